@@ -1,0 +1,49 @@
+#include "foundation/files/atomic_file.h"
+
+#include <filesystem>
+#include <utility>
+
+AtomicFile::AtomicFile(std::string path) : target(std::move(path)) {
+    std::error_code ignored;
+    const auto status = std::filesystem::status(target, ignored);
+    if (target.empty() || std::filesystem::is_directory(status)) return;
+
+    // Renaming over a device would replace the device.
+    temp = std::filesystem::is_other(status) ? target : target + ".temp";
+    file = std::fopen(temp.c_str(), "wb");
+    ownsTemp = file && temp != target;
+}
+
+AtomicFile::~AtomicFile() {
+    if (file) std::fclose(file);
+    if (ownsTemp) std::remove(temp.c_str());
+}
+
+bool AtomicFile::note(bool succeeded) {
+    failed = !succeeded;
+    return succeeded;
+}
+
+bool AtomicFile::write(const void* bytes, std::size_t size) {
+    return note(good() && (size == 0 || std::fwrite(bytes, 1, size, file) == size));
+}
+
+bool AtomicFile::seek(std::uint64_t position) {
+    return note(good() && fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0);
+}
+
+std::uint64_t AtomicFile::position() const { return file ? ftello(file) : 0; }
+
+bool AtomicFile::flush() { return note(good() && std::fflush(file) == 0); }
+
+bool AtomicFile::commit() {
+    if (!good() || std::fclose(std::exchange(file, nullptr)) != 0) return note(false);
+    if (ownsTemp && std::rename(temp.c_str(), target.c_str()) != 0) return note(false);
+    ownsTemp = false;
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    AtomicFile file(path);
+    return file.write(bytes) && file.commit();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+/// Writes a file whole or not at all. The bytes go to `path` + ".temp", which `commit` renames over `path`; an
+/// object that dies uncommitted removes it. The first failure sticks, so it is enough to check `commit`.
+/// A `path` that names a device or a pipe is written directly. For one thread at a time.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    /// The file is open and nothing has failed.
+    bool good() const { return file && !failed; }
+
+    bool write(const void* bytes, std::size_t size);
+    bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
+    bool seek(std::uint64_t position);
+    std::uint64_t position() const;
+
+    /// After a flush, all that was written can be read at `tempPath()`.
+    bool flush();
+    const std::string& tempPath() const { return temp; }
+
+    /// Closes the file and puts it in place. On false, whatever stood at the path is still there.
+    bool commit();
+
+private:
+    bool note(bool succeeded);
+
+    std::string target;
+    std::string temp;
+    std::FILE* file = nullptr;
+    bool failed = false;
+    bool ownsTemp = false;
+};
+
+/// Replaces the file at `path` by `bytes`, or leaves it as it was and returns false.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);

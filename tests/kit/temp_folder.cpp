@@ -1,0 +1,62 @@
+#include "tests/kit/temp_folder.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+rlim_t exchangeFileSizeLimit(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::swap(limit.rlim_cur, bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return bytes;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vesta-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+    root = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+std::vector<std::string> TempFolder::entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        names.push_back(entry.path().lexically_relative(root).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    fs::create_directories(fs::absolute(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+FullDisk::FullDisk(std::size_t bytes) : earlierLimit(exchangeFileSizeLimit(bytes)) { std::signal(SIGXFSZ, SIG_IGN); }
+
+FullDisk::~FullDisk() { exchangeFileSizeLimit(earlierLimit); }
+
+}  // namespace kit
