@@ -1,0 +1,84 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+#include "foundation/math/int_points.h"
+#include "foundation/math/vectors.h"
+#include "foundation/numeric_cast.h"
+
+/// The grid point of `point`, at `scale` grid units per unit: truncated toward zero, never rounded.
+inline PairInt toGrid(const FVector2D& point, double scale) {
+    return {truncateTo(scale * point.x), truncateTo(scale * point.y)};
+}
+
+inline FVector2D fromGrid(const PairInt& point, double scale) {
+    return {static_cast<float>(point.x / scale), static_cast<float>(point.y / scale)};
+}
+
+/// +1 when a, b, c turn counter-clockwise, -1 when clockwise, 0 on one line. Exact for all coordinates.
+inline int turnSign(const PairInt& a, const PairInt& b, const PairInt& c) {
+    const __int128_t left = __int128_t{int64_t{b.x} - a.x} * (int64_t{c.y} - a.y);
+    const __int128_t right = __int128_t{int64_t{b.y} - a.y} * (int64_t{c.x} - a.x);
+    return (left > right) - (left < right);
+}
+
+/// +1 when d lies inside the circle through the counter-clockwise a, b, c, -1 outside, 0 on it. Exact for all
+/// coordinates.
+int inCircleSign(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d);
+
+/// A closed box on the grid. The empty box is inverted.
+struct GridBox {
+    static constexpr int32_t kFar = 1'000'000'000;
+
+    int32_t minX = kFar;
+    int32_t maxX = -kFar;
+    int32_t minY = kFar;
+    int32_t maxY = -kFar;
+
+    static GridBox spanning(const PairInt& a, const PairInt& b) {
+        return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+    }
+    static GridBox around(std::span<const PairInt> points) {
+        GridBox box;
+        box.takeIn(points);
+        return box;
+    }
+
+    void takeIn(std::span<const PairInt> points) {
+        GridBox box = *this;  // a local copy cannot alias the points, so the loop stays in registers
+        for (const PairInt& p : points) {
+            box = {std::min(box.minX, p.x), std::max(box.maxX, p.x), std::min(box.minY, p.y), std::max(box.maxY, p.y)};
+        }
+        *this = box;
+    }
+
+    int64_t width() const { return int64_t{maxX} - minX; }
+    int64_t height() const { return int64_t{maxY} - minY; }
+
+    bool overlaps(const GridBox& o) const {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+    bool contains(const GridBox& o) const {
+        return minX <= o.minX && o.maxX <= maxX && minY <= o.minY && o.maxY <= maxY;
+    }
+    bool contains(const PairInt& p) const { return minX <= p.x && p.x <= maxX && minY <= p.y && p.y <= maxY; }
+
+    /// What two overlapping boxes have in common.
+    GridBox sharedWith(const GridBox& o) const {
+        return {std::max(minX, o.minX), std::min(maxX, o.maxX), std::max(minY, o.minY), std::min(maxY, o.maxY)};
+    }
+
+    bool operator==(const GridBox&) const = default;
+};
+
+/// The nearest 32-bit coordinate.
+inline int32_t clampToGrid(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+/// True when p lies on the segment ab and is neither of its ends.
+inline bool liesStrictlyInside(const PairInt& p, const PairInt& a, const PairInt& b) {
+    return GridBox::spanning(a, b).contains(p) && p != a && p != b && turnSign(a, b, p) == 0;
+}
