@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/math/generic_matrix.h"
@@ -33,6 +34,10 @@ struct Matrix4x4 {
     explicit Matrix4x4(const T* values, int32_t flags = General);
 
     void setToIdentity() { *this = Matrix4x4(); }
+    /// By the type word, or else by the elements.
+    bool isIdentity() const {
+        return typeFlags == Identity || std::ranges::equal(m, Matrix4x4().m, std::ranges::equal);
+    }
     /// Writes 16 values, row by row.
     void copyDataTo(T* values) const;
 

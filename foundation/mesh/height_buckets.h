@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/mesh/level_grid.h"
+
+class VertexElement;
+
+/// The faces of a block, bucketed by their range along one axis. The faces of a bucket lie side by side with their
+/// ranges, so a query reads memory in runs and goes to the mesh only for its hits.
+class HeightBuckets {
+public:
+    static constexpr int kNoFace = -1;
+
+    /// A query visits three buckets on each level, finest level first. A default one finds nothing.
+    struct Query {
+        float height = 0;
+        int nextLevel = LevelGrid::kLevels;
+        int nextBucket = 0;
+        int endBucket = 0;
+        FaceList faces;  ///< What is left of the open bucket.
+    };
+
+    HeightBuckets() = default;
+    HeightBuckets(const VertexElement& block, int axis, double bucketHeight);
+
+    bool empty() const { return mFaces.empty(); }
+
+    static Query start(float height) { return {height, 0, 0, 0, {}}; }
+    bool openNextBucket(Query& query) const;
+
+    /// The next face whose range holds the height, or `kNoFace`.
+    int nextFace(Query& query) const {
+        if (empty()) {
+            return kNoFace;
+        }
+        do {
+            while (!query.faces.empty()) {
+                const FaceRange& entry = mFaces[query.faces.first++];
+                if (entry.low <= query.height && query.height <= entry.high) {
+                    return entry.face;
+                }
+            }
+        } while (openNextBucket(query));
+        return kNoFace;
+    }
+
+private:
+    struct FaceRange {
+        float low;
+        float high;
+        int face;
+    };
+    struct Bucket {
+        int index;
+        FaceList faces;
+    };
+    struct Level {
+        int level;
+        int firstBucket;
+        int endBucket;
+    };
+
+    void file(int position, const GridCell& cell);
+
+    LevelGrid mGrid;
+    std::vector<Level> mLevels;    // Those in use, ascending.
+    std::vector<Bucket> mBuckets;  // By level, then index.
+    std::vector<FaceRange> mFaces;
+};

@@ -1,0 +1,105 @@
+#include "foundation/mesh/level_grid.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "foundation/numeric_cast.h"
+
+namespace {
+
+constexpr int kTopLevel = LevelGrid::kLevels - 1;  // One single cell, for what fits nowhere else.
+constexpr int kMaxIndex = (1 << 28) - 1;  // Cells further out merge, so that level, column and row fit 64 bits.
+
+constexpr int kDigitBits = 11;
+constexpr std::size_t kDigitValues = 1 << kDigitBits;
+constexpr std::size_t kLeastForRadixSort = 256;
+
+struct SortKeys {
+    std::vector<std::uint64_t> keys;
+    int bits = 0;
+};
+
+/// Packs each cell into as few bits as the cells at hand need, which is what the radix sort pays for.
+SortKeys packCells(std::span<const GridCell> cells) {
+    GridCell low = cells.front();
+    GridCell high = low;
+    for (const GridCell& cell : cells) {
+        low = {std::min(low.level, cell.level), std::min(low.column, cell.column), std::min(low.row, cell.row)};
+        high = {std::max(high.level, cell.level), std::max(high.column, cell.column), std::max(high.row, cell.row)};
+    }
+    const auto bitsFor = [](int span) { return static_cast<int>(std::bit_width(static_cast<unsigned>(span))); };
+    const int columnBits = bitsFor(high.column - low.column);
+    const int rowBits = bitsFor(high.row - low.row);
+
+    SortKeys packed{std::vector<std::uint64_t>(cells.size()), bitsFor(high.level - low.level) + columnBits + rowBits};
+    std::ranges::transform(cells, packed.keys.begin(), [=](const GridCell& cell) {
+        const std::uint64_t level = cell.level - low.level;
+        const std::uint64_t column = cell.column - low.column;
+        const std::uint64_t row = cell.row - low.row;
+        return (level << columnBits | column) << rowBits | row;
+    });
+    return packed;
+}
+
+void radixSort(const SortKeys& packed, std::vector<int>& order) {
+    std::vector<int> sorted(order.size());
+    for (int shift = 0; shift < packed.bits; shift += kDigitBits) {
+        const auto digitOf = [shift](std::uint64_t key) { return (key >> shift) % kDigitValues; };
+        std::array<int, kDigitValues> next{};
+        for (const std::uint64_t key : packed.keys) ++next[digitOf(key)];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0);
+        for (const int position : order) sorted[next[digitOf(packed.keys[position])]++] = position;
+        order.swap(sorted);
+    }
+}
+
+}  // namespace
+
+LevelGrid::LevelGrid(double cellSize) : mCellSize(static_cast<float>(cellSize)) {
+    if (!std::isfinite(mCellSize) || mCellSize <= 0) mCellSize = 1;
+}
+
+int LevelGrid::indexOf(float x, int level) const {
+    if (level == kTopLevel) return 0;
+    return std::clamp(truncateTo(x / (mCellSize * static_cast<float>(1 << level))), -kMaxIndex, kMaxIndex);
+}
+
+int LevelGrid::levelFor(float extent) const {
+    return static_cast<int>(std::bit_width(truncateTo<std::uint32_t>(extent / mCellSize) | 1u)) - 1;
+}
+
+// The level of an interval's extent fits it in exact arithmetic. In float an end can land two cells from the midpoint,
+// so the ends are tested with the very function that queries use; such an interval goes up a level.
+bool LevelGrid::fits(float low, float high, int level, int& index) const {
+    index = indexOf((low + high) * 0.5f, level);
+    return indexOf(low, level) >= index - 1 && indexOf(high, level) <= index + 1;
+}
+
+GridCell LevelGrid::cellOf(float low, float high) const {
+    GridCell cell{.level = levelFor(high - low)};
+    while (!fits(low, high, cell.level, cell.column)) ++cell.level;
+    return cell;
+}
+
+GridCell LevelGrid::cellOf(float lowX, float highX, float lowY, float highY) const {
+    GridCell cell{.level = levelFor(std::max(highX - lowX, highY - lowY))};
+    while (!fits(lowX, highX, cell.level, cell.column) || !fits(lowY, highY, cell.level, cell.row)) ++cell.level;
+    return cell;
+}
+
+std::vector<int> orderByCell(std::span<const GridCell> cells) {
+    std::vector<int> order(cells.size());
+    if (cells.empty()) return order;
+    std::iota(order.begin(), order.end(), 0);
+    const SortKeys packed = packCells(cells);
+    if (cells.size() < kLeastForRadixSort) {
+        std::ranges::stable_sort(order, {}, [&packed](int position) { return packed.keys[position]; });
+    } else {
+        radixSort(packed, order);
+    }
+    return order;
+}

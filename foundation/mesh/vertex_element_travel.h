@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/math/vectors.h"
+#include "foundation/mesh/box_cells.h"
+#include "foundation/mesh/height_buckets.h"
+
+class VertexElement;
+class VertexElementIterator;
+
+/// The slicing accelerator of one block: finds the faces at a height (Z tables) or in a box (XY tables). The tables
+/// describe the block as it was at their build. A query keeps its state in the iterator and only reads the
+/// accelerator, so many run at once; without tables it finds nothing.
+class VertexElementTravel {
+public:
+    explicit VertexElementTravel(VertexElement* block) : mBlock(block) {}
+
+    /// Builds the Z tables and rotates the words of every face, in the block, into the order that queries hand out.
+    /// An axis other than 0, 1 or 2 raises `std::out_of_range`.
+    void preProcessSlice(int axis, double height);
+    /// The same without writing to the block.
+    void preProcessSliceReadOnly(int axis, double height);
+    void preProcessSliceXY(double cell);
+    void endProcessSlice();
+    void endProcessSliceXY();
+    bool hasXYTables() const { return mCells.isBuilt(); }
+
+    /// Whether `box[0]`..`box[1]` meets the block's bounds as of the last XY build.
+    bool isSlicerXYIntersect(const FVector3D* box) const;
+    bool isSlicerXYIntersect(const FVector2D* rect) const;
+
+    /// Start a query in `it`.
+    void setSliceAxialCoordinate(VertexElementIterator* it, double height) const;
+    void setSliceAxialCoordinateXY(VertexElementIterator* it, const FVector2D& min, const FVector2D& max, float zLow,
+                                   float zHigh) const;
+    void setSliceAxialCoordinateXY(VertexElementIterator* it, const FVector3D& min, const FVector3D& max) const;
+
+    /// The next hit of the query, with the outputs that `VertexElementIterator` describes.
+    /// `lastPosition` receives the position of the face's first index word.
+    bool getSliceAxialHitVertexNormalTravel(VertexElementIterator* it, int& lastPosition, FVector3D* corners,
+                                            FVector3D* normal, std::vector<FVector3D>* segments) const;
+    bool getSliceAxialHitVertexNormalXYTravel(VertexElementIterator* it, int& lastPosition, FVector3D* corners,
+                                              FVector3D* normal, std::vector<FVector3D>* segments) const;
+
+    /// Move the query on to its next bucket, or its next cell, that holds faces.
+    void searchForNearSlicerArea(VertexElementIterator* it) const;
+    void searchForNearSlicerAreaXY(VertexElementIterator* it) const;
+
+private:
+    VertexElement* mBlock;
+    int mAxis = 0;
+    HeightBuckets mBuckets;
+    BoxCells mCells;
+};

@@ -1,0 +1,66 @@
+#include "tests/kit/mesh_oracles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
+
+namespace kit {
+namespace {
+
+constexpr auto dot = DVector3D::dotProduct;
+constexpr auto cross = DVector3D::crossProduct;
+
+/// Sums `term(a, b, c)` over the triangles, with the corners taken from `origin`.
+template <class Term>
+double sumOver(const Triangles& triangles, const FVector3D& origin, Term term) {
+    const DVector3D from(origin);
+    double sum = 0;
+    for (const auto& [a, b, c] : triangles) sum += term(DVector3D(a) - from, DVector3D(b) - from, DVector3D(c) - from);
+    return sum;
+}
+
+}  // namespace
+
+double volume(const Triangles& triangles) {
+    return sumOver(triangles, {}, [](auto a, auto b, auto c) { return dot(a, cross(b, c)) / 6; });
+}
+
+double surfaceArea(const Triangles& triangles) {
+    return sumOver(triangles, {}, [](auto a, auto b, auto c) { return cross(b - a, c - a).length() / 2; });
+}
+
+BoundBox bounds(const Triangles& triangles) {
+    BoundBox all;
+    for (const Triangle& triangle : triangles) {
+        for (const FVector3D& corner : triangle) all.combine(corner);
+    }
+    return all;
+}
+
+int openEdgeCount(const Triangles& triangles) {
+    using Point = std::array<float, 3>;
+    std::map<std::pair<Point, Point>, int> balance;
+    for (const Triangle& triangle : triangles) {
+        for (int i = 0; i < 3; ++i) {
+            const FVector3D& next = triangle[(i + 1) % 3];
+            const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
+            const Point to{next.x, next.y, next.z};
+            if (from != to) balance[std::minmax(from, to)] += from < to ? 1 : -1;
+        }
+    }
+    return static_cast<int>(std::ranges::count_if(balance, [](const auto& edge) { return edge.second != 0; }));
+}
+
+double windingNumber(const Triangles& triangles, const FVector3D& point) {
+    const double solidAngle = sumOver(triangles, point, [](auto a, auto b, auto c) {
+        const double la = a.length();
+        const double lb = b.length();
+        const double lc = c.length();
+        return 2 * std::atan2(dot(a, cross(b, c)), la * lb * lc + dot(a, b) * lc + dot(b, c) * la + dot(c, a) * lb);
+    });
+    return solidAngle / (4 * std::numbers::pi);
+}
+
+}  // namespace kit

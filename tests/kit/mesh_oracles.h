@@ -1,0 +1,25 @@
+#pragma once
+
+// Facts about a triangle list by brute force in double, independent of the product's algorithms.
+
+#include "foundation/math/bound_box.h"
+#include "tests/kit/shapes.h"
+
+namespace kit {
+
+/// Positive for a closed mesh that faces outwards.
+double volume(const Triangles& triangles);
+double surfaceArea(const Triangles& triangles);
+BoundBox bounds(const Triangles& triangles);
+
+/// The edges, between exactly equal points, that are not run as often in one direction as in the other.
+int openEdgeCount(const Triangles& triangles);
+inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangles) == 0; }
+
+/// How often the mesh winds round a point off its surface: 1 inside a solid, 0 outside, 2 where two overlap.
+double windingNumber(const Triangles& triangles, const FVector3D& point);
+inline bool isInside(const Triangles& triangles, const FVector3D& point) {
+    return windingNumber(triangles, point) > 0.5;
+}
+
+}  // namespace kit
