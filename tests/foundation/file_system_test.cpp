@@ -1,0 +1,115 @@
+#include "foundation/files/file_system.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "foundation/files/plain_files.h"
+#include "tests/kit/temp_folder.h"
+
+namespace qel {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Files : public testing::Test {
+protected:
+    Files() {
+        for (const char* name : {"src/a.STL", "src/plain", "src/sub/b.stl", "src/sub/c.stlx"}) {
+            kit::writeFile(folder / name, name);
+        }
+        std::filesystem::create_directory(folder / "src/empty.d");
+        std::filesystem::create_directory_symlink("..", folder / "src/sub/loop");
+    }
+
+    const kit::TempFolder folder;
+    const kit::TempFolder other;
+    const std::string src = folder / "src";
+    const std::string file = folder / "src/a.STL";
+};
+
+TEST_F(Files, NamesAndSuffixes) {
+    EXPECT_EQ(FileSystem::GetPath("a/b/c.txt"), "a/b");
+    EXPECT_EQ(FileSystem::GetName("a/c.tar.gz"), "c.tar");
+    EXPECT_EQ(FileSystem::GetSuffix(file), "STL");
+    for (const char* none : {"src/missing.stl", "src/empty.d", "src/plain"}) {
+        EXPECT_EQ(FileSystem::GetSuffix(folder / none), "") << none;
+    }
+    EXPECT_EQ(FileSystem::GetRelative("b", "a/b/\\c/d"), "c/d");
+    EXPECT_THROW(FileSystem::GetRelative("x", "a/b"), std::runtime_error);
+    EXPECT_THROW(FileSystem::GetRelative("a", "a/"), std::out_of_range);
+}
+
+TEST_F(Files, ListingsDoNotFollowALinkRoundACycle) {
+    std::vector<std::string> files, names;
+    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "sTl"), 0);
+    EXPECT_THAT(files, UnorderedElementsAre(file, src + "/sub/b.stl"));
+    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), 0);
+    EXPECT_EQ(FileSystem::GetAllFiles(file, files, "other"), 0);
+    EXPECT_EQ(FileSystem::GetAllFiles(folder / "missing", files, "*"), -1);
+    EXPECT_EQ(files.size(), 2u + 4 + 1);
+
+    EXPECT_EQ(FileSystem::GetDirs(src, names), 0);
+    EXPECT_EQ(FileSystem::GetDirs(file, names), -2);
+    EXPECT_THAT(names, UnorderedElementsAre("sub", "empty.d"));
+
+    std::vector<FileInfo> entries;
+    EXPECT_EQ(FileSystem::GetDirInfo(src, entries), 0);
+    EXPECT_EQ(FileSystem::GetDirInfo(file, entries), -2);
+    EXPECT_EQ(entries.size(), 4u);
+
+    const std::unique_ptr<FileInfoChain> chain(FileSystem::GetDirChain(src, nullptr));
+    EXPECT_EQ(chain->childCompositionSituation(), 3);
+    EXPECT_EQ(FileSystem::GetDirChain(file, nullptr), nullptr);
+    FileSystem::CreateDirByChain(chain.get(), other.path());
+    EXPECT_THAT(other.entries(), ElementsAre("empty.d", "sub"));
+}
+
+TEST_F(Files, FolderThatCannotBeListedIsReportedAndTheRestListed) {
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::none);
+    const bool root = geteuid() == 0;
+    if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
+    std::vector<std::string> files;
+    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), -2);
+    EXPECT_EQ(files.size(), 4u);
+    ASSERT_TRUE(!root || seteuid(0) == 0);
+    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::all);
+}
+
+TEST_F(Files, CopiesATreeButNeverOverAFileOrIntoItself) {
+    EXPECT_TRUE(FileSystem::CopyFolder(src, other.path()));
+    EXPECT_THAT(other.entries(), ElementsAre("a.STL", "empty.d", "plain", "sub", "sub/b.stl", "sub/c.stlx"));
+    EXPECT_EQ(kit::readFile(other / "sub/b.stl"), "src/sub/b.stl");
+
+    const auto before = folder.entries();
+    EXPECT_FALSE(FileSystem::CopyFolder(src, other.path()));
+    EXPECT_FALSE(FileSystem::CopyFolder(src, src + "/sub/loop/copy"));
+    EXPECT_FALSE(FileSystem::CopyFolder(src + "/empty.d", file));
+    EXPECT_FALSE(FileSystem::CopyFolder(file, folder / "new"));
+    EXPECT_EQ(folder.entries(), before);
+}
+
+TEST_F(Files, CreatesAndRemoves) {
+    EXPECT_TRUE(FileSystem::IfDirNotExistCreate(other / "x/y/z.json"));
+    EXPECT_FALSE(FileSystem::CreateDir(other / "x/y"));
+    FileSystem::CreateFileEx(other / "p/q");
+    EXPECT_TRUE(qel::mkdir(other / "m//n\\o/"));
+    EXPECT_TRUE(createFile(other / "m/file"));
+    EXPECT_THAT(other.entries(), ElementsAre("m", "m/file", "m/n", "m/n/o", "p", "p/q", "x", "x/y"));
+
+    FileSystem::CreateFileEx(file);
+    EXPECT_TRUE(createFile(file) && fileExists(file));
+    EXPECT_EQ(kit::readFile(file), "src/a.STL");
+    EXPECT_FALSE(createFile(src) || createFile(other / "missing/file") || qel::mkdir(file) || qel::mkdir(""));
+
+    EXPECT_FALSE(FileSystem::RemoveFile(src));
+    EXPECT_TRUE(FileSystem::RemoveFile(file));
+    FileSystem::DeleteDir(src + "/sub");
+    EXPECT_THAT(folder.entries(), ElementsAre("src", "src/empty.d", "src/plain"));
+    FileSystem::MakeDirEmpty(other.path());
+    EXPECT_TRUE(FileSystem::Exist(other.path()) && other.entries().empty());
+}
+
+}  // namespace
+}  // namespace qel
