@@ -15,3 +15,9 @@ constexpr Int truncateTo(Real value) {
     if (value != value) return 0;
     return value > 0 ? kHighest : kLowest;
 }
+
+/// The same, but rounds half away from zero.
+template <std::integral Int = std::int32_t, std::floating_point Real>
+constexpr Int roundTo(Real value) {
+    return truncateTo<Int>(value > 0 ? value + Real{0.5} : value - Real{0.5});
+}
