@@ -1,0 +1,141 @@
+#include "model/stl/stl_mesh_load.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "driver/progress_base.h"
+#include "foundation/diagnostics.h"
+#include "foundation/files/file_system.h"
+#include "foundation/system/vexa_time.h"
+#include "model/model_base.h"
+#include "model/stl/stl_parser.h"
+#include "model/stl/stl_writer.h"
+
+namespace {
+
+constexpr qel::ProgressBase::ProgressType kLoadingProgress = 4;
+constexpr std::size_t kProgressSteps = 20;
+constexpr std::size_t kFewestFacetsWithProgress = 2020;
+constexpr double kLargestSize = 1e20;  // mm
+
+/// The store drops every triangle that is not finite. With a NaN that is wanted; any other makes the model endless.
+bool makesModelInfinite(const FVector3D* tri) {
+    const auto any = [&](auto test) {
+        return std::any_of(tri, tri + 3, [&](const FVector3D& p) { return test(p.x) || test(p.y) || test(p.z); });
+    };
+    return any([](float v) { return std::isinf(v); }) && !any([](float v) { return std::isnan(v); });
+}
+
+/// One reading of one file into a store.
+class Reading {
+public:
+    Reading(std::istream& from, VertexElements& into, qel::ProgressBase* listener)
+        : file(from), mesh(into), progress(listener) {}
+
+    /// False for bad data.
+    bool run() {
+        // Binary files may begin with "solid" too, but then no line of them is a corner.
+        if (stl::startsWithSolid(file) && !readText()) return false;
+        if (faceCount == 0 && !readBinary()) return false;
+        report(100);
+        printLine("faceCount = " + std::to_string(faceCount));
+        return true;
+    }
+
+private:
+    bool readText() {
+        const auto sink = [&](std::span<const FVector3D> corners, double) { return add(corners); };
+        return stl::parseText(file, stl::MissingNumber::IsMalformed, sink) == stl::ParseResult::Complete;
+    }
+
+    bool readBinary() {
+        const std::optional<std::uint32_t> count = stl::declaredFacetCount(file);
+        if (!count || !std::in_range<std::int32_t>(*count) || *count > stl::facetsThatFit(stl::byteSize(file))) {
+            return false;
+        }
+        std::size_t nextReport = *count < kFewestFacetsWithProgress ? *count : 0;
+        const auto sink = [&](std::span<const FVector3D> corners, double) {
+            if (!add(corners)) return false;
+            for (; nextReport < faceCount; nextReport += *count / kProgressSteps) {
+                report(static_cast<float>(nextReport) / static_cast<float>(*count) * 100);
+            }
+            return true;
+        };
+        return stl::parseBinary(file, *count, sink) == stl::ParseResult::Complete;
+    }
+
+    bool add(std::span<const FVector3D> corners) {
+        for (std::size_t first = 0; first < corners.size(); first += 3) {
+            if (makesModelInfinite(&corners[first])) return false;
+            mesh.triangle(&corners[first]);
+        }
+        faceCount += corners.size() / 3;
+        return true;
+    }
+
+    void report(float percent) {
+        if (progress) progress->setProgressBase(percent, kLoadingProgress, /*show=*/true, /*repaint=*/true);
+    }
+
+    std::istream& file;
+    VertexElements& mesh;
+    qel::ProgressBase* progress;
+    std::size_t faceCount = 0;
+};
+
+int readInto(const char* path, TriModelBase& model, qel::ProgressBase* progress, bool process) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return MeshLoadBase::kCannotOpen;
+    if (!Reading(file, model.mesh, progress).run()) return MeshLoadBase::kBadData;
+
+    if (process) model.proceseModelAfterLoad(false, /*addToTranslation=*/false);
+    const FVector3D size = process ? model.size : model.mesh.caculateModelSize(nullptr, nullptr);
+    return std::max({size.x, size.y, size.z}) > kLargestSize ? MeshLoadBase::kBadData : MeshLoadBase::kSuccess;
+}
+
+/// Answers the number of faces written.
+std::size_t writeLiveFaces(const ModelBase& model, stl::BinaryWriter& writer) {
+    const FVector3D offset = model.getOffset();
+    std::size_t written = 0;
+    for (const auto& block : model.mesh.elements()) {
+        for (int face = 0; face < block->faceCount(); ++face) {
+            if (block->isDeleted(face)) continue;
+            const auto [a, b, c] = block->corners(face);
+            writer.addFacet(FVector3D::normal(a, b, c), a + offset, b + offset, c + offset);
+            ++written;
+        }
+    }
+    return written;
+}
+
+}  // namespace
+
+int STLMeshLoad::load(const char* path, TriModelBase* model, qel::ProgressBase* progress, bool process) {
+    printLine(std::string("start Load FIle : ") + path);
+    VexaTime::intervalTime("", /*reset=*/true);
+    if (model) model->modelName = path;
+
+    const int result = model ? readInto(path, *model, progress, process) : kBadData;
+    if (result != kSuccess) {
+        reportError("load Error Status = value = " + std::to_string(result));
+        return result;
+    }
+    printLine("index Count = " + std::to_string(model->getVertexIndexCount(VertexElement::AnyStatus)));
+    printLine("vetex Count = " + std::to_string(model->getModelVertexCount()));
+    printLine("Load File:" + model->modelName + "over");
+    model->clearLoadMap();
+    VexaTime::intervalTime("Load Stl End", /*reset=*/false);
+    return kSuccess;
+}
+
+int STLMeshLoad::svaeModel(const char* path, const std::vector<ModelBase*>& models) {
+    qel::FileSystem::IfDirNotExistCreate(path);
+    stl::BinaryWriter writer(path);
+    if (!writer.good()) return kCannotWrite;
+    for (const ModelBase* model : models) printLine("cnt = " + std::to_string(writeLiveFaces(*model, writer)));
+    if (!writer.commit()) return kCannotWrite;
+    printLine("write over");
+    return kSuccess;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <optional>
+#include <span>
+
+#include "foundation/math/vectors.h"
+
+/// The byte-level side of STL, shared by every reader. The functions position the stream themselves, read it in
+/// large blocks and pass on whatever coordinates they find, NaN and infinity included.
+namespace stl {
+
+inline constexpr std::size_t kHeaderBytes = 80;
+inline constexpr std::size_t kFirstFacetByte = 84;
+inline constexpr std::size_t kFacetBytes = 50;
+
+/// Receives whole triangles, three corners each, and the share of the input read so far (0 to 1).
+/// Answers false to stop the reading.
+using TriangleSink = std::function<bool(std::span<const FVector3D> corners, double fractionRead)>;
+
+enum class ParseResult {
+    Complete,
+    Stopped,     ///< by the sink
+    Malformed,   ///< a corner lacks a number, or the file ends before its last facet
+    ReadFailed,  ///< the stream went bad
+};
+
+/// What to make of a "vertex" line with fewer than three numbers.
+enum class MissingNumber { IsMalformed, ReadsAsZero };
+
+/// The length of the stream in bytes; 0 when it cannot be told.
+std::uint64_t byteSize(std::istream& file);
+
+/// Whether "solid" stands in the first eight bytes, before any zero byte. Binary files may begin like that too.
+bool startsWithSolid(std::istream& file);
+
+/// Every line whose first word is "vertex" is a corner, and every third corner completes a triangle.
+/// Lines may have any length, and numbers always use the decimal point. The sink hears of every block, even an
+/// empty one.
+ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleSink& sink);
+
+/// The facet count that a binary file declares; none when the file ends before it.
+std::optional<std::uint32_t> declaredFacetCount(std::istream& file);
+
+/// How many whole facets fit into a binary file of that length.
+constexpr std::uint64_t facetsThatFit(std::uint64_t fileBytes) {
+    return fileBytes < kFirstFacetByte ? 0 : (fileBytes - kFirstFacetByte) / kFacetBytes;
+}
+
+/// Passes on the first `count` facets of a binary file, or as many as are whole.
+ParseResult parseBinary(std::istream& file, std::uint32_t count, const TriangleSink& sink);
+
+}  // namespace stl
