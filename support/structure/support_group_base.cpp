@@ -1,0 +1,186 @@
+#include "support/structure/support_group_base.h"
+
+#include <mutex>
+
+#include "geometry/vexa_math_helper.h"
+#include "support/structure/support_para.h"
+
+SupportGroupBase& supportGroup(ModelBase& model) {
+    static std::mutex creation;
+    const std::lock_guard lock(creation);
+    if (!model.supportGroup) model.supportGroup = std::make_unique<SupportGroupBase>(&model);
+    return static_cast<SupportGroupBase&>(*model.supportGroup);
+}
+
+SupportGroupBase* findSupportGroup(const ModelBase* model) {
+    return model ? static_cast<SupportGroupBase*>(model->supportGroup.get()) : nullptr;
+}
+
+SupportGroupBase::SupportGroupBase(ModelBase* owner) : model(owner) {}
+
+SupportGroupBase::~SupportGroupBase() {
+    for (Supports* cluster : supportsList) {
+        for (Support* element : cluster->getSupportVec()) {
+            const bool firstVisit = holders.erase(element) > 0;  // several clusters may hold it
+            if (firstVisit) delete element;
+        }
+        delete cluster;
+    }
+}
+
+float SupportGroupBase::getZCoordGround() const { return -(model->size.z / 2 + model->zDistanceFromPlatform); }
+
+void SupportGroupBase::pushBackSupports(Supports* cluster) {
+    RWMutex::WriteMutex lock(listLock);
+    if (!cluster || cluster->getGroup() == this) return;
+    supportsList.push_back(cluster);
+    cluster->rankInGroup = ++clustersEntered;
+    cluster->joinGroup(this);
+    supportUpdataFunc();
+}
+
+void SupportGroupBase::supportUpdataFunc() {
+    ++changeCount;
+    changedFlag = true;
+}
+
+void SupportGroupBase::noteAdded(const Support* element, Supports* cluster) {
+    RWMutex::WriteMutex lock(cacheLock);
+    holders.emplace(element, cluster);
+    ++holdersVersion;
+}
+
+void SupportGroupBase::noteErased(const Support* element, const Supports* cluster) {
+    RWMutex::WriteMutex lock(cacheLock);
+    auto [entry, end] = holders.equal_range(element);
+    while (entry != end) entry = entry->second == cluster ? holders.erase(entry) : std::next(entry);
+    ++holdersVersion;
+}
+
+Supports* SupportGroupBase::getBelongSupports(const Support* element) const {
+    RWMutex::ReadMutex lock(cacheLock);
+    Supports* first = nullptr;
+    for (auto [entry, end] = holders.equal_range(element); entry != end; ++entry) {
+        if (!first || entry->second->rankInGroup < first->rankInGroup) first = entry->second;
+    }
+    return first;
+}
+
+// The cache holds membership alone. Anybody may change an element's status, so that is tested anew on every call.
+std::vector<Support*> SupportGroupBase::heldElements() const {
+    RWMutex::ReadMutex list(listLock);
+    RWMutex::ReadMutex reading(cacheLock);
+    const std::uint64_t version = holdersVersion;
+    if (cachedVersion == version) return allSupportCache;
+    reading.unLock();
+
+    std::vector<Support*> elements;
+    for (const Supports* cluster : supportsList) {
+        const std::vector<Support*> members = cluster->getSupportVec();
+        elements.insert(elements.end(), members.begin(), members.end());
+    }
+    RWMutex::WriteMutex writing(cacheLock);
+    allSupportCache = elements;
+    cachedVersion = version;
+    return elements;
+}
+
+template <class Predicate>
+std::vector<Support*> SupportGroupBase::elementsWhere(Predicate keep) const {
+    RWMutex::ReadMutex lock(listLock);
+    std::vector<Support*> elements = heldElements();
+    std::erase_if(elements, [&](const Support* element) { return !keep(*element); });
+    return elements;
+}
+
+namespace {
+
+bool isLive(const Support& element) { return !element.isRemoved() && !element.isMarker(); }
+
+}  // namespace
+
+std::vector<Support*> SupportGroupBase::getAllSupport(bool withAll) const {
+    return elementsWhere([&](const Support& s) { return withAll ? !s.isRemoved() : isLive(s); });
+}
+
+std::vector<Support*> SupportGroupBase::getAllSupport(SupportStatus status) const {
+    return elementsWhere([&](const Support& s) { return isLive(s) && s.status == status; });
+}
+
+std::vector<Support*> SupportGroupBase::getAllSupport(SupportType type) const {
+    return elementsWhere([&](const Support& s) { return isLive(s) && s.type == type; });
+}
+
+std::vector<Support*> SupportGroupBase::getAllSupportNoRealTime() const {
+    return elementsWhere([](const Support& s) { return isLive(s) && s.status != SupportStatus::RealTime; });
+}
+
+std::vector<Support*> SupportGroupBase::getAllDeleteSupport() const {
+    return elementsWhere([](const Support& s) { return s.isRemoved(); });
+}
+
+int SupportGroupBase::getSupNum() const {
+    const auto counts = [](const Support& s) { return !s.isRemoved() && s.status != SupportStatus::RealTime; };
+    return static_cast<int>(elementsWhere(counts).size());
+}
+
+void SupportGroupBase::getConnMains(const Support* column, std::vector<Support*>& out) const {
+    constexpr double kTolerance = 0.004;  // mm
+    const auto aboveEachOther = [](const FVector3D& a, const FVector3D& b) {
+        return VexaMathHelper::isSamePnt(FVector2D(a), FVector2D(b), kTolerance);
+    };
+    const auto onColumn = [&](const FVector3D& end) {
+        return aboveEachOther(end, column->topPnt) && end.z > column->bottomPnt.z - kTolerance &&
+               end.z < column->topPnt.z + kTolerance;
+    };
+    out = elementsWhere([&](const Support& s) {
+        return isLive(s) && s.type == SupportType::Main && !aboveEachOther(s.topPnt, s.bottomPnt) &&
+               (onColumn(s.topPnt) || onColumn(s.bottomPnt));
+    });
+}
+
+void SupportGroupBase::getSupPntInfos(std::vector<SupPntInfo>& out) const {
+    out.clear();
+    for (const Support* element : getAllSupport(/*withAll=*/false)) {
+        if (element->isTip()) out.push_back(element->supPntInfo);
+    }
+}
+
+void SupportGroupBase::deselectSupports() {
+    const std::vector<Support*> elements = getAllSupport(/*withAll=*/false);
+    RWMutex::WriteMutex lock(listLock);
+    for (Support* element : elements) element->deselect();
+    supportUpdataFunc();
+}
+
+void SupportGroupBase::selectAllRafts() {
+    for (Support* raft : getAllSupport(SupportType::Raft)) raft->select();
+    supportUpdataFunc();
+}
+
+void SupportGroupBase::clearRenderBuffer() {
+    RWMutex::WriteMutex lock(listLock);
+    for (Supports* cluster : supportsList) cluster->clearRenderBuffer();
+}
+
+unsigned SupportGroupBase::updataModelVectexSort(unsigned base) {
+    RWMutex::ReadMutex lock(listLock);
+    for (Supports* cluster : supportsList) base = cluster->updataModelVectexSort(base);
+    return base;
+}
+
+void SupportGroupBase::forEachElement(const std::function<void(SupportElement&)>& visit) const {
+    RWMutex::ReadMutex lock(listLock);
+    for (Support* element : heldElements()) visit(*element);
+}
+
+std::vector<SupportElement*> SupportGroupBase::liveElements() const {
+    const std::vector<Support*> elements = getAllSupport(/*withAll=*/false);
+    return {elements.begin(), elements.end()};
+}
+
+SupportConfig SupportGroupBase::supportConfig() const {
+    const auto para = SupportPara::GetInstance();
+    return {static_cast<float>(para->general.density), static_cast<float>(para->top.upDiameter),
+            static_cast<float>(para->middle.upDiameter)};
+}
