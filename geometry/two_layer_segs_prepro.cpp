@@ -1,0 +1,183 @@
+#include "geometry/two_layer_segs_prepro.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "geometry/triangulation/grid_geometry.h"
+#include "geometry/vexa_math_helper.h"
+
+namespace {
+
+constexpr int64_t kTreeMargin = 10;  // grid units
+constexpr short kTreeDepth = 7;
+constexpr char kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
+
+template <class Tree>
+std::unique_ptr<Tree> treeAround(const GridBox& box) {
+    return std::make_unique<Tree>(clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
+                                  clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin), kTreeDepth);
+}
+
+/// The items that may touch `box`, valid until the tree's next search.
+const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const QuadTreeIntBox& box) {
+    tree.search(box.minX, box.maxX, box.minY, box.maxY);
+    return tree.getSearched();
+}
+
+}  // namespace
+
+void TwoLayerSegsPrepro::clear() {
+    pntTree_.reset();
+    segTree_.reset();
+    for (auto& paths : gridPaths_) paths.clear();
+    thisPass_.clear();
+    nextPass_.clear();
+    pnts.clear();
+    segs.clear();
+    pntIdxMap.clear();
+}
+
+void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& secondLayer) {
+    const Rings* const layers[2] = {&firstLayer, &secondLayer};
+    for (int layer = 0; layer < 2; ++layer) {
+        for (const auto& ring : *layers[layer]) {
+            auto& path = gridPaths_[layer].emplace_back();
+            for (const FVector2D& point : ring) path.push_back(toGrid(point, scale));
+        }
+    }
+    init();
+    rollProcess();
+}
+
+void TwoLayerSegsPrepro::init() {
+    GridBox bounds;
+    for (const auto& paths : gridPaths_) {
+        for (const auto& path : paths) bounds.takeIn(path);
+    }
+    pntTree_ = treeAround<TwoLayerSegsPreproPntTree>(bounds);
+    segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
+
+    std::vector<int> ring;
+    for (int layer = 0; layer < 2; ++layer) {
+        const char bits = kBitsOfLayer[layer];
+        for (const auto& path : gridPaths_[layer]) {
+            ring.clear();
+            for (const PairInt& vertex : path) ring.push_back(addPnt(vertex, bits, /*isVertex=*/true));
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const int a = ring[i], b = ring[(i + 1) % ring.size()];
+                if (a != b) addNewPathSeg(thisPass_, a, b, bits);
+            }
+        }
+    }
+}
+
+void TwoLayerSegsPrepro::rollProcess() {
+    for (const int index : thisPass_) checkPntsOnSeg2(segs[index]);
+    while (!thisPass_.empty()) {
+        for (const int index : thisPass_) {
+            if (!segs[index].dead) checkSegInterSegs2(segs[index]);
+        }
+        thisPass_.clear();
+        thisPass_.swap(nextPass_);
+    }
+}
+
+int TwoLayerSegsPrepro::addPnt(const PairInt& p, char layerBits, bool isVertex) {
+    const int next = static_cast<int>(pnts.size());
+    const int index = pntIdxMap.findOrAdd(VexaMathHelper::pntKey(p), next);
+    if (index == next) {
+        Pnt& added = pnts.emplace_back();
+        added.index = index;
+        added.point = p;
+        pntTree_->insert(&added, p.x, p.x, p.y, p.y);
+    }
+    pnts[index].layerBits |= layerBits;
+    if (isVertex) pnts[index].vertexBits |= layerBits;
+    return index;
+}
+
+TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits) {
+    list.push_back(static_cast<int>(segs.size()));
+    Seg& seg = segs.emplace_back();
+    seg.a = a;
+    seg.b = b;
+    seg.layerBits = layerBits;
+    const QuadTreeIntBox box = boxOf(seg);
+    segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    return seg;
+}
+
+QuadTreeIntBox TwoLayerSegsPrepro::boxOf(const Seg& seg) const {
+    const GridBox box = GridBox::spanning(pnts[seg.a].point, pnts[seg.b].point);
+    return {box.minX, box.maxX, box.minY, box.maxY};
+}
+
+bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
+    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    std::vector<int> cuts;
+    for (QuadTreeIntDataBase* item : candidates(*pntTree_, boxOf(seg))) {
+        Pnt& pnt = static_cast<Pnt&>(*item);
+        const bool inside = liesStrictlyInside(pnt.point, from, to);
+        if (inside) cuts.push_back(pnt.index);
+        if (inside || seg.endsAt(pnt.index)) pnt.layerBits |= seg.layerBits;
+    }
+    if (cuts.empty()) return false;
+
+    std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(pnts[cut].point, from); });
+    cuts.push_back(seg.b);
+    seg.dead = true;
+    int start = seg.a;
+    for (const int cut : cuts) addNewPathSeg(nextPass_, std::exchange(start, cut), cut, seg.layerBits);
+    return true;
+}
+
+bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg) {
+    const QuadTreeIntBox box = boxOf(seg);
+    const auto& near = candidates(*segTree_, box);
+    for (QuadTreeIntDataBase* item : near) {
+        Seg& other = static_cast<Seg&>(*item);
+        if (other.dead || &other == &seg || !seg.endsAt(other.a) || !seg.endsAt(other.b)) continue;
+        other.dead = true;
+        seg.layerBits |= other.layerBits;
+    }
+
+    const PairInt ends[2] = {pnts[seg.a].point, pnts[seg.b].point};
+    for (QuadTreeIntDataBase* item : near) {
+        Seg& other = static_cast<Seg&>(*item);
+        if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(boxOf(other))) continue;
+        const PairInt otherEnds[2] = {pnts[other.a].point, pnts[other.b].point};
+        PairInt crossing;
+        if (VexaMathHelper::segInterSeg(ends, otherEnds, crossing, /*bbox=*/false)) {
+            cutAtCrossing(seg, other, crossing);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing) {
+    seg.dead = other.dead = true;
+    const int node = addPnt(crossing, static_cast<char>(seg.layerBits | other.layerBits), /*isVertex=*/false);
+
+    // Rounding has moved the crossing, so the pieces may pass through points that the whole segments missed.
+    for (const Seg* whole : {&seg, &other}) {
+        if (whole->a != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, whole->a, node, whole->layerBits));
+        if (whole->b != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, node, whole->b, whole->layerBits));
+    }
+    if (!seg.endsAt(node) && !other.endsAt(node)) checkPntOnSegs2(node);
+}
+
+bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
+    const PairInt p = pnts[point].point;
+    bool cut = false;
+    for (QuadTreeIntDataBase* item : candidates(*segTree_, {p.x, p.x, p.y, p.y})) {
+        Seg& seg = static_cast<Seg&>(*item);
+        if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
+        seg.dead = true;
+        pnts[point].layerBits |= seg.layerBits;
+        addNewPathSeg(nextPass_, seg.a, point, seg.layerBits);
+        addNewPathSeg(nextPass_, point, seg.b, seg.layerBits);
+        cut = true;
+    }
+    return cut;
+}

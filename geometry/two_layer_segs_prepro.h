@@ -1,0 +1,76 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "foundation/math/int_points.h"
+#include "foundation/math/vectors.h"
+#include "geometry/spatial/quad_tree.h"
+#include "geometry/triangulation/point_key_index.h"
+
+/// On which of the two layers something lies.
+enum LayerBits : char { kFirstLayer = 1, kSecondLayer = 2, kBothLayers = 3 };
+
+struct TwoLayerSegsPreproPnt : QuadTreeIntDataBase {
+    int index = 0;
+    PairInt point;
+    char layerBits = 0;   ///< the layers whose contours pass through the point
+    char vertexBits = 0;  ///< the layers whose input has it as a vertex
+};
+
+struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
+    int a = 0;  ///< point indices, in the direction of the contour that the segment came from
+    int b = 0;
+    char layerBits = 0;
+    bool dead = false;  ///< cut into pieces, or merged into its double
+
+    bool endsAt(int point) const { return a == point || b == point; }
+};
+
+/// A quadtree that only borrows its items.
+class TwoLayerSegsPreproTree : public QuadTreeIntBase {
+public:
+    using QuadTreeIntBase::QuadTreeIntBase;
+    ~TwoLayerSegsPreproTree() override { clearDataVector(); }
+};
+using TwoLayerSegsPreproPntTree = TwoLayerSegsPreproTree;
+using TwoLayerSegsPreproSegTree = TwoLayerSegsPreproTree;
+
+/// Nodes the contours of two neighbouring layers together on one grid: afterwards the live segments meet only at
+/// their ends, and an edge that both layers share is there once. One thread at a time.
+class TwoLayerSegsPrepro {
+public:
+    using Rings = std::vector<std::vector<FVector2D>>;
+
+    /// Due before every `preprocess` but the first.
+    void clear();
+    void preprocess(const Rings& firstLayer, const Rings& secondLayer);
+
+    double scale = 500.0;  ///< grid units per mm
+    std::deque<TwoLayerSegsPreproPnt> pnts;
+    PointKeyIndex pntIdxMap;
+    std::deque<TwoLayerSegsPreproSeg> segs;  ///< the dead ones too
+
+private:
+    using Pnt = TwoLayerSegsPreproPnt;
+    using Seg = TwoLayerSegsPreproSeg;
+
+    void init();
+    void rollProcess();
+
+    int addPnt(const PairInt& p, char layerBits, bool isVertex);
+    Seg& addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits);
+
+    bool checkPntsOnSeg2(Seg& seg);
+    bool checkSegInterSegs2(Seg& seg);
+    bool checkPntOnSegs2(int point);
+    void cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing);
+    QuadTreeIntBox boxOf(const Seg& seg) const;
+
+    std::vector<std::vector<PairInt>> gridPaths_[2];
+    std::unique_ptr<TwoLayerSegsPreproPntTree> pntTree_;
+    std::unique_ptr<TwoLayerSegsPreproSegTree> segTree_;
+    std::vector<int> thisPass_;  // segment indices
+    std::vector<int> nextPass_;
+};
