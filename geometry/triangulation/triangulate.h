@@ -80,6 +80,7 @@ public:
     // others, so pointers to them do not last.
 
     void preprocessPathsCommon();
+    /// Without `insertInTree`, searches miss the segment until `preprocessPathsCommon` files all at once.
     void addNewPathSeg(std::vector<int>& list, PairInt a, PairInt b, bool insertInTree, bool = false);
     void insertPnt_(const PairInt& p);
     bool checkPntsOnSeg2(TriangulatePathSeg* s);
