@@ -75,8 +75,9 @@ public:
     /// Sizes the pixels to width x height; new ones of its own are 0. False when a caller's buffer stays too small.
     bool resizeRgb();
 
+    PixelBox imageBox() const { return PixelBox::wholeImage(static_cast<int>(width), static_cast<int>(height)); }
     /// Every pixel outside this box is 0. It lies inside the image, and holds until the memory is freed.
-    PixelBox litBox() const;
+    PixelBox litBox() const { return lit.intersected(imageBox()); }
     /// For whoever writes through `rgbImageData()`.
     void setLitBox(const PixelBox& box) { lit = box; }
 
