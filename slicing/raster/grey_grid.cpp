@@ -1,0 +1,119 @@
+#include "slicing/raster/grey_grid.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+/// One row of an image that is already 0 outside the stale columns.
+struct ImageRow {
+    unsigned char* pixels;
+    int staleBegin;
+    int staleEnd;
+
+    void fill(int begin, int end, GreyGrid::Grey grey) const {
+        if (grey == 0) {
+            begin = std::max(begin, staleBegin);
+            end = std::min(end, staleEnd);
+        }
+        if (begin < end) std::memset(pixels + begin, grey, end - begin);
+    }
+};
+
+}  // namespace
+
+GreyGrid::GreyGrid(int columns, int rows)
+    : width(columns), stripsInRow(stripOf(columns - 1) + 1), strips(static_cast<std::size_t>(stripsInRow) * rows) {}
+
+GreyGrid::Detail& GreyGrid::addDetail(Strip& strip) {
+    Detail pixels;
+    pixels.fill(strip.grey);
+    details.push_back(pixels);
+    strip.detail = static_cast<std::uint32_t>(details.size());
+    return details.back();
+}
+
+template <class Change>
+void GreyGrid::changeRun(int row, int first, int last, Change change) {
+    // A select over the whole strip vectorises; a loop over a part of it does not.
+    const auto changePixels = [&](Strip& strip, int from, int to) {
+        Detail& pixels = detailOf(strip);
+        for (int i = 0; i < kStripLength; ++i) pixels[i] = (i >= from) & (i <= to) ? change(pixels[i]) : pixels[i];
+    };
+
+    Strip* strip = &strips[stripIndex(first, row)];
+    for (int start = first - offsetInStrip(first); start <= last; start += kStripLength, ++strip) {
+        const bool coversStrip = start >= first && start + kStripLength - 1 <= last;
+        if (coversStrip && strip->isUniform()) {
+            strip->grey = change(strip->grey);
+        } else {
+            changePixels(*strip, first - start, last - start);
+        }
+    }
+}
+
+void GreyGrid::addToRun(int row, int first, int last, Grey grey) {
+    changeRun(row, first, last, [grey](Grey old) { return old + grey; });
+}
+
+void GreyGrid::setRun(int row, int first, int last, Grey grey) {
+    changeRun(row, first, last, [grey](Grey) { return grey; });
+}
+
+void GreyGrid::clamp(const PixelBox& written, Grey lowest, Grey highest) {
+    const auto clampGrey = [=](Grey& grey) { grey = std::max(std::min(grey, highest), lowest); };
+    for (int row = written.minRow; row <= written.maxRow; ++row) {
+        const std::size_t last = stripIndex(written.maxCol, row);
+        for (std::size_t i = stripIndex(written.minCol, row); i <= last; ++i) clampGrey(strips[i].grey);
+    }
+    for (Detail& pixels : details) {
+        for (Grey& grey : pixels) clampGrey(grey);
+    }
+}
+
+void GreyGrid::clear(const PixelBox& written) {
+    for (int row = written.minRow; row <= written.maxRow; ++row) {
+        std::fill(&strips[stripIndex(written.minCol, row)], &strips[stripIndex(written.maxCol, row)] + 1, Strip{});
+    }
+    details.clear();
+}
+
+void GreyGrid::copyTo(unsigned char* image, const PixelBox& written, const PixelBox& stale) const {
+    PixelBox affected = written;
+    affected.combine(stale);
+    for (int row = affected.minRow; row <= affected.maxRow; ++row) {
+        const bool isStale = row >= stale.minRow && row <= stale.maxRow;
+        const ImageRow out{image + static_cast<std::size_t>(row) * width, isStale ? stale.minCol : 0,
+                           isStale ? stale.maxCol + 1 : 0};
+
+        // Uniform strips of one grey are gathered into a run, and written together.
+        int runBegin = 0;
+        Grey runGrey = 0;
+        const auto startRun = [&](int column, Grey grey) {
+            out.fill(runBegin, column, runGrey);
+            runBegin = column;
+            runGrey = grey;
+        };
+
+        if (row >= written.minRow && row <= written.maxRow) {
+            const Strip* strip = &strips[stripIndex(written.minCol, row)];
+            int start = written.minCol - offsetInStrip(written.minCol);
+            for (; start <= written.maxCol; start += kStripLength, ++strip) {
+                if (strip->isUniform()) {
+                    if (strip->grey != runGrey) startRun(start, strip->grey);
+                    continue;
+                }
+                const int begin = std::max(start, written.minCol);
+                const int end = std::min(start + kStripLength, written.maxCol + 1);
+                startRun(begin, 0);
+                std::array<unsigned char, kStripLength> bytes;
+                const Detail& pixels = details[strip->detail - 1];
+                for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
+                std::memcpy(out.pixels + begin, bytes.data() + (begin - start), end - begin);
+                runBegin = end;
+            }
+            startRun(written.maxCol + 1, 0);
+        }
+        out.fill(runBegin, width, 0);
+    }
+}
