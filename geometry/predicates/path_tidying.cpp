@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <polyclipping/clipper.hpp>
+#include <clipper.hpp>
 
 #include "geometry/vexa_math_helper.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <climits>
-#include <polyclipping/clipper.hpp>
+#include <clipper.hpp>
 
 #include "geometry/vexa_math_helper.h"
 
