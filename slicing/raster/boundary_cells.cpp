@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "geometry/confined_ring.h"
-#include "geometry/polygon/path_bool_op.h"
 #include "geometry/vexa_math_helper.h"
+#include "slicing/outline_clip.h"
 #include "slicing/raster/image_one_layer.h"
 
 namespace {
@@ -41,27 +41,7 @@ const ImageOneLayer::Contour& ImageOneLayer::confinedToPlatform(const Contour& c
 }
 
 bool ImageOneLayer::preprocessPath_(bool outer, const Contour& contour, std::vector<Contour>& pieces) {
-    constexpr float kTolerance = 0.05f;  // mm
-
-    const Contour& ring = confinedToPlatform(contour);
-    const bool mustCut = !mPlatformInfo.outlineBox.contain(BoundBox2D(ring));
-    if (mustCut) {
-        // The intersection wants both rings counter-clockwise.
-        std::vector<Contour> rings = {ring, mPlatformInfo.outline};
-        if (!outer) std::ranges::reverse(rings.front());
-        mPathBoolOp->intersectionOp(rings, PathBoolOpRetainMethod::Intersection, /*filter=*/false, kTolerance,
-                                    kTolerance);
-        mPathBoolOp->getResultPaths(pieces);
-    } else {
-        pieces.resize(1);
-        pieces.front() = ring;
-    }
-
-    for (Contour& piece : pieces) {
-        if (mustCut && !outer) std::ranges::reverse(piece);
-        if (!piece.empty() && piece.front() != piece.back()) piece.push_back(piece.front());
-    }
-    return mustCut;
+    return clipToOutline(mPlatformInfo, *mPathBoolOp, outer, confinedToPlatform(contour), pieces);
 }
 
 void ImageOneLayer::adjustPathByAdjustRect_(const Contour& in, const FMatrix4x4* matrix, Contour& out) const {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <boost/container/small_vector.hpp>
+#include <vector>
+
+#include "foundation/math/bound_box.h"
+#include "geometry/triangulation/point_key_index.h"
+#include "slicing/contour/cut_end_grid.h"
+
+/// The segment that the plane cuts out of one face. Its direction means nothing; the normal tells the outside.
+struct SlicerTriSegs {
+    FVector2D first;
+    FVector2D last;
+    FVector3D normal;
+};
+
+/// One end of an edge of the cut graph. Every edge is listed at both of its points, with the same normal.
+struct SlicerPntConn {
+    int other = 0;
+    FVector3D normal;
+};
+
+/// The edges at each point; on a clean surface there are exactly two.
+using SlicerPntConns = std::vector<boost::container::small_vector<SlicerPntConn, 2>>;
+
+/// Not positive when `normal` lies to the right of `step`, as it does along a counter-clockwise outer boundary.
+inline float normalSide(const FVector2D& step, const FVector3D& normal) {
+    return FVector2D::crossProduct(step, FVector2D(normal));
+}
+
+/// The cut of one element as a graph of welded points. Its memory is reused from one cut to the next.
+class CutGraph {
+public:
+    static constexpr double kSamePointTolerance = 1e-4;  // mm
+    static constexpr float kWeldCellsPerMm = 300;
+
+    /// Splits the segments where an end of another lies on them, welds their points, and cancels the edges of faces
+    /// that stand back to back. Only ends inside `junctionArea` split a segment.
+    void build(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
+
+    std::vector<FVector2D> points;
+    SlicerPntConns connections;  ///< Parallel to `points`.
+
+private:
+    /// A point on the way along one segment.
+    struct Stop {
+        FVector2D point;
+        int number = 0;
+    };
+
+    void collectEnds(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
+    void collectStops(const SlicerTriSegs& segment);
+    void weldStops();
+    void addEdge(const Stop& from, const Stop& to, const FVector3D& normal);
+
+    CutEndGrid mEnds;
+    PointKeyIndex mRegistry;
+    std::vector<Stop> mStops;
+};
