@@ -1,5 +1,7 @@
 // The boxes of a support group, and its rigid motions.
 
+#include <algorithm>
+
 #include "geometry/vexa_math_helper.h"
 #include "support/structure/support_group_base.h"
 
@@ -72,7 +74,11 @@ void moveElement(Support& element, MovePoint move, TurnDirection turn) {
 
 template <class MovePoint, class TurnDirection>
 void SupportGroupBase::moveRigidly(MovePoint move, TurnDirection turn) {
-    const std::vector<Support*> elements = getAllSupport(/*withAll=*/true);
+    std::vector<Support*> elements = getAllSupport(/*withAll=*/true);
+    // An element that stands in two clusters must still move only once.
+    std::ranges::sort(elements);
+    elements.erase(std::ranges::unique(elements).begin(), elements.end());
+
     RWMutex::WriteMutex lock(listLock);
     for (Support* element : elements) moveElement(*element, move, turn);
     supportUpdataFunc();

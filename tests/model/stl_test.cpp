@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "driver/progress_base.h"
+#include "foundation/text/number_text.h"
+#include "model/model_base.h"
+#include "model/stl/stl_mesh_load.h"
+#include "model/stl/stl_parser.h"
+#include "tests/kit/comma_locale.h"
+#include "tests/kit/shapes.h"
+#include "tests/kit/temp_folder.h"
+
+namespace {
+
+constexpr int kBadData = -10084;
+const kit::Triangles kCube = kit::box({0, 0, 0}, {1, 2, 3});
+const kit::Triangle kTriangle{{{0, 0, 0}, {1.5f, 0, 0}, {0, 2, 0}}};
+const std::string kCorners = "vertex 0 0 0\nvertex 1.5 0 0\nvertex 0 2 0\n";
+
+std::string textStl(const kit::Triangles& triangles) {
+    std::string text = "solid my_vertex_part\r\n";
+    for (const kit::Triangle& triangle : triangles) {
+        text += " facet normal 0 0 0\r\n  outer loop\r\n";
+        for (const FVector3D& p : triangle) {
+            text += "\t vertex " + significantText(p.x, 9) + "\t" + significantText(p.y, 9) + "  " +
+                    significantText(p.z, 9) + "\r\n";
+        }
+        text += "  endloop\r\n endfacet\r\n";
+    }
+    return text + "endsolid my_vertex_part";
+}
+
+std::string withCount(std::string bytes, std::int32_t count) {
+    std::memcpy(&bytes[80], &count, sizeof count);
+    return bytes;
+}
+
+class StlFile : public testing::Test {
+protected:
+    /// The result code and the triangles that reached the model.
+    std::pair<int, kit::Triangles> load(const std::string& bytes, bool process = false,
+                                        qel::ProgressBase* progress = nullptr) {
+        kit::writeFile(path, bytes);
+        ModelBase model;
+        const int result = STLMeshLoad().load(path.c_str(), &model, progress, process);
+        return {result, kit::liveFaces(model.mesh)};
+    }
+
+    static std::pair<int, kit::Triangles> loaded(kit::Triangles triangles) { return {0, std::move(triangles)}; }
+
+    kit::TempFolder folder;
+    std::string path = folder / "part.stl";
+};
+
+TEST_F(StlFile, TextAndBinaryGiveTheSameCornersEvenWithADecimalComma) {
+    const kit::Triangles torus = kit::torus({1, -2, 3}, 20, 5, 100);  // several blocks in either form
+    const kit::CommaLocale comma;
+    EXPECT_EQ(load(kit::binaryStl(torus)), loaded(torus));
+    EXPECT_EQ(load(textStl(torus)), loaded(torus));
+}
+
+TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
+    const kit::Triangles sphere = kit::sphere({0, 0, 0}, 7, 100);
+    ModelBase moved, plain;
+    kit::fill(moved.mesh, kCube);
+    moved.mesh.setFIdxStatus({0, 0}, VertexElement::Deleted);
+    moved.translation = {1, 2, 3};
+    moved.setZDistanceFromPlatform(0.5f);
+    moved.scale = {2, 2, 2};
+    kit::fill(plain.mesh, sphere);
+
+    const std::string saved = folder / "new/folder/both.stl";
+    ASSERT_EQ(STLMeshLoad().save(saved.c_str(), {&moved, &plain}), 0);
+    const auto expected = kit::joined(kit::translated({kCube.begin() + 1, kCube.end()}, {1, 2, 3.5f}), sphere);
+    const std::string bytes = kit::readFile(saved);
+    EXPECT_EQ(kit::readBinaryStl(saved), expected);
+    EXPECT_EQ(load(bytes), loaded(expected));
+    EXPECT_EQ(bytes.substr(0, 80), "LUMORA_Engine_export" + std::string(60, '\0'));
+
+    std::array<float, 3> normal;
+    std::memcpy(normal.data(), &bytes[84], sizeof normal);
+    EXPECT_EQ(FVector3D(normal[0], normal[1], normal[2]), FVector3D::normal(kCube[1][0], kCube[1][1], kCube[1][2]));
+}
+
+TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
+    for (std::string whole = kit::binaryStl({kTriangle, kTriangle, kTriangle}); const char* header : {"any", "solid"}) {
+        whole.replace(0, std::strlen(header), header);
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            ASSERT_EQ(load(whole.substr(0, length)), std::pair(kBadData, kit::Triangles())) << length;
+        }
+        EXPECT_EQ(load(whole + "trailing bytes"), loaded({kTriangle, kTriangle, kTriangle}));
+    }
+}
+
+TEST_F(StlFile, ReadsOddButSoundFiles) {
+    const std::string longLine(600'000, ' ');
+    const std::tuple<const char*, std::string, kit::Triangles> cases[] = {
+        {"no facets", kit::binaryStl({}), {}},
+        {"NaN z", kit::binaryStl({{{{0, 0, NAN}, {INFINITY, 0, 0}, {0, 1, 0}}}, kTriangle}), {kTriangle}},
+        {"unfinished triangle", "solid\n" + kCorners + "vertex 9 9 9\n", {kTriangle}},
+        {"long lines", "solid" + longLine + "\n" + longLine + kCorners, {kTriangle}},
+        {"no last line break", "solid\nvertexes\nvertex 0 0 0\nvertex +15e-1 0 0\nvertex 0 2. 1e-70", {kTriangle}},
+    };
+    for (const auto& [name, bytes, triangles] : cases) EXPECT_EQ(load(bytes), loaded(triangles)) << name;
+    EXPECT_EQ(load(kit::binaryStl({}), /*process=*/true), loaded({}));
+}
+
+TEST_F(StlFile, RefusesBadData) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"negative count", withCount(kit::binaryStl(kCube), -1)},
+        {"count too large", withCount(kit::binaryStl(kCube), INT32_MAX)},
+        {"two numbers", "solid\n" + kCorners + "vertex 1 2\n3\n"},
+        {"no numbers", "solid\n" + kCorners + "vertex"},
+        {"huge", kit::binaryStl(kit::box({0, 0, 0}, {1, 1e21f, 1}))},
+        {"infinite", "solid\n" + kCorners + "vertex 0 0 0\nvertex 1 0 0\nvertex 0 1 -1e60\n"},
+        {"prose", std::string(500, 'a')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        for (const bool process : {false, true}) EXPECT_EQ(load(bytes, process).first, kBadData) << name;
+    }
+    ModelBase model;
+    EXPECT_EQ(STLMeshLoad().load((folder / "missing.stl").c_str(), &model, nullptr, true), -10086);
+    EXPECT_EQ(STLMeshLoad().load(folder.path().c_str(), &model, nullptr, true), kBadData);
+}
+
+TEST_F(StlFile, AFailedSaveKeepsTheEarlierFile) {
+    ModelBase model;
+    kit::fill(model.mesh, kCube);
+    kit::writeFile(path, "earlier");
+    for (const std::size_t room : {0, 83, 84 + 12 * 50 - 1}) {
+        const int result = [&] {
+            const kit::FullDisk disk(room);
+            return STLMeshLoad().save(path.c_str(), {&model});
+        }();
+        EXPECT_EQ(result, -10085) << room;
+    }
+    EXPECT_EQ(STLMeshLoad().save((path + "/below a file.stl").c_str(), {&model}), -10085);
+    EXPECT_EQ(kit::readFile(path), "earlier");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"part.stl"});
+}
+
+TEST_F(StlFile, ReportsProgressOnlyForLargerFiles) {
+    std::vector<float> reports;
+    qel::ProgressBase progress;
+    progress.setCallProgressBackFunc([&](float percent, int, qel::ProgressBase*) { reports.push_back(percent); });
+    load(kit::binaryStl(kit::Triangles(2019, kTriangle)), false, &progress);
+    EXPECT_EQ(std::exchange(reports, {}), std::vector<float>{100});
+
+    load(kit::binaryStl(kit::Triangles(2020, kTriangle)), false, &progress);
+    ASSERT_EQ(reports.size(), 21u);
+    for (int i = 0; i <= 20; ++i) EXPECT_NEAR(reports[i], 5.0 * i, 1e-3);
+}
+
+TEST(StlParser, ServesLenientAndStoppableReaders) {
+    std::vector<FVector3D> corners;
+    const auto collect = [&](std::span<const FVector3D> more, double) {
+        corners.insert(corners.end(), more.begin(), more.end());
+        return true;
+    };
+    std::istringstream text("vertex 1\nvertex\nvertex 1 2 3");
+    EXPECT_EQ(stl::parseText(text, stl::MissingNumber::ReadsAsZero, collect), stl::ParseResult::Complete);
+    EXPECT_EQ(std::exchange(corners, {}), (std::vector<FVector3D>{{1, 0, 0}, {0, 0, 0}, {1, 2, 3}}));
+
+    std::istringstream cutShort(kit::binaryStl(kCube).substr(0, 84 + 7 * 50 + 49));
+    EXPECT_EQ(stl::parseBinary(cutShort, 12, collect), stl::ParseResult::Malformed);
+    EXPECT_EQ(corners.size(), 21u);
+
+    const auto stop = [](auto, double) { return false; };
+    EXPECT_EQ(stl::parseText(text, stl::MissingNumber::ReadsAsZero, stop), stl::ParseResult::Stopped);
+    EXPECT_EQ(stl::parseBinary(cutShort, 7, stop), stl::ParseResult::Stopped);
+}
+
+}  // namespace
