@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "slicing/raster/image_one_layer.h"
+
+namespace {
+
+using Piece = ImageOneLayer::Piece;
+using testing::Each;
+using testing::ElementsAre;
+
+/// Cells of 1 x 1 mm; cell (0, 0) has its top left corner at (-10, 10).
+class CellOperations : public testing::Test {
+protected:
+    ImageOneLayer rasteriser{
+        PlatformInfo(PlatformGeometry{.width = 20, .depth = 20, .pixelWidth = 20, .pixelHeight = 20})};
+};
+
+TEST_F(CellOperations, SegmentsAreClippedToACellAndKeepTheirDirection) {
+    const struct {
+        decltype(&ImageOneLayer::cellInterSeg_) clip;
+        Piece segment;
+        std::optional<Piece> expected;
+    } cases[] = {
+        {ImageOneLayer::cellInterSeg_, {{-1, 0.5}, {2, 0.5}}, Piece{{0, 0.5}, {1, 0.5}}},
+        {ImageOneLayer::cellInterSeg_, {{0.5, 0.5}, {0.5, 2}}, Piece{{0.5, 0.5}, {0.5, 1}}},
+        {ImageOneLayer::cellInterSeg_, {{-1, 0}, {1, 2}}, Piece{{0, 1}, {0, 1}}},
+        {ImageOneLayer::cellInterSeg_, {{-1, -1}, {2, 2}}, Piece{{0, 0}, {1, 1}}},
+        {ImageOneLayer::cellInterSeg_, {{-1, 0.5}, {0.5, -1}}, std::nullopt},
+        {ImageOneLayer::checkHoriVertSegOutCell, {{-0.0004f, -0.5}, {-0.0004f, 0.5}}, Piece{{0, 0}, {0, 0.5}}},
+        {ImageOneLayer::checkHoriVertSegOutCell, {{0.25, 1.0004f}, {3, 1.0004f}}, Piece{{0.25, 1}, {1, 1}}},
+        {ImageOneLayer::checkHoriVertSegOutCell, {{-0.002f, 0.25}, {-0.002f, 0.75}}, std::nullopt},
+        {ImageOneLayer::checkHoriVertSegOutCell, {{0, 0.25}, {0, 0.75}}, std::nullopt},
+        {ImageOneLayer::checkHoriVertSegOutCell, {{-0.0004f, 1.25}, {-0.0004f, 1.5}}, std::nullopt},
+    };
+    for (const auto& [clip, segment, expected] : cases) {
+        Piece there, back;
+        EXPECT_EQ(clip(0, 1, 0, 1, segment.first, segment.second, there), expected.has_value());
+        EXPECT_EQ(clip(0, 1, 0, 1, segment.second, segment.first, back), expected.has_value());
+        EXPECT_EQ(there, expected.value_or(Piece()));
+        EXPECT_EQ(back, Piece(there.second, there.first));
+    }
+}
+
+TEST_F(CellOperations, CornersArePassedCounterClockwiseFromExitToEntry) {
+    using enum GridCellSide;
+    EXPECT_THAT(rasteriser.cornersBetween(Top, Left), ElementsAre(0, 2, 3));
+    EXPECT_THAT(rasteriser.cornersBetween(Bottom, Bottom), ElementsAre(2, 3, 1, 0));
+    EXPECT_THAT(rasteriser.cornersBetween(Right, Corner3), ElementsAre(1, 0, 2));
+    EXPECT_THAT(rasteriser.cornersBetween(Corner0, Corner0), ElementsAre(2, 3, 1));
+    EXPECT_THAT(rasteriser.cornersBetween(Corner1, Top), ElementsAre());
+    EXPECT_EQ(ImageOneLayer::getPntGCS_({0.5, 0.5}, 0, 1, 0, 1), Left);
+    EXPECT_EQ(ImageOneLayer::getPntGCS_({1, 0}, 0, 1, 0, 1), Right);
+}
+
+TEST_F(CellOperations, TheArmsOfAThinLoopAreMarkedAsTouching) {
+    rasteriser.processOnePath2_(
+        /*outer=*/true, {{-8.5, 0.5}, {8.5, 0.5}, {8.5, 5.5}, {3.5, 5.5}, {3.5, 1.5}, {-8.5, 1.5}, {-8.5, 0.5}});
+    EXPECT_EQ(rasteriser.getBoundCell_(rasteriser.getIndex(8, 9))->state, SlicerGridData::State::Crossing);
+    EXPECT_EQ(rasteriser.getBoundCell_(rasteriser.getIndex(16, 9))->state, SlicerGridData::State::Plain);
+}
+
+TEST_F(CellOperations, NearRegionsGrowAcrossSidesOnly) {
+    for (const int cell : {1, 21, 22, 43}) rasteriser.mCellTypes[cell] = SlicerJobCellType::CellNear;
+    const int offsets[] = {-20, 20, -1, 1, -21, 19, -19, 21};
+    std::vector<int> region = {0};
+    rasteriser.searchCurNears_(region, offsets, SlicerJobCellType::CellOutside);
+    EXPECT_THAT(region, ElementsAre(0, 1, 21, 22));
+}
+
+TEST_F(CellOperations, PixelSetsAreTracedIntoClosedOutlines) {
+    const std::pair<std::vector<std::string>, std::vector<double>> cases[] = {
+        {{"#"}, {1}},
+        {{"#.", ".#"}, {2}},
+        {{"#.#"}, {1, 1}},
+        {{"###", "#.#", "###"}, {9}},
+        {{"#####", "#####", "##.##", "#####", "#####"}, {25, -1}},
+    };
+    std::vector<ImageContourCellType> map(22 * 22);
+    for (const auto& [picture, areas] : cases) {
+        std::vector<PairInt> pixels;
+        for (int row = 0; row < std::ssize(picture); ++row) {
+            for (int column = 0; column < std::ssize(picture[row]); ++column) {
+                if (picture[row][column] == '#') pixels.emplace_back(column, row);
+            }
+        }
+        std::vector<ImageOneLayer::Contour> outlines;
+        rasteriser.getImageContour(map, pixels, 20, 20, outlines);
+        std::vector<double> traced;
+        for (const auto& outline : outlines)
+            traced.push_back(ImageOneLayer::area_(std::vector<DVector2D>(outline.begin(), outline.end())));
+        EXPECT_EQ(traced, areas);
+        EXPECT_EQ(outlines.at(0).at(1), FVector2D(-10, 9));
+        EXPECT_THAT(map, Each(ImageContourCellType::Empty));
+    }
+}
+
+TEST_F(CellOperations, RowSegmentsAreFoundAndListed) {
+    const SlicerImageRows rows = {{{0, 4, 0}, {5, 9, 255}, {12, 19, 3}}, {}};
+    std::vector<unsigned int> runs = {99};
+    ImageOneLayer::GenerateColorLenByRow(rows, runs, 0, 0, 0, 0);
+    EXPECT_THAT(runs, ElementsAre(5, 0, 5, 255, 8, 3));
+    for (const auto& [column, position] : {std::pair(0, 0), {9, 1}, {12, 2}, {10, -1}, {-1, -1}, {20, -1}}) {
+        EXPECT_EQ(ImageOneLayer::biGetIdxSeg_(rows[0], column), position) << column;
+    }
+}
+
+TEST_F(CellOperations, MiniGridComesBackAfterALayerAndFloodsUpToAWall) {
+    const SlicerLayer empty;
+    ASSERT_TRUE(rasteriser.genLayerImage(&empty, nullptr));
+    rasteriser.initMiniGrid_();
+    ASSERT_EQ(rasteriser.mMiniGrid.size(), 8u);
+    std::ranges::fill(rasteriser.mMiniGrid[2], 5);
+    rasteriser.miniGridSolidBfs_(1, 7);
+    EXPECT_THAT(rasteriser.mMiniGrid[0], Each(1));
+    EXPECT_THAT(rasteriser.mMiniGrid[3], Each(0));
+}
+
+}  // namespace
