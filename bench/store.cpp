@@ -1,8 +1,6 @@
 // Filling the triangle store, building its accelerators and querying them, on 1.4 million triangles or on STL files.
 
-#include <algorithm>
 #include <filesystem>
-#include <random>
 #include <thread>
 
 #include "bench/report.h"
@@ -16,12 +14,15 @@ constexpr int kRuns = 3;
 constexpr double kLayerHeight = 0.05;  // mm
 constexpr std::size_t kBoxQueries = 100'000;
 
-void timeFilling(const std::string& what, const kit::Triangles& triangles) {
-    const auto fill = [&] {
+void timeFilling(const kit::Triangles& triangles) {
+    std::vector<FVector3D> corners;
+    for (const kit::Triangle& face : triangles) corners.insert(corners.end(), face.begin(), face.end());
+    const auto faceByFace = [&] {
         VertexElements store;
-        kit::fill(store, triangles);
+        for (const kit::Triangle& face : triangles) store.triangle(face.data());
     };
-    bench::reportTime(what, bench::seconds(fill, kRuns));
+    bench::reportTime("  fill a store face by face", bench::seconds(faceByFace, kRuns));
+    bench::reportTime("  fill a store in bulk", bench::seconds([&] { VertexElements().triangles(corners); }, kRuns));
 }
 
 void timeHeightQueries(const VertexElements& store, const BoundBox& bounds) {
@@ -42,6 +43,7 @@ void timeHeightQueries(const VertexElements& store, const BoundBox& bounds) {
 void timeBoxQueries(const VertexElements& store, const kit::Triangles& triangles) {
     std::shared_ptr<VertexForEach> front;
     bench::reportTime("  build the XY cells", bench::seconds([&] { front = store.newPreProcessSliceXY(0.2); }, kRuns));
+    double hits = 0;
     const auto query = [&] {
         const FVector3D reach(0.25, 0.25, 0.25);
         FVector3D corners[3];
@@ -49,21 +51,22 @@ void timeBoxQueries(const VertexElements& store, const kit::Triangles& triangles
             const FVector3D centre = triangles[i * triangles.size() / kBoxQueries][0];
             const FVector3D box[] = {centre - reach, centre + reach};
             for (const auto it = front->begin(); it->getSliceVertexNormaFlagXYTravel(box, corners, nullptr, nullptr);) {
+                ++hits;
             }
         }
     };
-    bench::reportTime("  100,000 queries of 0.5 mm boxes, one thread", bench::seconds(query, kRuns));
+    bench::reportTime("  100,000 queries of 0.5 mm boxes, one thread", bench::seconds(query));
+    bench::reportFigure("  each of which finds", hits / kBoxQueries, "faces");
 }
 
-void run(const std::string& name, kit::Triangles triangles) {
+void run(const std::string& name, const kit::Triangles& triangles) {
     if (triangles.empty()) return;
-    timeFilling("fill a store: " + name + ", " + std::to_string(triangles.size()) + " triangles", triangles);
+    bench::reportFigure("store of " + name, static_cast<double>(triangles.size()) / 1e6, "million triangles");
+    timeFilling(triangles);
     VertexElements store;
     kit::fill(store, triangles);
     timeHeightQueries(store, kit::bounds(triangles));
     timeBoxQueries(store, triangles);
-    std::ranges::shuffle(triangles, std::mt19937(1));
-    timeFilling("  fill a store in random order", triangles);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "driver/parallel_for.h"
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_element.h"
 
 void bound3D(const FVector3D& a, const FVector3D& b, const FVector3D& c, FVector3D& min, FVector3D& max) {
@@ -20,7 +21,7 @@ BoxCells::BoxCells(const VertexElement& block, double cellSize) : mBuilt(true), 
         return range;
     };
     const int faceCount = block.faceCount();
-    std::vector<GridCell> cells(faceCount);
+    auto cells = largeVector<GridCell>(faceCount);
     const auto measure = [&](std::size_t face) {
         const XYAreaFaceRange range = boundsOf(static_cast<int>(face));
         cells[face] = mGrid.cellOf(range.min.x, range.max.x, range.min.y, range.max.y);
@@ -28,7 +29,7 @@ BoxCells::BoxCells(const VertexElement& block, double cellSize) : mBuilt(true), 
     qel::parallelFor(faceCount, measure, kFacesPerTask);
 
     const std::vector<int> order = orderByCell(cells);
-    mFaces.resize(faceCount);
+    mFaces = largeVector<AreaFaceBound>(faceCount);
     const auto gather = [&](std::size_t position) { mFaces[position] = {boundsOf(order[position]), order[position]}; };
     qel::parallelFor(faceCount, gather, kFacesPerTask);
 

@@ -4,12 +4,13 @@
 #include <tuple>
 
 #include "driver/parallel_for.h"
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_element.h"
 
 HeightBuckets::HeightBuckets(const VertexElement& block, int axis, double bucketHeight) : mGrid(bucketHeight) {
     const int faceCount = block.faceCount();
-    std::vector<FaceRange> ranges(faceCount);
-    std::vector<GridCell> cells(faceCount);
+    auto ranges = largeVector<FaceRange>(faceCount);
+    auto cells = largeVector<GridCell>(faceCount);
     const auto measure = [&](std::size_t face) {
         const auto [a, b, c] = block.corners(static_cast<int>(face));
         const float low = std::min(std::min(a[axis], b[axis]), c[axis]);
@@ -20,8 +21,8 @@ HeightBuckets::HeightBuckets(const VertexElement& block, int axis, double bucket
     qel::parallelFor(faceCount, measure, kFacesPerTask);
 
     const std::vector<int> order = orderByCell(cells);
-    std::vector<GridCell> sortedCells(faceCount);
-    mFaces.resize(faceCount);
+    auto sortedCells = largeVector<GridCell>(faceCount);
+    mFaces = largeVector<FaceRange>(faceCount);
     const auto gather = [&](std::size_t position) {
         mFaces[position] = ranges[order[position]];
         sortedCells[position] = cells[order[position]];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "foundation/huge_pages.h"
 #include "foundation/numeric_cast.h"
 
 namespace {
@@ -35,7 +36,7 @@ SortKeys packCells(std::span<const GridCell> cells) {
     const int columnBits = bitsFor(high.column - low.column);
     const int rowBits = bitsFor(high.row - low.row);
 
-    SortKeys packed{std::vector<std::uint64_t>(cells.size()), bitsFor(high.level - low.level) + columnBits + rowBits};
+    SortKeys packed{largeVector<std::uint64_t>(cells.size()), bitsFor(high.level - low.level) + columnBits + rowBits};
     std::ranges::transform(cells, packed.keys.begin(), [=](const GridCell& cell) {
         const std::uint64_t level = cell.level - low.level;
         const std::uint64_t column = cell.column - low.column;
@@ -46,7 +47,7 @@ SortKeys packCells(std::span<const GridCell> cells) {
 }
 
 void radixSort(const SortKeys& packed, std::vector<int>& order) {
-    std::vector<int> sorted(order.size());
+    auto sorted = largeVector<int>(order.size());
     for (int shift = 0; shift < packed.bits; shift += kDigitBits) {
         const auto digitOf = [shift](std::uint64_t key) { return (key >> shift) % kDigitValues; };
         std::array<int, kDigitValues> next{};
@@ -92,7 +93,7 @@ GridCell LevelGrid::cellOf(float lowX, float highX, float lowY, float highY) con
 }
 
 std::vector<int> orderByCell(std::span<const GridCell> cells) {
-    std::vector<int> order(cells.size());
+    auto order = largeVector<int>(cells.size());
     if (cells.empty()) return order;
     std::iota(order.begin(), order.end(), 0);
     const SortKeys packed = packCells(cells);

@@ -1,39 +1,30 @@
 #include "foundation/mesh/vertex_element.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_element_travel.h"
 
 VertexElement::VertexElement(VertexElements* /*owner*/) : mTravel(std::make_unique<VertexElementTravel>(this)) {}
 
 VertexElement::~VertexElement() = default;
 
-inline void VertexElement::appendCorner(std::uint32_t position) {
-    mPendingCorners[mCornerCount] = position;
-    if (mCornerCount < 2) {
-        ++mCornerCount;
-        return;
-    }
-    indices.insert(indices.end(), mPendingCorners.begin(), mPendingCorners.end());
-    mCornerCount = 0;
-}
+void VertexElement::tryToInsertVertexOrig(FVector3D v) { insertCorners({&v, 1}); }
 
-void VertexElement::tryToInsertVertexOrig(const FVector3D& v) {
-    appendCorner(mVertexMap.weld(v, WeldTable::hashOf(v), vertices));
-}
-
-void VertexElement::insertCorners(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
-    const std::array points{a, b, c};  // Copies: the arguments may lie in the list that is about to grow.
-    std::array<std::uint32_t, 3> hashes;
-    for (int i = 0; i < 3; ++i) {
-        hashes[i] = WeldTable::hashOf(points[i]);
-        mVertexMap.prefetch(hashes[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        appendCorner(mVertexMap.weld(points[i], hashes[i], vertices));
+void VertexElement::insertCorners(std::span<const FVector3D> points) {
+    reserveLarge(indices, indices.size() + mCornerCount + points.size());
+    std::array<vIndex_t, WeldTable::kBatch> positions;
+    for (std::size_t first = 0; first < points.size(); first += WeldTable::kBatch) {
+        const auto batch = points.subspan(first, std::min(WeldTable::kBatch, points.size() - first));
+        mVertexMap.weld(batch, vertices, positions.data());
+        for (const vIndex_t position : std::span(positions).first(batch.size())) {
+            mPendingCorners[mCornerCount++] = position;
+            if (mCornerCount < 3) continue;
+            for (const vIndex_t word : mPendingCorners) indices.push_back(word);
+            mCornerCount = 0;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -45,9 +46,9 @@ public:
     ~VertexElement();
 
     /// Adds one corner, welded to an earlier one with the same bits; every third corner completes a face.
-    void tryToInsertVertexOrig(const FVector3D& v);
-    /// The same for three corners, faster.
-    void insertCorners(const FVector3D& a, const FVector3D& b, const FVector3D& c);
+    void tryToInsertVertexOrig(FVector3D v);
+    /// The same for many corners, which must not lie in `vertices`.
+    void insertCorners(std::span<const FVector3D> points);
     /// Frees the welding table; later corners no longer find the present vertices.
     void clearMap();
     /// The step after loading. Welding leaves the vertices in their final order, so it has nothing to do.
@@ -82,12 +83,10 @@ public:
     int pickIndex = -1;                ///< Position of the picked index word, or -1.
 
 private:
-    void appendCorner(std::uint32_t position);
-
     std::unique_ptr<VertexElementTravel> mTravel;
     WeldTable mVertexMap;
     std::array<vIndex_t, 3> mPendingCorners{};
-    int mCornerCount = 0;
+    std::size_t mCornerCount = 0;
 };
 
 /// Makes `flags` as long as the block's vertex list, with 1 for every vertex that an index word names.

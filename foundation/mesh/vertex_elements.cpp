@@ -10,6 +10,11 @@ namespace {
 
 bool isFinite(const FVector3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
+/// The last face may begin below the limit and end beyond it.
+std::size_t facesThatFit(const VertexElement& block) {
+    return (VertexElements::elementIndexDataMaxSize() - block.indices.size() + 2) / 3;
+}
+
 }  // namespace
 
 VertexElements::VertexElements(std::string name)
@@ -18,7 +23,20 @@ VertexElements::VertexElements(std::string name)
 VertexElements::~VertexElements() = default;
 
 void VertexElements::triangle(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
-    if (isFinite(a) && isFinite(b) && isFinite(c)) getCurrentElement()->insertCorners(a, b, c);
+    triangles(std::array{a, b, c});
+}
+
+void VertexElements::triangles(std::span<const FVector3D> corners) {
+    while (corners.size() >= 3) {
+        const std::size_t finiteFaces = (std::ranges::find_if_not(corners, isFinite) - corners.begin()) / 3;
+        for (auto run = corners.first(3 * finiteFaces); !run.empty();) {
+            VertexElement& block = *getCurrentElement();
+            const std::size_t taken = std::min(run.size(), 3 * facesThatFit(block));
+            block.insertCorners(run.first(taken));
+            run = run.subspan(taken);
+        }
+        corners = corners.subspan(std::min(corners.size(), 3 * (finiteFaces + 1)));
+    }
 }
 
 void VertexElements::setGeometry(const std::vector<FVector3D>& vertices, const std::vector<unsigned>& indices) {

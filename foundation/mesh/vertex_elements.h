@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     /// Adds a face. One with a non-finite coordinate is dropped; a degenerate one is stored.
     void triangle(const FVector3D& a, const FVector3D& b, const FVector3D& c);
     void triangle(const FVector3D* corners) { triangle(corners[0], corners[1], corners[2]); }
+    /// `triangle` for every three corners, several times as fast on large meshes. They must not lie in the store.
+    void triangles(std::span<const FVector3D> corners);
     /// Adds indexed faces. A bad index or an incomplete face raises `std::out_of_range`; the faces before it stay.
     void setGeometry(const std::vector<FVector3D>& vertices, const std::vector<unsigned>& indices);
     /// The block that receives the next face; opens one when there is none or it is full.

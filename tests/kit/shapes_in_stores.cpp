@@ -6,7 +6,10 @@
 namespace kit {
 
 void fill(VertexElements& store, const Triangles& triangles) {
-    for (const Triangle& triangle : triangles) store.triangle(triangle.data());
+    std::vector<FVector3D> corners;
+    corners.reserve(3 * triangles.size());
+    for (const Triangle& triangle : triangles) corners.insert(corners.end(), triangle.begin(), triangle.end());
+    store.triangles(corners);
 }
 
 Triangles liveFaces(const VertexElements& store) {

@@ -73,6 +73,11 @@ TEST(Store, DropsNonFiniteFacesAndRefusesBadIndices) {
     }
     EXPECT_EQ(store.size(), 0);
 
+    const kit::Triangle damaged{{{}, {0, NAN, 0}, {}}};
+    kit::fill(store, {damaged, kBox[1], damaged, damaged, kBox[2], damaged});
+    EXPECT_THAT(kit::liveFaces(store), ElementsAre(kBox[1], kBox[2]));
+
+    store.clear();
     const std::vector<FVector3D> points(kBox[0].begin(), kBox[0].end());
     EXPECT_THROW(store.setGeometry(points, {0, 1, 2, 0, 1, 3}), std::out_of_range);
     EXPECT_THROW(store.setGeometry(points, {0, 1, 2, 0}), std::out_of_range);
@@ -84,9 +89,7 @@ TEST(Store, AFullBlockClosesAndTheNextFaceOpensAnother) {
     VertexElements store;
     store.triangle(kBox[0].data());
     store.getCurrentElement()->indices.resize(3 * (kFullBlock - 1));
-    store.triangle(kBox[0].data());
-    EXPECT_EQ(store.size(), 1);
-    store.triangle(kBox[0].data());
+    kit::fill(store, {kBox[0], kBox[0]});
     ASSERT_EQ(store.size(), 2);
     EXPECT_EQ(store.elements()[0]->faceCount(), kFullBlock);
     EXPECT_TRUE(store.elements()[0]->closed);
