@@ -69,8 +69,8 @@ private:
     bool add(std::span<const FVector3D> corners) {
         for (std::size_t first = 0; first < corners.size(); first += 3) {
             if (makesModelInfinite(&corners[first])) return false;
-            mesh.triangle(&corners[first]);
         }
+        mesh.triangles(corners);
         faceCount += corners.size() / 3;
         return true;
     }
