@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
-#include <tuple>
 
 #include "foundation/diagnostics.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 
 /// One run over the graph. The walk is a stack of distinct points; arriving at one of them closes a ring.
@@ -27,11 +27,19 @@ public:
         starts_.resize(firstEdge_.size());
         std::iota(starts_.begin(), starts_.end(), 0);
         while (!starts_.empty() && !stuck_) {
-            if (!pass() && !starts_.empty() && !cancelOppositeEdges()) walkFromLowestFork();
+            if (pass() || starts_.empty()) continue;
+            // Nothing but forks is left.
+            if (!cancelOppositeEdges()) walkFrom(starts_.front(), firstLive(starts_.front()));
         }
     }
 
 private:
+    struct Arrival {
+        int target;
+        int source;
+        int edge;
+    };
+
     /// The first edge from `edge` on, in its point's list, that has pieces left; -1 if there is none.
     int live(int edge) const {
         while (edge >= 0 && edges_[edge].count == 0) edge = edges_[edge].next;
@@ -53,11 +61,11 @@ private:
         for (const int point : starts_) {
             const int edge = firstLive(point);
             if (edge < 0) continue;
-            const bool fork = nextLive(edge) >= 0;
-            if (fork || edges_[edge].count > 1) deferred_.push_back(point);
-            if (fork) continue;
-            walkFrom(point, edge);
-            traced = true;
+            if (nextLive(edge) < 0) {
+                walkFrom(point, edge);
+                traced = true;
+            }
+            if (firstLive(point) >= 0) deferred_.push_back(point);
         }
         starts_.swap(deferred_);
         return traced;
@@ -78,12 +86,6 @@ private:
         return cancelled;
     }
 
-    /// With nothing but forks left, the walk enters at the lowest one as if it came from below.
-    void walkFromLowestFork() {
-        const int point = std::ranges::min(starts_, {}, [&](int p) { return std::tuple(points_[p].y, points_[p].x); });
-        walkFrom(point, sharpestTurn(point, PairInt(0, 1), /*excluded=*/-1));
-    }
-
     void walkFrom(int start, int edge) {
         walk_.assign(1, start);
         walkEdges_.clear();
@@ -91,12 +93,15 @@ private:
         while (edge >= 0) {
             const int target = edges_[edge].target;
             walkEdges_.push_back(edge);
-            if (onWalk_[target]) {
-                closeRingAt(target);
-                if (target == start) break;
-            } else {
+            if (!onWalk_[target]) {
                 onWalk_[target] = true;
                 walk_.push_back(target);
+            } else if (const size_t from = positionOnWalk(target); wouldBeCrossed(from)) {
+                walk_.push_back(target);
+                forgetWalkThrough(from);
+            } else {
+                closeRing(from);
+                if (from == 0) break;
             }
             edge = chooseEdge();
         }
@@ -104,18 +109,65 @@ private:
         for (const int point : walk_) onWalk_[point] = false;
     }
 
-    void closeRingAt(int point) {
-        if (walk_.size() < 2) report("ERROR LEFT 2", "ERROR2 LEFT 2");
-        size_t length = 1;
-        while (walk_[walk_.size() - length] != point) ++length;
+    size_t positionOnWalk(int point) const {
+        size_t position = walk_.size() - 1;
+        while (walk_[position] != point) --position;
+        return position;
+    }
 
-        std::vector<PairInt>& ring = rings_.emplace_back(length);
-        const size_t from = walkEdges_.size() - length;
-        for (size_t k = 0; k < length; ++k) {
+    /// Whether other edges pass through the loop from position `from` to the end of the walk. Left-most turns leave no
+    /// way out on the loop's left, except at the point where it closes. What goes out there and does not come back
+    /// there has to cross the loop elsewhere; that takes three or more edges through one point.
+    bool wouldBeCrossed(size_t from) {
+        if (turn_ != Turn::Leftmost || walk_.size() - from < 3) return false;
+        const int point = walk_[from];
+        const PairInt &here = points_[point], &ahead = points_[walk_[from + 1]], &behind = points_[walk_.back()];
+        const auto onTheLeft = [&](int other) {
+            const bool pastAhead = turnSign(here, ahead, points_[other]) > 0;
+            const bool beforeBehind = turnSign(here, points_[other], behind) > 0;
+            return turnSign(here, ahead, behind) > 0 ? pastAhead && beforeBehind : pastAhead || beforeBehind;
+        };
+
+        int surplus = 0;
+        for (int edge = firstLive(point); edge >= 0; edge = nextLive(edge)) {
+            if (onTheLeft(edges_[edge].target)) surplus += edges_[edge].count;
+        }
+        if (surplus == 0) return false;
+        for (const Arrival& arrival : arrivalsAt(point)) {
+            if (onTheLeft(arrival.source)) surplus -= edges_[arrival.edge].count;
+        }
+        return surplus > 0;
+    }
+
+    std::span<const Arrival> arrivalsAt(int point) {
+        if (arrivals_.empty()) {  // seldom needed
+            for (int source = 0; source < static_cast<int>(firstEdge_.size()); ++source) {
+                for (int edge = firstLive(source); edge >= 0; edge = nextLive(edge)) {
+                    arrivals_.push_back({edges_[edge].target, source, edge});
+                }
+            }
+            std::ranges::sort(arrivals_, {}, &Arrival::target);
+        }
+        return std::ranges::equal_range(arrivals_, point, {}, &Arrival::target);
+    }
+
+    /// Lets the walk begin after `position`, so that it can pass that point again. Turning left-most all the way, it
+    /// ends up going round a face, which nothing crosses.
+    void forgetWalkThrough(size_t position) {
+        for (size_t k = 0; k < position; ++k) onWalk_[walk_[k]] = false;
+        walk_.erase(walk_.begin(), walk_.begin() + position + 1);
+        walkEdges_.erase(walkEdges_.begin(), walkEdges_.begin() + position + 1);
+    }
+
+    /// The ring runs from the point after position `from` round to that position, where the walk then stands.
+    void closeRing(size_t from) {
+        if (walk_.size() < 2) report("ERROR LEFT 2", "ERROR2 LEFT 2");
+        std::vector<PairInt>& ring = rings_.emplace_back(walk_.size() - from);
+        for (size_t k = 0; k < ring.size(); ++k) {
             PathBoolOpConnPnt& edge = edges_[walkEdges_[from + k]];
             --edge.count;
             ring[k] = points_[edge.target];
-            onWalk_[edge.target] = edge.target == point;
+            onWalk_[edge.target] = edge.target == walk_[from];
         }
         walkEdges_.resize(from);
         walk_.resize(from + 1);
@@ -173,6 +225,7 @@ private:
     const std::span<const PairInt> points_;
     const Turn turn_;
     std::vector<std::vector<PairInt>>& rings_;
+    std::vector<Arrival> arrivals_;
     bool stuck_ = false;
 };
 
