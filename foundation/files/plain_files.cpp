@@ -12,6 +12,16 @@ namespace qel {
 
 bool fileExists(const std::string& path) { return std::ifstream(path).is_open(); }
 
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
 bool createFile(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) std::ofstream(path, std::ios::app).close();

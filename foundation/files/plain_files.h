@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Small file chores that do not take the lock of `qel::FileSystem`.
@@ -8,6 +9,9 @@ namespace qel {
 
 /// Whether `path` can be opened for reading, as a readable folder can.
 bool fileExists(const std::string& path);
+
+/// All bytes of a file; nothing when it cannot be opened or read to its end, as a folder cannot.
+std::optional<std::string> readWholeFile(const std::string& path);
 
 /// Creates an empty file unless one is there, and no folder for it. True when a file is there afterwards.
 bool createFile(const std::string& path);

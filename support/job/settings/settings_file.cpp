@@ -1,0 +1,172 @@
+#include <json/json.h>
+
+#include <stdexcept>
+#include <type_traits>
+
+#include "foundation/diagnostics.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/file_system.h"
+#include "foundation/files/plain_files.h"
+#include "support/job/settings/support_settings.h"
+
+namespace qel {
+namespace {
+
+template <class Record>
+constexpr bool kIsPro = std::is_same_v<std::remove_const_t<Record>, VersionPro::SupportSettings>;
+
+/// Marks a flag that is read through a float: any number but zero is true.
+struct FlagAsNumber {};
+
+template <class Record, class Visit>
+void visitPartKeys(Record& record, const Visit& visit) {
+    visit("top", "touchShape", record.topSetting.touchShape);
+    visit("top", "touchDiameter", record.topSetting.touchDiameter);
+    visit("top", "touchDepth", record.topSetting.touchDepth);
+    visit("top", "connectShape", record.topSetting.connectShape);
+    visit("top", "upDiameter", record.topSetting.upDiameter);
+    visit("top", "downDiameter", record.topSetting.downDiameter);
+    visit("top", "connectLength", record.topSetting.connectLength);
+
+    visit("middle", "connectShape", record.middleSetting.connectShape);
+    if constexpr (kIsPro<Record>) {
+        visit("middle", "upDiameter", record.middleSetting.upDiameter);
+        visit("middle", "downDiameter", record.middleSetting.downDiameter);
+    } else {
+        visit("middle", "diameter", record.middleSetting.diameter);
+    }
+    visit("middle", "maxConnectAngle", record.middleSetting.maxConnectAngle);
+    visit("middle", "smallPillarShape", record.middleSetting.smallPillarShape);
+    visit("middle", "smallPillarDiameter", record.middleSetting.smallPillarDiameter);
+    visit("middle", "smallPillarUpConnectDepth", record.middleSetting.smallPillarUpConnectDepth);
+    visit("middle", "smallPillarDownConnectDepth", record.middleSetting.smallPillarDownConnectDepth);
+
+    visit("bottom", "touchShape", record.bottomSetting.touchShape);
+    visit("bottom", "touchDiameter", record.bottomSetting.touchDiameter);
+    visit("bottom", "touchThickness", record.bottomSetting.touchThickness);
+    visit("bottom", "modelConnectShape", record.bottomSetting.modelConnectShape);
+    visit("bottom", "modelConnectDiameter", record.bottomSetting.modelConnectDiameter);
+    visit("bottom", "modelConnectDepth", record.bottomSetting.modelConnectDepth);
+    visit("bottom", "modelConnectPoint", record.bottomSetting.modelConnectPoint);
+
+    visit("raft", "raftShape", record.raftSetting.raftShape);
+    visit("raft", "areaRatio", record.raftSetting.areaRatio);
+    visit("raft", "thickness", record.raftSetting.thickness);
+    visit("raft", "height", record.raftSetting.height);
+    visit("raft", "angle", record.raftSetting.angle);
+    if constexpr (kIsPro<Record>) {
+        visit("raft", "gridPolyLen", record.raftSetting.gridPolyLen);
+        visit("raft", "gridWidth", record.raftSetting.gridWidth);
+    }
+}
+
+/// Calls `visit(section, key, field)` for every key of the record's edition.
+template <class Record, class Visit>
+void visitKeys(Record& record, const Visit& visit) {
+    visitPartKeys(record, visit);
+
+    auto& general = record.generalSetting;
+    if constexpr (kIsPro<Record>) {
+        visit("general", "autoSupportAngle", general.autoSupportAngle);
+        visit("general", "touchTipDistance", general.touchTipDistance);
+        visit("general", "zLiftHeightInSupportMode", general.zLiftHeightInSupportMode);
+        visit("general", "supportConnMinHeight", general.supportConnMinHeight);
+        visit("general", "supportCrossEnable", general.supportCrossEnable, FlagAsNumber());
+        visit("general", "supportInShellEnable", general.supportInShellEnable, FlagAsNumber());
+        visit("general", "supportEnhancedAutomaticEnable", general.supportEnhancedAutomaticEnable, FlagAsNumber());
+        visit("general", "minimalSupportCrossSpacingZ", general.minimalSupportCrossSpacingZ);
+        visit("general", "maximalSupportCrossSpacingXY", general.maximalSupportCrossSpacingXY);
+        visit("general", "supportSpacingFromModel", general.supportSpacingFromModel);
+        visit("general", "supportMaxSmallPillarLength", general.supportMaxSmallPillarLength);
+        visit("general", "supportMaxOffsetFromContact", general.supportMaxOffsetFromContact);
+        visit("general", "supportCrossDiameter", general.supportCrossDiameter);
+        visit("general", "heightOfBoss", general.heightOfBoss);
+        visit("general", "triggerHeightOfLowMidSupDiam", general.triggerHeightOfLowMidSupDiam);
+        visit("general", "diameterOfBossBottom", general.diameterOfBossBottom);
+        visit("general", "middleSupportDistance", general.middleSupportDistance);
+    } else {
+        visit("general", "zLiftHeightInSupportMode", general.zLiftHeightInSupportMode);
+        visit("general", "supportCrossWidth", general.supportCrossWidth);
+        visit("general", "supportConnMinHeight", general.supportConnMinHeight);
+        visit("general", "supportTouchPointDistance", general.supportTouchPointDistance);
+        visit("general", "autoSupportAngle", general.autoSupportAngle);
+    }
+    visit("general", "hornCollisionDetection", general.hornCollisionDetection);
+    visit("general", "mainCollisionDetection", general.mainCollisionDetection);
+    visit("general", "connCollisionDetection", general.connCollisionDetection);
+    visit("general", "crossCollisionDetection", general.crossCollisionDetection);
+}
+
+void readField(const Json::Value& value, double& number) { number = value.asFloat(); }
+void readField(const Json::Value& value, bool& flag) { flag = value.asBool(); }
+void readField(const Json::Value& value, bool& flag, FlagAsNumber) { flag = value.asFloat() != 0; }
+template <const auto& Names>
+void readField(const Json::Value& value, settings::Choice<Names>& choice) {
+    choice.choose(value.asString());
+}
+
+Json::Value fieldValue(double number) { return number; }
+Json::Value fieldValue(bool flag) { return flag; }
+template <const auto& Names>
+Json::Value fieldValue(const settings::Choice<Names>& choice) {
+    return choice.GetShape();
+}
+
+void reportMissing(const std::string& what) { printLine("json is error json = " + what); }
+
+Json::Value parseSettingsFile(const std::string& path) {
+    const auto text = readWholeFile(path);
+    if (!text) throw std::runtime_error("file open fail + " + path);
+
+    Json::Value root;
+    if (!Json::Reader().parse(*text, root, /*collectComments=*/true)) {
+        reportError("read json file open fail:" + path, "readSupportSettingFromJson");
+        throw std::runtime_error("read json file open fail:" + *text);
+    }
+    return root;
+}
+
+template <class Record>
+void readRecord(Record& record, const std::string& path) {
+    const Json::Value root = parseSettingsFile(path);
+    for (const char* section : {"top", "middle", "bottom", "raft", "general"}) {
+        if (root[section].isNull()) reportMissing(section);
+    }
+    visitKeys(record, [&](const std::string& section, const char* key, auto& field, auto... reading) {
+        const Json::Value& value = root[section][key];
+        if (value.isNull()) return reportMissing("this->" + section + "Setting." + key);
+        readField(value, field, reading...);
+    });
+}
+
+template <class Record>
+void saveRecord(const Record& record, const std::string& path) {
+    FileSystem::IfDirNotExistCreate(path);
+    Json::Value root;
+    visitKeys(record, [&](const char* section, const char* key, const auto& field, auto... /*reading*/) {
+        root[section][key] = fieldValue(field);
+    });
+    if (!writeFileAtomically(path, Json::StyledWriter().write(root))) {
+        const std::string message = "save json file open fail:" + path;
+        reportError(message, "saveSupportSeting2Json");
+        throw std::runtime_error(message);
+    }
+}
+
+}  // namespace
+
+void VersionBasic::SupportSettings::readSupportSettingFromJson(const std::string& path) {
+    printLine("Basic readSupportSettingFromJson");
+    readRecord(*this, path);
+}
+
+void VersionPro::SupportSettings::readSupportSettingFromJson(const std::string& path) {
+    printLine("PRO readSupportSettingFromJson");
+    readRecord(*this, path);
+}
+
+void VersionBasic::SupportSettings::saveSupportSeting2Json(const std::string& path) const { saveRecord(*this, path); }
+
+void VersionPro::SupportSettings::saveSupportSeting2Json(const std::string& path) const { saveRecord(*this, path); }
+
+}  // namespace qel

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <json/json.h>
+
+#include <future>
+#include <optional>
+
+#include "support/job/settings/support_run_turn.h"
+#include "support/job/settings/support_settings.h"
+#include "support/structure/support_para.h"
+#include "tests/kit/temp_folder.h"
+
+namespace {
+
+using Basic = qel::VersionBasic::SupportSettings;
+using Pro = qel::VersionPro::SupportSettings;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The numbers of each section count up in the order of `SupportPara`.
+constexpr char kProFile[] = R"({
+  "top": {"touchShape": "None", "touchDiameter": 1.0, "touchDepth": 2.0, "connectShape": "Skate", "upDiameter": 3.0,
+          "downDiameter": 4.0, "connectLength": 5.0},
+  "middle": {"connectShape": "Cube", "upDiameter": 6.0, "downDiameter": 7.0, "maxConnectAngle": 8.0,
+             "smallPillarShape": "Cone", "smallPillarDiameter": 9.0, "smallPillarUpConnectDepth": 10.0,
+             "smallPillarDownConnectDepth": 11.0},
+  "bottom": {"touchShape": "Prism", "touchDiameter": 12.0, "touchThickness": 13.0, "modelConnectShape": "Sphere",
+             "modelConnectDiameter": 14.0, "modelConnectDepth": 15.0, "modelConnectPoint": "3"},
+  "raft": {"raftShape": "Cross grid", "areaRatio": 16.0, "thickness": 17.0, "height": 18.0, "angle": 19.0,
+           "gridPolyLen": 20.0, "gridWidth": 21.0},
+  "general": {"autoSupportAngle": 22.0, "touchTipDistance": 23.0, "zLiftHeightInSupportMode": 24.0,
+              "supportConnMinHeight": 25.0, "minimalSupportCrossSpacingZ": 26.0, "maximalSupportCrossSpacingXY": 27.0,
+              "supportSpacingFromModel": 28.0, "supportMaxSmallPillarLength": 29.0, "supportMaxOffsetFromContact": 30.0,
+              "supportCrossDiameter": 31.0, "heightOfBoss": 32.0, "triggerHeightOfLowMidSupDiam": 33.0,
+              "diameterOfBossBottom": 34.0, "middleSupportDistance": 35.0,
+              "supportCrossEnable": false, "supportInShellEnable": true, "supportEnhancedAutomaticEnable": false,
+              "hornCollisionDetection": true, "mainCollisionDetection": false, "connCollisionDetection": true,
+              "crossCollisionDetection": false}})";
+
+class Settings : public testing::Test {
+protected:
+    ~Settings() override { para = SupportPara(); }
+
+    template <class Record>
+    Record read(std::string_view text, Record record = {}) {
+        kit::writeFile(path, text);
+        record.readSupportSettingFromJson(path);
+        return record;
+    }
+    Json::Value saved(const qel::SupportSettingsBase& record) {
+        record.saveSupportSeting2Json(folder / "new/saved.json");
+        return parsed(kit::readFile(folder / "new/saved.json"));
+    }
+    static Json::Value parsed(const std::string& text) {
+        Json::Value root;
+        EXPECT_TRUE(Json::Reader().parse(text, root));
+        return root;
+    }
+
+    const kit::TempFolder folder;
+    const std::string path = folder / "settings.json";
+    SupportPara& para = *SupportPara::GetInstance();
+};
+
+TEST_F(Settings, EveryProKeySurvivesItsFileAndLandsInItsParameter) {
+    const auto pro = read<Pro>(kProFile);
+    EXPECT_EQ(saved(pro), parsed(kProFile));
+
+    pro.updataSetting();
+    const auto& [t, m, b, r, g] = std::tie(para.top, para.middle, para.bottom, para.raft, para.general);
+    // clang-format off
+    const double numbers[] = {
+        t.touchDiameter, t.touchDepth, t.upDiameter, t.downDiameter, t.connectLength,
+        m.upDiameter, m.downDiameter, m.maxConnectAngle, m.smallPillarDiameter, m.smallPillarUpConnectDepth,
+        m.smallPillarDownConnectDepth,
+        b.touchDiameter, b.touchThickness, b.modelConnectDiameter, b.modelConnectDepth,
+        r.areaRatio, r.thickness, r.height, r.angle, r.gridPolyLen, r.gridWidth,
+        g.autoSupportAngle, g.touchTipDistance, g.zLiftHeightInSupportMode, g.supportConnMinHeight,
+        g.minimalSupportCrossSpacingZ, g.maximalSupportCrossSpacingXY, g.supportSpacingFromModel,
+        g.supportMaxSmallPillarLength, g.supportMaxOffsetFromContact, g.supportCrossDiameter, g.heightOfBoss,
+        g.triggerHeightOfLowMidSupDiam, g.diameterOfBossBottom, g.middleSupportDistance};
+    // clang-format on
+    for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i], i + 1.0);
+    EXPECT_EQ(std::tie(t.touchShape, t.connectShape, m.connectShape, m.smallPillarShape, b.touchShape,
+                       b.modelConnectShape, r.raftShape),
+              std::tuple("None", "Skate", "Cube", "Cone", "Prism", "Sphere", "Cross grid"));
+    EXPECT_EQ(std::tie(g.supportCrossEnable, g.supportInShellEnable, g.supportEnhancedAutomaticEnable,
+                       g.hornCollisionDetection, g.mainCollisionDetection, g.connCollisionDetection,
+                       g.crossCollisionDetection),
+              std::tuple(false, true, false, true, false, true, false));
+    EXPECT_EQ(std::tie(b.modelConnectPoint, g.percentage), std::tuple(3, 100));
+}
+
+TEST_F(Settings, BasicEditionFeedsSeveralParametersAndSparesTheRest) {
+    read<Pro>(kProFile).updataSetting();
+    const auto basic = read<Basic>(R"({"middle": {"diameter": 1.5}, "bottom": {"modelConnectPoint": "0"},
+        "general": {"supportTouchPointDistance": 4, "supportCrossWidth": 9}})",
+                                   read<Basic>(kProFile));
+    const Json::Value file = saved(basic);
+    EXPECT_EQ(saved(read<Basic>(file.toStyledString())), file);
+    EXPECT_FALSE(file["raft"].isMember("gridWidth"));
+
+    basic.updataSetting();
+    const auto& g = para.general;
+    EXPECT_EQ(std::tie(para.middle.upDiameter, para.middle.downDiameter, g.supportCrossDiameter),
+              std::tuple(1.5, 1.5, 1.5));
+    EXPECT_EQ(std::tie(g.touchTipDistance, g.middleSupportDistance, g.maximalSupportCrossSpacingXY, g.percentage),
+              std::tuple(4, 2, 9, 15));
+    EXPECT_EQ(std::tie(para.bottom.modelConnectPoint, para.raft.raftShape, para.raft.gridWidth, g.heightOfBoss),
+              std::tuple(0, "None", 21, 32));
+}
+
+TEST_F(Settings, ReadsLenientlyAndLogsWhatIsMissing) {
+    const auto before = read<Pro>(kProFile);
+    testing::internal::CaptureStdout();
+    const auto pro = read(R"({"top": {"touchShape": "sphere", "touchDepth": 0.4},  // a comment
+        "bottom": {"modelConnectPoint": 2}, "general": {"supportCrossEnable": 0.5}})",
+                          before);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                AllOf(HasSubstr("json is error json = raft\n"), HasSubstr("= this->raftSetting.raftShape\n")));
+    EXPECT_EQ(pro.topSetting.touchShape.GetShape(), "None");
+    EXPECT_EQ(pro.topSetting.touchDepth, 0.4f);
+    EXPECT_EQ(pro.bottomSetting.modelConnectPoint.index, 1);
+    EXPECT_EQ(pro.raftSetting.angle, 19);
+    EXPECT_TRUE(pro.generalSetting.supportCrossEnable);
+}
+
+TEST_F(Settings, FailuresAreReportedAndKeepTheFile) {
+    Pro pro;
+    for (const std::string& unreadable : {folder.path(), folder / "missing"}) {
+        EXPECT_THAT([&] { pro.readSupportSettingFromJson(unreadable); },
+                    ThrowsMessage<std::runtime_error>("file open fail + " + unreadable));
+    }
+    EXPECT_THAT([&] { read<Pro>("{"); }, ThrowsMessage<std::runtime_error>("read json file open fail:{"));
+    for (const char* wrongKind : {"[1]", R"({"top": 1})", R"({"top": {"touchDepth": "deep"}})"}) {
+        EXPECT_THROW(read<Pro>(wrongKind), Json::LogicError) << wrongKind;
+    }
+
+    kit::writeFile(path, "earlier");
+    {
+        const kit::FullDisk disk(100);
+        EXPECT_THROW(pro.saveSupportSeting2Json(path), std::runtime_error);
+    }
+    pro.topSetting.touchShape.index = -1;
+    EXPECT_THROW(pro.saveSupportSeting2Json(path), std::out_of_range);
+    EXPECT_THROW(pro.updataSetting(), std::out_of_range);
+    EXPECT_EQ(kit::readFile(path), "earlier");
+}
+
+TEST_F(Settings, AreAppliedOnlyAfterTheRunInProgress) {
+    const auto pro = read<Pro>(kProFile);
+    std::optional<SupportRunTurn> run(std::in_place);
+    auto applied = std::async(std::launch::async, [&] { pro.updataSetting(); });
+    EXPECT_EQ(applied.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    run.reset();
+    applied.get();
+    EXPECT_EQ(para.top.touchDepth, 2);
+}
+
+}  // namespace
