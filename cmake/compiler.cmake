@@ -19,6 +19,8 @@ endif()
 if(VESTA_SANITIZE)
     add_compile_options(-fsanitize=${VESTA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VESTA_SANITIZE})
+    # Under instrumentation GCC sees uninitialised reads in <regex> that are not there.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 find_program(CCACHE ccache)
