@@ -1,0 +1,45 @@
+#include "printer_link/websocket/save_folder.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QStorageInfo>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/// Not the file's size: the part of the temporary file that has not arrived yet takes no space.
+qint64 bytesOnDisk(const QString& path) {
+    constexpr qint64 kStatBlockBytes = 512;
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_blocks * kStatBlockBytes : 0;
+}
+
+}  // namespace
+
+QString SaveFolder::reducedName(const QString& requested) {
+    return requested.mid(std::max(requested.lastIndexOf('/'), requested.lastIndexOf('\\')) + 1);
+}
+
+bool SaveFolder::isUsableName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && name != kTemporaryName && !name.contains(QChar::Null);
+}
+
+bool SaveFolder::enter() const { return !m_path.isEmpty() && QDir::setCurrent(m_path); }
+
+QFileInfoList SaveFolder::oldPrintFiles() const {
+    return QDir(m_path).entryInfoList({"*.zvdlp", "*.zvline", "*.bak"}, QDir::Files | QDir::CaseSensitive);
+}
+
+qint64 SaveFolder::roomForUpload() const {
+    qint64 room = std::max<qint64>(QStorageInfo(m_path).bytesAvailable(), 0) + bytesOnDisk(pathOf(kTemporaryName));
+    for (const QFileInfo& file : oldPrintFiles()) room += bytesOnDisk(file.filePath());
+    return room;
+}
+
+bool SaveFolder::publishAs(const QString& name) const {
+    // QFile::rename refuses to replace a file.
+    return std::rename(QFile::encodeName(pathOf(kTemporaryName)).constData(),
+                       QFile::encodeName(pathOf(name)).constData()) == 0;
+}
