@@ -169,42 +169,31 @@ private:
     std::vector<BoundaryEdge> boundary_;
 };
 
-/// A triangle seen from its corner of the highest index.
-struct Blade {
-    int halfEdge;  // leaves that corner
-    int a, b, c;   // point indices
-};
-
-/// Insertion by index makes a triangle when its last corner goes in, counter-clockwise around that corner.
-std::vector<Blade> inCreationOrder(const Mesh& mesh, const std::vector<PairInt>& points) {
-    const int pointCount = static_cast<int>(points.size());
-    const auto latestCorner = [&](int first) {
-        return std::ranges::max({first, first + 1, first + 2}, {}, [&](int edge) { return mesh.tail(edge).index; });
-    };
-    const auto pointOf = [&](int edge) {
-        const int index = mesh.tail(edge).index;
-        return index < 0 ? index + pointCount : index;
-    };
+/// Each triangle by the half-edge that leaves its corner of the highest index. Insertion by index makes a triangle when
+/// that corner goes in, and goes counter-clockwise round it.
+std::vector<int> inCreationOrder(const Mesh& mesh, int pointCount) {
+    const auto indexOf = [&](int edge) { return mesh.tail(edge).index; };
+    const auto latestCorner = [&](int first) { return std::ranges::max({first, first + 1, first + 2}, {}, indexOf); };
 
     std::vector<int> fanEnd(pointCount + 1, 0);
-    for (int first = 0; first < mesh.halfEdgeCount(); first += 3) ++fanEnd[pointOf(latestCorner(first)) + 1];
+    for (int first = 0; first < mesh.halfEdgeCount(); first += 3) ++fanEnd[indexOf(latestCorner(first)) + 1];
     std::partial_sum(fanEnd.begin(), fanEnd.end(), fanEnd.begin());
-    std::vector<Blade> blades(mesh.halfEdgeCount() / 3);
+    std::vector<int> edges(mesh.halfEdgeCount() / 3);
     for (int first = 0; first < mesh.halfEdgeCount(); first += 3) {
         const int edge = latestCorner(first);
-        blades[fanEnd[pointOf(edge)]++] = {edge, pointOf(edge), pointOf(nextHalfEdge(edge)),
-                                           pointOf(previousHalfEdge(edge))};
+        edges[fanEnd[indexOf(edge)]++] = edge;
     }
 
+    const auto comesBefore = [&](int s, int t) {
+        const PairInt& centre = mesh.tail(s).position;
+        const PairInt &p = mesh.tail(nextHalfEdge(s)).position, &q = mesh.tail(nextHalfEdge(t)).position;
+        const auto below = [&](const PairInt& end) { return std::tie(end.y, end.x) < std::tie(centre.y, centre.x); };
+        return below(p) != below(q) ? below(q) : turnSign(centre, p, q) > 0;
+    };
     for (int i = 0, begin = 0; i < pointCount; begin = fanEnd[i++]) {
-        const PairInt& centre = points[i];
-        const auto below = [&](const PairInt& p) { return std::tie(p.y, p.x) < std::tie(centre.y, centre.x); };
-        std::sort(blades.begin() + begin, blades.begin() + fanEnd[i], [&](const Blade& s, const Blade& t) {
-            const PairInt &p = points[s.b], &q = points[t.b];
-            return below(p) != below(q) ? below(q) : turnSign(centre, p, q) > 0;
-        });
+        std::sort(edges.begin() + begin, edges.begin() + fanEnd[i], comesBefore);
     }
-    return blades;
+    return edges;
 }
 
 }  // namespace
@@ -214,20 +203,24 @@ void DelaunayTriangulate::insertPnts() {
     std::vector<Site> sites = insertionOrder(points, startRectangle);
     if (sites.size() == kCornerCount) return;
     const Mesh mesh(std::move(sites));
-    const std::vector<Blade> blades = inCreationOrder(mesh, points);
+    const int pointCount = static_cast<int>(points.size());
+    const std::vector<int> order = inCreationOrder(mesh, pointCount);
 
-    triangles.clear();
-    triangles.reserve(blades.size());
-    std::vector<int> renumbered(mesh.halfEdgeCount());
-    int number = 0;
-    for (const Blade& blade : blades) {
-        triangles.emplace_back(blade.a, blade.b, blade.c, points);
-        renumbered[blade.halfEdge] = number++;
-        renumbered[nextHalfEdge(blade.halfEdge)] = number++;
-        renumbered[previousHalfEdge(blade.halfEdge)] = number++;
-    }
-    twins.resize(renumbered.size());
-    for (int edge = 0; edge < mesh.halfEdgeCount(); ++edge) {
-        twins[renumbered[edge]] = mesh.twin(edge) < 0 ? -1 : renumbered[mesh.twin(edge)];
+    std::vector<int> place(order.size());  // of each triangle of the mesh in that order
+    for (int t = 0; t < static_cast<int>(order.size()); ++t) place[order[t] / 3] = t;
+    const auto renumbered = [&](int edge) {
+        return edge < 0 ? -1 : 3 * place[edge / 3] + (edge - order[place[edge / 3]] + 3) % 3;
+    };
+    const auto pointOf = [&](int edge) {
+        const int index = mesh.tail(edge).index;
+        return index < 0 ? index + pointCount : index;
+    };
+
+    triangles.resize(order.size());
+    twins.resize(3 * order.size());
+    for (const int t : place) {
+        const int ab = order[t], bc = nextHalfEdge(ab), ca = previousHalfEdge(ab);
+        triangles[t] = {pointOf(ab), pointOf(bc), pointOf(ca)};
+        for (const int edge : {ab, bc, ca}) twins[renumbered(edge)] = renumbered(mesh.twin(edge));
     }
 }

@@ -10,8 +10,7 @@ constexpr int64_t kStartRectangleReach = 5;  // extents of the points, from thei
 
 }  // namespace
 
-DelaunayTriangulateTri::DelaunayTriangulateTri(int a, int b, int c, const std::vector<PairInt>& points)
-    : a(a), b(b), c(c) {
+DelaunayTriangulateTri::Circle DelaunayTriangulateTri::circumcircle(const std::vector<PairInt>& points) const {
     const auto lift = [](const PairInt& p) { return __int128_t{int64_t{p.x} * p.x} + int64_t{p.y} * p.y; };
     const PairInt &p1 = points[a], &p2 = points[b], &p3 = points[c];
     const int64_t x21 = int64_t{p2.x} - p1.x, y21 = int64_t{p2.y} - p1.y;
@@ -20,10 +19,10 @@ DelaunayTriangulateTri::DelaunayTriangulateTri(int a, int b, int c, const std::v
     const __int128_t u = lift(p1) - lift(p2);
     const auto divisor = static_cast<double>(2 * (__int128_t{x31} * y21 - __int128_t{y31} * x21));
 
-    centreX = static_cast<double>(t * y21 + u * y31) / divisor;
-    centreY = static_cast<double>(t * x21 + u * x31) / -divisor;
-    squaredRadius = (p1.x - centreX) * (p1.x - centreX) + (p1.y - centreY) * (p1.y - centreY);
-    radius = std::sqrt(squaredRadius);
+    const double centreX = static_cast<double>(t * y21 + u * y31) / divisor;
+    const double centreY = static_cast<double>(t * x21 + u * x31) / -divisor;
+    const double squaredRadius = (p1.x - centreX) * (p1.x - centreX) + (p1.y - centreY) * (p1.y - centreY);
+    return {centreX, centreY, squaredRadius, std::sqrt(squaredRadius)};
 }
 
 void DelaunayTriangulate::clear() {
@@ -76,7 +75,7 @@ void DelaunayTriangulate::genBound() {
             points.emplace_back(x, y);
         }
     }
-    triangles = {{n, n + 3, n + 1, points}, {n, n + 2, n + 3, points}};
+    triangles = {{n, n + 3, n + 1}, {n, n + 2, n + 3}};
     twins = {5, -1, -1, -1, -1, 0};
 }
 

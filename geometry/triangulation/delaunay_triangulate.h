@@ -5,13 +5,17 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/point_key_index.h"
 
-/// A counter-clockwise triangle of point indices with its circumcircle, in grid units.
+/// A counter-clockwise triangle of point indices.
 struct DelaunayTriangulateTri {
-    DelaunayTriangulateTri(int a, int b, int c, const std::vector<PairInt>& points);
+    struct Circle {
+        double centreX, centreY;
+        double squaredRadius, radius;
+    };
+
+    /// In grid units. Worked out on demand, since the triangulation decides by an exact test instead.
+    Circle circumcircle(const std::vector<PairInt>& points) const;
 
     int a, b, c;
-    double centreX, centreY;
-    double squaredRadius, radius;
 };
 
 /// The Delaunay triangulation of grid points inside a large start rectangle; also an index that gives each distinct

@@ -30,10 +30,12 @@ public:
     void set(uint64_t key, int index) { claim(key, index).index = index; }
 
 private:
+#pragma pack(push, 4)
     struct Slot {
         uint64_t key = 0;
         int index = kAbsent;
     };
+#pragma pack(pop)
 
     size_t position(uint64_t key) const {
         size_t at = ((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull) >> shift_;
