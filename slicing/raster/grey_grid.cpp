@@ -41,15 +41,21 @@ void GreyGrid::changeRun(int row, int first, int last, Change change) {
         for (int i = 0; i < kStripLength; ++i) pixels[i] = (i >= from) & (i <= to) ? change(pixels[i]) : pixels[i];
     };
 
+    Grey least = lowestStripGrey;
+    Grey most = highestStripGrey;
     Strip* strip = &strips[stripIndex(first, row)];
     for (int start = first - offsetInStrip(first); start <= last; start += kStripLength, ++strip) {
         const bool coversStrip = start >= first && start + kStripLength - 1 <= last;
         if (coversStrip && strip->isUniform()) {
             strip->grey = change(strip->grey);
+            least = std::min(least, strip->grey);
+            most = std::max(most, strip->grey);
         } else {
             changePixels(*strip, first - start, last - start);
         }
     }
+    lowestStripGrey = least;
+    highestStripGrey = most;
 }
 
 void GreyGrid::addToRun(int row, int first, int last, Grey grey) {
@@ -62,9 +68,12 @@ void GreyGrid::setRun(int row, int first, int last, Grey grey) {
 
 void GreyGrid::clamp(const PixelBox& written, Grey lowest, Grey highest) {
     const auto clampGrey = [=](Grey& grey) { grey = std::max(std::min(grey, highest), lowest); };
-    for (int row = written.minRow; row <= written.maxRow; ++row) {
-        const std::size_t last = stripIndex(written.maxCol, row);
-        for (std::size_t i = stripIndex(written.minCol, row); i <= last; ++i) clampGrey(strips[i].grey);
+    // Whole strips leave the range only where solids overlap.
+    if (lowestStripGrey < lowest || highestStripGrey > highest) {
+        for (int row = written.minRow; row <= written.maxRow; ++row) {
+            const std::size_t last = stripIndex(written.maxCol, row);
+            for (std::size_t i = stripIndex(written.minCol, row); i <= last; ++i) clampGrey(strips[i].grey);
+        }
     }
     for (Detail& pixels : details) {
         for (Grey& grey : pixels) clampGrey(grey);
@@ -76,6 +85,7 @@ void GreyGrid::clear(const PixelBox& written) {
         std::fill(&strips[stripIndex(written.minCol, row)], &strips[stripIndex(written.maxCol, row)] + 1, Strip{});
     }
     details.clear();
+    lowestStripGrey = highestStripGrey = 0;
 }
 
 void GreyGrid::copyTo(unsigned char* image, const PixelBox& written, const PixelBox& stale) const {
@@ -109,7 +119,11 @@ void GreyGrid::copyTo(unsigned char* image, const PixelBox& written, const Pixel
                 std::array<unsigned char, kStripLength> bytes;
                 const Detail& pixels = details[strip->detail - 1];
                 for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
-                std::memcpy(out.pixels + begin, bytes.data() + (begin - start), end - begin);
+                if (end - begin == kStripLength) {  // a copy of fixed length needs no call
+                    std::memcpy(out.pixels + begin, bytes.data(), kStripLength);
+                } else {
+                    std::memcpy(out.pixels + begin, bytes.data() + (begin - start), end - begin);
+                }
                 runBegin = end;
             }
             startRun(written.maxCol + 1, 0);

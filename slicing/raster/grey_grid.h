@@ -66,4 +66,7 @@ private:
     int stripsInRow = 0;
     ZeroedArray<Strip> strips;
     std::vector<Detail> details;
+    /// The range of the greys that uniform strips have had since the last `clear`.
+    Grey lowestStripGrey = 0;
+    Grey highestStripGrey = 0;
 };

@@ -313,7 +313,8 @@ TEST(LayerDrawing, SupportsLightEveryPixelBetweenTheirEnds) {
 TEST(LayerDrawing, GreysComeFromTheElementAndOverlapsStayFull) {
     const PixelBox square{125, 144, 95, 114};
     Screen screen(kSmooth);
-    EXPECT_TRUE(lightsExactly(screen.draw(layerOf(std::vector(300, rectangle(0, 1, 0, 1)))), square));
+    EXPECT_TRUE(lightsExactly(screen.draw(layerOf(std::vector(300, rectangle(-4, 1, 0, 1)))), {45, 144, 95, 114}));
+    EXPECT_TRUE(lightsExactly(screen.draw(layerOf({hole(rectangle(-4, 1, 0, 1))})), {}));
 
     SlicerLayer raft;
     add(raft.raftPaths, {rectangle(0, 1, 0, 1)}, 5);
