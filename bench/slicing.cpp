@@ -20,7 +20,7 @@ const PlatformGeometry kPlatform{
 
 /// Draws into one buffer for each thread, as the writers of slice files do.
 void draw(SliceInfoGeneratorAbstract& generator, const SliceLayerPtr& layer) {
-    thread_local std::vector<unsigned char> buffer(kPlatform.pixelWidth * kPlatform.pixelHeight);
+    thread_local ZeroedArray<unsigned char> buffer(kPlatform.pixelWidth * kPlatform.pixelHeight);
     thread_local PixelBox lit;
     layer->image->setOutSide([] { return std::ssize(buffer); }, [](int, int) {}, [] { return buffer.data(); }, lit);
     if (!generator.generateSingleImage(layer)) std::exit(1);
