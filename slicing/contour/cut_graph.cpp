@@ -40,6 +40,17 @@ void CutGraph::build(const std::vector<SlicerTriSegs>& segments, const BoundBox2
     }
 }
 
+bool CutGraph::isPlainRings() const {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& edges = connections[i];
+        const auto side = [&](const SlicerPntConn& edge) {
+            return normalSide(points[edge.other] - points[i], edge.normal);
+        };
+        if (!edges.empty() && (edges.size() != 2 || side(edges[0]) * side(edges[1]) > 0)) return false;
+    }
+    return true;
+}
+
 void CutGraph::collectEnds(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea) {
     BoundBox2D bounds;
     double totalLength = 0;

@@ -12,6 +12,7 @@ struct SlicerTriSegs {
     FVector2D first;
     FVector2D last;
     FVector3D normal;
+    bool standsOnPlane = false;  ///< The segment is the face's bottom edge.
 };
 
 /// One end of an edge of the cut graph. Every edge is listed at both of its points, with the same normal.
@@ -37,6 +38,9 @@ public:
     /// Splits the segments where an end of another lies on them, welds their points, and cancels the edges of faces
     /// that stand back to back. Only ends inside `junctionArea` split a segment.
     void build(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
+
+    /// Whether the edges form separate rings, each with all its normals on one side.
+    bool isPlainRings() const;
 
     std::vector<FVector2D> points;
     SlicerPntConns connections;  ///< Parallel to `points`.

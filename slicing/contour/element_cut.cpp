@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
@@ -29,6 +30,19 @@ std::pair<FVector2D, FVector2D> farthestPair(const std::vector<FVector2D>& point
         }
     }
     return best;
+}
+
+/// The cut as it is just below the plane. There every wall is cut in two by a diagonal, and the walk needs that: it
+/// starts from points, so it would miss a single edge that runs from one fork to another.
+std::vector<SlicerTriSegs> sectionJustBelow(const std::vector<SlicerTriSegs>& segments) {
+    std::vector<SlicerTriSegs> below;
+    for (const SlicerTriSegs& segment : segments) {
+        if (segment.standsOnPlane) continue;
+        const FVector2D middle = (segment.first + segment.last) * 0.5f;
+        below.push_back({segment.first, middle, segment.normal});
+        below.push_back({middle, segment.last, segment.normal});
+    }
+    return below;
 }
 
 }  // namespace
@@ -100,11 +114,19 @@ void SliceOneLayer::cutSolid(const SlicerElement& element, float localZ, Contour
         const auto [first, last] = farthestPair(mFaceCut);
         requireOnGrid(first);
         requireOnGrid(last);
-        if (!VexaMathHelper::isSamePnt(first, last, CutGraph::kSamePointTolerance))
-            mSolidSegments.push_back({first, last, normal});
+        if (VexaMathHelper::isSamePnt(first, last, CutGraph::kSamePointTolerance)) return;
+        const bool standsOnPlane = std::min(corners[0].z, corners[2].z) == localZ;
+        mSolidSegments.push_back({first, last, normal, standsOnPlane});
     });
 
-    mGraph.build(mSolidSegments, element.box.offsetCpy(kJunctionMargin));
+    const BoundBox2D junctionArea = element.box.offsetCpy(kJunctionMargin);
+    mGraph.build(mSolidSegments, junctionArea);
+    // A plane that lies exactly on a ledge yields the section below it and the one above. Where the two touch, a walk
+    // would mix them into rings that bound neither, so the one below is taken alone.
+    const auto above = std::ranges::count(mSolidSegments, true, &SlicerTriSegs::standsOnPlane);
+    if (above > 0 && above < std::ssize(mSolidSegments) && !mGraph.isPlainRings()) {
+        mGraph.build(sectionJustBelow(mSolidSegments), junctionArea);
+    }
     genLayerClosedPaths_(mGraph.points, mGraph.connections, element.box.offsetCpy(kRepairMargin), contours);
 }
 

@@ -173,6 +173,33 @@ TEST_F(LayerCut, APlaneThroughVerticesAndEdgesChangesNothing) {
     }
 }
 
+TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
+    constexpr int kSide = 5;
+    std::mt19937 random(3);
+    for (int round = 0; round < 200; ++round) {
+        kit::Triangles bricks;
+        std::vector<std::pair<FVector2D, int>> storeysAt;
+        for (int cell = 0; cell < kSide * kSide; ++cell) {
+            const FVector2D corner(DVector2D(cell % kSide * 2, cell / kSide * 2));
+            storeysAt.emplace_back(corner + FVector2D(0.7f, 1.1f), 0);
+            for (float z : {4.0f, 5.0f}) {
+                if (random() % 10 >= 7) continue;
+                bricks = kit::joined(std::move(bricks), kit::box({corner, z}, {corner + FVector2D(2, 2), z + 1}));
+                ++storeysAt.back().second;
+            }
+        }
+        only(bricks);
+        const SlicerLayer layer = cut(5);
+        for (const auto& [point, storeys] : storeysAt) {
+            int winding = 0;
+            for (const auto& path : layer.modelPaths) {
+                if (VexaMathHelper::pntInClosedPath(point, path->points)) winding += path->outer ? 1 : -1;
+            }
+            ASSERT_TRUE(storeys == 1 || winding == storeys / 2) << "round " << round;
+        }
+    }
+}
+
 TEST_F(LayerCut, ElementsKeepTheirListIndexPlaceAndScale) {
     const auto cube = kit::box({-5, -5, 0}, {5, 5, 10});
     add(kit::translated(cube, {0, 0, 20}));
