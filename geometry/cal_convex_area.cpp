@@ -115,16 +115,39 @@ void CalConvexArea::addSamplesOnSquareCells() {
 }
 
 void CalConvexArea::addSamplesInImage(const ImageGrid& image) {
-    cells.clear();
-    for (const FVector2D& sample : samples) {
-        cells.push_back({truncateTo((sample.x - image.origin.x) / image.cellWidth),
-                         truncateTo((image.origin.y - sample.y) / image.cellHeight)});
-    }
+    cells.resize(samples.size());
+    std::ranges::transform(samples, cells.begin(), [image](const FVector2D& sample) {
+        return CalConvexAreaCellSort{truncateTo((sample.x - image.origin.x) / image.cellWidth),
+                                     truncateTo((image.origin.y - sample.y) / image.cellHeight)};
+    });
     addIntervalsOfCells();
 }
 
+/// The cells of one outline nearly always leave out no row between the first and the last, and then need no sorting.
+bool CalConvexArea::addIntervalsOfConnectedCells() {
+    int top = INT_MAX;
+    int bottom = INT_MIN;
+    for (const CalConvexAreaCellSort& cell : cells) {
+        top = std::min(top, cell.row);
+        bottom = std::max(bottom, cell.row);
+    }
+    if (cells.empty() || std::int64_t{bottom} - top >= std::ssize(cells)) return false;
+
+    const std::size_t first = intervals.size();
+    for (int row = 0; row <= bottom - top; ++row) intervals.push_back({top + row, INT_MAX, INT_MIN});
+    for (const CalConvexAreaCellSort& cell : cells) {
+        Interval& interval = intervals[first + (cell.row - top)];
+        interval.firstColumn = std::min(interval.firstColumn, cell.column);
+        interval.lastColumn = std::max(interval.lastColumn, cell.column);
+    }
+    const auto isUnmet = [](const Interval& interval) { return interval.firstColumn > interval.lastColumn; };
+    intervals.erase(std::remove_if(intervals.begin() + first, intervals.end(), isUnmet), intervals.end());
+    return true;
+}
+
 void CalConvexArea::addIntervalsOfCells() {
-    cellSorter.sort(cells);
+    if (addIntervalsOfConnectedCells()) return;
+    std::ranges::sort(cells, {}, &CalConvexAreaCellSort::row);
     for (std::size_t i = 0; i < cells.size();) {
         Interval interval{cells[i].row, cells[i].column, cells[i].column};
         for (; i < cells.size() && cells[i].row == interval.row; ++i) {

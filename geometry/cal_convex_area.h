@@ -75,13 +75,13 @@ private:
     void beginSquareCells(double cell);
     void addSamplesOnSquareCells();
     void addSamplesInImage(const ImageGrid& image);
+    bool addIntervalsOfConnectedCells();
     void addIntervalsOfCells();
     template <class Finish>
     void mergeIntervals(Finish finish);
 
     std::vector<FVector2D> samples;
     std::vector<FVector2D> confined;
-    RowSorter<CalConvexAreaCellSort> cellSorter;
     RowSorter<CalConvexAreaIntervalSort> intervalSorter;
 };
 

@@ -49,11 +49,11 @@ void sampleSegment(Vector a, Vector b, std::vector<Vector>& out, Spacing... spac
 }
 
 template <class... Spacing>
-std::vector<FVector2D> sampledRing(const std::vector<FVector2D>& ring, Spacing... spacing) {
-    std::vector<FVector2D> samples;
-    samples.reserve(ring.size());
-    for (size_t i = 0; i < ring.size(); ++i) appendSamples(ring[i], ring[(i + 1) % ring.size()], samples, spacing...);
-    return samples;
+void sampleRing(const std::vector<FVector2D>& ring, std::vector<FVector2D>& out, Spacing... spacing) {
+    if (&ring == &out) return sampleRing(std::vector(ring), out, spacing...);
+    out.clear();
+    for (size_t i = 0; i < ring.size(); ++i)
+        appendSamples(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0], out, spacing...);
 }
 
 }  // namespace
@@ -80,12 +80,12 @@ void VexaMathHelper::sampleSeg(const FVector2D& a, const FVector2D& b, double sp
 }
 
 void VexaMathHelper::samplePath(const std::vector<FVector2D>& ring, double spacing, std::vector<FVector2D>& out) {
-    out = sampledRing(ring, spacing);
+    sampleRing(ring, out, spacing);
 }
 
 void VexaMathHelper::samplePath(const std::vector<FVector2D>& ring, double spacingX, double spacingY,
                                 std::vector<FVector2D>& out) {
-    out = sampledRing(ring, spacingX, spacingY);
+    sampleRing(ring, out, spacingX, spacingY);
 }
 
 void VexaMathHelper::genCircle(float radius, int count, std::vector<FVector2D>& out) {

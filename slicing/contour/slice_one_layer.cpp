@@ -32,7 +32,7 @@ void SliceOneLayer::sliceInit(PathBoolOp* boolOp) {
     mBoolScale = mPathBoolOp->scale;
     mLayerArea = 0;
     mSupportOnlyLayer = false;
-    mCalConvexArea.clear();
+    mCalConvexArea.intervals.clear();
 }
 
 void SliceOneLayer::sliceModelEles_(const Elements& models, float z, int layerIndex, SlicerLayer* layer,
