@@ -15,12 +15,12 @@ using ModelKind = TriModelBase::ModelBaseType;
 constexpr double kHeightMargin = 0.01;      // mm above and below an element in which it is still looked at
 constexpr unsigned char kHeightDigits = 3;  // heights are compared to 0.001 mm
 
-const ModelSupports* supportsOf(const TriModelBase& model) {
+}  // namespace
+
+const ModelSupports* SliceInitiatorAbstract::supportsOf(const TriModelBase& model) {
     const auto* owner = model.modelType() == ModelKind::Model ? dynamic_cast<const ModelBase*>(&model) : nullptr;
     return owner ? owner->supportGroup.get() : nullptr;
 }
-
-}  // namespace
 
 void SliceInitiatorAbstract::updatePlatformToSliceLayer(const SliceLayerPtr& layer) const {
     if (layer && platformGeometry) *layer->platform = *platformGeometry;

@@ -6,6 +6,7 @@
 #include "slicing/pipeline/slice_layer_list.h"
 #include "slicing/platform_geometry.h"
 
+class ModelSupports;
 struct SingleSliceData;
 
 /// The stage that lays out a run's layers and says what is cut in each.
@@ -33,6 +34,8 @@ protected:
 
     /// An element for `mesh` as last measured, moved by its own offset and `ownerOffset`, with default settings.
     static SlicerElement placedElement(TriModelBase& mesh, SlicerElement::Kind kind, const FVector3D& ownerOffset = {});
+    /// Null for a model without supports, and for a mesh that is itself a support or raft.
+    static const ModelSupports* supportsOf(const TriModelBase& model);
     /// Measures a support or raft, or the supports of a model. A model's own bounds are taken as they are.
     static void measureSupports(TriModelBase& model);
 };
