@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <QTcpSocket>
 #include <utility>
 
 #include "printer_link/websocket/command_names.h"
@@ -59,6 +60,10 @@ QAbstractSocket::SocketState ZvSslEchoClient::socketConnectStatus() const { retu
 // there. Queueing keeps the order of connection, replies and disconnection.
 
 void ZvSslEchoClient::onConnected() {
+    // Otherwise the tail of a chunk may wait 40 ms for the peer's delayed TCP acknowledgement.
+    for (QTcpSocket* stream : m_webSocket.findChildren<QTcpSocket*>()) {
+        stream->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
     connect(&m_webSocket, &QWebSocket::textMessageReceived, this, &ZvSslEchoClient::onTextMessageReceived,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(&m_webSocket, &QWebSocket::disconnected, this, &ZvSslEchoClient::onDisConnected, Qt::UniqueConnection);
