@@ -107,7 +107,12 @@ void PathBoolOp::offsetOp(const FloatRings& outers, float outerDistance, const F
     offsetOpCcwCommon(turnedHoles, -holeDistance, smoothness, unused, tolerance, pieces);
     reverseEach(std::span(pieces).subspan(outerPieces));
 
-    unionOp(pieces, PathBoolOpRetainMethod::Union, /*filter=*/true, unused, tolerance);
+    unionOp(pieces, PathBoolOpRetainMethod::Union, /*filter=*/false, unused, tolerance);
+    if (std::max(std::abs(outerDistance), std::abs(holeDistance)) >= kLeastDistance) {
+        // Rounding presses parts of the narrow detours flat, and the union would keep them as rings of two points.
+        std::erase_if(rings, [](const std::vector<PairInt>& ring) { return ring.size() < 3; });
+    }
+    filterResultPaths(unused, tolerance);
 }
 
 void PathBoolOp::offsetOpCcwCommon(const FloatRings& paths, float distance, float smoothness, float, float,
