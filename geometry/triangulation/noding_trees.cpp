@@ -6,6 +6,11 @@ namespace {
 
 constexpr size_t kFewItems = 16;  // below this many a finer filing does not pay
 
+// How many cells a segment may cover on average. A contour is filed fastest on coarse cells; where crossings abound,
+// long segments lie among crowds of short pieces, and fine cells keep the searches short.
+constexpr int kCellsPerEdge = 2;
+constexpr int kCellsPerPiece = 24;
+
 /// True when the segments, whose boxes overlap, have more in common than one end.
 bool touch(const TriangulatePathSeg& s, const TriangulatePathSeg& t) {
     if (s.sharesEndWith(t)) {
@@ -17,8 +22,8 @@ bool touch(const TriangulatePathSeg& s, const TriangulatePathSeg& t) {
            turnSign(t.a, t.b, s.a) * turnSign(t.a, t.b, s.b) <= 0;
 }
 
-/// The smallest cells on which the live segments cover two cells each at most, on average.
-int fittingCellShift(const std::vector<TriangulatePathSeg>& segments) {
+/// The smallest cells on which the live segments cover no more than `cellsPerSegment` each, on average.
+int fittingCellShift(const std::vector<TriangulatePathSeg>& segments, int cellsPerSegment) {
     double live = 0, sides = 0, areas = 0;
     for (const TriangulatePathSeg& s : segments) {
         if (s.deleted) continue;
@@ -29,7 +34,7 @@ int fittingCellShift(const std::vector<TriangulatePathSeg>& segments) {
         areas += width * height;
     }
     int shift = 0;
-    for (; shift < 31 && sides + areas > live; ++shift) {
+    for (; shift < 31 && live + sides + areas > live * cellsPerSegment; ++shift) {
         sides *= 0.5;
         areas *= 0.25;
     }
@@ -49,21 +54,28 @@ void CellBuckets::reset(int cellShift, size_t items) {
 void TriangulatePathSegTree::clear() {
     segments.clear();
     cells_.reset(0, 0);
-    rebuiltAt_ = 0;
+    refiledAt_ = 0;
+    watching_ = true;
 }
 
 void TriangulatePathSegTree::insert(const PairInt& a, const PairInt& b) {
     append(a, b);
-    if (segments.size() > 2 * rebuiltAt_ + kFewItems) {
-        rebuild();  // many cuts have made the segments shorter
+    segments.back().touched = true;
+    if (segments.size() > refiledAt_ + refiledAt_ / 2 + kFewItems) {
+        refile(kCellsPerPiece);  // many cuts have made the segments shorter
     } else {
         file(static_cast<int>(segments.size()) - 1);
     }
 }
 
 void TriangulatePathSegTree::rebuild() {
-    rebuiltAt_ = segments.size();
-    cells_.reset(fittingCellShift(segments), segments.size());
+    watching_ = true;
+    refile(kCellsPerEdge);
+}
+
+void TriangulatePathSegTree::refile(int cellsPerSegment) {
+    refiledAt_ = segments.size();
+    cells_.reset(fittingCellShift(segments, cellsPerSegment), segments.size());
     for (int index = 0; index < static_cast<int>(segments.size()); ++index) {
         if (!segments[index].deleted) file(index);
     }
@@ -72,6 +84,7 @@ void TriangulatePathSegTree::rebuild() {
 void TriangulatePathSegTree::file(int index) {
     TriangulatePathSeg& s = segments[index];
     const GridBox box = s.box;
+    if (!watching_) return cells_.insert(index, box);
     cells_.insert(index, box, [&](int other) {
         TriangulatePathSeg& t = segments[other];
         if (!t.box.overlaps(box) || other == index || t.deleted || (s.touched && t.touched)) return;

@@ -91,10 +91,12 @@ public:
 
     /// Appends a segment that searches do not find before the next `rebuild`.
     void append(const PairInt& a, const PairInt& b) { segments.push_back({a, b, GridBox::spanning(a, b)}); }
-    /// Appends a segment and files it.
+    /// Appends a segment, which counts as `touched`, and files it.
     void insert(const PairInt& a, const PairInt& b);
     /// Files all live segments on cells that suit their size, and finds out which of them are `touched`.
     void rebuild();
+    /// Until the next `rebuild`, an inserted segment no longer marks those that it touches.
+    void stopWatchingContacts() { watching_ = false; }
 
     int cellShift() const { return cells_.cellShift(); }
 
@@ -109,10 +111,12 @@ public:
     std::vector<TriangulatePathSeg> segments;
 
 private:
+    void refile(int cellsPerSegment);
     void file(int index);
 
     CellBuckets cells_;
-    size_t rebuiltAt_ = 0;  // the segment count at the last rebuild
+    size_t refiledAt_ = 0;  // the segment count when the cells were chosen
+    bool watching_ = true;
 };
 
 /// The points of a noding, found by position. They are filed only once someone searches.

@@ -45,6 +45,7 @@ public:
     void resetTree(int minX, int maxX, int minY, int maxY);
 
     // Noding. The result is `nodedSegments`; crossings are rounded to the grid. `rebuild` forces new trees.
+    // Coordinates are held to 500,000,000 grid units either way, where the arithmetic is exact.
 
     /// Closed paths. The float form adds to the paths held, the grid form replaces them.
     void preprocessPaths(const std::vector<std::vector<FVector2D>>& paths, bool rebuild);
@@ -125,7 +126,7 @@ private:
     };
 
     void nodeHeldPaths(bool rebuild);
-    GridBox extentOfPaths() const;
+    GridBox confinePaths();
     void makeTrees(const GridBox& extent);
     std::vector<int>& nextList() { return lists_[1 - currentList_]; }
     void passLabelsOn(const PairInt& a, const PairInt& b, const PairInt& pieceA, const PairInt& pieceB);
@@ -146,6 +147,7 @@ private:
     GridBox treeBounds_;
     std::array<std::vector<int>, 2> lists_;  // segment indices: this pass and the next
     int currentList_ = 0;
+    int passesDone_ = 0;
     Repair* repair_ = nullptr;
     std::vector<PairInt> foundPoints_;
     std::vector<int> foundSegments_;

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -8,7 +8,10 @@
 namespace {
 
 constexpr int kTreeDepth = 7;
-constexpr int64_t kTreeMargin = 10;  // grid units around the paths
+constexpr int kPassesBeforeSnapping = 16;
+constexpr size_t kPointsBeforeSnapping = 256;  // the simple variant has no passes to count
+constexpr int64_t kTreeMargin = 10;            // grid units around the paths
+constexpr int32_t kReach = 500'000'000;        // grid units; differences fit 32 bits within it, and areas 64
 
 int64_t manhattan(const PairInt& a, const PairInt& b) {
     return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y);
@@ -29,6 +32,25 @@ std::optional<PairInt> crossingOf(const TriangulatePathSeg& s, const Triangulate
     if (!VexaMathHelper::segInterSeg(first, second, x, /*bbox=*/false)) return std::nullopt;
     const GridBox shared = s.box.sharedWith(t.box);
     return PairInt(std::clamp(x.x, shared.minX, shared.maxX), std::clamp(x.y, shared.minY, shared.maxY));
+}
+
+/// An end of one segment that lies less than a grid unit beside the other, or else their crossing `x`.
+///
+/// Three edges that run within a unit of each other can cross anew after every rounded cut, until they are in pieces a
+/// few units long. Joining them at points that exist already stops that.
+PairInt snappedCrossing(const TriangulatePathSeg& s, const TriangulatePathSeg& t, PairInt x) {
+    double nearest = 1;
+    const auto consider = [&](const PairInt& end, const TriangulatePathSeg& other) {
+        const PairInt along = other.b - other.a;
+        const double distance = std::abs(static_cast<double>(VexaMathHelper::crossProduct(along, end - other.a))) /
+                                VexaMathHelper::length(along);
+        if (distance >= nearest || !other.box.contains(end)) return;
+        nearest = distance;
+        x = end;
+    };
+    for (const PairInt& end : {s.a, s.b}) consider(end, t);
+    for (const PairInt& end : {t.a, t.b}) consider(end, s);
+    return x;
 }
 
 TriangulatePathSeg pairAt(const std::vector<PairInt>& pairs, size_t k) {
@@ -83,10 +105,16 @@ void Triangulate::resetTree(int minX, int maxX, int minY, int maxY) {
     hasTrees_ = !alternativeMode;
 }
 
-GridBox Triangulate::extentOfPaths() const {
+/// Pulls stray points in to where the arithmetic is exact, and returns the extent of the paths held.
+GridBox Triangulate::confinePaths() {
     GridBox extent;
     for (const std::vector<PairInt>& path : paths_) extent.takeIn(path);
-    return extent;
+    if (GridBox{-kReach, kReach, -kReach, kReach}.contains(extent)) return extent;
+
+    for (std::vector<PairInt>& path : paths_) {
+        for (PairInt& p : path) p = {std::clamp(p.x, -kReach, kReach), std::clamp(p.y, -kReach, kReach)};
+    }
+    return confinePaths();
 }
 
 void Triangulate::makeTrees(const GridBox& extent) {
@@ -123,7 +151,8 @@ void Triangulate::preprocessPaths_modelAutoRepair(const std::vector<std::vector<
 
 void Triangulate::nodeHeldPaths(bool rebuild) {
     if (!alternativeMode) {
-        if (rebuild || !hasTrees_) makeTrees(extentOfPaths());
+        const GridBox extent = confinePaths();
+        if (rebuild || !hasTrees_) makeTrees(extent);
         for (const std::vector<PairInt>& path : paths_) {
             const int count = static_cast<int>(path.size());
             for (int k = 0; k < count; ++k) {
@@ -141,7 +170,8 @@ void Triangulate::preprocessPathSegs(const std::vector<PairInt>& pairs, bool reb
                                      int minY, int maxY) {
     paths_.push_back(pairs);
     if (!alternativeMode) {
-        if (rebuild || !hasTrees_) makeTrees(useBox ? GridBox{minX, maxX, minY, maxY} : extentOfPaths());
+        const GridBox extent = confinePaths();
+        if (rebuild || !hasTrees_) makeTrees(useBox ? GridBox{minX, maxX, minY, maxY} : extent);
         pointKeys_.reserve(pairs.size() / 2 + 50);
         for (const std::vector<PairInt>& held : paths_) {
             for (size_t k = 0; k + 1 < held.size(); k += 2) {
@@ -181,12 +211,15 @@ void Triangulate::preprocessPathsCommon() {
     for (const int index : lists_[currentList_]) {
         if (segments[index].touched) checkPntsOnSeg2(&segments[index]);
     }
+    passesDone_ = 0;
     do {
         for (const int index : lists_[currentList_]) {
             if (segments[index].touched && !segments[index].deleted) checkSegInterSegs2(&segments[index]);
         }
+        segmentTree_.stopWatchingContacts();  // no input edge is waiting for its turn any more
         lists_[currentList_].clear();
         currentList_ = 1 - currentList_;
+        ++passesDone_;
     } while (!lists_[currentList_].empty());
 
     nodedSegments.clear();
@@ -238,6 +271,7 @@ bool Triangulate::checkSegInterSegs2(TriangulatePathSeg* segment) {
     if (!first) return false;
 
     const TriangulatePathSeg t = segments[first->second];
+    if (passesDone_ >= kPassesBeforeSnapping) x = snappedCrossing(s, t, x);
     segment->deleted = segments[first->second].deleted = true;
     if (repair_) tryAddPnt_modelAutoRepair(x);
     for (const auto& [from, to] : {std::pair(s.a, x), {x, s.b}, {t.a, x}, {x, t.b}}) {
@@ -305,6 +339,7 @@ void Triangulate::passLabelsOn(const PairInt& a, const PairInt& b, const PairInt
 
 void Triangulate::preprocessPathSegs_simple(const std::vector<PairInt>& pairs) {
     paths_.assign(1, pairs);
+    confinePaths();
     std::vector<PairInt>& held = paths_.front();
     held.resize(held.size() / 2 * 2);
     std::vector<PairInt> points;
@@ -336,8 +371,10 @@ bool Triangulate::checkSegsInterSegs2_(std::vector<PairInt>& pairs, std::vector<
     for (size_t k = 0; k + 1 < pairs.size(); k += 2) {
         for (size_t j = k + 2; j + 1 < pairs.size() && pairs[k] != pairs[k + 1]; j += 2) {
             if (pairs[j] == pairs[j + 1]) continue;
-            const std::optional<PairInt> x = crossingOf(pairAt(pairs, k), pairAt(pairs, j));
+            const TriangulatePathSeg s = pairAt(pairs, k), t = pairAt(pairs, j);
+            std::optional<PairInt> x = crossingOf(s, t);
             if (!x) continue;
+            if (points.size() >= kPointsBeforeSnapping) x = snappedCrossing(s, t, *x);
             splitPairAtCrossing(pairs, j, *x, points);
             splitPairAtCrossing(pairs, k, *x, points);
             points.push_back(*x);

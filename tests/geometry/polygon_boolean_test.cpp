@@ -136,6 +136,13 @@ TEST(PolygonBoolean, FloatsAreTruncatedToTheGridAndFiltered) {
     EXPECT_EQ(engine.rings.at(0).size(), 4u);
 }
 
+TEST(PolygonBoolean, WildCoordinatesLeaveTheRestOfTheResultAlone) {
+    PathBoolOp engine(500, false);
+    const FloatRing wild = {{-INFINITY, 5}, {1e30f, 5}, {-3e6f, 1e30f}, {1e30f, INFINITY}, {NAN, 9}};
+    engine.unionOp({wild, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, Method::Union, /*filter=*/false, kUnused, kUnused);
+    EXPECT_THAT(ringAreas(engine.rings), testing::Contains(500 * 500));
+}
+
 TEST(PolygonBoolean, SlicingJudgesSmallIslandsByWindingAndLargeOnesByAlternation) {
     // Each island holds two overlapping solids with a clockwise ring in both; a clockwise root holds a solid.
     GridRings input;
@@ -222,6 +229,15 @@ TEST(PolygonOffset, CoversThePointsWithinTheDistance) {
             if (std::abs(outside - distance) < 0.05) continue;
             ASSERT_EQ(windingNumber(result, x * kOffsetScale, y * kOffsetScale), outside < distance) << seed;
         }
+    }
+}
+
+TEST(PolygonOffset, FineContoursLeaveNoSplinters) {
+    PathBoolOp engine(200, false);
+    for (int corners = 200; corners < 205; ++corners) {
+        FloatRings circle = toFloatRings({regularPolygon(corners, {777, 131}, 50000)}, 10000);
+        engine.offsetOp(circle, -0.3f, 0.2f, kUnused, 0.01f);
+        EXPECT_EQ(engine.rings.size(), 1u) << corners;
     }
 }
 

@@ -145,6 +145,22 @@ TEST(Noding, AllThreeEntriesUntangleRandomRings) {
     }
 }
 
+TEST(Noding, EdgesThatNearlyCoincideAreNotCutToShreds) {
+    Triangulate triangulator(1, false);
+    for (int seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const PairInt far(30'000, int(random() % 30'000));
+        GridRing pairs = randomPoints(random, 8, 3);
+        for (size_t k = 1; k < pairs.size(); k += 2) pairs[k] += far;
+        triangulator.clear();
+        triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
+        ASSERT_LT(triangulator.nodedSegments.size() / 2, 2000u);
+        triangulator.preprocessPathSegs_simple(pairs);
+        ASSERT_LT(triangulator.nodedSegments.size() / 2, 2000u);
+    }
+}
+
 TEST(Noding, UncutSegmentsComeFirstAndPiecesKeepTheirDirection) {
     Triangulate triangulator(1, false);
     triangulator.preprocessPathSegs({{0, 0}, {10, 10}, {0, 10}, {10, 0}, {3, 3}, {3, 3}, {20, 0}, {30, 0}}, true, false,
@@ -229,7 +245,6 @@ TEST(ConstrainedTriangulation, ClassifiesByTheFewestConstraintsCrossed) {
         {"shared edge", {gridRectangle(0, 0, 10, 10), gridRectangle(10, 0, 20, 10)}, 200, 0},
         {"three deep", {gridRectangle(0, 0, 10, 10), gridRectangle(2, 2, 8, 8), gridRectangle(4, 4, 6, 6)}, 68, 32},
         {"bow tie", {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, 50, 0},
-        {"thin", {{{0, 0}, {100, 0}, {100, 3}, {50, 1}, {0, 3}}}, 200, 0},
         {"an edge hangs into a cavity",
          {{{32, 12}, {37, 12}, {12, 6}, {26, 9}, {25, 4}, {14, 2}, {7, 2}, {10, 10}, {19, 11}}},
          148.5,
@@ -243,6 +258,15 @@ TEST(ConstrainedTriangulation, ClassifiesByTheFewestConstraintsCrossed) {
         EXPECT_EQ(areaOfType(triangulator, TriangulateTri::kSolid), c.solid);
         EXPECT_EQ(areaOfType(triangulator, TriangulateTri::kHole), c.holes);
     }
+}
+
+TEST(ConstrainedTriangulation, ListsTheTrianglesThatGaveWayToAConstraint) {
+    Triangulate triangulator(1, false);
+    triangulator.triangulatePathsStrict({{{0, 0}, {100, 0}, {100, 3}, {50, 1}, {0, 3}}}, /*rebuild=*/true);
+    FloatRing deleted;
+    triangulator.getTrisByType(deleted, TriangulateTri::kDeleted);
+    EXPECT_EQ(deleted.size(), 3u * 3);
+    EXPECT_EQ(areaOfType(triangulator, TriangulateTri::kSolid), 200);
 }
 
 TEST(ConstrainedTriangulation, TakesConstraintsThroughVerticesAndSurvivesCrossingOnes) {
