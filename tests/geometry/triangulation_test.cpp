@@ -146,19 +146,13 @@ TEST(Noding, AllThreeEntriesUntangleRandomRings) {
 }
 
 TEST(Noding, EdgesThatNearlyCoincideAreNotCutToShreds) {
+    const GridRing pairs = {{2, 1}, {2999, 6}, {2, 1}, {3000, 4}, {1, 1}, {2999, 4}};
     Triangulate triangulator(1, false);
-    for (int seed = 0; seed < 300; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        const PairInt far(30'000, int(random() % 30'000));
-        GridRing pairs = randomPoints(random, 8, 3);
-        for (size_t k = 1; k < pairs.size(); k += 2) pairs[k] += far;
-        triangulator.clear();
-        triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
-        ASSERT_LT(triangulator.nodedSegments.size() / 2, 2000u);
-        triangulator.preprocessPathSegs_simple(pairs);
-        ASSERT_LT(triangulator.nodedSegments.size() / 2, 2000u);
-    }
+    triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
+    EXPECT_LT(triangulator.nodedSegments.size() / 2, 200u);
+    triangulator.clear();
+    triangulator.preprocessPathSegs_simple(pairs);
+    EXPECT_LT(triangulator.nodedSegments.size() / 2, 1000u);
 }
 
 TEST(Noding, UncutSegmentsComeFirstAndPiecesKeepTheirDirection) {
