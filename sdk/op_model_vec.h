@@ -22,9 +22,9 @@ struct ExtraModel {
 /// A set of models that are loaded from files and placed on the platform. For one thread at a time.
 class OpModelVec {
 public:
-    /// Each load adds 1 to `*progress` and stops when `*interrupt` is set; see driver/shared_value.h.
+    /// Each load adds 1 to the progress and stops when the flag is set; see driver/shared_value.h.
     /// Throws `std::runtime_error` when either is null.
-    OpModelVec(bool* interrupt, float* progress, bool keep);
+    OpModelVec(bool* callerInterrupt, float* callerProgress, bool keep);
     ~OpModelVec() { modelClean(); }
     OpModelVec(const OpModelVec&) = delete;
     OpModelVec& operator=(const OpModelVec&) = delete;

@@ -42,6 +42,7 @@ protected:
 private:
     void layOutLayers(float weight);
     void writeOutput(float weight);
+    void reportFailure(const std::exception_ptr& failure);
     void releaseRun();
     void finishedEnd();
     void interruptEnd();

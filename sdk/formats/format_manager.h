@@ -67,6 +67,7 @@ private:
     /// One for each file of a load.
     using Projects = std::vector<std::shared_ptr<ProjectInfo>>;
 
+    std::shared_ptr<FormatSerializerBase> readerOf(const std::string& path);
     void loadInTurn(const Paths& paths, const Projects& targets, bool* cancel, float* progress, float weight);
     void loadAtOnce(Paths paths, const Projects& targets, bool* cancel, float* progress, float weight);
     void adoptModels(const Projects& loaded);

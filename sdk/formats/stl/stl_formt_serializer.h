@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/formats/format_serializer_base.h"
+
+namespace qel {
+
+/// Reads an STL file into one new model that is named after its path, and writes a project's models, each at its place,
+/// into one file. Both answer what `StlSerializer` does.
+class StlFormtSerializer : public FormatSerializerBase {
+public:
+    /// How far one write has come.
+    class SerializerRecord : public Record {
+    public:
+        explicit SerializerRecord(std::shared_ptr<ProjectInfo> source);
+        static std::shared_ptr<SerializerRecord> Create(std::shared_ptr<ProjectInfo> source);
+
+        /// Moves on to the first model that has corners left; null after the last.
+        ModelBase* modelData() override;
+
+        std::size_t modelIndex = 0;
+        std::uint64_t delivered = 0;  ///< Corners of that model.
+        std::uint64_t deliveredInAll = 0;
+        std::uint64_t total = 0;  ///< Corners of all models.
+    };
+
+    /// Owns the model of one read until it goes to the project.
+    class DeserializerRecord : public Record {
+    public:
+        DeserializerRecord(std::shared_ptr<ProjectInfo> target, const std::string& path);
+        ~DeserializerRecord() override;
+        static std::shared_ptr<DeserializerRecord> Create(std::shared_ptr<ProjectInfo> target, const std::string& path);
+
+        ModelBase* modelData() override { return model.get(); }
+        void modelPushToProject();
+
+    private:
+        std::unique_ptr<ModelBase> model;
+    };
+
+    using FormatSerializerBase::FormatSerializerBase;
+    static std::shared_ptr<FormatSerializerBase> Create(ExtraDataBase* request);
+
+    int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
+    int deserializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
+
+    void* dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+    void dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+};
+
+}  // namespace qel
