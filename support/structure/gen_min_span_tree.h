@@ -8,33 +8,37 @@
 
 template <class Weight>
 struct MinSpanTreeEdge {
-    int a = 0;
-    int b = 0;
-    Weight weight{};
+    int a;
+    int b;
+    Weight weight;
 };
 
-/// Builds minimum spanning forests over nodes 0 to `nodeCount` - 1. Set the count and empty `edges` before each use.
+/// The minimum spanning forest of the nodes 0 to `nodeCount` - 1. An object may be used again after `reset`.
 template <class Weight>
 class GenMinSpanTree {
 public:
+    void reset(int nodes) {
+        nodeCount = nodes;
+        edges.clear();
+    }
     void addEdge(int a, int b, Weight weight) { edges.push_back({a, b, weight}); }
 
-    /// Sets `out` to the forest's edges by rising weight, equal ones as they were added. Sorts `edges` likewise.
+    /// Sets `out` to the tree's edges (a, b), lightest first; of equal ones the earlier added wins. Sorts `edges`.
     void generate(std::vector<PairInt>& out) {
         out.clear();
         std::ranges::stable_sort(edges, {}, &MinSpanTreeEdge<Weight>::weight);
-        std::vector<int> parent(static_cast<std::size_t>(nodeCount));
+        std::vector<int> parent(nodeCount);
         std::iota(parent.begin(), parent.end(), 0);
-        const auto rootOf = [&parent](int node) {
+        const auto rootOf = [&](int node) {
             while (parent.at(node) != node) node = parent[node] = parent[parent[node]];
             return node;
         };
         for (const auto& edge : edges) {
-            const int rootA = rootOf(edge.a);
-            const int rootB = rootOf(edge.b);
-            if (rootA == rootB) continue;
-            parent[rootA] = rootB;
-            out.push_back({edge.a, edge.b});
+            const int a = rootOf(edge.a);
+            const int b = rootOf(edge.b);
+            if (a == b) continue;
+            parent[a] = b;
+            out.emplace_back(edge.a, edge.b);
         }
     }
 

@@ -2,8 +2,12 @@
 
 #include <mutex>
 
-#include "geometry/vexa_math_helper.h"
+#include "support/structure/auto_add_support_base.h"
+#include "support/structure/cascade/cas_support.h"
+#include "support/structure/end_point_grid.h"
+#include "support/structure/support_group_tool.h"
 #include "support/structure/support_para.h"
+#include "support/structure/touching.h"
 
 SupportGroupBase& supportGroup(ModelBase& model) {
     static std::mutex creation;
@@ -16,9 +20,14 @@ SupportGroupBase* findSupportGroup(const ModelBase* model) {
     return model ? static_cast<SupportGroupBase*>(model->supportGroup.get()) : nullptr;
 }
 
-SupportGroupBase::SupportGroupBase(ModelBase* owner) : model(owner) {}
+SupportGroupBase::SupportGroupBase(ModelBase* owner)
+    : model(owner),
+      casSupport(std::make_unique<CasSupport>(this)),
+      autoAddSupport(std::make_shared<AutoAddSupportBase>(this)),
+      groupTool(std::make_shared<SupportGroupTool>(this)) {}
 
 SupportGroupBase::~SupportGroupBase() {
+    clearClassifyTreeAndDatas_();
     for (Supports* cluster : supportsList) {
         for (Support* element : cluster->getSupportVec()) {
             const bool firstVisit = holders.erase(element) > 0;  // several clusters may hold it
@@ -44,9 +53,10 @@ void SupportGroupBase::supportUpdataFunc() {
     changedFlag = true;
 }
 
-void SupportGroupBase::noteAdded(const Support* element, Supports* cluster) {
+void SupportGroupBase::noteAdded(Support* element, Supports* cluster) {
     RWMutex::WriteMutex lock(cacheLock);
     holders.emplace(element, cluster);
+    if (endPointGrid && !element->isMarker()) endPointGrid->add(element, cluster->rankInGroup);
     ++holdersVersion;
 }
 
@@ -54,6 +64,7 @@ void SupportGroupBase::noteErased(const Support* element, const Supports* cluste
     RWMutex::WriteMutex lock(cacheLock);
     auto [entry, end] = holders.equal_range(element);
     while (entry != end) entry = entry->second == cluster ? holders.erase(entry) : std::next(entry);
+    if (!element->isMarker()) endPointGrid.reset();
     ++holdersVersion;
 }
 
@@ -119,23 +130,61 @@ std::vector<Support*> SupportGroupBase::getAllDeleteSupport() const {
     return elementsWhere([](const Support& s) { return s.isRemoved(); });
 }
 
+Support* SupportGroupBase::findFirst(const std::function<bool(const Support&)>& matches) const {
+    RWMutex::ReadMutex lock(listLock);
+    for (const Supports* cluster : supportsList) {
+        if (Support* found = cluster->findFirst([&](const Support& s) { return isLive(s) && matches(s); }))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<Support*> SupportGroupBase::elementsOver(const BoundBox2D& region) const {
+    RWMutex::ReadMutex list(listLock);
+    for (;; fillEndPointGrid()) {
+        RWMutex::ReadMutex lock(cacheLock);
+        if (!endPointGrid) continue;
+        std::vector<Support*> elements = endPointGrid->over(region);
+        std::erase_if(elements, [](const Support* element) { return !isLive(*element); });
+        return elements;
+    }
+}
+
+std::vector<Support*> SupportGroupBase::elementsNear(const FVector3D& pnt, double reach) const {
+    return elementsOver(BoundBox2D(pnt).offsetCpy(reach));
+}
+
+// Under the read lock of `listLock`. It leaves no grid when a cluster changes meanwhile.
+void SupportGroupBase::fillEndPointGrid() const {
+    RWMutex::ReadMutex reading(cacheLock);
+    const std::uint64_t version = holdersVersion;
+    reading.unLock();
+
+    auto grid = std::make_unique<EndPointGrid>();
+    for (const Supports* cluster : supportsList) {
+        for (Support* element : cluster->getSupportVec()) {
+            if (!element->isMarker()) grid->add(element, cluster->rankInGroup);
+        }
+    }
+    RWMutex::WriteMutex writing(cacheLock);
+    if (holdersVersion == version) endPointGrid = std::move(grid);
+}
+
+void SupportGroupBase::dropEndPointGrid() {
+    RWMutex::WriteMutex lock(cacheLock);
+    endPointGrid.reset();
+}
+
 int SupportGroupBase::getSupNum() const {
     const auto counts = [](const Support& s) { return !s.isRemoved() && s.status != SupportStatus::RealTime; };
     return static_cast<int>(elementsWhere(counts).size());
 }
 
 void SupportGroupBase::getConnMains(const Support* column, std::vector<Support*>& out) const {
-    constexpr double kTolerance = 0.004;  // mm
-    const auto aboveEachOther = [](const FVector3D& a, const FVector3D& b) {
-        return VexaMathHelper::isSamePnt(FVector2D(a), FVector2D(b), kTolerance);
-    };
-    const auto onColumn = [&](const FVector3D& end) {
-        return aboveEachOther(end, column->topPnt) && end.z > column->bottomPnt.z - kTolerance &&
-               end.z < column->topPnt.z + kTolerance;
-    };
-    out = elementsWhere([&](const Support& s) {
-        return isLive(s) && s.type == SupportType::Main && !aboveEachOther(s.topPnt, s.bottomPnt) &&
-               (onColumn(s.topPnt) || onColumn(s.bottomPnt));
+    out = elementsNear(column->topPnt, touching::kTolerance);
+    std::erase_if(out, [&](const Support* s) {
+        return !touching::isConnMain(*s) ||
+               !(touching::alongColumn(s->topPnt, *column) || touching::alongColumn(s->bottomPnt, *column));
     });
 }
 

@@ -2,12 +2,23 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/spatial/quad_tree.h"
 #include "model/display/line_model.h"
 #include "model/model_base.h"
 #include "support/structure/supports.h"
+
+class AutoAddSupportBase;
+class CasSupport;
+class DetermineSupPnt;
+class EndPointGrid;
+class SupportGroupTool;
+class ZyAddSupport;
+class ZyAddSupportParams;
 
 /// One closed path of the raft's lowest layer.
 struct RaftSlicePath {
@@ -15,6 +26,17 @@ struct RaftSlicePath {
     bool isOuter = false;  ///< false for a hole
     BoundBox2D box;
 };
+
+/// An element in a classification tree.
+struct SupportTreeData : QuadTreeDataBase {
+    explicit SupportTreeData(Support* element) : support(element) {}
+
+    Support* support;
+    BoundBox box;  ///< stays empty
+};
+
+/// The length of a table that `SupportType` indexes.
+inline constexpr std::size_t kSupportTypeCount = 17;
 
 /// All supports of one model, in clusters, in the model's coordinates. It owns the clusters and their elements.
 ///
@@ -28,6 +50,11 @@ public:
 
     /// The height of the platform in the model's coordinates.
     float getZCoordGround() const;
+
+    SupportGroupTool* getGroupTool() const { return groupTool.get(); }
+    /// The layout engine's placement context, and its detection.
+    ZyAddSupportParams& placement() const;
+    DetermineSupPnt* getDetermineSupPnt() const;
 
     /// Takes ownership. Does nothing for null, or for a cluster that is here already.
     void pushBackSupports(Supports* cluster);
@@ -46,6 +73,13 @@ public:
     std::vector<Support*> getAllDeleteSupport() const;
     /// Counts markers too, but neither removed elements nor previews.
     int getSupNum() const;
+    /// The first of the plain list that `matches`, or null. Nothing is copied.
+    Support* findFirst(const std::function<bool(const Support&)>& matches) const;
+    /// Those of the plain list that have an end, or as a touch or joint their centre, over `region`; without a scan.
+    /// Whoever moves end points other than by the motions below calls `setSupsBoxInvalid` afterwards.
+    std::vector<Support*> elementsOver(const BoundBox2D& region) const;
+    /// The same within `reach` of `pnt`, in x and y.
+    std::vector<Support*> elementsNear(const FVector3D& pnt, double reach) const;
     /// The first cluster that holds `element`, or null. Takes constant time, and any pointer may be asked about.
     Supports* getBelongSupports(const Support* element) const;
     /// Sets `out` to the slanted mains that have an end on the vertical `column`.
@@ -95,8 +129,84 @@ public:
     void clearAllSupports();
     /// Erases the preview, all live supports and the raft's paths.
     void clear();
-    /// Empties `raftBox2D`; it erases nothing.
+    /// Empties `raftBox2D` and ends the layout engine's readiness for a run; it erases nothing.
     void clearAll();
+
+    // The raft. `pending` is a cluster that counts although it may not have joined the group yet.
+
+    /// Builds a new raft (an empty `raftShape` means the configured one) and every column that stands on the platform
+    /// again, into `cluster` or else a new one, which joins the group unless it stays empty.
+    /// Appends what they replace to `removed`, WHICH THE CALLER MUST ERASE NEXT; what is in it already counts as gone.
+    void updataRaft(Supports* cluster, std::vector<Support*>& removed, std::string raftShape);
+    /// Appends the boss and pad under `element` and sets their `collectMark`. False for a column that ends in a joint.
+    bool colGroundMainRelSups(Support* element, std::vector<Support*>& out) const;
+    /// Sets `out` to the feet of the columns that stand on the platform.
+    void collectNearGroundPos(std::vector<FVector2D>& out, const Supports* pending = nullptr) const;
+    /// Cuts `raftSlicePaths` just above the platform or, with `useGiven`, just above `z`.
+    void genRaftSlicePaths(bool useGiven, float z, const Supports* pending = nullptr);
+    bool checkPntInRaftSlicePaths(const FVector2D& p) const;
+    /// Whether the raft has room for the foot of a column of radius `r`.
+    bool checkPntsInRaftSlicePaths(const FVector2D& p, float r) const;
+
+    // Pieces of a bottom-connected raft. The caller owns the elements. Their end points have z = 0, `topRadius` is
+    // their width and `bottomRadius` their height. Triangles are three points each, with a direction for each point.
+
+    /// An element without end points.
+    static Support* createSupport(SupportType type, const std::vector<FVector3D>& tris,
+                                  const std::vector<FVector3D>& /*normals*/);
+    Support* createBottomConnBarSup(float width, float height, const FVector2D& a, const FVector2D& b) const;
+    Support* createBottomConnCircleSup(float diameter, float height, const FVector2D& p) const;
+    /// Replaces both lists.
+    void getBottomConnBarTris(float width, float height, const FVector2D& a, const FVector2D& b,
+                              std::vector<FVector3D>& tris, std::vector<FVector3D>& normals) const;
+    /// Appends a pad that stands on the origin.
+    static void getBottomConnCircleTris(float diameter, float height, std::vector<FVector3D>& tris,
+                                        std::vector<FVector3D>& normals);
+
+    // Classification trees: build, ask, clear; on one thread, with nothing erased meanwhile.
+
+    /// `enabled` has `kSupportTypeCount` entries. An empty `input` means the whole group.
+    void genClassifyTreeAndDatas_(const bool* enabled, bool withVertMains, const std::vector<Support*>& input);
+    void clearClassifyTreeAndDatas_();
+    /// Whether `column` does not end in a joint.
+    bool checkGroundMain_tree_(const Support* column);
+    /// The one unselected main that starts on `column` and ends in an upward horn; null for none or several.
+    Support* checkMainHaveExt_(const Support* column);
+    /// Sets `out` to what makes up `column`: the one horn that starts at `hornFoot`, the connectors but `except`, the
+    /// joints on top and the foot, all of them now selected, and last `column` itself. False, with `out` empty, when
+    /// there is not exactly one such horn or a connector carries a joint.
+    bool getVertMainColSups_mergeSups_(Support* column, const FVector3D& hornFoot, const Support* except, bool onModel,
+                                       std::vector<Support*>& out);
+
+    // Cross braces. They go into `cluster`, and `out` is set to them.
+
+    /// A ladder between two columns, whose radii are `radii[0]` and `radii[1]`. A `radius` of -1 is the configured one.
+    void connectTwoMainSupsCommon(Supports* cluster, const FVector3D& top1, const FVector3D& bottom1,
+                                  const FVector3D& top2, const FVector3D& bottom2, const float* radii,
+                                  std::vector<Support*>& out, float radius) const;
+    /// Braces the column `self` to the best other one, near and long, and answers that; null when it is too far.
+    Support* connectToNearMain(Supports* cluster, const FVector3D& top, const FVector3D& bottom, const Support* self,
+                               std::vector<Support*>& out, const std::vector<Support*>& exclude) const;
+
+    // Supports placed by hand. Each gets a cluster of its own, `lastGenSupports`.
+
+    /// Takes ownership.
+    void setLastGenSupports(Supports* cluster, bool asRealTime);
+    /// Makes the preview an ordinary support.
+    virtual void realTimeSup2NormalSup();
+    bool checkLowEdgeSimple(const FVector3D& pos, const FVector3D& dir) const;
+    /// Answers the hand placer's code. `withBottomConn` ties a new column into a bottom-connected raft.
+    int addOneSupportByHand(const FVector3D& pos, FVector3D dir, bool withBottomConn);
+    /// For a picked point and its surface normal; 0 when nothing was placed, as on a surface that faces up.
+    int onAddOneSupportByHand(const FVector3D& pos, const FVector3D& normal, bool checkLowEdge);
+    /// Erases the touch models in `elements`, and gives the tips among them new ones, which it answers.
+    std::vector<Support*> updataTouchModel(const std::vector<Support*>& elements);
+    void updataTouchModel();
+    /// Replaces `helpLines` by a short line under each point.
+    void setTouchPointAndCreateHelpLine(const std::vector<FVector3D>& pnts);
+    /// The crossing of the segment with the model that is nearest to `b`, and its distance from `a`. Without any: the
+    /// surface point nearest to `a`, if within `r`, and by how much it is.
+    bool getSupInter(const FVector3D& a, const FVector3D& b, float r, FVector3D& hit, float& dist) const;
 
     // Rendering
 
@@ -130,12 +240,22 @@ public:
     float pntTolerance = 0.004f;  ///< mm; of the searches that merge columns
     float jointTolerance = 0.003f;
 
+    /// By type; a tree is null without elements, and borrows its items from `classifyDatas`.
+    std::vector<std::unique_ptr<QuadTreeBase>> classifyTrees;
+    std::vector<std::vector<std::unique_ptr<SupportTreeData>>> classifyDatas;
+    std::vector<std::int32_t> filterCells;  ///< cells of the detection grid, written by the layout's point filters
+
+    std::shared_ptr<ZyAddSupport> layoutEngine;
+    const std::unique_ptr<CasSupport> casSupport;
+    const std::shared_ptr<AutoAddSupportBase> autoAddSupport;
+    const std::shared_ptr<SupportGroupTool> groupTool;
+
 private:
     friend class Supports;
     struct Garbage;
 
     // Called by a cluster of the group, under its lock.
-    void noteAdded(const Support* element, Supports* cluster);
+    void noteAdded(Support* element, Supports* cluster);
     void noteErased(const Support* element, const Supports* cluster);
 
     /// Everything that the clusters hold, whatever its type and status.
@@ -144,6 +264,9 @@ private:
     std::vector<Support*> elementsWhere(Predicate keep) const;
     template <class MovePoint, class TurnDirection>
     void moveRigidly(MovePoint move, TurnDirection turn);
+
+    void fillEndPointGrid() const;
+    void dropEndPointGrid();
 
     void eraseOneByOne(const std::vector<Support*>& elements);
 
@@ -160,6 +283,7 @@ private:
     std::uint64_t holdersVersion = 1;
     mutable std::vector<Support*> allSupportCache;  // `heldElements` as of `cachedVersion`
     mutable std::uint64_t cachedVersion = 0;
+    mutable std::unique_ptr<EndPointGrid> endPointGrid;  // made when first asked, and dropped by erasing and moving
 };
 
 /// The support group of `model`, made on first use.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "support/structure/generate_support.h"
 #include "support/structure/support_group_base.h"
 
 std::vector<Support*> Supports::getSupportVec() const {
@@ -16,6 +17,20 @@ std::vector<Support*> Supports::getSupportVec() const {
 std::size_t Supports::size() const {
     RWMutex::ReadMutex lock(mutex);
     return entryOf.size();
+}
+
+Support* Supports::findFirst(const std::function<bool(const Support&)>& matches) const {
+    RWMutex::ReadMutex lock(mutex);
+    const auto found = std::ranges::find_if(entries, [&](const Support* entry) { return entry && matches(*entry); });
+    return found == entries.end() ? nullptr : *found;
+}
+
+Support* Supports::addOneSupport(SupportType type, const FVector3D& topPnt, const FVector3D& bottomPnt, bool ownRadii,
+                                 float topRadius, float bottomRadius, void* user) {
+    Support* element =
+        GenerateSupport(type, topPnt, bottomPnt, ownRadii, topRadius, bottomRadius, user).genOneSupport();
+    pushSupport2Vec(element);
+    return element;
 }
 
 void Supports::pushSupport2Vec(Support* element) {
@@ -35,6 +50,7 @@ bool Supports::eraseSup(const Support* element) {
     if (found == entryOf.end()) return false;
     entries[found->second] = nullptr;
     entryOf.erase(found);
+    if (mainSupport == element) mainSupport = nullptr;
     if (entries.size() > 2 * entryOf.size()) closeGaps();
     if (group) group->noteErased(element, this);
     return true;

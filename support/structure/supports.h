@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     std::size_t size() const;
     bool empty() const { return size() == 0; }
 
+    /// The first element that `matches`, which may not change the cluster; or null.
+    Support* findFirst(const std::function<bool(const Support&)>& matches) const;
+
+    /// Builds an element with `GenerateSupport` and appends it. Null, with nothing added, when that makes none.
+    Support* addOneSupport(SupportType type, const FVector3D& topPnt, const FVector3D& bottomPnt, bool ownRadii,
+                           float topRadius, float bottomRadius, void* user = nullptr);
     /// Does nothing for null, or for an element that is here already.
     void pushSupport2Vec(Support* element);
     void pushSupport2Vec(const std::vector<Support*>& elements);
@@ -37,6 +44,7 @@ public:
     /// The group that holds the cluster, or null.
     SupportGroupBase* getGroup() const;
 
+    Support* mainSupport = nullptr;  ///< the column that was built last; null again once it is erased
     bool realTimeFlag = true;
     SupportStatus status = SupportStatus::Normal;
 

@@ -8,7 +8,7 @@
 #include "geometry/polygon/paths_containment.h"
 #include "geometry/triangulation/delaunay_triangulate.h"
 #include "slicing/contour/xy_path.h"
-#include "support/structure/raft_support.h"
+#include "support/structure/raft/raft_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/structure/raft_support.h"
+#include "support/structure/raft/raft_support.h"
 
 #include <algorithm>
 #include <array>

@@ -40,6 +40,7 @@ void SupportGroupBase::getBoundBox2D_keepDiam(BoundBox& extent, BoundBox& column
 
 void SupportGroupBase::setSupsBoxInvalid() {
     for (Support* element : getAllSupport(/*withAll=*/false)) element->invalidateBoxes();
+    dropEndPointGrid();
 }
 
 namespace {
@@ -81,6 +82,7 @@ void SupportGroupBase::moveRigidly(MovePoint move, TurnDirection turn) {
 
     RWMutex::WriteMutex lock(listLock);
     for (Support* element : elements) moveElement(*element, move, turn);
+    dropEndPointGrid();
     supportUpdataFunc();
 }
 
