@@ -7,7 +7,8 @@ pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)              # PkgCo
 pkg_check_modules(polyclipping REQUIRED IMPORTED_TARGET polyclipping)    # PkgConfig::polyclipping
 
 if(VESTA_WITH_QT)
-    find_package(Qt5 5.15 REQUIRED COMPONENTS Core Network WebSockets Test)
+    find_package(Qt5 5.15 REQUIRED COMPONENTS
+        Core Network WebSockets Widgets Quick Svg 3DCore 3DRender LinguistTools Test)
 endif()
 if(VESTA_TESTS)
     find_package(GTest REQUIRED)

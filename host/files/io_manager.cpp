@@ -1,0 +1,48 @@
+#include "host/files/io_manager.h"
+
+#include <QDesktopServices>
+#include <QDir>
+
+#include "host/settings/file_cache_system.h"
+#include "host/ui/file_dialogs.h"
+#include "host/ui/kernel_ui.h"
+
+namespace zvkernel {
+
+IoManager::IoManager() {
+    connect(orbit_kernel::getKernelUI(), &orbit_kernel::KernelUI::filesDropped, this, &IoManager::open);
+}
+
+void IoManager::addOpener(const QString& suffix, std::function<void(const QString&)> opener) {
+    m_openers.insert(suffix, std::move(opener));
+}
+
+void IoManager::open(const QStringList& paths) {
+    QStringList models;
+    for (const QString& path : paths) {
+        if (const auto opener = m_openers.value(QFileInfo(path).suffix().toLower())) {
+            opener(path);
+        } else {
+            models << path;
+        }
+    }
+    if (!models.isEmpty()) m_loader.load(models);
+}
+
+void IoManager::qOpen() {
+    QString patterns = "*.stl *.STL";
+    for (const QString& suffix : m_openers.keys()) patterns += " *." + suffix;
+    const QStringList recent = orbit_kernel::FileCacheSystem::instance().subFiles();
+    const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).path();
+    askOpenFiles({tr("Open"), folder, tr("Models and projects") + " (" + patterns + ')'},
+                 [this](const QStringList& paths) { open(paths); });
+}
+
+void IoManager::noteSaved(const QString& path) {
+    const QFileInfo saved(path);
+    m_lastSaveFolder = saved.isDir() ? saved.absoluteFilePath() : saved.absolutePath();
+}
+
+void IoManager::openLastSaveFolder() const { QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastSaveFolder)); }
+
+}  // namespace zvkernel

@@ -1,0 +1,53 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import OrvaneDlpUI 1.0
+
+// A push button. `primary` is for the one action that leads on.
+T.Button {
+    id: button
+
+    property bool primary: false
+    property string iconName
+    readonly property color ink: primary ? Constants.textOnAccent : checked ? Constants.accentText : Constants.text
+
+    implicitWidth: Math.max(Constants.px(88), label.implicitWidth + glyph.room + leftPadding + rightPadding)
+    implicitHeight: Constants.px(32)
+    horizontalPadding: Constants.margin
+    font: Constants.strongFont
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    opacity: enabled ? 1 : Constants.disabledOpacity
+    onPressed: zvkernel_device_util.commitEntry()
+
+    contentItem: Item {
+        Icon {
+            id: glyph
+
+            readonly property int room: name ? width + (button.text ? Constants.gap : 0) : 0
+
+            x: Math.round((parent.width - room - label.width) / 2)
+            anchors.verticalCenter: parent.verticalCenter
+            name: button.iconName
+            color: button.ink
+            size: Constants.px(16)
+        }
+        BasicLabel {
+            id: label
+            x: glyph.x + glyph.room
+            width: Math.min(Math.ceil(implicitWidth), parent.width - glyph.room)
+            height: parent.height
+            text: button.text
+            font: button.font
+            color: button.ink
+        }
+    }
+    background: Rectangle {
+        readonly property bool lit: button.enabled && button.hovered && !button.down
+
+        radius: Constants.radius
+        color: button.primary ? (lit ? Constants.accentHover : Constants.accent)
+             : button.checked ? Constants.accentWash : lit ? Constants.controlHover : Constants.control
+        border.color: Constants.accentText
+        border.width: button.visualFocus ? Constants.line : 0
+    }
+}

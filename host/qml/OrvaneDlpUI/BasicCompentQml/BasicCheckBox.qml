@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import OrvaneDlpUI 1.0
+
+// Bind `checked`, and write back in `onToggled`. A long text wraps.
+T.CheckBox {
+    id: box
+
+    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding
+    implicitHeight: Math.max(Constants.px(24), implicitContentHeight)
+    leftPadding: indicator.width + (text ? Constants.gap : 0)
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    opacity: enabled ? 1 : Constants.disabledOpacity
+
+    indicator: Rectangle {
+        y: Math.round((box.height - height) / 2)
+        width: Constants.px(16)
+        height: width
+        radius: Constants.px(4)
+        color: box.checked ? Constants.accent : Constants.field
+        border.width: Constants.line
+        border.color: box.visualFocus ? Constants.text : box.checked || box.hovered ? Constants.accent : Constants.faintText
+
+        Icon { anchors.centerIn: parent; visible: box.checked; name: "check"; size: Constants.px(14); color: Constants.textOnAccent }
+    }
+    contentItem: BasicLabel { text: box.text; wrapMode: Text.Wrap }
+}

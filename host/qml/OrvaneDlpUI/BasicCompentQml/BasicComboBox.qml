@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import OrvaneDlpUI 1.0
+
+// Bind `currentIndex`, and write back in `onActivated`.
+T.ComboBox {
+    id: box
+
+    implicitWidth: Constants.px(120)
+    implicitHeight: Constants.controlHeight
+    leftPadding: Constants.gap
+    rightPadding: Constants.px(26)
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    opacity: enabled ? 1 : Constants.disabledOpacity
+
+    background: FieldFrame { focused: box.visualFocus || box.popup.visible }
+    contentItem: BasicLabel { text: box.displayText }
+    indicator: Icon {
+        x: box.width - width - Constants.px(6)
+        y: Math.round((box.height - height) / 2)
+        name: "chevron-down"
+        size: Constants.px(16)
+        color: Constants.dimText
+    }
+    delegate: T.ItemDelegate {
+        id: row
+
+        width: ListView.view.width
+        height: Constants.controlHeight
+        leftPadding: Constants.gap
+        hoverEnabled: true
+        text: box.textRole ? (Array.isArray(box.model) ? modelData : model)[box.textRole] : modelData
+        contentItem: BasicLabel { text: row.text; color: box.currentIndex === index ? Constants.accentText : Constants.text }
+        background: Rectangle { visible: box.highlightedIndex === index; radius: Constants.px(4); color: Constants.hover }
+    }
+    popup: T.Popup {
+        y: box.height + Constants.px(4)
+        z: 150
+        width: box.width
+        height: Math.min(contentItem.contentHeight, 9 * Constants.controlHeight) + 2 * padding
+        padding: Constants.px(4)
+        margins: Constants.gap
+        background: PopupFrame {}
+        contentItem: BasicListView {
+            model: box.delegateModel
+            currentIndex: box.highlightedIndex
+        }
+    }
+}

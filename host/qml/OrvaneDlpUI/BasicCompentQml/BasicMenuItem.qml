@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import OrvaneDlpUI 1.0
+
+// `keys` is only shown. An entry that is not `offered` takes no room, and `marked` puts a tick behind it.
+T.MenuItem {
+    id: item
+
+    property string keys: action && action.shortcut ? action.shortcut : ""
+    property bool offered: true
+    property bool marked: false
+
+    objectName: subMenu ? subMenu.objectName : action ? action.objectName : ""
+    implicitWidth: offered ? Math.ceil(implicitContentWidth) + leftPadding + rightPadding : 0
+    implicitHeight: offered ? Constants.controlHeight : 0
+    leftPadding: Constants.px(10)
+    rightPadding: keysLabel.implicitWidth + Constants.px(40)
+    visible: offered
+    hoverEnabled: true
+    opacity: enabled ? 1 : Constants.disabledOpacity
+
+    contentItem: BasicLabel { text: item.text; elide: Text.ElideMiddle }
+    background: Rectangle { visible: item.highlighted && item.enabled; radius: Constants.px(4); color: Constants.accentWash }
+
+    BasicLabel {
+        id: keysLabel
+        anchors { right: parent.right; rightMargin: item.leftPadding; verticalCenter: parent.verticalCenter }
+        text: item.keys
+        font: Constants.smallFont
+        color: Constants.dimText
+    }
+    Icon {
+        anchors { right: parent.right; rightMargin: Constants.px(6); verticalCenter: parent.verticalCenter }
+        name: item.subMenu ? "chevron-right" : item.marked ? "check" : ""
+        size: Constants.px(14)
+        color: item.marked ? Constants.accentText : Constants.dimText
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import OrvaneDlpUI 1.0
+
+// A label, and the controls given as children at the right end.
+RowLayout {
+    property alias label: caption.text
+    property alias labelColor: caption.color
+
+    Layout.fillWidth: true
+    spacing: Constants.gap
+
+    BasicLabel {
+        id: caption
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        color: Constants.dimText
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Qt3DCore/QEntity>
+#include <map>
+
+#include "host/scene/model_n.h"
+
+namespace Qt3DRender {
+class QCamera;
+class QGeometryRenderer;
+}  // namespace Qt3DRender
+
+namespace orbit_kernel {
+
+class ModelEntity;
+class PlatformEntity;
+
+/// The entity of a `Scene3D` that mirrors the scene and the camera. A frame is drawn only when they have changed.
+class SceneRoot : public Qt3DCore::QEntity {
+    Q_OBJECT
+
+public:
+    explicit SceneRoot(Qt3DCore::QNode* parent = nullptr);
+
+private:
+    void addFrameGraph();
+    void followCamera();
+    /// Many changes in a row lead to one `refresh`.
+    void scheduleRefresh();
+    void refresh();
+
+    Qt3DRender::QCamera* m_camera;
+    PlatformEntity* m_platform;
+    std::map<ModelNPtr, ModelEntity*> m_models;
+    std::map<zvkernel::ModelNDataPtr, Qt3DRender::QGeometryRenderer*> m_geometries;
+    bool m_refreshPending = false;
+};
+
+}  // namespace orbit_kernel
