@@ -17,6 +17,9 @@ inline constexpr float kUnlimitedThickness = 1e9f;
 
 /// A place where the model needs support.
 struct DetermResultSupPnt {
+    static DetermResultSupPnt lowPnt(const FVector3D& pos) {
+        return {pos, {0, 0, -1}, 0, kUnlimitedThickness, kLowPntFlag | kSupportEffectFlag};
+    }
     bool isLowPnt() const { return (mOuterMask & kLowPntFlag) != 0; }
 
     FVector3D mPos;     ///< on the surface

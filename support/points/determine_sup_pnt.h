@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -80,13 +81,14 @@ public:
 private:
     void report(float percent, int progressType) const;
     void ensureGrid();
-    std::vector<FVector3D> lowPntsToSupport();
+    std::vector<FVector3D> lowPntsToSupport() const;
     std::vector<FVector3D> remainingTips() const;
     bool isSelected(const FVector3D& surfacePnt) const;
+    void addPickedPnts(const std::vector<FVector3D>& lowPnts);
+    void publishResults(bool area);
 
     mutable std::mutex surfaceMutex;
     mutable std::unique_ptr<SurfaceIndex> ownedSurface;
     mutable std::atomic<const SurfaceIndex*> readySurface = nullptr;
-    std::vector<FVector3D> islandStarts;  // whatever the settings; valid with `islandsFound`
-    bool islandsFound = false;
+    std::optional<std::vector<FVector3D>> islandStarts;  // whatever the settings
 };

@@ -20,16 +20,33 @@ struct Frustum {
     float length() const { return from.distanceToPoint(to); }
 };
 
+/// Two unit vectors at right angles to each other and to the unit vector `axis`.
+std::array<FVector3D, 2> acrossAxis(const FVector3D& axis);
+
 /// A copy of a mesh's live faces in a bounding-box tree. A mesh that is inside out is turned the right way round.
 /// Queries change nothing and may run on several threads at once.
 class SurfaceIndex {
 public:
+    /// The part of a face over one line x = const, from `yLow` up to but without `yHigh`. The faces of a closed mesh
+    /// share out their edges and corners, so every vertical line enters it as often as it leaves.
+    struct Span {
+        bool covers(double y) const { return yLow <= y && y < yHigh; }
+        double zAt(double y) const { return zAtLow + (zAtHigh - zAtLow) * (y - yLow) / (yHigh - yLow); }
+
+        double yLow = 0;
+        double yHigh = 0;
+        double zAtLow = 0;
+        double zAtHigh = 0;
+        bool facesDown = false;
+    };
+
     struct Face {
         std::array<FVector3D, 3> corners;
         fIndex_t address;
 
         /// A unit vector however small the face is; zero only without any area.
         FVector3D normal() const;
+        Span spanAt(double x) const;
     };
 
     struct Hit {
@@ -46,7 +63,8 @@ public:
     /// Faces that are close in space are mostly close in this list.
     const std::vector<Face>& faces() const { return faces_; }
     BoundBox bounds() const { return nodes_.empty() ? BoundBox() : nodes_.front().box; }
-    bool wasInsideOut() const { return wasInsideOut_; }
+    /// The faces, in the same order, with equal corners welded across all blocks of the mesh.
+    void weldInto(VertexElement& block) const;
 
     /// The crossing nearest to `from`.
     std::optional<Hit> firstCrossing(const FVector3D& from, const FVector3D& to, Sense sense = Sense::Any) const;
@@ -70,5 +88,4 @@ private:
 
     std::vector<Face> faces_;
     std::vector<Node> nodes_;
-    bool wasInsideOut_ = false;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/math/vectors.h"
+
+class SurfaceIndex;
+
+/// Where new material begins in the air as the layers rise: one point for every local minimum of the surface with
+/// free space under it, lowest first. A level patch or edge counts as one, and its point is near its middle.
+///
+/// This reads the mesh, not the grid: cell centres miss thin spikes, and see false minima along every sharp keel.
+std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface);

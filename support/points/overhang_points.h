@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/points/determine_sup_pnt_params.h"
+
+/// Which undersides want support, by the support parameters in force.
+struct OverhangRule {
+    OverhangRule();
+
+    /// Whether a point of an underside is off the platform and not in sealed space that is to stay empty.
+    bool allows(const DetermineSupPntParams& grid, const FVector3D& surfacePnt) const;
+
+    float leastDownward;  ///< of -normal.z
+    bool insideShells;
+};
+
+/// Gives a point to every overhanging ceiling of the grid that no earlier point carries: rims first, lowest first.
+/// The points are appended to `grid.resultPnts`.
+void addOverhangPnts(DetermineSupPntParams& grid, bool selectedOnly);
+
+/// The same for the overhanging faces that are too small or too narrow for the grid, and farther than `distance`
+/// from all points.
+void addMissedFacePnts(DetermineSupPntParams& grid, const SurfaceIndex& surface, float distance);
+
+/// The record of an ordinary point, with the thickness that is measured above it.
+DetermResultSupPnt measuredPnt(const SurfaceIndex& surface, const FVector3D& pos, const FVector3D& normal);
