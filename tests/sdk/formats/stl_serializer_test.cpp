@@ -1,0 +1,142 @@
+#include "sdk/formats/stl/stl_serializer.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "model/model_base.h"
+#include "sdk/formats/format_manager.h"
+#include "tests/kit/comma_locale.h"
+#include "tests/kit/shapes.h"
+#include "tests/kit/temp_folder.h"
+#include "tests/kit/thrown_text.h"
+
+namespace {
+
+using qel::StlSerializer;
+
+const kit::Triangle kFace = {{{0, 0, 0}, {2.5f, 0, 0}, {0, 3, 0}}};
+const std::string kTextFace =
+    " facet normal 0 0 1\r\n  outer loop\r\n\tvertex 0 0 0\r\n vertex 2.5 0 0\n vertex 0 3e0\n endloop\n endfacet\n";
+
+class StlFormat : public testing::Test {
+protected:
+    StlFormat() { request.interrupt = &interrupt; }
+    ~StlFormat() override { project->makeToEmpty(); }
+
+    int read(const std::string& bytes) {
+        project->makeToEmpty();
+        kit::writeFile(path, bytes);
+        return format->deserializer(project, path);
+    }
+
+    ModelBase& addModel(const kit::Triangles& triangles) {
+        auto* model = new ModelBase;
+        project->appendTempModel(model);
+        kit::fill(model->mesh, triangles);
+        return *model;
+    }
+
+    const kit::TempFolder folder;
+    const std::string path = folder / "model.stl";
+    bool interrupt = false;
+    qel::ExtraData request;
+    const std::shared_ptr<qel::FormatSerializerBase> format = qel::FormatManager::SerializerCreate("STL")(&request);
+    const std::shared_ptr<qel::ProjectInfo> project = qel::ProjectInfo::Create();
+};
+
+TEST_F(StlFormat, ReadsTextAndBinaryWhateverTheHeaderAndTheLocale) {
+    const kit::CommaLocale locale;
+    kit::Triangles withBadFaces(4, kFace);
+    withBadFaces[1][2].z = NAN;
+    withBadFaces[2][0].x = INFINITY;
+    const std::string binary = kit::binaryStl({kFace, kFace});
+    const std::pair<const char*, std::string> files[] = {
+        {"binary", binary},
+        {"binary with a text header", std::string(binary).replace(0, 16, "solid of facets ")},
+        {"binary with trailing bytes", binary + "colours"},
+        {"coordinates that are not finite", kit::binaryStl(withBadFaces)},
+        {"text named like a corner", "solid vertex 1 2 3\n" + kTextFace + kTextFace + "endsolid vertex facet\n"},
+        {"text without its last line", "solid\n" + kTextFace + kTextFace},
+        {"a spare corner", "solid\n" + kTextFace + kTextFace + "vertex 1 1 1\nendsolid"},
+        {"a long line", "solid\n" + kTextFace + std::string(5000, '#') + '\n' + kTextFace + "endsolid"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(read(bytes), 0);
+        EXPECT_EQ(project->models().at(0)->modelName, path);
+        EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), kit::Triangles(2, kFace));
+    }
+}
+
+TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
+    const std::string binary = kit::binaryStl(kit::Triangles(10, kFace));
+    const std::pair<const char*, std::string> files[] = {
+        {"empty", ""},
+        {"no facets", kit::binaryStl({})},
+        {"cut in the count", binary.substr(0, 82)},
+        {"seven of ten facets", binary.substr(0, 84 + 7 * 50)},
+        {"one byte short", binary.substr(0, binary.size() - 1)},
+        {"four thousand million facets", std::string(500, '\xff')},
+        {"text without corners", "solid\nfacet\nendsolid\n"},
+        {"text cut in a number", "solid\n" + kTextFace + kTextFace.substr(0, kTextFace.find(".5"))},
+    };
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(read(bytes), StlSerializer::kBadData) << name;
+        EXPECT_TRUE(project->models().empty()) << name;
+    }
+    EXPECT_THAT(kit::thrownText([&] { format->deserializer(project, folder.path()); }),
+                testing::StartsWith("file open failure : " + folder.path() + "\ncause : "));
+}
+
+TEST_F(StlFormat, ACancelledReadGivesNoModel) {
+    interrupt = true;
+    EXPECT_EQ(read(kit::binaryStl({kFace})), StlSerializer::kCancelled);
+    EXPECT_EQ(read("solid\n" + kTextFace), StlSerializer::kCancelled);
+    float progress = 0;
+    request.progress = &progress;
+    EXPECT_EQ(read("solid\n" + kTextFace), StlSerializer::kAborted);
+    EXPECT_TRUE(project->models().empty());
+}
+
+TEST_F(StlFormat, WritesEveryModelAtItsPlaceWithRawNormals) {
+    const kit::Triangles ring = kit::torus({}, 4, 1, 32);  // several pulls
+    addModel({kFace}).translation = {1, 2, 3};
+    addModel({});
+    addModel(ring).setZDistanceFromPlatform(8);
+    ASSERT_EQ(format->serializer(project, path), 0);
+
+    EXPECT_EQ(kit::readBinaryStl(path),
+              kit::joined(kit::translated({kFace}, {1, 2, 3}), kit::translated(ring, {0, 0, 8})));
+    const std::string bytes = kit::readFile(path);
+    EXPECT_STREQ(bytes.c_str(), "LUMORA_Engine_export");
+    float normal[3];
+    std::memcpy(normal, &bytes[84], sizeof normal);
+    EXPECT_THAT(normal, testing::ElementsAre(0, 0, 7.5f));
+}
+
+TEST_F(StlFormat, AWriteThatFailsSaysSoAndKeepsTheEarlierFile) {
+    addModel(kit::torus({}, 4, 1, 32));
+    kit::writeFile(path, "earlier");
+    EXPECT_NE(format->serializer(project, folder / "missing/model.stl"), 0);
+    {
+        const kit::FullDisk disk(1000);
+        EXPECT_NE(format->serializer(project, path), 0);
+    }
+    FVector3D keptBySupplier[4];
+    const auto fourCorners = [&](SerializerBase::DataInfo* info) {
+        info->size = 4;
+        info->codecOwnsData = 0;
+        return keptBySupplier;
+    };
+    EXPECT_EQ(kit::thrownText([&] { StlSerializer().serialization(path, interrupt, fourCorners); }),
+              "incorrect index data");
+    interrupt = true;
+    EXPECT_EQ(kit::thrownText([&] { format->serializer(project, path); }), "user interrupt task");
+
+    EXPECT_EQ(kit::readFile(path), "earlier");
+    EXPECT_THAT(folder.entries(), testing::ElementsAre("model.stl"));
+}
+
+}  // namespace
