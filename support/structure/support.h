@@ -74,6 +74,7 @@ public:
     bool isSupTypeCanSave() const override;
     /// Whether it is only shown to the user, like a touch model, and left out of the group's plain element list.
     bool isMarker() const;
+    bool isSelected() const { return status == SupportStatus::Selected; }
     bool isRemoved() const { return status == SupportStatus::Removed; }
     /// Whether it carries the model: an upward horn or a slim.
     bool isTip() const { return type == SupportType::UpwardHorn || type == SupportType::Slim; }

@@ -230,7 +230,7 @@ public:
 
     std::vector<RaftSlicePath> raftSlicePaths;
     BoundBox2D raftBox2D{FVector2D(1, 1), FVector2D(-1, -1), /*ordered=*/true};
-    std::vector<std::vector<FVector2D>> raftProjOutlines;  ///< the model's projection, kept for the raft builder
+    std::vector<std::vector<FVector2D>> raftProjOutlines;  ///< what the raft builder last built on
     std::vector<BoundBox2D> raftProjBoxes;
 
     std::atomic<bool> changedFlag = false;

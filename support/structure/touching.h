@@ -35,6 +35,22 @@ inline bool withinColumn(const FVector3D& p, const Support& column) {
     return sameXY(p, column.topPnt) && p.z > column.bottomPnt.z + kTolerance && p.z < column.topPnt.z - kTolerance;
 }
 
+/// A main without length inside `column`.
+inline bool isStubIn(const Support& s, const Support& column) {
+    return same(s.topPnt, s.bottomPnt) && withinColumn(s.topPnt, column) && withinColumn(s.bottomPnt, column);
+}
+
+inline bool hasEndAt(const Support& s, const FVector3D& p) { return same(s.topPnt, p) || same(s.bottomPnt, p); }
+inline bool hasEndOver(const Support& s, const FVector3D& p) { return sameXY(s.topPnt, p) || sameXY(s.bottomPnt, p); }
+
+/// Tests for searches.
+inline auto topAt(const FVector3D& p) {
+    return [p](const Support& s) { return same(s.topPnt, p); };
+}
+inline auto bottomAt(const FVector3D& p) {
+    return [p](const Support& s) { return same(s.bottomPnt, p); };
+}
+
 inline bool isJointAt(const Support& s, const FVector3D& p, double tolerance = kTolerance) {
     return s.type == SupportType::Joint && same(s.midPnt(), p, tolerance);
 }

@@ -61,3 +61,15 @@ struct ConnMidHornInfo {
     float bottomRadius;
     float tipDepth;
 };
+
+inline Support*& elementOf(CasUpwardHornInfo& record) { return record.horn; }
+inline Support*& elementOf(CasSlimInfo& record) { return record.slim; }
+inline Support*& elementOf(CasConnMainInfo& record) { return record.element; }
+
+/// Visits all records but the seeds, parents first.
+template <class Record, class Visit>
+void forEachBranch(const BranchList<Record>& groups, Visit visit) {
+    for (std::size_t generation = 1; generation < groups.size(); ++generation) {
+        for (const Record& record : groups[generation]) visit(record);
+    }
+}

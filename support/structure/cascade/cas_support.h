@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/structure/cascade/branch_records.h"
+#include "support/structure/touching.h"
 
 class SupportGroupBase;
 class Supports;
@@ -137,7 +138,7 @@ public:
     Support* getNearestGroundMain(const FVector2D& pnt, bool /*unused*/) const;
 
     SupportGroupBase* const group;
-    float pntTolerance = 0.004f;  ///< mm
+    static constexpr float pntTolerance = touching::kTolerance;
 
     // Of the last cascade.
     std::vector<Elements> classifySups;  ///< by type
@@ -174,19 +175,26 @@ private:
     static bool take(Way way, Support* element, Elements& out);
     /// How every step starts; answers whether to go on to the neighbours.
     bool beginStep(Way way, SupportType type, Support* element, Elements& out);
-    /// The elements of `type` within `reach` of `pnt` in x and y, in list order.
-    Elements near(SupportType type, const FVector3D& pnt, double reach = 0.004) const;
-    Elements nearEnds(SupportType type, const Support& element) const;
+
+    // Candidates for the rules: the elements of `type` with an end in some part of the plane, in list order.
+    Elements over(SupportType type, const BoundBox2D& region) const;
+    Elements near(SupportType type, const FVector3D& pnt, double reach = touching::kTolerance) const;
+    Elements along(SupportType type, const Support& element, double reach = touching::kTolerance) const;
 
     // Rules that hold both ways.
     Elements touchesOf(const Support& horn) const;
+    /// Answers whether a downward horn went along.
     bool followHornsOfColumn(Way way, const Support& column, Elements& out);
     void followTouch(Way way, SupportType touchType, Support* touch, Elements& out);
     void followJoint(Way way, Support* joint, Elements& out);
     void followSlim(Way way, Support* slim, Elements& out);
 
+    /// Answers whether the cascade went on through one of them.
     bool selectMainsOnColumn(const Support& column, Elements& out);
     void selectFootOfColumn(const Support& column, bool alone, Elements& out);
 
     float widestTouchRadius = 0;  // as of `genClassifySups`
 };
+
+/// Whether one of `elements` has its `bottomPnt` at `pnt`.
+bool checkConnSupPnt1(const FVector3D& pnt, const std::vector<Support*>& elements);

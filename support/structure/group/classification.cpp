@@ -50,8 +50,6 @@ std::vector<Support*> search(const SupportGroupBase& group, SupportType type, co
     return found;
 }
 
-bool isSelected(const Support* element) { return element->status == SupportStatus::Selected; }
-
 /// Gathers the parts of one column. Being selected marks a part as gathered.
 class ColumnParts {
 public:
@@ -68,7 +66,7 @@ public:
     /// False when one of them carries a joint.
     bool gatherConnectors(const Support* except) {
         for (Support* main : search(group, Main, column.topPnt, wide)) {
-            if (isSelected(main) || main == except || !dependsOnColumn(*main)) continue;
+            if (main->isSelected() || main == except || !dependsOnColumn(*main)) continue;
             const FVector3D& upper = higherEnd(*main);
             const auto isOnTop = [&](const Support* joint) { return isJointAt(*joint, upper, narrow); };
             if (std::ranges::any_of(search(group, Joint, upper, narrow), isOnTop)) return false;
@@ -102,7 +100,7 @@ public:
 
 private:
     bool gather(Support* part) {
-        if (isSelected(part)) return false;
+        if (part->isSelected()) return false;
         part->select();
         parts.push_back(part);
         return true;
@@ -203,7 +201,7 @@ Support* SupportGroupBase::checkMainHaveExt_(const Support* column) {
 
     Support* extension = nullptr;
     for (Support* main : search(*this, Main, column->topPnt, pntTolerance)) {
-        if (isSelected(main) || !startsOnColumn(*main) || !endsInHorn(*main)) continue;
+        if (main->isSelected() || !startsOnColumn(*main) || !endsInHorn(*main)) continue;
         if (extension) {
             extension->deselect();
             return nullptr;
