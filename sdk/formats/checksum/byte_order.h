@@ -20,6 +20,12 @@ T reversedBytes(T value) {
     return value;
 }
 
+/// Reverses the bytes of each field in place.
+template <typename... Fields>
+void reverseEach(Fields&... fields) {
+    ((fields = reversedBytes(fields)), ...);
+}
+
 /// Converts from host order to big-endian, and back.
 template <typename T>
 T bigEndian(T value) {

@@ -3,15 +3,7 @@
 #include "sdk/formats/checksum/byte_order.h"
 
 using zvdlp::reversedBytes;
-
-namespace {
-
-template <typename... Words>
-void reverseEach(Words&... words) {
-    ((words = reversedBytes(words)), ...);
-}
-
-}  // namespace
+using zvdlp::reverseEach;
 
 void ZvDlp_Head_1::BLEndian() { reverseEach(layerCount, pixelWidth, pixelHeight); }
 
