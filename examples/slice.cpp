@@ -91,13 +91,14 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
-void loadCentred(qel::OpModelVec& set, const std::string& path) {
+void loadCentred(qel::OpModelVec& set, const std::string& path, float layerHeight) {
     const qel::Matrix4x4 identity;
     set.loadModel(path, identity.m[0]);
     if (set.models.empty()) throw std::runtime_error("cancelled");
 
     ModelBase& model = *set.models.front();
-    if (!(model.size.z > 0 && std::isfinite(model.size.z))) throw std::runtime_error("no solid in " + path);
+    if (!std::isfinite(model.size.z)) throw std::runtime_error(path + " has no finite size");
+    if (model.size.z < layerHeight / 2) throw std::runtime_error(path + " holds nothing as high as one layer");
     model.translation.x = model.translation.y = 0;
     model.setZDistanceFromPlatform(0);
 }
@@ -116,7 +117,7 @@ void slice(const Options& options) {
 
     float loadProgress = 0;
     qel::OpModelVec set(&interrupt, &loadProgress, /*keep=*/false);
-    loadCentred(set, options.model);
+    loadCentred(set, options.model, options.settings.layerHeight);
 
     float progress = 0;
     const auto slicer = qel::Slicer::Create();
