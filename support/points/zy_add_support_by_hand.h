@@ -23,11 +23,13 @@ public:
     /// `n` points away from the surface and may have any length; zero means straight down.
     int addOneSupportByHand(const FVector3D& p, const FVector3D& n, bool byUser, bool /*unused*/, bool /*unused*/);
     /// Joins two vertical columns by a ladder of those connectors that miss the model.
-    /// `onPlatform` keeps the lowest one clear of feet and raft.
     void connectTwoMainSupsCommonByHand(const FVector3D& top1, const FVector3D& bottom1, const FVector3D& top2,
-                                        const FVector3D& bottom2, bool onPlatform);
+                                        const FVector3D& bottom2, bool /*unused*/);
 
 private:
+    Placed placeAtModel(const FVector3D& p, const FVector3D& n);
+    Placed placeLeg(const FVector3D& p, const FVector3D& n);
+
     ZyAddSupportParams* params;
     Supports* cluster;
 };

@@ -46,7 +46,15 @@ ZyAddSupportParams::ZyAddSupportParams(ModelBase* owner, qel::ProgressBase* prog
     : model(owner),
       determine(std::make_unique<DetermineSupPnt>(owner, progress)),
       delaunay(std::make_unique<DelaunayTriangulate>(kDelaunayScale)),
-      spanTree(std::make_unique<GenMinSpanTree<float>>()) {}
+      spanTree(std::make_unique<GenMinSpanTree<float>>()) {
+    // The hand placer also works before the layout engine has set anything.
+    const auto para = SupportPara::GetInstance();
+    smallPillarOn = para->middle.smallPillarShape != "None";
+    smallPillarRadius = static_cast<float>(para->middle.smallPillarDiameter / 2);
+    smallPillarUpDepth = static_cast<float>(para->middle.smallPillarUpConnectDepth);
+    smallPillarDownDepth = static_cast<float>(para->middle.smallPillarDownConnectDepth);
+    maxSmallPillarLength = static_cast<float>(para->general.supportMaxSmallPillarLength);
+}
 
 ZyAddSupportParams::~ZyAddSupportParams() { clearMem(); }
 
