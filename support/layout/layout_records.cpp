@@ -9,6 +9,16 @@ constexpr double kSameSortKey = 0.1;
 
 }  // namespace
 
+MainSupportData MainSupportData::at(const SupPntInfo& info, PntKind kind, std::int32_t owner) {
+    MainSupportData main;
+    main.supPntInfo = info;
+    main.supPnt = info.pos;
+    main.supNormal = info.normal;
+    main.pntKind = kind;
+    main.ownerIndex = owner;
+    return main;
+}
+
 std::unique_ptr<MainSupTreeData> makeTreeEntry(const MainSupportData& main, TreeKind kind) {
     auto entry = std::make_unique<MainSupTreeData>();
     entry->pos2d = FVector2D(main.columnTop);

@@ -22,6 +22,9 @@ enum class MainKind : std::uint8_t {
 
 /// A "main": one support point and the column that carries it.
 struct MainSupportData {
+    /// An unhandled point.
+    static MainSupportData at(const SupPntInfo& info, PntKind kind, std::int32_t owner);
+
     SupPntInfo supPntInfo;  ///< becomes the point record of its tip
     FVector3D supPnt;
     PntKind pntKind = PntKind::None;

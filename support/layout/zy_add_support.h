@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -8,15 +7,12 @@
 #include "driver/progress_base.h"
 #include "support/layout/layout_records.h"
 #include "support/points/zy_add_support_params.h"
+#include "support/structure/auto_add_support_base.h"
 
 class GenSupportStruct;
+class LayoutRun;
 class SupportGroupBase;
 class Supports;
-
-enum class SupEditStatus : int {
-    Normal = 0,
-    Rebuild = 1,  ///< lay out again from the tips that the group has
-};
 
 /// The layout engine of one model: it turns support points into one new cluster of the model's support group.
 ///
@@ -36,7 +32,7 @@ public:
     explicit ZyAddSupport(SupportGroupBase* owner);
     ~ZyAddSupport() override;
 
-    /// Takes over the model's present mesh and the support parameters.
+    /// Takes over the model's present mesh and the support parameters; throws if these are unusable.
     void init();
     /// Does nothing before `init`.
     void autoSupportInit();
@@ -137,7 +133,8 @@ public:
     void addStableSupsToHighMainSups(Supports* cluster);
 
     /// Reports a percentage of the layout, which is where a cancel takes effect.
-    void report(float percent) { setProgressBase(percent, kLayoutProgress); }
+    void report(float percent) { setProgressBase(lastPercent = percent, kLayoutProgress); }
+    void repeatReport() { report(lastPercent); }
 
     SupportGroupBase* const group;
     const std::unique_ptr<ZyAddSupportParams> params;
@@ -166,4 +163,15 @@ public:
     std::vector<std::int32_t> extConnIds;
     std::vector<std::int32_t> extJointIds;
     std::vector<bool> extMerged;  ///< led to a tri column; may be empty
+
+private:
+    /// A run on given points reports less, and leaves rebuilt columns to a cluster of their own.
+    enum class RunKind { Detected, Area, GivenPoints };
+
+    void beginRun(bool wholeModel);
+    Mains mainsOfDetectedPoints(bool heedKeepFlags);
+    std::vector<Support*> runStages(LayoutRun& run, Mains mains, RunKind kind);
+    void planSupports(Mains& mains, Auxes& auxes, RunKind kind);
+
+    float lastPercent = 0;
 };
