@@ -4,6 +4,7 @@
 
 #include "geometry/polygon/path_bool_op.h"
 #include "geometry/vexa_math_helper.h"
+#include "slicing/contour/cut_tracing.h"
 #include "slicing/contour/slice_one_layer.h"
 
 namespace {
@@ -22,12 +23,12 @@ struct SlicerClosedPathStartPnt {
     bool operator<(const SlicerClosedPathStartPnt& other) const { return y < other.y; }
 };
 
-/// Hands out the lowest point that is not yet visited.
+/// Hands out the lowest (or highest) point that is not yet visited.
 class StartQueue {
 public:
-    explicit StartQueue(const std::vector<FVector2D>& points) {
+    StartQueue(const std::vector<FVector2D>& points, bool highestFirst) {
         mStarts.reserve(points.size());
-        for (int i = 0; i < std::ssize(points); ++i) mStarts.push_back({points[i].y, i});
+        for (int i = 0; i < std::ssize(points); ++i) mStarts.push_back({highestFirst ? -points[i].y : points[i].y, i});
     }
 
     int next(const std::vector<char>& visited) {
@@ -86,9 +87,11 @@ public:
         mNormals.reserve(points.size() + 1);
     }
 
-    void walkAll() {
-        StartQueue starts(mPoints);
-        for (int start = starts.next(mVisited); start != kNoPoint; start = starts.next(mVisited)) walkFrom(start);
+    void walkAll(const TracingRules& rules) {
+        StartQueue starts(mPoints, rules.highestFirst);
+        for (int start = starts.next(mVisited); start != kNoPoint; start = starts.next(mVisited)) {
+            walkFrom(start, rules.keepLoneEdges);
+        }
     }
 
 private:
@@ -101,7 +104,7 @@ private:
 
     FVector2D step(int from, int to) const { return mPoints[to] - mPoints[from]; }
 
-    void walkFrom(int start) {
+    void walkFrom(int start, bool keepLoneEdge) {
         mChain.assign(1, start);
         mNormals.clear();
         extend(kNoPoint, FVector2D(-1, 0), Side::Undecided, /*sense=*/1);
@@ -114,7 +117,7 @@ private:
             extend(second, step(second, start), side, /*sense=*/-1);
             turnChainRound();
             if (mChain.size() == 2) {
-                mOpen.push_back(pointsOf(mChain, /*reversed=*/side == Side::Right));
+                if (keepLoneEdge) mOpen.push_back(pointsOf(mChain, /*reversed=*/side == Side::Right));
                 return;
             }
         }
@@ -203,11 +206,16 @@ private:
 
 }  // namespace
 
+void traceCutGraph(const std::vector<FVector2D>& points, const SlicerPntConns& connections, const TracingRules& rules,
+                   Contours& loops, OpenPaths& open) {
+    GraphWalker(points, connections, loops, open).walkAll(rules);
+}
+
 bool SliceOneLayer::genLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,
                                          const BoundBox2D& box, Contours& contours) {
     contours.clear();
     OpenPaths open;
-    GraphWalker(points, connections, contours, open).walkAll();
+    traceCutGraph(points, connections, {}, contours, open);
     if (!open.empty()) processOpenPaths_(open, box, contours);
     if (!contours.empty()) uniteContours(contours);
     return true;

@@ -2,6 +2,7 @@
 #include <queue>
 
 #include "geometry/vexa_math_helper.h"
+#include "slicing/contour/cut_tracing.h"
 #include "slicing/contour/slice_one_layer.h"
 
 namespace {
@@ -128,12 +129,14 @@ ChainGroup groupAround(int seed, const std::vector<SlicerOpenEndPnt>& ends) {
 
 }  // namespace
 
+void closeByNearestEnds(OpenPaths& open, Contours& contours) { GreedyJoiner(open).closeAll(contours); }
+
 void SliceOneLayer::processOpenPaths_(OpenPaths& open, const BoundBox2D& box, Contours& contours) {
     for (double tolerance : kPassTolerances) {
         if (open.size() <= kFewChains) break;
         processOpenPathsByQuadTree_(open, box, tolerance, contours);
     }
-    GreedyJoiner(open).closeAll(contours);
+    closeByNearestEnds(open, contours);
 }
 
 void SliceOneLayer::processOpenPathsByQuadTree_(OpenPaths& open, const BoundBox2D& box, double tolerance,

@@ -1,0 +1,21 @@
+#pragma once
+
+// From the graph of a plane cut to contours. Closed ones are appended, and repeat their first point.
+
+#include <list>
+#include <vector>
+
+#include "slicing/contour/cut_graph.h"
+
+struct TracingRules {
+    bool highestFirst = false;  ///< Walks start from the greatest y, not the least.
+    bool keepLoneEdges = true;  ///< An edge that nothing continues becomes an open chain.
+};
+
+/// Walks the edges into loops and open chains, all with the faces' normals on their right.
+void traceCutGraph(const std::vector<FVector2D>& points, const SlicerPntConns& connections, const TracingRules& rules,
+                   std::vector<std::vector<FVector2D>>& loops, std::list<std::vector<FVector2D>>& open);
+
+/// Joins chains last point to first, or closes them, always across the shortest gap, until `open` is empty.
+/// A chain that closes with only two points is dropped.
+void closeByNearestEnds(std::list<std::vector<FVector2D>>& open, std::vector<std::vector<FVector2D>>& contours);
