@@ -1,0 +1,127 @@
+#include "hollow/bottom/cut_bottom.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/diagnostics.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/gen_closed_paths_by_norm.h"
+#include "model/model_base.h"
+
+namespace {
+
+constexpr float kOnPlane = 0.001f;  // mm
+constexpr int kNone = -1;
+
+double midHeight(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
+    const auto [low, high] = std::minmax({a.z, b.z, c.z});
+    return (static_cast<double>(low) + high) / 2;
+}
+
+/// Where the plane meets one face. Points 0 to 2 are the corners; the crossings follow.
+struct FaceCut {
+    FaceCut(const FVector3D* corners, float z) : points{corners[0], corners[1], corners[2]} {
+        for (int edge = 0; edge < 3; ++edge) {
+            const int next = VexaMathHelper::nxtIdx(edge, 3);
+            const bool rises = points[edge].z < points[next].z;
+            meetEdge(edge, rises ? edge : next, rises ? next : edge, z);
+        }
+        cornersOnPlane = 3 - static_cast<int>(std::ranges::count(onPlane, kNone));
+    }
+
+    void meetEdge(int edge, int lower, int upper, float z) {
+        const FVector3D a = points[lower];
+        const FVector3D b = points[upper];
+        if (z < a.z || z > b.z) return;
+        const bool lowerOn = z - a.z <= kOnPlane;
+        const bool upperOn = b.z - z <= kOnPlane;
+        if (lowerOn) onPlane[lower] = lower;
+        if (upperOn) onPlane[upper] = upper;
+        if (lowerOn || upperOn) return;
+        crossing[edge] = 3 + crossings++;
+        points[crossing[edge]] = a + (b - a) * ((z - a.z) / (b.z - a.z));
+    }
+
+    /// Appends a segment from `marks[i]` to `marks[i + 1]` wherever both are set.
+    void joinNeighbours(const int* marks, const FVector3D& normal, std::vector<PlaneCutModelInterSeg>& out) const {
+        for (int i = 0; i < 3; ++i) {
+            const int next = marks[VexaMathHelper::nxtIdx(i, 3)];
+            if (marks[i] != kNone && next != kNone) out.push_back(segment(marks[i], next, normal));
+        }
+    }
+
+    PlaneCutModelInterSeg segment(int from, int to, const FVector3D& normal) const {
+        return {.a = FVector2D(points[from]), .b = FVector2D(points[to]), .normal = normal};
+    }
+
+    void appendPartsAbove(float z, std::vector<FVector3D>& out) const {
+        constexpr int kCorners[3] = {0, 1, 2};
+        std::vector<TripleInt2> parts;
+        oneLineInterTri(kCorners, onPlane, crossing, parts);
+        for (const auto& [a, b, c] : parts) {
+            if (midHeight(points[a], points[b], points[c]) >= z)
+                out.insert(out.end(), {points[a], points[b], points[c]});
+        }
+    }
+
+    FVector3D points[6];
+    int onPlane[3] = {kNone, kNone, kNone};   ///< by corner: its own number, if it lies on the plane
+    int crossing[3] = {kNone, kNone, kNone};  ///< by edge: the point where the plane crosses it
+    int cornersOnPlane = 0;
+    int crossings = 0;
+};
+
+enum class Fate { Stays, Goes, IsSplit };
+
+/// Appends the segments of a face that reaches the plane.
+Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<PlaneCutModelInterSeg>& segments) {
+    const Fate bySide = midHeight(cut.points[0], cut.points[1], cut.points[2]) < z ? Fate::Goes : Fate::Stays;
+    if (cut.cornersOnPlane >= 2) {
+        cut.joinNeighbours(cut.onPlane, normal, segments);
+        return cut.cornersOnPlane == 2 ? bySide : Fate::Stays;
+    }
+    if (cut.cornersOnPlane == 1) {
+        if (cut.crossings == 0) return bySide;
+        if (cut.crossings == 1) {
+            segments.push_back(cut.segment(std::ranges::max(cut.onPlane), std::ranges::max(cut.crossing), normal));
+            return Fate::IsSplit;
+        }
+        reportError("Errorvalue = " + std::to_string(cut.crossings), "Cut");
+        return Fate::Stays;
+    }
+    if (cut.crossings == 2) {
+        cut.joinNeighbours(cut.crossing, normal, segments);
+        return Fate::IsSplit;
+    }
+    reportError(cut.crossings == 0 ? "Error" : "", "Cut");
+    return Fate::Stays;
+}
+
+}  // namespace
+
+void CutBottom::Cut(const VertexElements& mesh, float z, std::vector<std::vector<FVector2D>>& paths,
+                    std::vector<fIndex_t>& deletedFaces, std::vector<FVector3D>& keptTris, bool pathsOnly) {
+    paths.clear();
+    std::vector<PlaneCutModelInterSeg> segments;
+    const auto faces = mesh.forEach().begin();
+    FVector3D corners[3];
+    int status = 0;
+    while (faces->getVertexNormaFlagTravel(corners, nullptr, &status)) {
+        const auto [low, high] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
+        if (low > z || status == VertexElement::Deleted) continue;
+        if (high >= z) {
+            const FaceCut cut(corners, z);
+            const Fate fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, segments);
+            if (fate == Fate::Stays) continue;
+            if (fate == Fate::IsSplit && !pathsOnly) cut.appendPartsAbove(z, keptTris);
+        }
+        if (!pathsOnly) faces->getCurrentFaceIdx(deletedFaces.emplace_back());
+    }
+    GenClosedPathsByNorm::GenClosedPaths(segments, paths);
+}
+
+void CutBottom::Cut(ModelBase* model, float z, std::vector<std::vector<FVector2D>>& paths,
+                    std::vector<fIndex_t>& deletedFaces, std::vector<FVector3D>& keptTris, bool pathsOnly) {
+    Cut(model->mesh, z, paths, deletedFaces, keptTris, pathsOnly);
+    if (!pathsOnly) model->setReBindVboAppending(true);
+}

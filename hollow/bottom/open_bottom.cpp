@@ -1,0 +1,87 @@
+// The open bottom of a model without columns: cutting it off, and the skirt that reaches down to the plate again.
+
+#include <algorithm>
+
+#include "foundation/text/translation_markers.h"
+#include "geometry/triangulation/triangulate.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/cut_bottom.h"
+#include "hollow/dig_empty_base.h"
+#include "hollow/wall/hollow.h"
+#include "model/model_base.h"
+
+namespace {
+
+constexpr std::size_t kWordsWorthReporting = 20020;
+constexpr std::size_t kReports = 20;
+
+/// Removes the index words of deleted faces. Without `progress` it reports nothing.
+void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
+    std::size_t visited = 0;
+    for (const auto& block : mesh.elements()) {
+        std::size_t kept = 0;
+        for (const VertexElement::vIndex_t word : block->indices) {
+            if (VertexElement::statusOf(word) != VertexElement::Deleted) block->indices[kept++] = word;
+            if (progress && ++visited % (words / kReports) == 0) {
+                const float share = static_cast<float>(visited) / static_cast<float>(words);
+                progress->setProgressBase(100 * share, DigEmptyBase::kTaskProgress);
+            }
+        }
+        block->indices.resize(kept);
+    }
+}
+
+/// The ring at height `z`, ending on its first point.
+std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
+    std::vector<FVector3D> path;
+    for (const FVector2D& point : ring) path.emplace_back(point, z);
+    if (ring.front() != ring.back()) path.emplace_back(ring.front(), z);
+    return path;
+}
+
+}  // namespace
+
+void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
+    std::vector<fIndex_t> deletedFaces;
+    std::vector<FVector3D> keptTris;
+    CutBottom::Cut(model, bottomCutZ, bottomCutPaths, deletedFaces, keptTris, pathsOnly);
+    if (pathsOnly) return;
+    bottomCutFaces = TriOpData::fIdx2TriOpData(deletedFaces, model);
+
+    const RWMutex::WriteMutex lock(model->modelMutex);
+    for (const fIndex_t& face : deletedFaces) model->mesh.setFIdxStatus(face, VertexElement::Deleted);
+
+    const std::string info = getInfo();
+    const std::size_t words = model->getVertexIndexCount(VertexElement::AnyStatus);
+    const bool large = words >= kWordsWorthReporting;
+    if (large) setInfo(markedForTranslation("Cut model bottom"));
+    setBaseValue(0, 0.5f);
+    compact(model->mesh, words, large ? this : nullptr);
+    model->mesh.triangles(keptTris);
+    model->mesh.proceseModelAfterLoad();
+    setInfo(info);
+    setBaseValue(50, 0.5f);
+}
+
+void DigEmptyBase::processBottomPro(ModelBase* model) {
+    const Hollow::Paths& rings = hollow->bottomRings;
+    if (rings.empty()) return;
+    const float plate = model->minPnt.z;
+    const RWMutex::WriteMutex lock(model->modelMutex);
+
+    std::vector<FVector3D> band;
+    std::vector<FVector3D> normals;
+    for (const auto& ring : rings) {
+        if (ring.size() < 3) continue;
+        const float top = Hollow::isCavityRing(ring) ? hollow->heights.front() : bottomCutZ;
+        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(ring, top), lifted(ring, plate), band, normals, 0);
+        model->mesh.triangles(band);
+    }
+
+    std::vector<FVector2D> floor;
+    triangulator->triangulatePathsStrict(rings, /*rebuild=*/true);
+    triangulator->getTrisByType(floor, TriangulateTri::kSolid);
+    for (std::size_t i = 0; i < floor.size(); i += 3) {
+        model->mesh.triangle({floor[i + 2], plate}, {floor[i + 1], plate}, {floor[i], plate});
+    }
+}

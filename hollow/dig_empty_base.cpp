@@ -1,0 +1,130 @@
+// The hollowing task: its life, and the loop over its models.
+
+#include "hollow/dig_empty_base.h"
+
+#include "driver/exception_base.h"
+#include "foundation/diagnostics.h"
+#include "foundation/text/translation_markers.h"
+#include "geometry/convex_hull.h"
+#include "geometry/polygon/path_bool_op.h"
+#include "hollow/wall/hollow.h"
+#include "model/model_base.h"
+
+namespace {
+
+constexpr double kGridScale = 200;  // units per mm
+constexpr DVector3D kDown(0, 0, -1);
+constexpr DVector3D kDiagonal(1, 1, 1);
+
+/// Gives a setting its present value again when the scope ends.
+template <class Value>
+class Restored {
+public:
+    explicit Restored(Value& setting) : setting_(setting), value_(setting) {}
+    ~Restored() { setting_ = value_; }
+
+private:
+    Value& setting_;
+    const Value value_;
+};
+
+}  // namespace
+
+DigEmptyBase::DigEmptyBase()
+    : hollow(std::make_shared<Hollow>(this)),
+      toDiagonal(DQuaternion::rotationTo(kDown, kDiagonal)),
+      fromDiagonal(DQuaternion::rotationTo(kDiagonal, kDown)),
+      triangulator(std::make_unique<Triangulate>(kGridScale, /*alternativeMode=*/false)),
+      pathBoolOp(std::make_unique<PathBoolOp>(kGridScale, /*mode=*/false)),
+      convexHull(std::make_unique<ConvexHull>()) {
+    setTaskName("DigEmpty");
+}
+
+DigEmptyBase::~DigEmptyBase() { clear(); }
+
+void DigEmptyBase::digEmpty() {
+    if (taskState() == TaskState::NotStarted) start(/*withFuture=*/true, qel::TaskPriority::Hollowing);
+}
+
+void DigEmptyBase::run() {
+    progressInit();
+    setInfo(markedForTranslation("Hollow"));
+    try {
+        hollowStart();
+        setProgressBase(0.1f, kTaskProgress);
+        digAllModels();
+    } catch (const qel::ExceptionBase&) {
+        setResultCode(kStopped);
+        printLine("stop hollow!");
+    } catch (const std::exception& error) {
+        setResultCode(kFailed);
+        setTaskMessage(error.what());
+        printLine(std::string("hollow Cancel") + error.what());
+    }
+    progressInit();
+    hollow->upDataProgress(100);
+    hollow->clear();
+    hollowEnd();
+    printLine("All hollow success done!!");
+}
+
+void DigEmptyBase::digAllModels() {
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        ModelBase* model = models[index];
+        hollowModelStart(model);
+        setProgressBase(0.11f, kTaskProgress);
+        if (models.empty()) return printLine("Not have any model to hollow!!");
+
+        clampPrecision();
+        model->applyTransformModel(false, nullptr, nullptr);
+        clear();
+        setCurrentModel(model);
+        if (hasColumnInfill()) modelIndex = static_cast<std::int32_t>(index);
+
+        const Restored bottom(bottomMode);
+        const Restored thickness(wallThickness);
+        hollowModelResult(model, digOneModel(model));
+        hollow->upDataProgress(99);
+    }
+}
+
+void DigEmptyBase::clampPrecision() {
+    if (!(precision >= 0)) {
+        precision = 0;
+        printLine("precision cant Less than 0!!");
+    } else if (precision > 1) {
+        precision = 1;
+        printLine("precision cant greater than 1!!");
+    }
+}
+
+void DigEmptyBase::setProgress(float value) {
+    const RWMutex::WriteMutex lock(taskLock);
+    progressValue = value;
+    setProgressBase(value, kStageProgress);
+}
+
+ModelBase* DigEmptyBase::getCurrentModel() const {
+    const RWMutex::ReadMutex lock(taskLock);
+    return currentModel;
+}
+
+void DigEmptyBase::setCurrentModel(ModelBase* model) {
+    const RWMutex::WriteMutex lock(taskLock);
+    currentModel = model;
+}
+
+void DigEmptyBase::throwIfStopped() {
+    if (getCancelFlag() || stopCond()) throw qel::ExceptionBase("stop", 0);
+}
+
+void DigEmptyBase::clear() {
+    hollow->clear();
+    sliceSource.reset();
+    bottomCutFaces.clear();
+}
+
+DetermHollowResultInfo* DigEmptyBase::recordedCavities() const {
+    const auto found = hollowResults.find(workModel->getUUID());
+    return found == hollowResults.end() ? nullptr : found->second;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "driver/std_thread.h"
+#include "driver/task_base.h"
+#include "foundation/math/bound_box.h"
+#include "foundation/math/quaternion.h"
+#include "hollow/determ_hollow_result_info.h"
+#include "hollow/dig_empty_tri.h"
+#include "model/tri_model_base.h"
+
+class ConvexHull;
+class Hollow;
+class ModelBase;
+class PathBoolOp;
+class Triangulate;
+
+enum class BottomMode : std::uint8_t { Closed = 0, Open = 2 };
+
+enum class InfillKind : std::uint8_t { None = 0, Cross = 1, HexColumns = 2, SquareColumns = 3 };
+
+enum class HollowMode : std::uint8_t {
+    NewCavity = 0,
+    FillSolid = 1,       ///< removes the recorded cavities
+    LatticeOnly = 2,     ///< measures the wall around the recorded cavity and keeps it
+    WallAndLattice = 3,  ///< measures that wall and builds it anew; so does every higher value
+};
+
+/// The task that turns models into shells. A host derives from it, fills the settings and `models`, calls `digEmpty`
+/// and leaves all of them alone until `hollowEnd`.
+///
+/// It works on the stored vertices and ignores transforms; the models' bounds must be fresh. It adds neither the wall
+/// nor the lattice to a mesh: `hollowModelResult` finds them in `hollow` and `latticeTris`, facing into the void. The
+/// mesh of a hollowed model has its open bottom cut; after cross infill it is left turned by `toDiagonal`, and so is
+/// the lattice, but not the wall. Any other model keeps the mesh that it had.
+class DigEmptyBase : public qel::TaskBase {
+public:
+    /// The result for one model. After `kNotHollowed` the task's message may tell why.
+    static constexpr int kNotHollowed = 0;
+    static constexpr int kHollowed = 1;
+    /// The result codes of a run that ended early.
+    static constexpr int kStopped = -1;
+    static constexpr int kFailed = -2;
+
+    /// The types of its progress reports: the milestones of the task, and the way through one stage.
+    static constexpr ProgressType kTaskProgress = 0;
+    static constexpr ProgressType kStageProgress = 5;
+
+    /// mm above the lowest point, where an open bottom is cut.
+    static constexpr double kBottomCutHeight = 0.2;
+
+    DigEmptyBase();
+    ~DigEmptyBase() override;
+
+    /// Queues the task on the shared pool, unless it has been started before.
+    void digEmpty();
+    void run() override;
+
+    // The hooks run on the task's thread. `hollowEnd` runs after a failure too, and must not destroy the task.
+    virtual void hollowModelResult(ModelBase* model, int result) = 0;
+    virtual void hollowModelStart(ModelBase* /*model*/) {}
+    virtual void hollowStart() = 0;
+    virtual void hollowEnd() = 0;
+
+    /// Percent of the current model, not always rising. Workers call it too, one at a time; the listener must not
+    /// ask for the current model.
+    virtual void setProgress(float value);
+
+    ModelBase* getCurrentModel() const;
+    void setCurrentModel(ModelBase* model);
+
+    /// From any thread. The request stays set, and ends the run with `kStopped`.
+    void setCancelFlag(bool cancel) { cancelFlag = cancel; }
+    bool getCancelFlag() const { return cancelFlag; }
+    /// Throws `qel::ExceptionBase` after a request to cancel or to stop. Every long loop calls it, on any thread.
+    void throwIfStopped();
+
+    /// Releases the working data of the last model.
+    void clear();
+    void handleError() {}
+
+    // ---- Settings; lengths in mm
+
+    std::int32_t cellsPerWall = 2;  ///< grid cells across the wall
+    float wallThickness = 1.2f;     ///< for the length of one model, a detected or a raised one takes its place
+    float precision = 0.01f;        ///< 0 to 1: from 3 to 13 layers for each wall thickness
+    BottomMode bottomMode = BottomMode::Closed;
+    InfillKind infillKind = InfillKind::None;
+    float sideHoleSize = 6;    ///< the distance between side holes, and six times their diameter
+    float sideHoleOffset = 2;  ///< the length of a side hole
+    HollowMode hollowMode = HollowMode::NewCavity;
+    float columnCapHeight = 15;  ///< above the lowest point, where column cells end
+    float infillDensity = 0;     ///< percent
+    bool sideHolesEnabled = false;
+    std::vector<ModelBase*> models;
+    /// By the UUID of the model; borrowed.
+    std::unordered_map<std::string, DetermHollowResultInfo*> hollowResults;
+
+    // ---- The stages of one model, on the task's thread
+
+    int digOneModel(ModelBase* model);
+    /// The wall around the largest recorded cavity of `workModel`, in mm; 0 when it cannot be measured.
+    double detectModelThick();
+    /// Fills `bottomCutPaths` and, unless `pathsOnly`, removes what lies below them.
+    void cutBottomFunc(ModelBase* model, bool pathsOnly);
+    /// Stands the cut model and its wall on the plate again, leaving the cavity open.
+    void processBottomPro(ModelBase* model);
+
+    /// Cross infill needs a closed bottom; with an open one no lattice is built.
+    bool hasCrossInfill() const { return infillKind == InfillKind::Cross && bottomMode == BottomMode::Closed; }
+    bool hasColumnInfill() const {
+        return infillKind == InfillKind::HexColumns || infillKind == InfillKind::SquareColumns;
+    }
+    /// The entry of `workModel` in `hollowResults`, or null.
+    DetermHollowResultInfo* recordedCavities() const;
+
+    // ---- Working data of the current model
+
+    std::shared_ptr<Hollow> hollow;
+    ModelBase* workModel = nullptr;
+    std::int32_t modelIndex = 0;  ///< selects the entry of the column pre-pass
+    FVector3D modelOffset;        ///< the model's, when its turn came
+
+    float bottomCutZ = 0;
+    std::vector<std::vector<FVector2D>> bottomCutPaths;  ///< each repeats its first point
+    std::vector<TriOpData> bottomCutFaces;               ///< those that the cut removed
+    /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
+    bool openBottomColumns = false;
+
+    std::shared_ptr<VertexForEach> sliceSource;  ///< height buckets of the mesh, before any turn
+    std::vector<bool> recordedShellFaces;        ///< by global face number
+    std::vector<std::int32_t> shellIndices;
+
+    double cellSize = 0;
+    double sampleStepFactor = 0.33;
+    float sampleStep = 0;
+    double sampleStepD = 0;
+
+    std::vector<DigEmptyTri> latticeTris;
+    std::int32_t latticeTriCount = 0;
+
+    // ---- Tools of the stages
+
+    /// Turns straight down onto (1, 1, 1), so that all three axes of a grid lean alike; and back.
+    const DQuaternion toDiagonal;
+    const DQuaternion fromDiagonal;
+    std::unique_ptr<Triangulate> triangulator;
+    std::unique_ptr<PathBoolOp> pathBoolOp;
+    std::unique_ptr<ConvexHull> convexHull;
+    std::int32_t workerCount = 0;
+    StdThread worker;
+
+private:
+    void digAllModels();
+    void clampPrecision();
+
+    // The steps of `digOneModel`. Those that return bool may refuse the model.
+    int runStages(ModelBase* model);
+    /// Leaves the reason for the user; false, for `return refuse(...)`.
+    bool refuse(std::string_view reason);
+    bool checkSettings();
+    bool checkRecord();
+    void prepareBottom();
+    BoundBox workingBox() const;
+    void thickenWallForGrid(const BoundBox& box);
+    void markRecordedShellFaces();
+    void buildWall();
+    bool producedAnything() const;
+
+    mutable RWMutex taskLock;  // guards the next two
+    float progressValue = 0;
+    ModelBase* currentModel = nullptr;
+    std::atomic<bool> cancelFlag = false;
+};

@@ -1,0 +1,165 @@
+// The order of the stages for one model, and what decides between them.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "foundation/text/translation_markers.h"
+#include "hollow/dig_empty_base.h"
+#include "hollow/mesh_rollback.h"
+#include "hollow/wall/hollow.h"
+#include "model/model_base.h"
+#include "slicing/contour/for_each_map.h"
+#include "slicing/layer/slicer_element.h"
+
+namespace {
+
+constexpr float kThinnestWall = 0.01f;    // mm; contours are snapped to half of this
+constexpr float kFarthestVertex = 1e5f;   // mm from the origin; well inside the integer grids
+constexpr double kCrossGridCells = 30e6;  // the cells of a larger model grow, and its wall with them
+constexpr float kWallShareOfProgress = 0.93f;
+
+}  // namespace
+
+int DigEmptyBase::digOneModel(ModelBase* model) {
+    setTaskMessage({});
+    workModel = model;
+    modelOffset = model->getOffset();
+    latticeTris.clear();
+    bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
+    throwIfStopped();
+    if (!checkSettings() || !checkRecord()) return kNotHollowed;
+
+    const bool changesMesh = hollowMode == HollowMode::FillSolid || hasCrossInfill() ||
+                             (bottomMode == BottomMode::Open && !hasColumnInfill());
+    std::optional<MeshRollback> rollback;
+    if (changesMesh) rollback.emplace(*model);
+
+    const int result = runStages(model);
+    throwIfStopped();
+    if (result == kHollowed) {
+        if (rollback) rollback->commit();
+    } else {
+        rollback.reset();
+        const RWMutex::WriteMutex lock(model->modelMutex);
+        model->mesh.trimTailEmptyElement();
+    }
+    return result;
+}
+
+int DigEmptyBase::runStages(ModelBase* model) {
+    if (hollowMode >= HollowMode::LatticeOnly) {
+        wallThickness = static_cast<float>(detectModelThick());
+        if (wallThickness == 0) return kNotHollowed;
+    }
+    openBottomColumns = bottomMode == BottomMode::Open && hasColumnInfill();
+    if (openBottomColumns) bottomMode = BottomMode::Closed;
+    setProgressBase(1, kTaskProgress);
+
+    // Before the cut, which renumbers the faces.
+    if (hollowMode != HollowMode::NewCavity && !openBottomColumns) markRecordedShellFaces();
+    prepareBottom();
+    sliceSource = model->mesh.newPreProcessSlice(kSliceAxis, kSliceBucketHeight);
+
+    const BoundBox box = workingBox();
+    if (hasCrossInfill()) thickenWallForGrid(box);
+    if (hollowMode != HollowMode::LatticeOnly) buildWall();
+
+    if (bottomMode == BottomMode::Open) processBottomPro(model);
+
+    return producedAnything() || refuse("Cann't hollow with the thickness !") ? kHollowed : kNotHollowed;
+}
+
+bool DigEmptyBase::refuse(std::string_view reason) {
+    setTaskMessage(markedForTranslation(reason));
+    return false;
+}
+
+bool DigEmptyBase::checkSettings() {
+    if (hollowMode == HollowMode::FillSolid) return true;
+    if (hollowMode == HollowMode::NewCavity && !(wallThickness >= kThinnestWall && std::isfinite(wallThickness))) {
+        return refuse("The wall thickness must be at least 0.01 mm.");
+    }
+    if (cellsPerWall < 1) return refuse("There must be at least one cell across the wall.");
+    if (hollowMode == HollowMode::LatticeOnly && bottomMode == BottomMode::Open && !hasColumnInfill()) {
+        return refuse("The bottom cannot be opened without building the wall anew.");
+    }
+    const BoundBox reach = BoundBox(FVector3D()).offsetCpy(kFarthestVertex);
+    if (!reach.contain(BoundBox(workModel->minPnt, workModel->maxPnt, /*ordered=*/true))) {
+        return refuse("The model is too large to hollow.");
+    }
+    return true;
+}
+
+bool DigEmptyBase::checkRecord() {
+    workModel->mesh.genElesPhaseSize();
+    const DetermHollowResultInfo* record = recordedCavities();
+    if (hollowMode == HollowMode::NewCavity || !record) return true;
+
+    const auto isStale = [count = workModel->mesh.triangleSize()](std::int32_t face) {
+        return face < 0 || static_cast<std::size_t>(face) >= count;
+    };
+    for (const HollowShellRecord& shell : record->shells) {
+        if (std::ranges::any_of(shell.faces, isStale)) return refuse("The recorded cavity does not fit the model.");
+    }
+    return true;
+}
+
+void DigEmptyBase::markRecordedShellFaces() {
+    recordedShellFaces.assign(workModel->mesh.triangleSize(), false);
+    const DetermHollowResultInfo* record = recordedCavities();
+    if (!record) return;
+    for (const HollowShellRecord& shell : record->shells) {
+        for (const std::int32_t face : shell.faces) recordedShellFaces[face] = true;
+    }
+}
+
+void DigEmptyBase::prepareBottom() {
+    if (bottomMode == BottomMode::Open) {
+        cutBottomFunc(workModel, /*pathsOnly=*/false);
+    } else if (openBottomColumns) {
+        cutBottomFunc(workModel, /*pathsOnly=*/true);
+    }
+}
+
+BoundBox DigEmptyBase::workingBox() const {
+    const FVector3D& low = workModel->minPnt;
+    const FVector3D& high = workModel->maxPnt;
+    if (!hasCrossInfill()) return {low, high, /*ordered=*/true};
+
+    BoundBox turned;
+    for (const float x : {low.x, high.x}) {
+        for (const float y : {low.y, high.y}) {
+            for (const float z : {low.z, high.z}) turned.combine(FVector3D(toDiagonal.rotatedVector({x, y, z})));
+        }
+    }
+    return turned.offsetCpy(0.01);
+}
+
+void DigEmptyBase::thickenWallForGrid(const BoundBox& box) {
+    double volume = 1;
+    for (int axis = 0; axis < 3; ++axis) volume *= std::max<double>(box.size()[axis], 0.1);
+    const double thinnest = std::pow(volume / kCrossGridCells, 0.333333) * cellsPerWall;
+    if (thinnest > wallThickness) wallThickness = static_cast<float>(thinnest);
+}
+
+void DigEmptyBase::buildWall() {
+    hollow->clear();
+    hollow->init(precision, wallThickness);
+    SlicerElement element;
+    element.mesh = &workModel->mesh;
+    element.model = workModel;
+
+    if (infillKind != InfillKind::None) setBaseValue(0, kWallShareOfProgress);
+    hollow->hollowOneModel(element, /*directOutput=*/false,
+                           /*openBottom=*/bottomMode == BottomMode::Open || openBottomColumns, workModel, sliceSource,
+                           /*largestPaths=*/openBottomColumns, /*finalPaths=*/hasColumnInfill() && !openBottomColumns);
+    setBaseValue(0, 1);
+}
+
+bool DigEmptyBase::producedAnything() const {
+    const bool wall = !hollow->getHollowTriVec().empty();
+    const bool lattice = !latticeTris.empty();
+    if (hollowMode != HollowMode::NewCavity) return wall || lattice;
+    return hasColumnInfill() ? lattice : wall;
+}

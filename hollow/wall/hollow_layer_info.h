@@ -1,0 +1,41 @@
+#pragma once
+
+#include <clipper.hpp>
+#include <deque>
+#include <vector>
+
+#include "foundation/math/bound_box.h"
+
+/// One section of the model in a worker's window. "Previous" and "next" follow the worker's walk. All lists but
+/// `preFinals` and `insets` have one entry for each contour.
+struct HollowLayerInfo {
+    /// Some of the contours, moved inward together.
+    struct Inset {
+        std::vector<int> contours;
+        float distance = 0;  ///< mm
+        ClipperLib::Paths paths = {};
+    };
+
+    /// The root of the part that holds a contour.
+    int getParent(int contour);
+    /// Rebuilds `groups` from `parents`.
+    void genPaToChilds();
+
+    float z = 0;
+    std::vector<std::vector<FVector2D>> paths;
+    std::vector<bool> ccw;
+    std::vector<float> perimeters;
+    std::vector<float> areas;  ///< signed
+    std::vector<BoundBox2D> bounds;
+    std::vector<std::vector<int>> children;
+    std::vector<std::vector<int>> prevMatches;
+    std::vector<std::vector<int>> nextMatches;  ///< empty at the front of the window
+    std::vector<int> chainDepth;                ///< how many layers the contour has run through already
+    std::vector<std::vector<int>> preFinalIdx;  ///< the final paths of the contour's part
+    std::vector<std::vector<FVector2D>> preFinals;
+    std::vector<int> parents;              ///< contours that were one part earlier stay one part
+    std::vector<std::vector<int>> groups;  ///< at each root, the contours of its part
+
+    /// A section is needed at every distance twice, ahead of the current layer and behind it.
+    std::deque<Inset> insets;
+};

@@ -1,0 +1,176 @@
+// The sections of a window, and the cavity that they leave.
+
+#include <algorithm>
+#include <numeric>
+
+#include "driver/parallel_for.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/dig_empty_base.h"
+#include "hollow/wall/hollow_worker.h"
+#include "slicing/contour/xy_path.h"
+#include "slicing/layer/slicer_element.h"
+
+namespace {
+
+using Inset = HollowLayerInfo::Inset;
+
+constexpr double kMiterLimit = 2;
+constexpr double kArcTolerance = 0.25;  // grid units
+constexpr float kFinestDetail = 0.1f;   // mm, in a final path
+
+float perimeterOf(const Hollow::Path& ring) {
+    float length = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) length += ring[i].distanceToPoint(ring[(i + 1) % ring.size()]);
+    return length;
+}
+
+void computeInset(const HollowLayerInfo& layer, Inset& inset) {
+    for (const int contour : inset.contours) {
+        ClipperLib::Path& path = inset.paths.emplace_back();
+        for (const FVector2D& point : layer.paths[contour]) {
+            const PairInt onGrid = toGrid(point, Hollow::kScale);
+            path.emplace_back(onGrid.x, onGrid.y);
+        }
+    }
+    if (inset.distance == 0) return;
+
+    ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
+    for (ClipperLib::Path& path : inset.paths) {
+        VexaMathHelper::removeRepeatedPnts(path, 1);
+        offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+    }
+    offset.Execute(inset.paths, Hollow::kScale * -inset.distance);
+}
+
+/// The related contours of each position, moved inward by its distance.
+std::vector<const Inset*> insetsOfPart(HollowWorker& worker, const std::vector<float>& distances) {
+    std::vector<const Inset*> insets;
+    std::vector<std::pair<const HollowLayerInfo*, Inset*>> missing;
+    for (std::size_t position = 0; position < distances.size(); ++position) {
+        HollowLayerInfo& layer = worker.window[position];
+        const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+            return inset.distance == distances[position] && inset.contours == worker.related[position];
+        });
+        if (known != layer.insets.end()) {
+            insets.push_back(&*known);
+        } else {
+            Inset& added = layer.insets.emplace_back(Inset{worker.related[position], distances[position]});
+            missing.emplace_back(&layer, &added);
+            insets.push_back(&added);
+        }
+    }
+    qel::parallelFor(missing.size(), [&](std::size_t i) { computeInset(*missing[i].first, *missing[i].second); });
+    return insets;
+}
+
+}  // namespace
+
+int HollowLayerInfo::getParent(int contour) {
+    int root = contour;
+    while (parents[root] != root) root = parents[root];
+    while (contour != root) contour = std::exchange(parents[contour], root);
+    return root;
+}
+
+void HollowLayerInfo::genPaToChilds() {
+    groups.assign(parents.size(), {});
+    for (int contour = 0; contour < std::ssize(parents); ++contour) groups[getParent(contour)].push_back(contour);
+}
+
+void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out) {
+    out.clear();
+    if (element.mesh->size() == 0) return;
+
+    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+    XYPath::Segments segments;
+    const auto faces = sliceSource_->begin();
+    FVector3D corners[3];
+    while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) {
+        fIndex_t face;
+        faces->getCurrentFaceIdx(face);
+        if (skipsOldCavity && owner_->recordedShellFaces[element.mesh->getTriIdxByPhaseSize(face)]) continue;
+        XYPath::triSlice(corners, z, segments);
+    }
+    Paths chains;
+    if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
+
+    PathBoolOp::GridRings rings;
+    for (const Path& chain : chains) {
+        std::vector<PairInt>& ring = rings.emplace_back();
+        for (const FVector2D& point : chain) ring.push_back(toGrid(point, kScale));
+    }
+    PathBoolOp& boolOp = workers_[workerOf(upward)]->boolOp;
+    boolOp.unionOpInt(rings, PathBoolOpRetainMethod::Union, /*filter=*/false, 0.05f, 0.05f);
+    boolOp.getResultPaths(out);
+}
+
+void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
+    for (const Path& path : layer.paths) {
+        layer.perimeters.push_back(perimeterOf(path));
+        layer.bounds.emplace_back(path);
+        layer.areas.push_back(static_cast<float>(VexaMathHelper::area(path)));
+        layer.ccw.push_back(layer.areas.back() >= 0);
+    }
+    PathsContainment& containment = workers_[workerOf(upward)]->containment;
+    containment.determineContainment(layer.paths, /*keep=*/true, /*useGiven=*/true, layer.ccw);
+    layer.children.swap(containment.children);
+    layer.preFinalIdx.resize(layer.paths.size());
+    layer.parents.resize(layer.paths.size());
+    std::iota(layer.parents.begin(), layer.parents.end(), 0);
+}
+
+void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
+    TwoLayerMatchPaths& matcher = workers_[workerOf(upward)]->matcher;
+    matcher.match(/*ccwOnly=*/true, older.paths, newer.paths, /*useGivenBox=*/false, BoundBox2D());
+    older.nextMatches.swap(matcher.matchesA);
+    newer.prevMatches.swap(matcher.matchesB);
+}
+
+void Hollow::preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
+    matchTwoLayerPaths(older, newer, upward);
+    newer.chainDepth.assign(newer.paths.size(), 0);
+    for (std::size_t contour = 0; contour < newer.paths.size(); ++contour) {
+        for (const int before : newer.prevMatches[contour]) {
+            newer.chainDepth[contour] = std::max(newer.chainDepth[contour], older.chainDepth[before] + 1);
+        }
+    }
+}
+
+void Hollow::genCurFinalPaths(int worker, Paths& out) {
+    const std::vector<const Inset*> insets = insetsOfPart(*workers_[worker], offsetProfile);
+    ClipperLib::Paths cavity = insets[subSteps_]->paths;
+    ClipperLib::Clipper clipper;
+    const auto clipBy = [&](int position) {
+        if (cavity.empty()) return;
+        clipper.Clear();
+        clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
+        clipper.AddPaths(insets[position]->paths, ClipperLib::ptClip, /*closed=*/true);
+        clipper.Execute(ClipperLib::ctIntersection, cavity, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    };
+    const int front = windowSize() - 1;
+    clipBy(0);
+    clipBy(front);
+    for (int position = 1; position < front; ++position) {
+        if (position != subSteps_) clipBy(position);
+    }
+
+    convertClipperPaths(cavity, out);
+    for (Path& path : out) VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
+    // A sliver may be down to a point or a line by now, which bounds nothing.
+    std::erase_if(out, [](const Path& path) { return path.size() < 3; });
+    Path sampled;
+    for (Path& path : out) {
+        VexaMathHelper::samplePath(path, std::max<double>(layerStep_, 0.1), sampled);
+        path.swap(sampled);
+    }
+}
+
+void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {
+    out.clear();
+    for (const ClipperLib::Path& path : in) {
+        Path& converted = out.emplace_back();
+        for (const ClipperLib::IntPoint& point : path) {
+            converted.emplace_back(DVector2D(static_cast<double>(point.X), static_cast<double>(point.Y)) / kScale);
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "hollow/wall/two_layer_match_paths.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "geometry/vexa_math_helper.h"
+
+namespace {
+
+constexpr double kTreeMargin = 0.1;      // mm
+constexpr double kSearchMargin = 0.002;  // mm
+
+}  // namespace
+
+void TwoLayerMatchPaths::clear() {
+    tree_.reset();
+    segments_.clear();
+    paths_ = {};
+    matchesA.clear();
+    matchesB.clear();
+}
+
+void TwoLayerMatchPaths::match(bool ccwOnly, const Contours& layerA, const Contours& layerB, bool useGivenBox,
+                               const BoundBox2D& box) {
+    ccwOnly_ = ccwOnly;
+    clear();
+    BoundBox2D extent;
+    for (const int layer : {0, 1}) {
+        for (const auto& contour : layer == 0 ? layerA : layerB) {
+            paths_[layer].push_back({contour, VexaMathHelper::area(contour) >= 0});
+            if (takesPart(paths_[layer].back())) extent.combine(contour);
+        }
+    }
+    bounds_ = useGivenBox ? box : extent.offsetCpy(kTreeMargin);
+    init();
+    match();
+}
+
+void TwoLayerMatchPaths::init() {
+    tree_ = std::make_unique<TwoLayerMatchPathsSegTree>(bounds_);
+    for (const int layer : {0, 1}) {
+        for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
+            const std::vector<FVector2D>& points = paths_[layer][path].points;
+            if (points.empty() || !takesPart(paths_[layer][path])) continue;
+            for (std::size_t k = 1; k < points.size(); ++k) addSegment(layer, path, points[k - 1], points[k]);
+            if (points.back() != points.front()) addSegment(layer, path, points.back(), points.front());
+        }
+        matchesOf(layer).resize(paths_[layer].size());
+    }
+}
+
+void TwoLayerMatchPaths::addSegment(int layer, int path, const FVector2D& a, const FVector2D& b) {
+    TwoLayerMatchPathsSeg& segment = segments_.emplace_back();
+    segment.layer = layer;
+    segment.path = path;
+    segment.ccw = paths_[layer][path].ccw;
+    segment.a = a;
+    segment.b = b;
+    tree_->insert(&segment, BoundBox2D(a, b));
+}
+
+void TwoLayerMatchPaths::match() {
+    matchTouching();
+
+    std::vector<Entry> outers;
+    std::vector<Entry> holes;
+    for (const int layer : {0, 1}) {
+        for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
+            const BoundBox2D box(paths_[layer][path].points);
+            (paths_[layer][path].ccw ? outers : holes)
+                .push_back({layer, path, box, box.size().x + box.size().y, !matchesOf(layer)[path].empty()});
+        }
+    }
+    if (!ccwOnly_) {
+        std::sort(holes.begin(), holes.end());
+        match(holes, /*ccw=*/false);
+    }
+    std::sort(outers.begin(), outers.end());
+    match(outers, /*ccw=*/true);
+}
+
+void TwoLayerMatchPaths::matchTouching() {
+    const auto inSecond = std::ranges::count(segments_, 1, &TwoLayerMatchPathsSeg::layer);
+    const int queryLayer = 2 * inSecond <= std::ssize(segments_) ? 1 : 0;
+
+    std::unordered_set<uint64_t> joined;
+    for (const TwoLayerMatchPathsSeg& s : segments_) {
+        if (s.layer != queryLayer) continue;
+        const BoundBox2D near = BoundBox2D(s.a, s.b).offsetCpy(kSearchMargin);
+        tree_->search(near);
+        for (const QuadTreeDataBase* item : tree_->getSearched()) {
+            const auto& t = static_cast<const TwoLayerMatchPathsSeg&>(*item);
+            if (t.layer == s.layer || t.ccw != s.ccw || !near.overlap(BoundBox2D(t.a, t.b))) continue;
+            const uint64_t pair = VexaMathHelper::edgeKey2(s.path, t.path);
+            if (joined.contains(pair) || !VexaMathHelper::segInterSeg(s.a, s.b, t.a, t.b, /*bbox=*/false)) continue;
+            joined.insert(pair);
+            join(s.layer, s.path, t.path);
+        }
+    }
+}
+
+void TwoLayerMatchPaths::match(const std::vector<Entry>& entries, bool ccw) {
+    std::vector<bool> done(entries.size());
+    std::vector<bool> excluded;
+    const auto isFree = [&](std::size_t k, int layer) {
+        return entries[k].layer == layer && !entries[k].matched && !done[k] && !excluded[k];
+    };
+    // What lies inside a partner is an island in one of its holes, and no partner itself.
+    const auto excludeInside = [&](std::size_t partner) {
+        for (std::size_t k = partner + 1; k < entries.size(); ++k) {
+            if (isFree(k, entries[partner].layer) && contains(entries[partner], entries[k], ccw)) excluded[k] = true;
+        }
+    };
+
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (done[i]) continue;
+        const Entry& entry = entries[i];
+        const int otherLayer = entry.layer == 0 ? 1 : 0;
+        excluded.assign(entries.size(), false);
+        for (const int path : matchesOf(entry.layer)[entry.path]) {
+            const auto isIt = [&](const Entry& other) { return other.layer == otherLayer && other.path == path; };
+            excludeInside(std::ranges::find_if(entries, isIt) - entries.begin());
+        }
+        for (std::size_t k = i + 1; k < entries.size(); ++k) {
+            if (!isFree(k, otherLayer) || !contains(entry, entries[k], ccw)) continue;
+            done[i] = done[k] = true;
+            join(entry.layer, entry.path, entries[k].path);
+            excludeInside(k);
+        }
+    }
+}
+
+void TwoLayerMatchPaths::join(int layer, int path, int partner) {
+    matchesOf(layer)[path].push_back(partner);
+    matchesOf(layer == 0 ? 1 : 0)[partner].push_back(path);
+}
+
+bool TwoLayerMatchPaths::contains(const Entry& outer, const Entry& inner, bool ccw) const {
+    return outer.box.contain(inner.box) && VexaMathHelper::pathContainPath(paths_[outer.layer][outer.path].points,
+                                                                           paths_[inner.layer][inner.path].points, ccw);
+}

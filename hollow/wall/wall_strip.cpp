@@ -1,0 +1,291 @@
+// The strip of wall between two layers.
+//
+// Seen from above, the strip covers what lies inside exactly one of the two layers. That region is triangulated in the
+// plane, and every corner is lifted to the layer whose contour it lies on. A point on both contours exists at both
+// heights. Each triangle is turned so that it continues the border of what has been made so far.
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <queue>
+
+#include "foundation/diagnostics.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/wall/hollow_worker.h"
+
+namespace {
+
+/// A noded point at one of the two heights: level 0 is the previous layer, level 1 the current one.
+struct Corner {
+    int point;
+    int level;
+};
+
+using Triple = std::array<int, 3>;
+using Lifted = std::array<Corner, 3>;
+
+uint64_t dirEdgeKey(const Corner& from, const Corner& to) {
+    const auto half = [](const Corner& c) {
+        return static_cast<uint64_t>(c.level) << 31 | static_cast<uint64_t>(c.point);
+    };
+    return half(from) << 32 | half(to);
+}
+
+/// One key for both directions of an edge between the levels.
+uint64_t edgeTimesKey(const Corner& from, const Corner& to) {
+    return from.level > to.level ? dirEdgeKey(to, from) : dirEdgeKey(from, to);
+}
+
+template <class Corners>
+Corners reversed(const Corners& c) {
+    return {c[2], c[1], c[0]};
+}
+
+/// The half-edges that the triangles made so far ask their neighbours to have.
+class Border {
+public:
+    void want(const Corner& from, const Corner& to) {
+        wanted_.set(dirEdgeKey(from, to), 1);
+        const uint64_t edge = edgeTimesKey(from, to);
+        uses_.set(edge, std::max(uses_.find(edge), 0) + 1);
+    }
+    bool wasWanted(const Corner& from, const Corner& to) const {
+        return wanted_.find(dirEdgeKey(from, to)) != PointKeyIndex::kAbsent;
+    }
+    bool isStillWanted(const Corner& from, const Corner& to) const {
+        return wasWanted(from, to) && uses_.find(edgeTimesKey(from, to)) == 1;
+    }
+
+private:
+    PointKeyIndex wanted_;
+    PointKeyIndex uses_;
+};
+
+class WallStrip {
+public:
+    WallStrip(const TwoLayerSegsPrepro& noded, bool upward, float zPrevious, float zCurrent)
+        : noded_(noded), upward_(upward), heights_{zPrevious, zCurrent} {}
+
+    /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
+    std::vector<FVector3D> build(const std::vector<int>& plane) && {
+        followContours();
+        for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
+        retryDeferred();
+        closeNotches();
+        return std::move(corners_);
+    }
+
+private:
+    using Wanted = bool (Border::*)(const Corner&, const Corner&) const;
+
+    /// A triangle that could not be decided at first sight.
+    struct Deferred {
+        Triple points;  // counter-clockwise
+        bool placed = false;
+    };
+
+    bool isShared(int point) const { return noded_.pnts[point].layerBits == kBothLayers; }
+    int levelOf(int unsharedPoint) const { return noded_.pnts[unsharedPoint].layerBits - 1; }
+    int sharedCount(const Triple& points) const {
+        return isShared(points[0]) + isShared(points[1]) + isShared(points[2]);
+    }
+
+    FVector2D planePoint(int point) const {
+        const PairInt& p = noded_.pnts[point].point;
+        return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(noded_.scale);
+    }
+
+    void append(const Lifted& triangle) {
+        for (const Corner& corner : triangle) corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
+    }
+
+    /// The border is kept as if the walk went upward; the other worker's strip is its mirror image.
+    void emit(const Lifted& triangle) { append(upward_ ? triangle : reversed(triangle)); }
+
+    void place(const Lifted& triangle) {
+        emit(triangle);
+        for (int k = 0; k < 3; ++k) border_.want(triangle[(k + 1) % 3], triangle[k]);
+    }
+
+    /// False when the triangle meets the border neither way round.
+    bool placeByBorder(const Lifted& triangle, Wanted wanted) {
+        for (const Lifted& turned : {triangle, reversed(triangle)}) {
+            for (int k = 0; k < 3; ++k) {
+                if (!(border_.*wanted)(turned[k], turned[(k + 1) % 3])) continue;
+                place(turned);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void followContours() {
+        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            if (seg.dead) continue;
+            const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
+            if (seg.layerBits == kFirstLayer) {
+                border_.want(b0, a0);
+            } else if (seg.layerBits == kSecondLayer) {
+                border_.want(a1, b1);
+            } else if (seg.layerBits == kBothLayers) {
+                place({b0, a0, a1});
+                place({b0, a1, b1});
+            } else {
+                reportError("Error", "triangulateTwoLayerPaths");
+            }
+        }
+    }
+
+    /// For at most two shared corners. They go to the level that the others are not on; between one corner of each
+    /// level, to that of the farther one.
+    Lifted lift(const Triple& points) const {
+        Lifted triangle;
+        for (int k = 0; k < 3; ++k) {
+            triangle[k] = {points[k], isShared(points[k]) ? levelOfShared(points, k) : levelOf(points[k])};
+        }
+        return triangle;
+    }
+
+    int levelOfShared(const Triple& points, int k) const {
+        const int before = points[VexaMathHelper::preIdx(k, 3)];
+        const int after = points[VexaMathHelper::nxtIdx(k, 3)];
+        if (isShared(before)) return 1 - levelOf(after);
+        if (isShared(after) || levelOf(before) == levelOf(after)) return 1 - levelOf(before);
+        const auto distance = [&](int other) {
+            return VexaMathHelper::sqDist(planePoint(points[k]), planePoint(other));
+        };
+        return levelOf(distance(before) > distance(after) ? before : after);
+    }
+
+    void placeOrDefer(const Triple& points) {
+        const auto isOn = [&](char layer) {
+            return std::ranges::any_of(points, [&](int point) { return noded_.pnts[point].layerBits == layer; });
+        };
+        const int shared = sharedCount(points);
+        const bool plain = shared == 0 || (shared == 1 && isOn(kFirstLayer) != isOn(kSecondLayer));
+        if (!plain || !placeByBorder(lift(points), &Border::wasWanted)) deferred_.push_back({points});
+    }
+
+    /// A triangle with three shared corners lies flat, on the layer that most of them are vertices of.
+    void layFlat(const Triple& points) {
+        const auto verticesOf = [&](char layer) {
+            return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
+        };
+        const int level = verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
+        const Lifted triangle{{{points[0], level}, {points[1], level}, {points[2], level}}};
+        append(level == 0 ? triangle : reversed(triangle));
+    }
+
+    /// Passes over the deferred triangles in order until one places nothing. Only a triangle whose neighbour has been
+    /// placed since its last turn can have become decidable, so a pass visits no others.
+    void retryDeferred() {
+        using Turn = std::pair<int, int>;  // pass, triangle
+        std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns;
+        PointKeyIndex triangleAt;  // by directed edge in the plane
+        for (int i = 0; i < std::ssize(deferred_); ++i) {
+            const Triple& points = deferred_[i].points;
+            for (int k = 0; k < 3; ++k) triangleAt.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
+            turns.emplace(0, i);
+        }
+
+        while (!turns.empty()) {
+            const auto [pass, i] = turns.top();
+            turns.pop();
+            if (deferred_[i].placed || !retry(deferred_[i], pass)) continue;
+            const Triple& points = deferred_[i].points;
+            for (int k = 0; k < 3; ++k) {
+                const int neighbour = triangleAt.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
+                if (neighbour != PointKeyIndex::kAbsent) turns.emplace(neighbour > i ? pass : pass + 1, neighbour);
+            }
+        }
+
+        for (const Deferred& triangle : deferred_) {
+            if (!triangle.placed) placeByCover(triangle.points);
+        }
+    }
+
+    bool retry(Deferred& triangle, int pass) {
+        // The downward worker turns a triangle over each time that it puts it off.
+        const Triple points = !upward_ && pass % 2 == 0 ? reversed(triangle.points) : triangle.points;
+        if (sharedCount(points) < 3) return triangle.placed = placeByBorder(lift(points), &Border::isStillWanted);
+        layFlat(points);
+        return triangle.placed = true;
+    }
+
+    /// The last resort, which asks no neighbour: a floor where the cavity is on the upper layer, else a ceiling.
+    void placeByCover(const Triple& points) {
+        DVector2D centre;
+        for (const int point : points) centre += gridPoint(point) / 3.0;
+        place(isInside(centre, kSecondLayer) ? lift(points) : reversed(lift(points)));
+    }
+
+    DVector2D gridPoint(int point) const { return DVector2D(noded_.pnts[point].point.x, noded_.pnts[point].point.y); }
+
+    bool isInside(const DVector2D& p, char layer) const {
+        bool inside = false;
+        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            if (seg.dead || !(seg.layerBits & layer)) continue;
+            const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
+            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+        }
+        return inside;
+    }
+
+    /// Where the triangles on the two sides of a contour edge took its shared end at different heights, an upright
+    /// triangle is missing between them.
+    void closeNotches() {
+        std::vector<std::pair<int, int>> edges;  // shared point, its neighbour on one contour
+        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            if (seg.dead || seg.layerBits == kBothLayers || isShared(seg.a) == isShared(seg.b)) continue;
+            edges.push_back(isShared(seg.a) ? std::pair(seg.a, seg.b) : std::pair(seg.b, seg.a));
+        }
+        std::ranges::stable_sort(edges, {}, &std::pair<int, int>::first);
+
+        for (const auto& [shared, neighbour] : edges) {
+            const Corner tip{neighbour, levelOf(neighbour)};
+            for (const int level : {0, 1}) {
+                const Corner from{shared, level}, to{shared, 1 - level};
+                if (!border_.isStillWanted(from, tip) || !border_.isStillWanted(tip, to)) continue;
+                emit({from, tip, to});
+                border_.want(from, tip);
+                border_.want(tip, to);
+                break;
+            }
+        }
+    }
+
+    const TwoLayerSegsPrepro& noded_;
+    const bool upward_;
+    const float heights_[2];
+    Border border_;
+    std::vector<Deferred> deferred_;
+    std::vector<FVector3D> corners_;
+};
+
+/// The triangles inside exactly one layer. An edge of both is no constraint: crossing it crosses two contours at once.
+std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& triangulator) {
+    triangulator.clear();
+    for (const TwoLayerSegsPreproPnt& pnt : noded.pnts) triangulator.delaunay.points.push_back(pnt.point);
+    std::swap(triangulator.delaunay.pointIndex, noded.pntIdxMap);
+    triangulator.delaunay.triangulate();
+    for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
+        if (seg.dead || seg.layerBits == kBothLayers || seg.a == seg.b) continue;
+        triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
+    }
+    triangulator.triangulate();
+    std::vector<int> triangles;
+    triangulator.getTrisByType(triangles, TriangulateTri::kSolid);
+    return triangles;
+}
+
+}  // namespace
+
+void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
+                                      float zCurrent) {
+    if (previous.empty() && current.empty()) return;
+    HollowWorker& own = *workers_[worker];
+    own.preprocessor.clear();
+    own.preprocessor.preprocess(previous, current);
+    const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
+    appendToWall(WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane));
+}
