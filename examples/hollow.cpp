@@ -1,0 +1,97 @@
+// Hollows one model, and writes it in the coordinates that it came in.
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/text/number_text.h"
+#include "host/hollowing/hollowing_job.h"
+#include "model/model_base.h"
+#include "model/stl/stl_mesh_load.h"
+#include "sdk/master_control.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: example_hollow MODEL.stl OUT.stl [--wall 2] [--infill none|cross|hex|square] [--open-bottom]";
+
+struct Options {
+    std::string model;
+    std::string out;
+    HollowingSettings settings;
+};
+
+float parseWall(const std::string& value) {
+    std::string_view rest = value;
+    const auto thickness = takeNumber<float>(rest);
+    if (!thickness || !rest.empty()) throw std::runtime_error("bad value for --wall: " + value);
+    return *thickness;
+}
+
+InfillKind parseInfill(const std::string& value) {
+    using enum InfillKind;
+    const std::map<std::string, InfillKind> kinds = {
+        {"none", None}, {"cross", Cross}, {"hex", HexColumns}, {"square", SquareColumns}};
+    if (!kinds.contains(value)) throw std::runtime_error("bad value for --infill: " + value);
+    return kinds.at(value);
+}
+
+Options parseOptions(int argc, char** argv) {
+    HollowingSettings settings;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--open-bottom") {
+            settings.openBottom = true;
+        } else if (argument == "--wall" && i + 1 < argc) {
+            settings.wallThickness = parseWall(argv[++i]);
+        } else if (argument == "--infill" && i + 1 < argc) {
+            settings.infill = parseInfill(argv[++i]);
+        } else if (argument.starts_with("--")) {
+            throw std::runtime_error("unknown or incomplete option " + argument + "; " + kUsage);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.size() != 2) throw std::runtime_error(kUsage);
+    if (settings.openBottom && settings.infill == InfillKind::Cross) {
+        throw std::runtime_error("cross infill needs a closed bottom");
+    }
+    return {paths[0], paths[1], settings};
+}
+
+void hollow(const Options& options) {
+    qel::MasterControl::GetInstance()->initThreadCount(std::thread::hardware_concurrency());
+
+    ModelBase source;
+    if (STLMeshLoad().load(options.model.c_str(), &source, nullptr, /*process=*/false) != MeshLoadBase::kSuccess) {
+        throw std::runtime_error("cannot read " + options.model);
+    }
+
+    const auto job = HollowingJob::Create({&source}, options.settings);
+    job->digEmpty();
+    job->waitForEnd();
+    const HollowingOutcome outcome = std::move(job->takeOutcomes().at(0));
+    if (!outcome.model) throw std::runtime_error(outcome.message);
+
+    if (STLMeshLoad().save(options.out.c_str(), {outcome.model.get()}) != MeshLoadBase::kSuccess) {
+        throw std::runtime_error("cannot write " + options.out);
+    }
+    if (!outcome.message.empty()) std::fprintf(stderr, "warning: %s\n", outcome.message.c_str());
+    if (outcome.trapsResin) std::fprintf(stderr, "warning: The cavity is closed, and needs a drain hole.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        hollow(parseOptions(argc, argv));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,114 @@
+#include "host/hollowing/cavity_shells.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "foundation/mesh/vertex_elements.h"
+
+namespace {
+
+/// The area vectors of a closed surface cancel out, even with T-junctions and hairline cracks. This share may be left.
+constexpr double kLargestOpening = 1e-3;
+constexpr int kNoGroup = -1;
+
+struct FaceGroup {
+    void add(std::int32_t face, const FVector3D* corners) {
+        if (faces.empty()) origin = DVector3D(corners[0]);
+        faces.push_back(face);
+        const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+        const DVector3D areaVector = DVector3D::crossProduct(b - a, c - a) / 2;
+        netArea += areaVector;
+        area += areaVector.length();
+        volume += DVector3D::dotProduct(a - origin, areaVector) / 3;
+    }
+
+    bool isVoid() const { return volume < 0 && netArea.length() < kLargestOpening * area; }
+
+    std::vector<std::int32_t> faces;
+    DVector3D origin;  // a point of the group
+    DVector3D netArea;
+    double area = 0;
+    double volume = 0;
+};
+
+/// For each face a number that it shares with the faces connected to it. Inner walls have T-junctions, so it is
+/// vertices that connect faces, not edges.
+std::vector<int> connectFaces(const VertexElements& mesh) {
+    VertexElement welded;
+    std::vector<FVector3D> corners;
+    for (const auto& block : mesh.elements()) {
+        corners.resize(block->indices.size());
+        for (std::size_t word = 0; word < corners.size(); ++word) corners[word] = block->vertexOfWord(word);
+        welded.insertCorners(corners);
+    }
+
+    std::vector<int> parent(welded.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto rootAt = [&](std::size_t word) {
+        auto vertex = static_cast<int>(welded.indices[word]);
+        while (parent[vertex] != vertex) vertex = parent[vertex] = parent[parent[vertex]];
+        return vertex;
+    };
+    for (std::size_t word = 0; word < welded.indices.size(); ++word) {
+        const int root = rootAt(word - word % 3);
+        parent[rootAt(word)] = root;
+    }
+
+    std::vector<int> groupOfRoot(parent.size(), kNoGroup);
+    std::vector<int> groupOfFace(welded.faceCount());
+    int groups = 0;
+    for (std::size_t face = 0; face < groupOfFace.size(); ++face) {
+        int& group = groupOfRoot[rootAt(3 * face)];
+        if (group == kNoGroup) group = groups++;
+        groupOfFace[face] = group;
+    }
+    return groupOfFace;
+}
+
+/// +1 or -1 when the ray straight up from `point` passes a face that looks up or down, else 0. A ray through an edge
+/// counts for one of its faces.
+int crossingAbove(const DVector3D& point, const FVector3D* corners) {
+    int winding = 0;
+    for (int k = 0; k < 3; ++k) {
+        const DVector2D a = DVector2D(corners[k]) - DVector2D(point);
+        const DVector2D b = DVector2D(corners[(k + 1) % 3]) - DVector2D(point);
+        const double side = DVector2D::crossProduct(a, b);
+        winding += (a.y <= 0 && b.y > 0 && side > 0) - (b.y <= 0 && a.y > 0 && side < 0);
+    }
+    const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+    return winding * DVector3D::dotProduct(a - point, DVector3D::crossProduct(b - a, c - a)) > 0 ? winding : 0;
+}
+
+}  // namespace
+
+std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
+    const std::vector<int> groupOfFace = connectFaces(mesh);
+    if (groupOfFace.empty()) return {};
+    std::vector<FaceGroup> groups(std::ranges::max(groupOfFace) + 1);
+    FVector3D corners[3];
+    int status = 0;
+    const auto walk = mesh.forEach().begin();
+    for (std::int32_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
+        if (status != VertexElement::Deleted) groups[groupOfFace[face]].add(face, corners);
+    }
+    if (std::ranges::none_of(groups, &FaceGroup::isVoid)) return {};
+
+    const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
+    const auto liesInSolid = [&](const DVector3D& point) {
+        const FVector2D spot[2] = {FVector2D(point), FVector2D(point)};
+        int winding = 0;
+        for (const auto near = cells->begin();
+             near->getSliceVertexNormaFlagXYTravel(spot, corners, nullptr, nullptr);) {
+            fIndex_t face;
+            near->getCurrentFaceIdx(face);
+            if (groups[groupOfFace[mesh.getTriIdx(face)]].volume > 0) winding += crossingAbove(point, corners);
+        }
+        return winding > 0;
+    };
+
+    std::vector<HollowShellRecord> shells;
+    for (FaceGroup& group : groups) {
+        if (group.isVoid() && liesInSolid(group.origin)) shells.emplace_back().faces = std::move(group.faces);
+    }
+    return shells;
+}

@@ -1,0 +1,140 @@
+#include "host/hollowing/hollowing_job.h"
+
+#include <algorithm>
+
+#include "foundation/text/translation_markers.h"
+#include "hollow/wall/hollow.h"
+#include "host/hollowing/cavity_shells.h"
+#include "model/model_base.h"
+
+namespace {
+
+/// Measures and centres a changed mesh without moving it on the platform.
+void refreshInPlace(ModelBase& model) {
+    const FVector3D translation = model.translation;
+    model.removeDeleteIdx();
+    model.proceseModelAfterLoad(false, /*addToTranslation=*/false);
+    model.translation = translation + model.centre;
+    model.centre = {};
+    model.setReBindVboAppending(true);
+}
+
+bool mirrors(const FMatrix4x4& matrix) {
+    const FVector3D normal = FVector3D::crossProduct(matrix.map({1, 0, 0}), matrix.map({0, 1, 0}));
+    return FVector3D::dotProduct(normal, matrix.map({0, 0, 1})) < 0;
+}
+
+/// The live faces of `source`, turned and scaled as it is.
+std::unique_ptr<ModelBase> bakedCopy(const ModelBase& source) {
+    FMatrix4x4 matrix;
+    source.getRotScaleMat(matrix, nullptr);
+    auto copy = std::make_unique<ModelBase>(source.modelName);
+    {
+        const RWMutex::ReadMutex lock(source.modelMutex);
+        for (const auto& block : source.mesh.elements()) {
+            auto twin = std::make_unique<VertexElement>(&copy->mesh);
+            twin->indices = block->indices;
+            twin->vertices = block->vertices;
+            if (mirrors(matrix)) std::ranges::reverse(twin->indices);
+            copy->mesh.addElement(std::move(twin));
+        }
+    }
+    copy->mesh.applyMatrix(matrix);
+    copy->name = source.name;
+    copy->translation = source.translation;
+    copy->zDistanceFromPlatform = source.zDistanceFromPlatform;
+    refreshInPlace(*copy);
+    return copy;
+}
+
+HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
+    if (settings.fillSolid) return HollowMode::FillSolid;
+    if (!alreadyHollow) return HollowMode::NewCavity;
+    return settings.infill == InfillKind::Cross ? HollowMode::LatticeOnly : HollowMode::WallAndLattice;
+}
+
+void markDeleted(VertexElements& mesh, const DetermHollowResultInfo& cavities) {
+    for (const HollowShellRecord& shell : cavities.shells) {
+        for (const std::int32_t number : shell.faces) {
+            fIndex_t face;
+            mesh.getFaceIdxByPhaseSize(number, face);
+            mesh.setFIdxStatus(face, VertexElement::Deleted);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<HollowingJob> HollowingJob::Create(const std::vector<const ModelBase*>& sources,
+                                                   const HollowingSettings& settings) {
+    return std::make_shared<HollowingJob>(sources, settings);
+}
+
+HollowingJob::HollowingJob(const std::vector<const ModelBase*>& sources, const HollowingSettings& settings)
+    : settings_(settings) {
+    for (const ModelBase* source : sources) models.push_back(copies_.emplace_back(bakedCopy(*source)).get());
+    wallThickness = settings.wallThickness;
+    precision = settings.precision;
+    bottomMode = settings.openBottom ? BottomMode::Open : BottomMode::Closed;
+    infillKind = settings.infill;
+    infillDensity = settings.density;
+    sideHolesEnabled = settings.sideHoles;
+    sideHoleOffset = settings.columnGap;
+    setCallProgressBackFunc([this](float percent, ProgressType, ProgressBase*) { reportProgress(percent); });
+}
+
+// The task's height buckets refer to one of the copies.
+HollowingJob::~HollowingJob() { clear(); }
+
+void HollowingJob::hollowModelStart(ModelBase* model) {
+    ++modelsStarted_;
+    columnCapHeight = model->size.z;
+    cavities_ = {};
+    if (settings_.fillSolid || settings_.infill != InfillKind::None) cavities_.shells = findCavityShells(model->mesh);
+    hollowResults = {{model->getUUID(), &cavities_}};
+    hollowMode = modeFor(settings_, !cavities_.shells.empty());
+}
+
+void HollowingJob::hollowModelResult(ModelBase* model, int result) {
+    HollowingOutcome outcome;
+    if (result == kHollowed) {
+        const bool drains = settings_.openBottom && cavityReachesPlate();
+        outcome.trapsResin = !settings_.fillSolid && !drains;
+        if (outcome.trapsResin && settings_.openBottom) outcome.message = "The base is too small to be opened.";
+        assemble(*model);
+        outcome.model = std::move(copies_[outcomes_.size()]);
+    } else {
+        outcome.message = withoutTranslationMarkers(taskMessage());
+        if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
+    }
+    outcomes_.push_back(std::move(outcome));
+}
+
+void HollowingJob::hollowEnd() {
+    clear();
+    while (outcomes_.size() < copies_.size()) {
+        outcomes_.emplace_back().message =
+            resultCode() == kStopped ? "Cancelled." : "Hollowing failed: " + taskMessage();
+    }
+    if (onEnd) onEnd();
+}
+
+void HollowingJob::reportProgress(float percentOfModel) {
+    if (modelsStarted_ == 0) return;
+    const float modelsDone = static_cast<float>(modelsStarted_ - 1) + std::min(percentOfModel / 100, 1.0f);
+    const float share = modelsDone / static_cast<float>(copies_.size());
+    if (share <= shareDone_) return;
+    shareDone_ = share;
+    if (onProgress) onProgress(share);
+}
+
+void HollowingJob::assemble(ModelBase& model) {
+    {
+        const RWMutex::WriteMutex lock(model.modelMutex);
+        if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
+        model.mesh.triangles(hollow->getHollowTriVec());
+    }
+    refreshInPlace(model);
+}
+
+bool HollowingJob::cavityReachesPlate() const { return std::ranges::any_of(hollow->bottomRings, Hollow::isCavityRing); }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hollow/dig_empty_base.h"
+
+/// What the user chooses. Lengths in mm.
+struct HollowingSettings {
+    float wallThickness = 2;
+    float precision = 0.3f;   ///< 0.01 gives 3 layers for each wall thickness, 0.3 gives 6
+    bool openBottom = false;  ///< for a flat base; not together with cross infill
+    InfillKind infill = InfillKind::None;
+    float density = 25;      ///< percent, of cross infill
+    float columnSize = 8;    ///< from corner to corner
+    float columnGap = 1.2f;  ///< the wall between two columns
+    bool sideHoles = true;   ///< without them each closed column traps its resin
+    /// Removes the cavities of a hollow model; nothing else counts then.
+    bool fillSolid = false;
+};
+
+struct HollowingOutcome {
+    /// The finished model, in the place of its source, with rotation and scale applied and without supports.
+    /// Null when the source was not hollowed.
+    std::unique_ptr<ModelBase> model;
+    /// For the user: why there is no model, or else a warning. May be empty only with a model.
+    std::string message;
+    /// The cavity is closed, so it needs a drain hole.
+    bool trapsResin = false;
+};
+
+/// One hollowing run, as the application and the example do it. It works on copies, so the sources never change; a
+/// model that is hollow already keeps the thickness of its wall and gets the infill.
+///
+/// Start it with `digEmpty` (the shared pool must exist), cancel it with `setCancelFlag`, and let it go after
+/// `waitForEnd`.
+class HollowingJob final : public DigEmptyBase {
+public:
+    /// Copies the sources before it returns.
+    static std::shared_ptr<HollowingJob> Create(const std::vector<const ModelBase*>& sources,
+                                                const HollowingSettings& settings);
+    HollowingJob(const std::vector<const ModelBase*>& sources, const HollowingSettings& settings);
+    ~HollowingJob() override;
+
+    /// Set both before the start. They are called off the main thread: the first with the share done of the whole
+    /// run, which only rises, from 0 to 1; the second once, however the run ends.
+    std::function<void(float)> onProgress;
+    std::function<void()> onEnd;
+
+    /// From `onEnd` on: one for each source. After a cancel or an error, those that were not finished say so.
+    std::vector<HollowingOutcome> takeOutcomes() { return std::move(outcomes_); }
+
+private:
+    void hollowStart() override {}
+    void hollowModelStart(ModelBase* model) override;
+    void hollowModelResult(ModelBase* model, int result) override;
+    void hollowEnd() override;
+
+    void reportProgress(float percentOfModel);
+    void assemble(ModelBase& model);
+    bool cavityReachesPlate() const;
+
+    const HollowingSettings settings_;
+    std::vector<std::unique_ptr<ModelBase>> copies_;
+    DetermHollowResultInfo cavities_;  // of the current model
+    std::vector<HollowingOutcome> outcomes_;
+    std::size_t modelsStarted_ = 0;
+    float shareDone_ = 0;
+};
