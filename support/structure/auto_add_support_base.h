@@ -14,7 +14,7 @@ enum class SupEditStatus : int {
 };
 
 /// Starts the automatic runs of one group's layout engine, whose `init` must have run. Each answers the new elements.
-/// A run that needs a shape without a mesh throws `qel::ExceptionBase` before it changes anything.
+/// A run that needs a shape without a mesh throws `std::runtime_error` before it changes anything.
 class AutoAddSupportBase {
 public:
     explicit AutoAddSupportBase(SupportGroupBase* owner) : group(owner) {}

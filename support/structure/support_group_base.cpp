@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "support/layout/zy_add_support.h"
 #include "support/structure/auto_add_support_base.h"
 #include "support/structure/cascade/cas_support.h"
 #include "support/structure/end_point_grid.h"
@@ -22,6 +23,7 @@ SupportGroupBase* findSupportGroup(const ModelBase* model) {
 
 SupportGroupBase::SupportGroupBase(ModelBase* owner)
     : model(owner),
+      layoutEngine(std::make_unique<ZyAddSupport>(this)),
       casSupport(std::make_unique<CasSupport>(this)),
       autoAddSupport(std::make_shared<AutoAddSupportBase>(this)),
       groupTool(std::make_shared<SupportGroupTool>(this)) {}
@@ -38,6 +40,10 @@ SupportGroupBase::~SupportGroupBase() {
 }
 
 float SupportGroupBase::getZCoordGround() const { return -(model->size.z / 2 + model->zDistanceFromPlatform); }
+
+ZyAddSupportParams& SupportGroupBase::placement() const { return *layoutEngine->params; }
+
+DetermineSupPnt* SupportGroupBase::getDetermineSupPnt() const { return placement().determine.get(); }
 
 void SupportGroupBase::pushBackSupports(Supports* cluster) {
     RWMutex::WriteMutex lock(listLock);

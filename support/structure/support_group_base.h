@@ -198,7 +198,7 @@ public:
     /// Answers the hand placer's code. `withBottomConn` ties a new column into a bottom-connected raft.
     int addOneSupportByHand(const FVector3D& pos, FVector3D dir, bool withBottomConn);
     /// For a picked point and its surface normal; 0 when nothing was placed, as on a surface that faces up.
-    int onAddOneSupportByHand(const FVector3D& pos, const FVector3D& normal, bool checkLowEdge);
+    virtual int onAddOneSupportByHand(const FVector3D& pos, const FVector3D& normal, bool checkLowEdge);
     /// Erases the touch models in `elements`, and gives the tips among them new ones, which it answers.
     std::vector<Support*> updataTouchModel(const std::vector<Support*>& elements);
     void updataTouchModel();
@@ -245,7 +245,7 @@ public:
     std::vector<std::vector<std::unique_ptr<SupportTreeData>>> classifyDatas;
     std::vector<std::int32_t> filterCells;  ///< cells of the detection grid, written by the layout's point filters
 
-    std::shared_ptr<ZyAddSupport> layoutEngine;
+    const std::unique_ptr<ZyAddSupport> layoutEngine;
     const std::unique_ptr<CasSupport> casSupport;
     const std::shared_ptr<AutoAddSupportBase> autoAddSupport;
     const std::shared_ptr<SupportGroupTool> groupTool;

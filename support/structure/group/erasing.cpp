@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "driver/mem_manager_base.h"
+#include "support/layout/zy_add_support.h"
 #include "support/structure/support_group_base.h"
 
 /// What one erase has taken out of the group for deletion.
@@ -131,4 +132,7 @@ void SupportGroupBase::clear() {
     raftSlicePaths.clear();
 }
 
-void SupportGroupBase::clearAll() { raftBox2D.reset(); }
+void SupportGroupBase::clearAll() {
+    layoutEngine->clearGrid2dNearGround();
+    raftBox2D.reset();
+}
