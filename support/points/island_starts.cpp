@@ -134,8 +134,12 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
         const std::vector<std::uint32_t> patch = flood.patchOf(minimum);
         if (patch.empty()) continue;
         // Material underneath makes it the bottom of a dent, or of a shell that rests in another.
-        const FVector3D start = middleOf(patch, fans, surface);
-        if (!surface.encloses({start.x, start.y, fans.position(minimum).z - kLevel})) starts.push_back(start);
+        const auto restsOnMaterial = [&](const FVector3D& place) {
+            return surface.encloses({place.x, place.y, fans.position(minimum).z - kLevel});
+        };
+        if (std::ranges::any_of(patch, restsOnMaterial, [&fans](auto vertex) { return fans.position(vertex); }))
+            continue;
+        if (const FVector3D start = middleOf(patch, fans, surface); !restsOnMaterial(start)) starts.push_back(start);
     }
     return starts;
 }

@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <random>
+
+#include "driver/progress_base.h"
+#include "geometry/vexa_math_helper.h"
+#include "support/structure/support_group_base.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+#include "tests/support/points/placed_model.h"
+
+namespace {
+
+using Detection = WithDefaultParameters;
+using IntervalGrid = WithDefaultParameters;
+using Points = std::vector<DetermResultSupPnt>;
+
+float distanceToNearest(const Points& points, const FVector3D& place) {
+    float least = FLT_MAX;
+    for (const auto& point : points) least = std::min(least, point.mPos.distanceToPoint(place));
+    return least;
+}
+
+Points lowOnes(Points points) {
+    std::erase_if(points, [](const auto& point) { return !point.isLowPnt(); });
+    return points;
+}
+
+/// A closed cone that hangs from its base down to `tip`.
+kit::Triangles spike(const FVector3D& tip, float radius, float height) {
+    const FVector3D a = tip + FVector3D(radius, 0, height);
+    const FVector3D b = tip + FVector3D(-radius / 2, radius, height);
+    const FVector3D c = tip + FVector3D(-radius / 2, -radius, height);
+    return {{a, b, c}, {tip, b, a}, {tip, c, b}, {tip, a, c}};
+}
+
+/// An upright tube from z = 5 to 8 with radii 2 and 4.
+kit::Triangles tube() {
+    constexpr int kSides = 32;
+    const FVector2D profile[] = {{2, 5}, {4, 5}, {4, 8}, {2, 8}};
+    const auto at = [&](int side, int corner) {
+        const float angle = 6.2831853f * static_cast<float>(side % kSides) / kSides;
+        return FVector3D(FVector2D(std::cos(angle), std::sin(angle)) * profile[corner % 4].x, profile[corner % 4].y);
+    };
+    kit::Triangles triangles;
+    for (int side = 0; side < kSides; ++side) {
+        for (int corner = 0; corner < 4; ++corner) {
+            triangles.push_back({at(side, corner), at(side + 1, corner), at(side + 1, corner + 1)});
+            triangles.push_back({at(side, corner), at(side + 1, corner + 1), at(side, corner + 1)});
+        }
+    }
+    return triangles;
+}
+
+kit::Triangles tiltedTorus() {
+    return kit::translated(kit::rotated(kit::torus({}, 7, 2, 32), {1, 0.3f, 0}, 25), {0, 0, 12});
+}
+
+TEST_F(IntervalGrid, IntervalsAlternateAndAgreeWithTheWindingNumber) {
+    // Overlapping and touching shells, and diagonals that run exactly through cell centres.
+    const auto mesh = kit::joined(kit::joined(tiltedTorus(), kit::sphere({6, 0, 12}, 3, 16)),
+                                  kit::joined(kit::box({-2, -2, 0}, {2, 2, 2}), kit::box({-1, -1, 2}, {1, 1, 4})));
+    PlacedModel placed(mesh);
+    placed.detection.init();
+    const auto& grid = placed.grid;
+    std::mt19937 random(1);
+    for (int cell = 0; cell < grid.cellCount(); ++cell) {
+        const auto intervals = grid.intervalsOf(cell);
+        ASSERT_TRUE(intervals.empty() || intervals.size() % 2 == 1);
+        const bool probed = random() % 200 == 0;
+        for (std::size_t i = 0; i < intervals.size(); ++i) {
+            ASSERT_EQ(intervals[i].isOuter(), i % 2 == 0);
+            ASSERT_EQ(intervals[i].zLow, i == 0 ? 0 : intervals[i - 1].zHigh);
+            if (!probed || intervals[i].height() < 0.01f) continue;
+            const FVector3D middle(grid.cellCentre(cell), (intervals[i].zLow + intervals[i].zHigh) / 2);
+            ASSERT_EQ(kit::isInside(mesh, middle), !intervals[i].isOuter());
+        }
+    }
+    EXPECT_EQ(grid.intervalsOf(grid.cellOf(0, 0)).size(), 3u) << "the stacked boxes are one";
+    EXPECT_EQ(grid.cellOf(100, 0), -1);
+    EXPECT_EQ(grid.cellOf(0, NAN), -1);
+}
+
+TEST_F(IntervalGrid, FindsPlacesForColumnsAndFeet) {
+    PlacedModel placed(roofOverBase(2));
+    placed.detection.init();
+    const auto& grid = placed.grid;
+    EXPECT_EQ(grid.checkPntInGroundOuter({7, 0, 5}), 0);
+    EXPECT_EQ(grid.checkPntInGroundOuter({0, 0, 5}), 1);
+    EXPECT_EQ(grid.checkPntInGroundOuter({0, 0, 1}), -1);
+    EXPECT_TRUE(grid.checkPntInInner({0, 0, 12.5f}));
+
+    std::vector<FVector2D> positions;
+    grid.getGroundMainCandiPos({3.1f, 0, 11}, {1, 0}, 0.2f, 15, 2, positions);
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_NEAR(positions[0].x, 5.1 + 9 * 0.2 + 0.7, 1e-3);
+    grid.getGroundMainCandiPos({3.1f, 0, 11}, {-1, 0}, 0.2f, 15, 2, positions);
+    EXPECT_TRUE(positions.empty()) << "it gets too low before it is clear of the base";
+
+    const std::vector<FVector2D> directions{{1, 0}, {0, 1}, {-1, 0}};
+    grid.getGroundMainCandiPos2({4.99f, 0, 11}, directions, 2, 40, positions);
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_NEAR(positions[0].x, 6, 0.06);
+    EXPECT_NEAR(positions[0].y, 0, 0.06);
+    grid.getGroundMainCandiPos2({0, 0, 11}, directions, 2, 40, positions);
+    EXPECT_TRUE(positions.empty());
+
+    std::vector<ClawFingerInfo2> landings;
+    grid.collectCandiPerpFingers({0, 0}, 1, 4, 1, landings);
+    EXPECT_NEAR(static_cast<double>(landings.size()), 3.1416 / (grid.cellX * grid.cellY), 30);
+    for (const auto& landing : landings) ASSERT_TRUE(landing.pos.z == 2 && landing.normal.z == 1);
+    grid.collectCandiPerpFingers({0, 0}, 0, 1, 1, landings);
+    EXPECT_TRUE(landings.empty());
+}
+
+TEST_F(IntervalGrid, AFenceHidesTheStandPointsBehindIt) {
+    PlacedModel placed(kit::joined(roofOverBase(2), kit::box({0.4f, -5, 1}, {0.6f, 5, 8})));
+    placed.detection.init();
+    std::vector<std::int32_t> pattern;
+    placed.grid.genDelsBySpeDist(pattern, 24);
+    std::vector<CandiSingleStandPnt> stands;
+    placed.grid.collectScopeStandPnts({0, 0, 9}, pattern, stands);
+    EXPECT_TRUE(std::ranges::any_of(stands, [](const auto& s) { return s.pos.z == 8; }));
+    EXPECT_TRUE(std::ranges::any_of(stands, [](const auto& s) { return s.pos.z == 2 && s.pos.x < -1; }));
+    EXPECT_FALSE(std::ranges::any_of(stands, [](const auto& s) { return s.pos.z == 2 && s.pos.x > 0.6f; }));
+}
+
+TEST_F(Detection, EveryIslandGetsExactlyOneLowPoint) {
+    const auto plate = kit::box({-4, -4, 10}, {4, 4, 11});
+    const auto keel = kit::translated(kit::rotated(kit::box({-6, 0, 0}, {6, 3, 3}), {1, 0, 0}, 45), {0, 0, 5});
+    const struct {
+        const char* name;
+        kit::Triangles mesh;
+        std::vector<FVector3D> expected;
+    } cases[] = {
+        {"lifted plate", plate, {{0, 0, 10}}},
+        {"inside-out plate", kit::flipped(plate), {{0, 0, 10}}},
+        {"sphere", kit::sphere({1, 2, 9}, 4, 16), {{1, 2, 5}}},
+        {"level edge", keel, {{0, 0, 5}}},
+        {"needles thinner than a cell",
+         kit::joined(spike({1, 1, 4}, 0.01f, 3), spike({1.5f, 1, 5}, 0.01f, 3)),
+         {{1, 1, 4}, {1.5f, 1, 5}}},
+        {"spike that sticks in a block", kit::joined(kit::box({-2, -2, 0}, {2, 2, 5}), spike({0, 0, 4}, 1, 5)), {}},
+        {"box resting on a box", kit::joined(kit::box({-2, -2, 0}, {2, 2, 5}), kit::box({-1, -1, 5}, {1, 1, 6})), {}},
+    };
+    for (const auto& [name, mesh, expected] : cases) {
+        SCOPED_TRACE(name);
+        const Points lows = lowOnes(PlacedModel(mesh).detect());
+        ASSERT_EQ(lows.size(), expected.size());
+        for (std::size_t i = 0; i < lows.size(); ++i) {
+            EXPECT_LT(lows[i].mPos.distanceToPoint(expected[i]), 0.01f);
+            EXPECT_EQ(lows[i].mNormal, FVector3D(0, 0, -1));
+            EXPECT_EQ(lows[i].mUpThick, 1e9f);
+        }
+    }
+    const Points onRing = lowOnes(PlacedModel(tube()).detect());
+    ASSERT_EQ(onRing.size(), 1u);
+    EXPECT_NEAR(FVector2D(onRing[0].mPos).length(), 3, 0.5) << "on the ring, not in its hole or on its rim";
+}
+
+TEST_F(Detection, EveryOverhangIsNearAPointOnTheSurface) {
+    const auto sliver = kit::rotated(kit::box({-9, -0.005f, 6}, {9, 0.005f, 7}), {0, 0, 1}, 0.01);
+    for (const auto& mesh : {tiltedTorus(), kit::box({-9, -7, 5}, {9, 7, 6}), sliver}) {
+        const Points points = PlacedModel(mesh).detect();
+        for (const auto& [a, b, c] : mesh) {
+            if (FVector3D::normal(a, b, c).z > -0.7072f) continue;
+            for (float u = 0; u <= 1; u += 0.125f) {
+                for (float v = 0; u + v <= 1; v += 0.125f) {
+                    ASSERT_LE(distanceToNearest(points, a + (b - a) * u + (c - a) * v), 4.0f);
+                }
+            }
+        }
+        for (const auto& point : points) {
+            ASSERT_TRUE(kit::isInside(mesh, point.mPos - point.mNormal * 0.004f));
+            ASSERT_FALSE(kit::isInside(mesh, point.mPos + point.mNormal * 0.004f));
+        }
+    }
+}
+
+TEST_F(Detection, EachOfTwoCloseShelvesCarriesItself) {
+    const auto shelves = kit::joined(kit::box({0, 0, 5}, {6, 6, 5.5f}), kit::box({0, 0, 6.5f}, {12, 6, 7.5f}));
+    Points upper = PlacedModel(kit::joined(shelves, kit::box({-1, 0, 0}, {0.5f, 6, 8}))).detect();
+    std::erase_if(upper, [](const auto& point) { return point.mPos.z < 6; });
+    for (float x = 0.5f; x < 12; ++x) EXPECT_LE(distanceToNearest(upper, {x, 3, 6.5f}), 4);
+    for (const auto& point : upper) EXPECT_FLOAT_EQ(point.mUpThick, 0.5f);
+}
+
+TEST_F(Detection, ALevelEdgeBetweenSteepFacesIsSupportedAllAlong) {
+    para.general.autoSupportAngle = 30;
+    const auto bar = kit::rotated(kit::rotated(kit::box({-12, 0, 0}, {12, 3, 3}), {1, 0, 0}, 45), {0, 0, 1}, 20);
+    const Points points = PlacedModel(kit::translated(bar, {0, 0, 5})).detect();
+    for (float s = -11.5f; s < 12; ++s) EXPECT_LE(distanceToNearest(points, {s * 0.9397f, s * 0.342f, 5}), 4);
+    for (const auto& point : points) EXPECT_LT(point.mPos.z, 5.1f);
+}
+
+TEST_F(Detection, SettingsDecideHowManyPoints) {
+    EXPECT_TRUE(PlacedModel(kit::box({0, 0, 0}, {8, 8, 8})).detect().empty());
+    EXPECT_TRUE(PlacedModel({}).detect().empty());
+
+    PlacedModel ball(kit::sphere({0, 0, 15}, 10, 32));
+    const std::size_t usual = ball.detect().size();
+    para.general.touchTipDistance = 2;
+    const std::size_t closer = ball.detect().size();
+    para.general.autoSupportAngle = 70;
+    EXPECT_GT(closer, 2 * usual);
+    EXPECT_GT(ball.detect().size(), closer);
+
+    PlacedModel hollow(kit::joined(kit::box({0, 0, 0}, {8, 8, 8}), kit::flipped(kit::box({1, 1, 1}, {7, 7, 7}))));
+    EXPECT_TRUE(hollow.detect().empty());
+    para.general.supportInShellEnable = true;
+    EXPECT_FALSE(hollow.detect().empty());
+}
+
+TEST_F(Detection, ThreadsDoNotChangeThePoints) {
+    const auto mesh = kit::translated(kit::rotated(kit::torus({}, 7, 2, 150), {1, 0, 0}, 25), {0, 0, 12});
+    const Points alone = PlacedModel(mesh).detect();
+    const kit::SharedPool pool(4);
+    EXPECT_TRUE(std::ranges::equal(PlacedModel(mesh).detect(), alone, {}, &DetermResultSupPnt::mPos,
+                                   &DetermResultSupPnt::mPos));
+}
+
+TEST_F(Detection, ACancelledRunIsRepeatedAndANewLiftIsNoticed) {
+    PlacedModel placed(kit::box({0, 0, 0}, {8, 8, 8}));
+    qel::ProgressBase progress;
+    progress.setCallProgressBackFunc([](float percent, int type, qel::ProgressBase*) {
+        if (type == DetermineSupPnt::kPointProgress && percent > 50) throw std::runtime_error("cancelled");
+    });
+    placed.detection.progress = &progress;
+    EXPECT_THROW(placed.detect(), std::runtime_error);
+    EXPECT_TRUE(placed.grid.needDetermine);
+
+    placed.detection.progress = nullptr;
+    placed.model.setZDistanceFromPlatform(5);
+    EXPECT_FALSE(placed.detect().empty());
+    EXPECT_FALSE(placed.grid.needDetermine);
+}
+
+TEST_F(Detection, AnAreaRunKeepsToItsSelectionAndAwayFromTips) {
+    PlacedModel placed(kit::box({0, 0, 5}, {24, 8, 6}));
+    const Points whole = placed.detect();
+    auto& [model, context, detection, grid] = placed;
+    DetermineSupPnt::AreaIds area{-1, 1 << 30};
+    for (std::size_t id = 0; id < grid.intervals.size(); ++id) {
+        if (grid.intervals[id].pnt.x < 10) area.insert(static_cast<int>(id));
+    }
+    const FVector3D tipPlace(1, 1, 5);
+    auto* cluster = new Supports;
+    cluster->pushSupport2Vec(new Support(SupportType::UpwardHorn, tipPlace, {1, 1, 3}, 0.15f, 0.4f));
+    supportGroup(model).pushBackSupports(cluster);
+    const auto corner = std::ranges::find(grid.vertices, FVector3D(24, 8, 5)) - grid.vertices.begin();
+    detection.pickedVertices = {{static_cast<int>(corner), 5}, {1000, 0}};
+
+    detection.markSelAreaPnts(area, true);
+    detection.determineSupPnts(true);
+    detection.deleteNearSupPnt(true);
+    detection.recordResultSupPnts(area);
+
+    ASSERT_GT(grid.resultPnts.size(), 2u);
+    EXPECT_EQ(grid.resultPnts[0].mPos, FVector3D(24, 8, 5));
+    EXPECT_TRUE(grid.resultPnts[0].mOuterMask & kPickedPntFlag);
+    for (const auto& point : std::span(grid.resultPnts).subspan(1)) EXPECT_LT(point.mPos.x, 10);
+    EXPECT_GT(distanceToNearest(grid.resultPnts, tipPlace), 3.8f);
+    for (const auto& point : whole) {
+        if (point.mPos.x > 10) {
+            EXPECT_LT(distanceToNearest(grid.allResultPnts, point.mPos), 0.3f);
+        }
+    }
+}
+
+TEST_F(Detection, FindsBothMouthsOfABoreAndTheRingOfItsIsland) {
+    PlacedModel placed(tube());
+    placed.detection.determineInsertHolePnts();
+    const ModelBase& model = placed.model;
+    ASSERT_EQ(model.insertHoleCentres.size(), 2u);
+    for (std::size_t hole = 0; hole < 2; ++hole) {
+        const bool lower = model.insertHoleCentres[hole].z < 6;
+        EXPECT_LT(model.insertHoleCentres[hole].distanceToPoint({0, 0, lower ? 5.0f : 8.0f}), 0.01f);
+        EXPECT_NEAR(model.insertHoleAxes[hole].z, lower ? -1 : 1, 1e-4);
+        EXPECT_NEAR(model.insertHoleSqRadii[hole], 4, 0.05);
+    }
+
+    placed.detection.determineSuspendAreas();
+    ASSERT_EQ(model.detectSuspendModels.size(), 1u);
+    const SuspendArea& area = model.detectSuspendModels[0]->suspendArea;
+    ASSERT_EQ(area.holes.size(), 1u);
+    EXPECT_NEAR(VexaMathHelper::area(area.outline), 3.1416 * 16, 0.6);
+    EXPECT_NEAR(VexaMathHelper::area(area.holes[0]), -3.1416 * 4, 0.3);
+    placed.model.segPassSuspendAreas({0, 0, 5.4f}, {0, 0, 3}, 0.3f, 1);
+    EXPECT_EQ(area.supportCount, 0);
+    placed.model.segPassSuspendAreas({0, 3, 5.4f}, {0, 3, 3}, 0.3f, 1);
+    EXPECT_EQ(area.supportCount, 1);
+}
+
+}  // namespace
