@@ -294,6 +294,8 @@ bool ZyAddSupport::genOneNearModelRelated_0_(int index, Mains& mains, Auxes& aux
 }
 
 int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unused*/) {
+    mergeScopeIsolatedNearModel_(mains, auxes);
+
     FootMap footMap;
     const auto plan = [&](std::size_t index, Auxes& own) {
         if (mains[index].mainKind != MainKind::Unhandled) return;
@@ -304,6 +306,8 @@ int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unus
     };
     runInParallel(*this, mains.size(), auxes, plan, adopt);
 
+    processIsolatedNearModels(mains, auxes, std::move(footMap));
+    processIsolatedSlims_(mains, auxes);
     enterRegularColumns(*params, mains);
     return 0;
 }

@@ -141,6 +141,7 @@ void ZyAddSupport::planSupports(Mains& mains, Auxes& auxes, RunKind kind) {
     stageDone(93);
     processCanVertToGround(mains, auxes);
     stageDone(94);
+    processIsolatedNearGrounds(mains, groundTris, auxes);
     stageDone(95);
 
     genTriModelCandiInfos_(upperTris, mains, auxes, /*areaMode=*/kind == RunKind::Area);

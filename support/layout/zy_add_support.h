@@ -131,6 +131,13 @@ public:
     void genSupportStructure(Supports* cluster, const Mains& mains, const Auxes& auxes) const;
     /// Gives tall, free-standing columns a leg.
     void addStableSupsToHighMainSups(Supports* cluster);
+    /// Merges close ones among the group's vertical mains `mids`, which stand on the platform or all `onModel`, and
+    /// braces the new columns. One that is `fixed` keeps its place. New elements go to `sups`; those that they replace
+    /// get their `collectMark` set and are appended to `removed`, for the caller to erase. Junctions stay clear of
+    /// `minBaseHeight` above the platform. Does nothing before `init`.
+    void postMergeMidSups(const std::vector<Support*>& mids, const std::vector<bool>& fixed, bool onModel,
+                          float minBaseHeight, std::vector<Support*>& removed, std::vector<Support*>& /*unused*/,
+                          Supports* sups);
 
     /// Reports a percentage of the layout, which is where a cancel takes effect.
     void report(float percent) { setProgressBase(lastPercent = percent, kLayoutProgress); }
