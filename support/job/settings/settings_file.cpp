@@ -1,12 +1,8 @@
-#include <json/json.h>
-
 #include <stdexcept>
 #include <type_traits>
 
 #include "foundation/diagnostics.h"
-#include "foundation/files/atomic_file.h"
-#include "foundation/files/file_system.h"
-#include "foundation/files/plain_files.h"
+#include "support/job/json_file.h"
 #include "support/job/settings/support_settings.h"
 
 namespace qel {
@@ -112,45 +108,28 @@ Json::Value fieldValue(const settings::Choice<Names>& choice) {
     return choice.GetShape();
 }
 
-void reportMissing(const std::string& what) { printLine("json is error json = " + what); }
-
-Json::Value parseSettingsFile(const std::string& path) {
-    const auto text = readWholeFile(path);
-    if (!text) throw std::runtime_error("file open fail + " + path);
-
-    Json::Value root;
-    if (!Json::Reader().parse(*text, root, /*collectComments=*/true)) {
-        reportError("read json file open fail:" + path, "readSupportSettingFromJson");
-        throw std::runtime_error("read json file open fail:" + *text);
-    }
-    return root;
-}
-
 template <class Record>
 void readRecord(Record& record, const std::string& path) {
-    const Json::Value root = parseSettingsFile(path);
-    for (const char* section : {"top", "middle", "bottom", "raft", "general"}) {
-        if (root[section].isNull()) reportMissing(section);
+    const std::string text = requireFileText(path);
+    const auto root = parseJson(text);
+    if (!root) {
+        reportError("read json file open fail:" + path, "readSupportSettingFromJson");
+        throw std::runtime_error("read json file open fail:" + text);
     }
+    for (const char* section : {"top", "middle", "bottom", "raft", "general"}) memberOrLog(*root, section, section);
     visitKeys(record, [&](const std::string& section, const char* key, auto& field, auto... reading) {
-        const Json::Value& value = root[section][key];
-        if (value.isNull()) return reportMissing("this->" + section + "Setting." + key);
-        readField(value, field, reading...);
+        const Json::Value& value = memberOrLog((*root)[section], key, "this->" + section + "Setting." + key);
+        if (!value.isNull()) readField(value, field, reading...);
     });
 }
 
 template <class Record>
 void saveRecord(const Record& record, const std::string& path) {
-    FileSystem::IfDirNotExistCreate(path);
     Json::Value root;
     visitKeys(record, [&](const char* section, const char* key, const auto& field, auto... /*reading*/) {
         root[section][key] = fieldValue(field);
     });
-    if (!writeFileAtomically(path, Json::StyledWriter().write(root))) {
-        const std::string message = "save json file open fail:" + path;
-        reportError(message, "saveSupportSeting2Json");
-        throw std::runtime_error(message);
-    }
+    saveJsonFile(path, root, "saveSupportSeting2Json");
 }
 
 }  // namespace

@@ -22,7 +22,12 @@ public:
     /// The same for a caller that already holds the turn, and keeps it for its own run.
     virtual void updataSetting(const SupportRunTurn& turn) const = 0;
 
-    // The files of a test run; the three operations leave these alone.
+    /// The members below, in a file of their own. Reading throws `std::runtime_error` when the file cannot be read or
+    /// parsed, and stops with a log line at a value of the wrong kind. Saving fails like that of the settings.
+    void readTestConfig(const std::string& path);
+    void saveTestConfig(const std::string& path) const;
+
+    // The files of a test run.
     std::string stlPath;
     std::string prevJsonPath;
     std::string resultJsonPath;
