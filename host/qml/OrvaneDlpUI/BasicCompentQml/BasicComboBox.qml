@@ -26,6 +26,7 @@ T.ComboBox {
     delegate: T.ItemDelegate {
         id: row
 
+        objectName: "choice" + index
         width: ListView.view.width
         height: Constants.controlHeight
         leftPadding: Constants.gap

@@ -51,6 +51,7 @@ T.Popup {
     contentItem: ColumnLayout {
         id: frame
 
+        objectName: dialog.objectName
         spacing: 0
         focus: true
         Keys.onEscapePressed: dialog.dismiss()

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QImage>
+#include <QVariant>
+#include <QVector3D>
+#include <memory>
+
+#include "tests/kit/qt/bytes.h"
+#include "tests/kit/qt/event_loop.h"
+#include "tests/kit/qt/fresh_user.h"
+#include "tests/kit/shapes.h"
+
+class QQuickItem;
+class QQuickWindow;
+namespace zvkernel {
+class Session;
+}
+
+namespace kit {
+
+/// Runs the whole application for a new user and works it with pointer and keys. Any warning fails the test.
+///
+/// Items are named by their `objectName`. Only what is shown counts, and with a dialog or menu open only the topmost
+/// one that has such an item. Whatever takes a name waits for the item, and throws when it does not come.
+/// With VESTA_SCREENSHOTS set to a folder, `screenshot` and every failure leave a picture there.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    void SetUp() override { start(); }
+    void TearDown() override;
+
+    /// Starts the application and waits for its window.
+    void start();
+    /// Ends the application and starts it again, for the same user.
+    void restart();
+    /// Runs after the host objects are made and before the QML is loaded.
+    virtual void beforeWindow() {}
+
+    QQuickItem* item(const QString& name);
+    /// Does not wait.
+    bool isShown(const QString& name);
+    bool isEnabled(const QString& name);
+    QString textOf(const QString& name);
+
+    /// Waits until the item is enabled too.
+    void click(const QString& name, Qt::KeyboardModifiers modifiers = {});
+    /// Clicks each in turn, as through a menu.
+    void clickThrough(const QStringList& names);
+    /// Replaces the text of a field, and presses Return.
+    void enter(const QString& name, const QString& text);
+    /// Picks an entry of a combo box.
+    void choose(const QString& name, int index);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    /// Points are in the window's pixels.
+    QPoint pointOf(const QVector3D& inScene);
+    void hoverAt(const QPoint& point);
+    void clickAt(const QPoint& point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton);
+
+    /// Answers the file or folder dialog that is open.
+    void chooseFile(const QString& path);
+    /// Writes an STL file into the home folder.
+    QString stlFile(const QString& name, const Triangles& triangles);
+    /// Opens a model file by the "Open" button, and waits until it is loaded.
+    void openModel(const QString& path);
+    void waitForJobs();
+    /// Returns the text of the message that is shown, and accepts it.
+    QString acceptMessage();
+
+    /// Evaluates JavaScript in the main window's scope, where `mainWindow` and its ids are known.
+    QVariant evaluate(const QString& expression);
+    /// Makes an object from QML source with `import QtQml`, as a double. It lives as long as the window.
+    QObject* createDouble(const QString& source);
+
+    QImage grab();
+    void screenshot(const QString& name);
+    QQuickWindow& window() { return *m_window; }
+    zvkernel::Session& session() { return *m_session; }
+
+    /// Takes the warnings so far, which then no longer fail the test.
+    QStringList takeWarnings();
+
+    const FreshUser home;
+
+private:
+    QQuickItem* find(const QString& name) const;
+    void await(const QString& what, const std::function<bool()>& done);
+    void settle();
+    void stop();
+
+    std::unique_ptr<zvkernel::Session> m_session;
+    QQuickWindow* m_window = nullptr;
+    QtMessageHandler m_earlierHandler;
+};
+
+}  // namespace kit
