@@ -12,6 +12,7 @@
 #include "host/jobs/job_executor.h"
 #include "host/kernel/object_registry.h"
 #include "host/kernel/undo_proxy.h"
+#include "host/render/frame_pacer.h"
 #include "host/render/scene_input_item.h"
 #include "host/render/scene_root.h"
 #include "host/render/view_cube.h"
@@ -39,6 +40,7 @@ namespace {
 void registerViewTypes() {
     constexpr char kModule[] = "com.zvsw.RidodOvezad3A";
     qmlRegisterType<SceneInputItem>(kModule, 1, 0, "SceneInputItem");
+    qmlRegisterType<FramePacer>(kModule, 1, 0, "FramePacer");
     qmlRegisterType<SceneRoot>(kModule, 1, 0, "SceneRoot");
     qmlRegisterType<ViewCube>(kModule, 1, 0, "ViewCube");
     qmlRegisterType(QUrl("qrc:/kernel/view/QuickScene3DWrapper.qml"), kModule, 1, 0, "QuickScene3DWrapper");

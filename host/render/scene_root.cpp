@@ -51,11 +51,13 @@ void SceneRoot::addFrameGraph() {
     new Qt3DRender::QNoDraw(clear);
     viewkit_3d::addStageBranches(camera);
 
-    auto* settings = new Qt3DRender::QRenderSettings(this);
-    settings->setActiveFrameGraph(surface);
-    settings->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand);
-    addComponent(settings);
+    m_settings = new Qt3DRender::QRenderSettings(this);
+    m_settings->setActiveFrameGraph(surface);
+    m_settings->setRenderPolicy(Qt3DRender::QRenderSettings::Always);
+    addComponent(m_settings);
 }
+
+void SceneRoot::drawOnDemand() { m_settings->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand); }
 
 void SceneRoot::followCamera() {
     const CameraController& camera = CameraController::instance();
@@ -63,6 +65,7 @@ void SceneRoot::followCamera() {
     m_camera->setPosition(camera.eye());
     m_camera->setViewCenter(camera.target());
     m_camera->setUpVector(camera.up());
+    emit changed();
 }
 
 void SceneRoot::scheduleRefresh() {
@@ -89,6 +92,7 @@ void SceneRoot::refresh() {
     }
     for (const auto& [model, entity] : unusedModels) delete entity;
     for (const auto& [data, geometry] : unusedGeometries) delete geometry;
+    emit changed();
 }
 
 }  // namespace orbit_kernel

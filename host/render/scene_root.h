@@ -8,6 +8,7 @@
 namespace Qt3DRender {
 class QCamera;
 class QGeometryRenderer;
+class QRenderSettings;
 }  // namespace Qt3DRender
 
 namespace orbit_kernel {
@@ -22,6 +23,12 @@ class SceneRoot : public Qt3DCore::QEntity {
 public:
     explicit SceneRoot(Qt3DCore::QNode* parent = nullptr);
 
+    /// Until this is called every frame is drawn: Qt 3D would not make up for those that it skips while it starts.
+    Q_INVOKABLE void drawOnDemand();
+
+signals:
+    void changed();
+
 private:
     void addFrameGraph();
     void followCamera();
@@ -30,6 +37,7 @@ private:
     void refresh();
 
     Qt3DRender::QCamera* m_camera;
+    Qt3DRender::QRenderSettings* m_settings = nullptr;
     PlatformEntity* m_platform;
     std::map<ModelNPtr, ModelEntity*> m_models;
     std::map<zvkernel::ModelNDataPtr, Qt3DRender::QGeometryRenderer*> m_geometries;

@@ -42,8 +42,12 @@ bool isOperatedOnWorldIndicator(const QPoint& point) { return VisualScene::insta
 void showEntity(Qt3DCore::QEntity* entity) {
     if (Qt3DCore::QEntity* root = VisualScene::instance().rootEntity()) entity->setParent(root);
     entity->setEnabled(true);
+    VisualScene::instance().requestUpdateScene();
 }
 
-void hideEntity(Qt3DCore::QEntity* entity) { entity->setEnabled(false); }
+void hideEntity(Qt3DCore::QEntity* entity) {
+    entity->setEnabled(false);
+    VisualScene::instance().requestUpdateScene();
+}
 
 }  // namespace orbit_kernel

@@ -32,6 +32,7 @@ public:
     Q_INVOKABLE void setIndicatorScreenPos(const QPointF& point, qreal length);
     QRectF indicatorRect() const;
 
+    /// The view follows models, selection and camera by itself. Call this after changing an entity of your own.
     Q_INVOKABLE void requestUpdateScene() { emit updateRequested(); }
 
     /// Null while no view shows the scene.

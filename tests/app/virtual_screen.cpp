@@ -9,8 +9,8 @@ namespace kit {
 
 void startVirtualScreen() {
     // Only the abstract socket: a file in /tmp would be shared with the servers of other network namespaces.
-    std::FILE* server =
-        popen("Xvfb -displayfd 1 -screen 0 1280x720x24 -dpi 96 -terminate -nolisten tcp -nolisten unix 2>/dev/null &", "r");
+    std::FILE* server = popen(
+        "Xvfb -displayfd 1 -screen 0 1280x720x24 -dpi 96 -terminate -nolisten tcp -nolisten unix 2>/dev/null &", "r");
     int display = -1;
     const bool started = server && std::fscanf(server, "%d", &display) == 1;
     if (server) pclose(server);

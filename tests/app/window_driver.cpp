@@ -69,7 +69,8 @@ WindowTest::~WindowTest() { qInstallMessageHandler(m_earlierHandler); }
 void WindowTest::start() {
     m_session = std::make_unique<zvkernel::Session>(orbit_kernel::createVestaContext);
     bool ready = false;
-    const auto watch = QObject::connect(orbit_kernel::gContext, &orbit_kernel::VestaContext::windowReady, [&] { ready = true; });
+    const auto watch =
+        QObject::connect(orbit_kernel::gContext, &orbit_kernel::VestaContext::windowReady, [&] { ready = true; });
     beforeWindow();
     const bool started = m_session->start() && runUntil([&] { return ready; }, kPatience);
     QObject::disconnect(watch);
@@ -91,7 +92,8 @@ void WindowTest::restart() {
 }
 
 void WindowTest::TearDown() {
-    if (m_window && HasFailure()) screenshot(QString("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (m_window && HasFailure())
+        screenshot(QString("failed_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     stop();
     EXPECT_EQ(takeWarnings().join('\n'), QString());
 }
@@ -151,7 +153,8 @@ void WindowTest::enter(const QString& name, const QString& text) {
     click(name);
     QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_window, Qt::Key_Backspace);
-    for (const QChar letter : text) QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, m_window, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     press(Qt::Key_Return);
 }
 

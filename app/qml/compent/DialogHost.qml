@@ -17,6 +17,8 @@ Loader {
             host.start = start
             source = "qrc:/zizevaduv/res/dialogs/" + name + ".qml"
         } else if (name !== host.name || closing || name.startsWith("Message")) {
+            asynchronous = false  // finishes loading, so that dialogs open in the order asked for
+            asynchronous = true
             above = above || Qt.createComponent("DialogHost.qml").createObject(host.parent)
             above.request(name, start)
         }
@@ -34,9 +36,16 @@ Loader {
     visible: status === Loader.Ready
 
     onStatusChanged: if (status === Loader.Error) Qt.callLater(unload)
-    onLoaded: {
+    onLoaded: start(item)
+
+    Connections {
+        target: host.item
+        ignoreUnknownSignals: true
+
         // Not at once: the dialog's own handlers may go on after they have closed it.
-        item.closed.connect(() => { closing = true; Qt.callLater(unload) })
-        start(item)
+        function onClosed() {
+            host.closing = true
+            Qt.callLater(host.unload)
+        }
     }
 }

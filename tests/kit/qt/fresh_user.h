@@ -12,7 +12,8 @@ public:
     FreshUser() {
         qputenv("HOME", home.path().c_str());
         qputenv("XDG_RUNTIME_DIR", home.path().c_str());
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qputenv(name, (home / name).c_str());
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, (home / name).c_str());
         qputenv("LC_ALL", "C.UTF-8");
         qunsetenv("LANGUAGE");
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qgetenv("XDG_CONFIG_HOME"));

@@ -14,13 +14,15 @@ SceneInputItem {
     readonly property rect cubeRect: VestaContext.obj("VisualScene").indicatorRect
 
     Scene3D {
+        id: scene
         anchors.fill: parent
         enabled: false  // events are this item's
         aspects: ["render"]
         cameraAspectRatioMode: Scene3D.UserAspectRatio
 
-        SceneRoot {}
+        SceneRoot { id: root; onChanged: pacer.wake() }
     }
+    FramePacer { id: pacer; scene: scene; onRested: root.drawOnDemand() }
     DistanceMarks { anchors.fill: parent }
     Rectangle {
         x: view.ui.rubberBand.x

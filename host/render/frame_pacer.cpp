@@ -1,0 +1,42 @@
+#include "host/render/frame_pacer.h"
+
+#include <QQuickWindow>
+#include <utility>
+
+namespace orbit_kernel {
+namespace {
+
+constexpr int kFramesPerChange = 8;  // a new mesh or shader takes Qt 3D several; those it does not need are cheap
+
+}  // namespace
+
+void FramePacer::setScene(QQuickItem* scene) {
+    m_scene = scene;
+    connect(scene, &QQuickItem::windowChanged, this, &FramePacer::watch);
+    watch(scene->window());
+}
+
+void FramePacer::watch(QQuickWindow* window) {
+    if (!window) return;
+    connect(window, &QQuickWindow::afterSynchronizing, this, &FramePacer::endFrame, Qt::QueuedConnection);
+    connect(window, &QQuickWindow::sceneGraphInitialized, this, &FramePacer::wake);
+    wake();
+}
+
+void FramePacer::wake() {
+    m_framesLeft = kFramesPerChange;
+    markAhead();
+}
+
+void FramePacer::endFrame() {
+    const bool wasMarked = std::exchange(m_marked, false);
+    if (m_framesLeft > 0 && --m_framesLeft == 0) emit rested();
+    if (m_framesLeft > 0 || !wasMarked) markAhead();
+}
+
+void FramePacer::markAhead() {
+    m_marked = true;
+    if (m_scene) m_scene->update();
+}
+
+}  // namespace orbit_kernel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace orbit_kernel {
+
+/// Lets a `Scene3D` rest. That item marks itself as changed at the start of every frame, which asks for another, and
+/// so keeps the whole window drawing. In a frame for which it was marked already it asks for nothing: so this marks it
+/// ahead, for a few frames after `wake` and for one after any other.
+class FramePacer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* scene READ scene WRITE setScene)
+
+public:
+    using QObject::QObject;
+
+    QQuickItem* scene() const { return m_scene; }
+    void setScene(QQuickItem* scene);
+    Q_INVOKABLE void wake();
+
+signals:
+    void rested();
+
+private:
+    void watch(QQuickWindow* window);
+    void endFrame();
+    void markAhead();
+
+    QPointer<QQuickItem> m_scene;
+    int m_framesLeft = 0;
+    bool m_marked = false;
+};
+
+}  // namespace orbit_kernel
