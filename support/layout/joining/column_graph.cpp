@@ -4,6 +4,7 @@
 
 #include "geometry/triangulation/delaunay_triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "support/layout/layout_records.h"
 #include "support/structure/gen_min_span_tree.h"
 
 namespace {
@@ -129,8 +130,13 @@ ColumnGraph::ColumnGraph(DelaunayTriangulate& delaunay, std::vector<FVector2D> c
 
 std::vector<ColumnGraph::Series> ColumnGraph::findSeries(float maxStep) const {
     std::vector<Series> found = SeriesFinder(positions_, edges_, maxStep).findAll();
-    std::ranges::stable_sort(found, std::greater{}, [](const Series& series) { return series.size(); });
-    return found;
+    std::vector<MainSeriesSort> order;
+    for (int i = 0; i < std::ssize(found); ++i) order.push_back({i, static_cast<int>(found[i].size())});
+    std::stable_sort(order.begin(), order.end());
+
+    std::vector<Series> sorted;
+    for (const MainSeriesSort& series : order) sorted.push_back(std::move(found[series.index]));
+    return sorted;
 }
 
 std::vector<PairInt> ColumnGraph::spanningPairs(GenMinSpanTree<float>& spanTree) const {

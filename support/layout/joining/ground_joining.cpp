@@ -1,6 +1,7 @@
 // A column that stands alone is weak: those on the platform are merged, hung on their neighbours and braced.
 
 #include <algorithm>
+#include <map>
 
 #include "support/layout/joining/bracing_rules.h"
 #include "support/layout/joining/column_graph.h"
@@ -35,6 +36,22 @@ void enterTriColumns(ZyAddSupportParams& context, const TriColumns& tris) {
 
 bool standsOnPlatform(const MainSupTreeData& entry) {
     return entry.treeKind == TreeKind::ToPlatform || entry.treeKind == TreeKind::Extended;
+}
+
+/// Columns that were moved aside may have found the very same place. One that lies wholly within another would only
+/// repeat its boss and pad, so its connector rests on the taller one instead.
+void dropHiddenColumns(ZyAddSupportParams& context) {
+    std::map<std::pair<float, float>, MainSupTreeData*> tallestAt;
+    for (const auto& entry : context.treeData) {
+        if (!standsOnPlatform(*entry)) continue;
+        MainSupTreeData* hidden = entry.get();
+        const auto [place, isFirst] = tallestAt.try_emplace({hidden->pos2d.x, hidden->pos2d.y}, hidden);
+        if (isFirst) continue;
+        MainSupTreeData*& tallest = place->second;
+        if (hidden->zHigh > tallest->zHigh) std::swap(hidden, tallest);
+        hidden->treeKind = TreeKind::Joined;
+        tallest->linked.insert(tallest->linked.end(), hidden->linked.begin(), hidden->linked.end());
+    }
 }
 
 /// Here an entry's `zLow` is the lowest point at which something rests on it; ladders stay below that.
@@ -177,6 +194,7 @@ int ZyAddSupport::processIsolatedNearGrounds(Mains& mains, TriColumns& groundTri
     report(94.6f);
     enterColumns(*params, mains, [](const MainSupportData& main) { return main.extendedMain && !main.extConnected; });
     GroundJoiner(*this, auxes).run();
+    dropHiddenColumns(*params);
     report(94.99f);
     return 0;
 }

@@ -130,6 +130,16 @@ TEST_F(GroundJoining, SparseSettingsMergeNothing) {
     for (const auto& entry : engine.params->treeData) EXPECT_NE(entry->treeKind, TreeKind::Merged);
 }
 
+TEST_F(GroundJoining, OfColumnsInOnePlaceOnlyTheTallestIsBuilt) {
+    open();
+    for (const float top : {20, 40, 30}) addExtended({5, 5, top});
+    join();
+    for (const auto& entry : engine.params->treeData) {
+        EXPECT_EQ(entry->treeKind, entry->zHigh == 40 ? TreeKind::Extended : TreeKind::Joined);
+        EXPECT_TRUE(isCarried({3, 5, entry->zHigh + 2}));
+    }
+}
+
 TEST_F(GroundJoining, ExtendedColumnsMergeStraightFromTheirHorns) {
     allowMerging();
     open(kit::box({-1.5f, 29, 19}, {-1.1f, 31, 20.5f}));
