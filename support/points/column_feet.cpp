@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 
 #include "support/points/gen_support_struct.h"
 #include "support/points/zy_add_support_params.h"
@@ -17,7 +18,21 @@ struct Foot {
     float plate = 0;  // of the raft, which is there already
     float pad = 0;
     float boss = 0;
+    float plugRadius = 0;  // of a pad that only patches the raft; 0 for a pad of the configured size
 };
+
+/// A pad that carries the boss and reaches the bars from anywhere in a hole of a grid. Full-size pads would close
+/// all the holes.
+float plugRadius(const SupportPara& para, float columnRadius) {
+    constexpr double kOverlap = 0.3;  // mm
+    const double holeInradius = para.raft.raftShape == "Cross grid" ? para.raft.gridPolyLen / 2
+                                : para.raft.raftShape == "Hexagonal grid"
+                                    ? para.raft.gridPolyLen * std::numbers::sqrt3 / 2
+                                    : 0;
+    const double toBars = std::min(holeInradius + kOverlap, para.bottom.touchDiameter / 2);
+    const double radius = std::max({toBars, para.general.diameterOfBossBottom / 2, double{columnRadius}});
+    return static_cast<float>(para.bottom.touchShape == "Cone" ? 2 * radius : radius);  // a cone's top is half as wide
+}
 
 Foot chooseFoot(const SupportPara& para, const SupportGroupBase* group, const FVector2D& place, float radius,
                 float room) {
@@ -29,6 +44,10 @@ Foot chooseFoot(const SupportPara& para, const SupportGroupBase* group, const FV
         foot.plate = para.raft.thickness;
     } else if (para.bottom.touchShape != "None") {
         foot.pad = std::max(static_cast<float>(para.bottom.touchThickness), 0.0f);
+        if (group && group->checkPntInRaftOutline(place)) {
+            foot.pad = para.raft.thickness;
+            foot.plugRadius = plugRadius(para, radius);
+        }
     }
     if (foot.height() > room) foot.boss = 0;
     return foot.height() > room ? Foot() : foot;
@@ -64,6 +83,9 @@ Support* ZyAddSupportParams::genMainSupStruct(Supports* cluster, const FVector3D
         builder.add(SupportType::Stable, atHeight(foot.height()), atHeight(foot.plate + foot.pad), withMirror,
                     /*ownRadii=*/true, bottomRadius, wideEnd);
     }
-    if (foot.pad > 0) builder.add(SupportType::Bottom, atHeight(foot.pad), bottom, withMirror);
+    if (foot.pad > 0) {
+        builder.add(SupportType::Bottom, atHeight(foot.pad), bottom, withMirror, /*ownRadii=*/foot.plugRadius > 0,
+                    foot.plugRadius, foot.plugRadius);
+    }
     return column;
 }

@@ -145,6 +145,8 @@ public:
     /// Cuts `raftSlicePaths` just above the platform or, with `useGiven`, just above `z`.
     void genRaftSlicePaths(bool useGiven, float z, const Supports* pending = nullptr);
     bool checkPntInRaftSlicePaths(const FVector2D& p) const;
+    /// The same, but a hole in the raft counts as raft.
+    bool checkPntInRaftOutline(const FVector2D& p) const;
     /// Whether the raft has room for the foot of a column of radius `r`.
     bool checkPntsInRaftSlicePaths(const FVector2D& p, float r) const;
 

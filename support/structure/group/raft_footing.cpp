@@ -86,6 +86,12 @@ bool SupportGroupBase::checkPntInRaftSlicePaths(const FVector2D& p) const {
     return inside;
 }
 
+bool SupportGroupBase::checkPntInRaftOutline(const FVector2D& p) const {
+    return std::ranges::any_of(raftSlicePaths, [&](const RaftSlicePath& ring) {
+        return ring.isOuter && VexaMathHelper::pntInClosedPath(p, ring.path);
+    });
+}
+
 bool SupportGroupBase::checkPntsInRaftSlicePaths(const FVector2D& p, float r) const {
     constexpr double kFootPerRadius = 1.9;
     const auto d = static_cast<float>(r * kFootPerRadius);

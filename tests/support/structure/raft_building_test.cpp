@@ -111,6 +111,20 @@ TEST_F(RaftBuilding, RenewingReRootsTheColumnsAndASecondTimeChangesNothing) {
     }
 }
 
+TEST_F(RaftBuilding, AFootOverAHoleGetsAPlugThatReachesTheBars) {
+    load(kit::box({-15, -15, -1}, {15, 15, 1}));
+    para.raft = {.raftShape = "Hexagonal grid", .gridPolyLen = 3};
+    renewRaft();
+    const RaftSlicePath& hole = *std::ranges::find(group.raftSlicePaths, false, &RaftSlicePath::isOuter);
+    addColumn({hole.box.center(), -2});
+    addColumn({40, 0, -2});
+    const Elements pads = group.getAllSupport(Bottom);
+    ASSERT_EQ(pads.size(), 2u);
+    EXPECT_GT(pads[0]->bottomRadius, hole.box.size().x / 2);
+    EXPECT_LT(pads[0]->topRadius, hole.box.size().x / 2 + para.raft.gridWidth) << "it leaves the next hole open";
+    EXPECT_EQ(pads[1]->topRadius, para.bottom.touchDiameter / 2);
+}
+
 TEST_F(RaftBuilding, BottomConnectedBarsFormTheShortestTreeOverAClusterOutsideTheGroup) {
     para.raft.raftShape = "Bottom connected";
     std::mt19937 random(2);
