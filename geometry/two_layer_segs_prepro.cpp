@@ -65,7 +65,7 @@ void TwoLayerSegsPrepro::init() {
             for (const PairInt& vertex : path) ring.push_back(addPnt(vertex, bits, /*isVertex=*/true));
             for (size_t i = 0; i < ring.size(); ++i) {
                 const int a = ring[i], b = ring[(i + 1) % ring.size()];
-                if (a != b) addNewPathSeg(thisPass_, a, b, bits);
+                if (a != b) addNewPathSeg(thisPass_, a, b, bits, {layer == 0, layer == 1});
             }
         }
     }
@@ -96,12 +96,14 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, char layerBits, bool isVertex) 
     return index;
 }
 
-TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits) {
+TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits,
+                                                         std::array<int, 2> runs) {
     list.push_back(static_cast<int>(segs.size()));
     Seg& seg = segs.emplace_back();
     seg.a = a;
     seg.b = b;
     seg.layerBits = layerBits;
+    seg.runs = runs;
     const QuadTreeIntBox box = boxOf(seg);
     segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
     return seg;
@@ -127,7 +129,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     cuts.push_back(seg.b);
     seg.dead = true;
     int start = seg.a;
-    for (const int cut : cuts) addNewPathSeg(nextPass_, std::exchange(start, cut), cut, seg.layerBits);
+    for (const int cut : cuts) addNewPathSeg(nextPass_, std::exchange(start, cut), cut, seg.layerBits, seg.runs);
     return true;
 }
 
@@ -139,6 +141,7 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg) {
         if (other.dead || &other == &seg || !seg.endsAt(other.a) || !seg.endsAt(other.b)) continue;
         other.dead = true;
         seg.layerBits |= other.layerBits;
+        for (const int layer : {0, 1}) seg.runs[layer] += other.a == seg.a ? other.runs[layer] : -other.runs[layer];
     }
 
     const PairInt ends[2] = {pnts[seg.a].point, pnts[seg.b].point};
@@ -161,8 +164,8 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 
     // Rounding has moved the crossing, so the pieces may pass through points that the whole segments missed.
     for (const Seg* whole : {&seg, &other}) {
-        if (whole->a != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, whole->a, node, whole->layerBits));
-        if (whole->b != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, node, whole->b, whole->layerBits));
+        if (whole->a != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, whole->a, node, whole->layerBits, whole->runs));
+        if (whole->b != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, node, whole->b, whole->layerBits, whole->runs));
     }
     if (!seg.endsAt(node) && !other.endsAt(node)) checkPntOnSegs2(node);
 }
@@ -175,8 +178,8 @@ bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;
-        addNewPathSeg(nextPass_, seg.a, point, seg.layerBits);
-        addNewPathSeg(nextPass_, point, seg.b, seg.layerBits);
+        addNewPathSeg(nextPass_, seg.a, point, seg.layerBits, seg.runs);
+        addNewPathSeg(nextPass_, point, seg.b, seg.layerBits, seg.runs);
         cut = true;
     }
     return cut;

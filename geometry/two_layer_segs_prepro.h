@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
     int a = 0;  ///< point indices, in the direction of the contour that the segment came from
     int b = 0;
     char layerBits = 0;
+    /// For each layer, how often its contours run from a to b, less how often they run back.
+    std::array<int, 2> runs{};
     bool dead = false;  ///< cut into pieces, or merged into its double
 
     bool endsAt(int point) const { return a == point || b == point; }
@@ -60,7 +63,7 @@ private:
     void rollProcess();
 
     int addPnt(const PairInt& p, char layerBits, bool isVertex);
-    Seg& addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits);
+    Seg& addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits, std::array<int, 2> runs);
 
     bool checkPntsOnSeg2(Seg& seg);
     bool checkSegInterSegs2(Seg& seg);

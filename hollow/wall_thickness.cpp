@@ -55,7 +55,7 @@ XYPath::Paths sectionAt(const VertexForEach& source, float z) {
     FVector3D corners[3];
     while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) XYPath::triSlice(corners, z, segments);
     XYPath::Paths paths;
-    XYPath::segsToPath(segments, paths, FVector2D(), /*joinOpen=*/true);
+    if (!segments.empty()) XYPath::segsToPath(segments, paths, FVector2D(), /*joinOpen=*/true);
     return paths;
 }
 

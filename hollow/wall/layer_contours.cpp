@@ -92,7 +92,7 @@ void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Path
         XYPath::triSlice(corners, z, segments);
     }
     Paths chains;
-    if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
+    if (segments.empty() || !XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
 
     PathBoolOp::GridRings rings;
     for (const Path& chain : chains) {

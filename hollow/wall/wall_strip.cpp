@@ -12,17 +12,13 @@
 #include "foundation/diagnostics.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/strip_seams.h"
 
 namespace {
 
-/// A noded point at one of the two heights: level 0 is the previous layer, level 1 the current one.
-struct Corner {
-    int point;
-    int level;
-};
-
+using Corner = StripCorner;
+using Lifted = StripTriangle;
 using Triple = std::array<int, 3>;
-using Lifted = std::array<Corner, 3>;
 
 uint64_t dirEdgeKey(const Corner& from, const Corner& to) {
     const auto half = [](const Corner& c) {
@@ -72,6 +68,9 @@ public:
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
         closeNotches();
+        // Where contours touch themselves or run against each other, the border can mislead.
+        if (!seams_.closedFromAbove()) startOverByCover(plane);
+        for (const Lifted& patch : seams_.patches()) emit(patch);
         return std::move(corners_);
     }
 
@@ -95,12 +94,13 @@ private:
         return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(noded_.scale);
     }
 
-    void append(const Lifted& triangle) {
-        for (const Corner& corner : triangle) corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
+    /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
+    void emit(const Lifted& triangle) {
+        for (const Corner& corner : upward_ ? triangle : reversed(triangle)) {
+            corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
+        }
+        for (int k = 0; k < 3; ++k) seams_.run(triangle[k], triangle[(k + 1) % 3]);
     }
-
-    /// The border is kept as if the walk went upward; the other worker's strip is its mirror image.
-    void emit(const Lifted& triangle) { append(upward_ ? triangle : reversed(triangle)); }
 
     void place(const Lifted& triangle) {
         emit(triangle);
@@ -123,6 +123,9 @@ private:
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
             if (seg.dead) continue;
             const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
+            // These two stand for the strips next to this one.
+            seams_.run(a0, b0, seg.runs[0]);
+            seams_.run(b1, a1, seg.runs[1]);
             if (seg.layerBits == kFirstLayer) {
                 border_.want(b0, a0);
             } else if (seg.layerBits == kSecondLayer) {
@@ -136,8 +139,8 @@ private:
         }
     }
 
-    /// For at most two shared corners. They go to the level that the others are not on; between one corner of each
-    /// level, to that of the farther one.
+    /// Shared corners go to the level that the others are not on; between one corner of each level, to that of the
+    /// farther one; and three of them to the layer that most are vertices of.
     Lifted lift(const Triple& points) const {
         Lifted triangle;
         for (int k = 0; k < 3; ++k) {
@@ -149,6 +152,12 @@ private:
     int levelOfShared(const Triple& points, int k) const {
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
+        if (isShared(before) && isShared(after)) {
+            const auto verticesOf = [&](char layer) {
+                return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
+            };
+            return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
+        }
         if (isShared(before)) return 1 - levelOf(after);
         if (isShared(after) || levelOf(before) == levelOf(after)) return 1 - levelOf(before);
         const auto distance = [&](int other) {
@@ -164,16 +173,6 @@ private:
         const int shared = sharedCount(points);
         const bool plain = shared == 0 || (shared == 1 && isOn(kFirstLayer) != isOn(kSecondLayer));
         if (!plain || !placeByBorder(lift(points), &Border::wasWanted)) deferred_.push_back({points});
-    }
-
-    /// A triangle with three shared corners lies flat, on the layer that most of them are vertices of.
-    void layFlat(const Triple& points) {
-        const auto verticesOf = [&](char layer) {
-            return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
-        };
-        const int level = verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
-        const Lifted triangle{{{points[0], level}, {points[1], level}, {points[2], level}}};
-        append(level == 0 ? triangle : reversed(triangle));
     }
 
     /// Passes over the deferred triangles in order until one places nothing. Only a triangle whose neighbour has been
@@ -208,7 +207,8 @@ private:
         // The downward worker turns a triangle over each time that it puts it off.
         const Triple points = !upward_ && pass % 2 == 0 ? reversed(triangle.points) : triangle.points;
         if (sharedCount(points) < 3) return triangle.placed = placeByBorder(lift(points), &Border::isStillWanted);
-        layFlat(points);
+        const Lifted flat = lift(triangle.points);
+        emit(flat[0].level == 0 ? flat : reversed(flat));
         return triangle.placed = true;
     }
 
@@ -216,19 +216,28 @@ private:
     void placeByCover(const Triple& points) {
         DVector2D centre;
         for (const int point : points) centre += gridPoint(point) / 3.0;
-        place(isInside(centre, kSecondLayer) ? lift(points) : reversed(lift(points)));
+        place(windingGainAt(centre) > 0 ? lift(points) : reversed(lift(points)));
+    }
+
+    void startOverByCover(const std::vector<int>& plane) {
+        corners_.clear();
+        seams_ = {};
+        followContours();
+        for (std::size_t i = 0; i < plane.size(); i += 3) placeByCover({plane[i], plane[i + 1], plane[i + 2]});
     }
 
     DVector2D gridPoint(int point) const { return DVector2D(noded_.pnts[point].point.x, noded_.pnts[point].point.y); }
 
-    bool isInside(const DVector2D& p, char layer) const {
-        bool inside = false;
+    /// How much more often the current contours wind round a point than the previous ones.
+    int windingGainAt(const DVector2D& p) const {
+        int gain = 0;
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
-            if (seg.dead || !(seg.layerBits & layer)) continue;
+            if (seg.dead) continue;
             const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+            if ((a.y > p.y) == (b.y > p.y) || p.x >= a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) continue;
+            gain += (b.y > a.y ? 1 : -1) * (seg.runs[1] - seg.runs[0]);
         }
-        return inside;
+        return gain;
     }
 
     /// Where the triangles on the two sides of a contour edge took its shared end at different heights, an upright
@@ -258,6 +267,7 @@ private:
     const bool upward_;
     const float heights_[2];
     Border border_;
+    StripSeams seams_;
     std::vector<Deferred> deferred_;
     std::vector<FVector3D> corners_;
 };
