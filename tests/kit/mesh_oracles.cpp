@@ -63,4 +63,25 @@ double windingNumber(const Triangles& triangles, const FVector3D& point) {
     return solidAngle / (4 * std::numbers::pi);
 }
 
+Section sectionAt(const Triangles& triangles, double z) {
+    Section section;
+    std::map<std::pair<double, double>, int> starts;  // less ends
+    for (const Triangle& triangle : triangles) {
+        DVector2D from, to;
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D tail(triangle[k]), head(triangle[(k + 1) % 3]);
+            if ((tail.z > z) == (head.z > z)) continue;
+            const bool falls = tail.z > z;
+            const DVector3D& low = falls ? head : tail;
+            const DVector3D& high = falls ? tail : head;
+            const DVector2D cut(low + (high - low) * ((z - low.z) / (high.z - low.z)));
+            (falls ? from : to) = cut;
+            starts[{cut.x, cut.y}] += falls ? 1 : -1;
+        }
+        section.area += DVector2D::crossProduct(from, to) / 2;
+    }
+    for (const auto& [point, excess] : starts) section.openEnds += excess != 0;
+    return section;
+}
+
 }  // namespace kit

@@ -22,4 +22,11 @@ inline bool isInside(const Triangles& triangles, const FVector3D& point) {
     return windingNumber(triangles, point) > 0.5;
 }
 
+/// The cut by a horizontal plane.
+struct Section {
+    double area = 0;   ///< holes count negative
+    int openEnds = 0;  ///< points where more segments end than start, or the other way round
+};
+Section sectionAt(const Triangles& triangles, double z);
+
 }  // namespace kit

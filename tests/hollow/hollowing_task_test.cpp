@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const kit::Triangles kCube = kit::box({0, 0, 0}, {12, 12, 12});
+
+/// Adds a model with a cavity, and tells the task which faces that has.
+void addHollow(TaskProbe& task, const kit::Triangles& outside, const kit::Triangles& cavity,
+               DetermHollowResultInfo& record) {
+    const ModelBase& model = task.add(kit::joined(outside, kit::flipped(cavity)));
+    std::vector<std::int32_t>& faces = record.shells.emplace_back().faces;
+    faces.resize(cavity.size());
+    std::iota(faces.begin(), faces.end(), static_cast<int>(outside.size()));
+    task.hollowResults[model.getUUID()] = &record;
+}
+
+TEST(HollowingTask, RunsOnceOnThePoolAndGoesOnAfterAModelThatIsTooThin) {
+    const kit::SharedPool pool(2);
+    const auto task = std::make_shared<TaskProbe>();
+    task->add(kit::box({0, 0, 0}, {30, 30, 2}));
+    task->add(kCube);
+    task->precision = -0.5f;
+    for (int start = 0; start < 2; ++start) {
+        task->digEmpty();
+        task->waitForEnd();
+    }
+    ASSERT_EQ(task->results.size(), 2u);
+    EXPECT_EQ(task->results[0].code, DigEmptyBase::kNotHollowed);
+    EXPECT_EQ(task->results[0].message, "@qel@tr_::(Cann't hollow with the thickness !)::_tr@qel");
+    EXPECT_EQ(task->results[1].code, DigEmptyBase::kHollowed);
+    EXPECT_EQ(task->results[1].message, "");
+    EXPECT_EQ(task->precision, 0);
+    EXPECT_EQ(task->ends, 1);
+    EXPECT_EQ(task->getProgress(), 100);
+}
+
+TEST(HollowingTask, ARefusedModelKeepsItsMeshAndGetsAMessage) {
+    DetermHollowResultInfo stale;
+    stale.shells.emplace_back().faces = {12};
+    const std::pair<const char*, std::function<void(TaskProbe&)>> cases[] = {
+        {"thickness must", [](TaskProbe& task) { task.wallThickness = 0; }},
+        {"thickness must", [](TaskProbe& task) { task.wallThickness = NAN; }},
+        {"one cell", [](TaskProbe& task) { task.cellsPerWall = 0; }},
+        {"Cann't hollow", [](TaskProbe& task) { task.wallThickness = 7; }},
+        {"cannot be opened", [](TaskProbe& task) { task.hollowMode = HollowMode::LatticeOnly; }},
+        {"does not fit",
+         [&](TaskProbe& task) {
+             task.hollowMode = HollowMode::WallAndLattice;
+             task.hollowResults[task.models[0]->getUUID()] = &stale;
+         }},
+    };
+    for (const auto& [message, spoil] : cases) {
+        SCOPED_TRACE(message);
+        TaskProbe task;
+        const ModelBase& cube = task.add(kCube);
+        task.bottomMode = BottomMode::Open;
+        spoil(task);
+        task.run();
+        EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kNotHollowed);
+        EXPECT_THAT(task.results[0].message, HasSubstr(message));
+        EXPECT_EQ(kit::liveFaces(cube.mesh), kCube);
+    }
+}
+
+TEST(HollowingTask, ACancelOrAnErrorInAWorkerEndsTheRunAndUndoesTheCut) {
+    for (const int code : {DigEmptyBase::kStopped, DigEmptyBase::kFailed}) {
+        TaskProbe task;
+        const ModelBase& cube = task.add(kCube);
+        task.add(kCube);
+        task.bottomMode = BottomMode::Open;
+        int reports = 0;
+        task.setCallProgressBackFunc([&](float, auto type, auto*) {
+            if (type != DigEmptyBase::kStageProgress || ++reports != 8) return;
+            if (code == DigEmptyBase::kFailed) throw std::runtime_error("broken");
+            task.setCancelFlag(true);
+        });
+        task.run();
+        EXPECT_EQ(task.resultCode(), code);
+        EXPECT_THAT(task.results, IsEmpty());
+        EXPECT_EQ(task.ends, 1);
+        EXPECT_EQ(kit::liveFaces(cube.mesh), kCube);
+    }
+}
+
+TEST(HollowingTask, AHookMayCancelOrEmptyTheListBetweenModels) {
+    for (const bool cancels : {true, false}) {
+        TaskProbe task;
+        task.add(kCube);
+        const ModelBase* second = &task.add(kCube);
+        task.onModelStart = [&](const ModelBase* model) {
+            if (model == second) cancels ? task.setCancelFlag(true) : task.models.clear();
+        };
+        task.run();
+        EXPECT_EQ(task.results.size(), 1u);
+        EXPECT_EQ(task.resultCode(), cancels ? DigEmptyBase::kStopped : 0);
+        EXPECT_EQ(task.ends, 1);
+    }
+}
+
+TEST(HollowingTask, AHollowModelGetsANewWallOfTheThicknessItHad) {
+    const std::pair<kit::Triangles, kit::Triangles> cases[] = {
+        {kit::cylinder({0, 0, 0}, 10, 14), kit::cylinder({0, 0, 2}, 8, 10)},
+        {kit::sphere({}, 10), kit::sphere({}, 8)},
+    };
+    for (const auto& [outside, cavity] : cases) {
+        TaskProbe task;
+        DetermHollowResultInfo record;
+        addHollow(task, outside, cavity, record);
+        task.add(kCube);
+        task.hollowMode = HollowMode::WallAndLattice;
+        task.run();
+        ASSERT_EQ(task.results.size(), 2u);
+        EXPECT_NEAR(task.results[0].thickness, 2, 0.06);
+        EXPECT_NEAR(-kit::volume(task.results[0].wall), kit::volume(cavity), 0.04 * kit::volume(cavity));
+        EXPECT_EQ(task.results[1].code, DigEmptyBase::kNotHollowed) << "it has no record";
+        EXPECT_EQ(task.wallThickness, 1.2f);
+    }
+}
+
+TEST(HollowingTask, AddingNoLatticeToAHollowModelIsNoSuccess) {
+    TaskProbe task;
+    DetermHollowResultInfo record;
+    addHollow(task, kCube, kit::box({2, 2, 2}, {10, 10, 10}), record);
+    task.hollowMode = HollowMode::LatticeOnly;
+    task.run();
+    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kNotHollowed);
+}
+
+}  // namespace

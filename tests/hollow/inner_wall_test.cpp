@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <numbers>
+#include <random>
+
+#include "geometry/vexa_math_helper.h"
+#include "hollow/wall/two_layer_match_paths.h"
+#include "slicing/layer/slicer_element.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+
+namespace {
+
+using std::numbers::pi;
+using testing::IsEmpty;
+
+kit::Triangles wallOf(const kit::Triangles& solid, float thickness, float precision) {
+    TaskProbe task;
+    task.add(solid);
+    task.wallThickness = thickness;
+    task.precision = precision;
+    task.run();
+    return task.results.at(0).wall;
+}
+
+Hollow::Path square(float low, float high) { return {{low, low}, {high, low}, {high, high}, {low, high}}; }
+
+TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
+    const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
+    const BoundBox cavity = kit::bounds(wall);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(cavity.min[axis], 1.2, 0.01);
+        EXPECT_NEAR(cavity.max[axis], 18.8, 0.01);
+    }
+    EXPECT_NEAR(kit::volume(wall), -17.6 * 17.6 * 17.6, 5);
+}
+
+TEST(InnerWall, ASphereGetsTheAnalyticShell) {
+    const kit::SharedPool pool(4);
+    const kit::Triangles solid = kit::sphere({}, 20, 96);
+    const kit::Triangles shell = kit::joined(solid, wallOf(solid, 2, 0.3f));
+    const double volume = 4 * pi / 3 * (20 * 20 * 20 - 18 * 18 * 18);
+    EXPECT_NEAR(kit::volume(shell), volume, 0.01 * volume);
+    const double ring = pi * (20 * 20 - 18 * 18);
+    for (double z = -17.95; z < 18; z += 0.359) {
+        const kit::Section section = kit::sectionAt(shell, z);
+        EXPECT_NEAR(section.area, ring, 0.05 * ring) << z;
+        EXPECT_EQ(section.openEnds, 0) << z;
+    }
+}
+
+TEST(InnerWall, FollowsSectionsThatSplitMergeAndHaveHoles) {
+    for (const double tilt : {0, 35, 90}) {
+        SCOPED_TRACE(tilt);
+        const kit::Triangles wall = wallOf(kit::rotated(kit::torus({}, 10, 4.5f, 64), {1, 0.2f, 0}, tilt), 1.5f, 0.2f);
+        const double volume = 2 * pi * pi * 10 * 3 * 3;
+        EXPECT_NEAR(-kit::volume(wall), volume, 0.04 * volume);
+        for (double z = -13.03; z < 13; z += 0.17) EXPECT_EQ(kit::sectionAt(wall, z).openEnds, 0) << z;
+    }
+}
+
+TEST(InnerWall, OverlappingBodiesShareOneCavityAndThinOnesStaySolid) {
+    const kit::Triangles wide = kit::joined(kit::box({0, 0, 0}, {12, 10, 10}), kit::box({8, 0, 0}, {20, 10, 10}));
+    const kit::Triangles wall = wallOf(kit::joined(wide, kit::box({30, 0, 0}, {33, 10, 10})), 2, 0.2f);
+    EXPECT_NEAR(kit::volume(wall), -16 * 6 * 6, 1);
+}
+
+TEST(InnerWall, ColumnsGetEveryLayerRecordedAndTheMeetingLayerTwice) {
+    TaskProbe task;
+    ModelBase& ring = task.add(kit::torus({}, 10, 4, 32));
+    task.sliceSource = ring.mesh.newPreProcessSlice(2, 0.01);
+    SlicerElement element;
+    element.mesh = &ring.mesh;
+    Hollow& hollow = *task.hollow;
+    hollow.init(0, 1.2f);
+    hollow.hollowOneModel(element, false, /*openBottom=*/false, &ring, task.sliceSource, /*largestPaths=*/true, false);
+
+    const auto& [up, down] = hollow.maxFinalPathRecords;
+    EXPECT_THAT(hollow.getHollowTriVec(), IsEmpty());
+    ASSERT_EQ(up.size() + down.size(), hollow.heights.size() - 2 * 3 + 1);
+    EXPECT_EQ(up.back().z, down.back().z);
+    const HollowMaxFinalPath& middle = up.size() > 7 ? up[7] : down[7];
+    ASSERT_EQ(middle.paths.size(), 1u);
+    EXPECT_NEAR(middle.pathBounds[0].max.x, 12.8, 0.1);
+    EXPECT_NEAR(middle.holeBounds[0].at(0).max.x, 7.2, 0.1);
+}
+
+/// On a coarse lattice, so that the rings of two layers touch, cross and share edges in every way.
+Hollow::Path latticeStar(std::mt19937& random) {
+    Hollow::Path star;
+    const FVector2D centre(static_cast<float>(random() % 7), static_cast<float>(random() % 3));
+    for (const FVector2D ray : {FVector2D(1, 0), {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}) {
+        star.push_back(centre + ray * static_cast<float>(1 + random() % 3));
+    }
+    return star;
+}
+
+TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
+    std::mt19937 random(1);
+    TaskProbe task;
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE(round);
+        const Hollow::Path lower = latticeStar(random);
+        const Hollow::Path upper = latticeStar(random);
+        task.hollow->clear();
+        if (round % 2 == 0) {
+            task.hollow->triangulateTwoLayerPaths(Hollow::kUpward, {lower}, 0, {upper}, 1);
+        } else {
+            task.hollow->triangulateTwoLayerPaths(Hollow::kDownward, {upper}, 1, {lower}, 0);
+        }
+        const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
+        for (const double z : {0.01, 0.37, 0.99}) ASSERT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+
+        // Whatever way the strip takes, it has to floor or roof the difference.
+        double facingUp = 0;
+        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
+        ASSERT_NEAR(facingUp, VexaMathHelper::area(upper) - VexaMathHelper::area(lower), 0.05);
+    }
+}
+
+TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
+    Hollow::Path hole = square(2, 8);
+    std::ranges::reverse(hole);
+    struct Case {
+        const char* name;
+        Hollow::Paths a, b;
+        TwoLayerMatchPaths::Matches ofA, ofB;
+    };
+    const Case cases[] = {
+        {"equal", {square(0, 10)}, {square(0, 10)}, {{0}}, {{0}}},
+        {"apart", {square(0, 1)}, {square(2, 3)}, {{}}, {{}}},
+        {"two inside", {square(0, 10)}, {square(1, 5), square(6, 9)}, {{0, 1}}, {{0}, {0}}},
+        {"around", {square(4, 5)}, {square(0, 10)}, {{0}}, {{0}}},
+        {"island, touching", {square(0, 10)}, {square(1, 11), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
+        {"island, inside", {square(0, 10)}, {square(1, 9), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
+        {"holes", {square(0, 10), hole}, {square(0, 10), hole}, {{0}, {}}, {{0}, {}}},
+    };
+    TwoLayerMatchPaths matcher;
+    for (const Case& c : cases) {
+        matcher.match(/*ccwOnly=*/true, c.a, c.b, false, {});
+        EXPECT_EQ(matcher.matchesA, c.ofA) << c.name;
+        EXPECT_EQ(matcher.matchesB, c.ofB) << c.name;
+    }
+    matcher.match(/*ccwOnly=*/false, {square(0, 10), hole}, {square(0, 10), hole}, false, {});
+    EXPECT_EQ(matcher.matchesA, (TwoLayerMatchPaths::Matches{{0}, {1}}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/cut_bottom.h"
+#include "hollow/bottom/gen_closed_paths_by_norm.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+
+namespace {
+
+TEST(CutBottom, KeepsExactlyWhatLiesAboveThePlane) {
+    // Between vertices, and through a whole ring of them.
+    for (const float z : {-1.234f, 0.0f}) {
+        SCOPED_TRACE(z);
+        const kit::Triangles ring = kit::torus({}, 10, 4, 32);
+        const auto model = modelOf(ring);
+        Hollow::Paths paths;
+        std::vector<fIndex_t> deleted;
+        std::vector<FVector3D> kept;
+        CutBottom::Cut(model.get(), z, paths, deleted, kept, /*pathsOnly=*/true);
+        EXPECT_TRUE(deleted.empty() && kept.empty());
+        CutBottom::Cut(model.get(), z, paths, deleted, kept, /*pathsOnly=*/false);
+
+        ASSERT_EQ(paths.size(), 2u);
+        const double area = VexaMathHelper::area(paths[0]) + VexaMathHelper::area(paths[1]);
+        EXPECT_NEAR(area, kit::sectionAt(ring, z + 1e-5).area, 0.01);
+
+        for (const fIndex_t& face : deleted) model->mesh.setFIdxStatus(face, VertexElement::Deleted);
+        const kit::Triangles rest = kit::joined(kit::liveFaces(model->mesh), trianglesOf(kept));
+        EXPECT_NEAR(kit::bounds(rest).min.z, z, 1e-5);
+        EXPECT_NEAR(kit::sectionAt(rest, z + 0.01).area, kit::sectionAt(ring, z + 0.01).area, 0.01);
+    }
+}
+
+TEST(CutBottom, NormalsTurnTheContoursAndGapsAreClosed) {
+    for (const float outward : {1.0f, -1.0f}) {
+        const auto side = [&](FVector2D a, FVector2D b, FVector2D normal) {
+            return PlaneCutModelInterSeg{.a = a, .b = b, .normal = FVector3D(normal * outward, 0)};
+        };
+        std::vector segments{side({0, 1}, {1, 1}, {0, 1}), side({0, 0}, {1, 0}, {0, -1}),
+                             side({1.001f, 1}, {1, 0}, {1, 0}), side({5, 5}, {6, 5}, {0, 1})};
+        Hollow::Paths contours;
+        GenClosedPathsByNorm::GenClosedPaths(segments, contours);
+        ASSERT_EQ(contours.size(), 1u);
+        EXPECT_EQ(contours[0].size(), 5u);
+        EXPECT_FLOAT_EQ(static_cast<float>(VexaMathHelper::area(contours[0])), outward);
+    }
+}
+
+TEST(OpenBottom, TheWallStandsOnThePlateAllRound) {
+    // The lower one has just enough layers, and a downward worker that runs out of them.
+    for (const float height : {30.0f, 4.0f}) {
+        SCOPED_TRACE(height);
+        TaskProbe task;
+        const ModelBase& cube = task.add(kit::box({0, 0, 0}, {30, 30, height}));
+        task.wallThickness = 2;
+        task.bottomMode = BottomMode::Open;
+        task.run();
+        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+
+        const kit::Triangles shell = kit::joined(kit::liveFaces(cube.mesh), task.results[0].wall);
+        for (const double z : {0.001, 0.19, 0.20005, 0.21, 1.9}) {
+            const kit::Section section = kit::sectionAt(shell, z);
+            EXPECT_NEAR(section.area, 30 * 30 - 26 * 26, 0.5) << z;
+            EXPECT_EQ(section.openEnds, 0) << z;
+        }
+        EXPECT_NEAR(kit::windingNumber(shell, {1, 15, 0.1f}), 1, 0.01);
+        EXPECT_NEAR(kit::windingNumber(shell, {15, 15, 0.1f}), 0, 0.01);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "host/hollowing/hollowing_job.h"
+
+#include <gmock/gmock.h>
+
+#include "host/hollowing/cavity_shells.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+#include "tests/kit/vector_checks.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const kit::Triangles kCube = kit::box({0, 0, 0}, {12, 12, 12});
+
+kit::Triangles placedFaces(const ModelBase& model) {
+    return kit::translated(kit::liveFaces(model.mesh), model.getOffset());
+}
+
+class HollowingJobTest : public testing::Test {
+protected:
+    static HollowingOutcome hollow(const ModelBase& source, const HollowingSettings& settings) {
+        const auto job = HollowingJob::Create({&source}, settings);
+        job->digEmpty();
+        job->waitForEnd();
+        return std::move(job->takeOutcomes().at(0));
+    }
+
+    const kit::SharedPool pool{4};
+};
+
+TEST_F(HollowingJobTest, HollowsACopyAsItIsScaledAndLeavesItInPlace) {
+    const auto source = modelOf(kCube);
+    source->proceseModelAfterLoad(false, false);
+    source->translation = {30, -5, 6};
+    source->setZDistanceFromPlatform(5);
+    source->scale = {-2, 1, 1};
+    const kit::Triangles before = kit::liveFaces(source->mesh);
+
+    const HollowingOutcome outcome = hollow(*source, {});
+    ASSERT_TRUE(outcome.model);
+    EXPECT_TRUE(outcome.trapsResin);
+    const kit::Triangles shell = placedFaces(*outcome.model);
+    EXPECT_EQ(kit::bounds(shell), BoundBox({18, -11, 5}, {42, 1, 17}));
+    EXPECT_NEAR(kit::volume(shell), 24 * 12 * 12 - 20 * 8 * 8, 2);
+    EXPECT_EQ(kit::liveFaces(source->mesh), before);
+}
+
+TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
+    const HollowingOutcome flat = hollow(*modelOf(kCube), {.openBottom = true});
+    EXPECT_FALSE(flat.trapsResin);
+    EXPECT_THAT(findCavityShells(flat.model->mesh), testing::IsEmpty());
+
+    const HollowingOutcome round = hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true});
+    EXPECT_TRUE(round.trapsResin);
+    EXPECT_THAT(round.message, HasSubstr("too small"));
+}
+
+TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
+    kit::Triangles torn = kit::sphere({}, 8, 24);
+    std::erase_if(torn, [n = 0](const auto&) mutable { return ++n % 17 == 0; });
+    const HollowingOutcome outcome = hollow(*modelOf(torn), {});
+    ASSERT_TRUE(outcome.model);
+    EXPECT_NEAR(kit::windingNumber(placedFaces(*outcome.model), {}), 0, 0.1);
+
+    EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness !");
+}
+
+TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
+    const auto source = modelOf(kCube);
+    const auto job = HollowingJob::Create({source.get(), source.get()}, {});
+    std::vector<float> shares;
+    int ends = 0;
+    job->onProgress = [&](float share) {
+        shares.push_back(share);
+        if (share > 0.7f) job->setCancelFlag(true);
+    };
+    job->onEnd = [&] { ++ends; };
+    job->digEmpty();
+    job->waitForEnd();
+
+    const std::vector<HollowingOutcome> outcomes = job->takeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[0].model);
+    EXPECT_FALSE(outcomes[1].model);
+    EXPECT_EQ(outcomes[1].message, "Cancelled.");
+    EXPECT_TRUE(std::ranges::is_sorted(shares));
+    EXPECT_EQ(shares.back(), 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
+    const kit::Triangles bodies = kit::joined(kit::sphere({}, 8, 24), kit::translated(kCube, {20, 0, 0}));
+    const HollowingOutcome outcome = hollow(*modelOf(bodies), {});
+    VertexElements& mesh = outcome.model->mesh;
+    const std::size_t wallFaces = mesh.triangleSize() - bodies.size();
+    kit::fill(mesh, kit::flipped(kit::translated(kCube, {0, 0, -40})));
+
+    std::size_t found = 0;
+    for (const HollowShellRecord& shell : findCavityShells(mesh)) {
+        found += shell.faces.size();
+        EXPECT_GE(shell.faces.front(), std::ssize(bodies));
+    }
+    EXPECT_EQ(found, wallFaces);
+}
+
+}  // namespace
