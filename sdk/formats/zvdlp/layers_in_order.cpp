@@ -1,9 +1,10 @@
 #include "sdk/formats/zvdlp/layers_in_order.h"
 
-#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "driver/exception_base.h"
@@ -14,29 +15,36 @@
 namespace zvdlp {
 namespace {
 
-/// Gives the layers their turn at the file, until one fails.
-class Turns {
+/// Lets the other threads go on while one is slow or descheduled. Encoded layers are small beside their images.
+constexpr std::size_t kWaitingLayersPerThread = 8;
+
+/// The encoded layers that wait for their turn at the file, until one fails.
+class WriteQueue {
 public:
-    explicit Turns(int threads) : bells(std::max(threads, 1)) {}
+    explicit WriteQueue(std::size_t capacity) : slots(capacity) {}
 
-    /// False when the turn will never come.
-    bool await(std::size_t layer) {
+    /// Sleeps while `layer` is too far ahead. If it is next, this thread writes it and all that are ready behind it.
+    void handIn(std::size_t layer, LayerWrite write) {
         std::unique_lock lock(mutex);
-        bellOf(layer).wait(lock, [&] { return nextLayer == layer || firstFailure; });
-        return !firstFailure;
-    }
+        advanced.wait(lock, [&] { return layer < nextLayer + slots.size() || firstFailure; });
+        if (firstFailure) return;
+        slotOf(layer) = std::move(write);
+        if (layer != nextLayer) return;
 
-    void passOn() {
-        std::unique_lock lock(mutex);
-        std::condition_variable& next = bellOf(++nextLayer);
-        lock.unlock();
-        next.notify_all();
+        while (slotOf(nextLayer) && !firstFailure) {
+            const LayerWrite due = std::exchange(slotOf(nextLayer), nullptr);
+            lock.unlock();
+            due();
+            lock.lock();
+            ++nextLayer;
+            advanced.notify_all();
+        }
     }
 
     void fail(const std::exception_ptr& error) {
         const std::lock_guard lock(mutex);
         if (!firstFailure) firstFailure = error;
-        for (std::condition_variable& bell : bells) bell.notify_all();
+        advanced.notify_all();
     }
 
     std::exception_ptr failure() {
@@ -45,11 +53,11 @@ public:
     }
 
 private:
-    /// The layers under way are consecutive, so each has a bell to itself.
-    std::condition_variable& bellOf(std::size_t layer) { return bells[layer % bells.size()]; }
+    LayerWrite& slotOf(std::size_t layer) { return slots[layer % slots.size()]; }
 
     std::mutex mutex;
-    std::vector<std::condition_variable> bells;
+    std::condition_variable advanced;
+    std::vector<LayerWrite> slots;
     std::size_t nextLayer = 0;
     std::exception_ptr firstFailure;
 };
@@ -61,18 +69,15 @@ void writeLayersInOrder(std::size_t layerCount, const TaskLimit& limit, int stop
     const auto pool = SerializerBase::Pool();
     if (!pool) throw std::runtime_error("the codecs have no thread pool");
 
-    Turns turns(pool->maxThreadCount());
+    WriteQueue queue(kWaitingLayersPerThread * pool->maxThreadCount());
     const auto layerTask = [&](std::size_t layer) {
-        if (turns.failure()) return;
+        if (queue.failure()) return;
         try {
-            const LayerWrite write = encode(layer);
-            if (!turns.await(layer)) return;
-            write();
-            turns.passOn();
+            queue.handIn(layer, encode(layer));
         } catch (const qel::ExceptionBase& stop) {
-            turns.fail(std::make_exception_ptr(WriteFailure(stoppedCode, stop.message())));
+            queue.fail(std::make_exception_ptr(WriteFailure(stoppedCode, stop.message())));
         } catch (...) {
-            turns.fail(std::current_exception());
+            queue.fail(std::current_exception());
         }
     };
 
@@ -83,16 +88,16 @@ void writeLayersInOrder(std::size_t layerCount, const TaskLimit& limit, int stop
             tasks.push_back(pool->start(std::bind_front(layerTask, layer), limit, qel::TaskPriority::Slicing));
         }
         for (const auto& task : tasks) {
-            if (turns.failure()) break;
+            if (queue.failure()) break;
             task->waitForEnd();
             // A limit that throws ends a task before it runs.
-            if (const std::exception_ptr refusal = task->taskError()) turns.fail(refusal);
+            if (const std::exception_ptr refusal = task->taskError()) queue.fail(refusal);
         }
     } catch (...) {
-        turns.fail(std::current_exception());
+        queue.fail(std::current_exception());
     }
 
-    if (const std::exception_ptr failure = turns.failure()) {
+    if (const std::exception_ptr failure = queue.failure()) {
         for (const auto& task : tasks) pool->tryTake(task);
         for (const auto& task : tasks) task->waitForEnd();
         std::rethrow_exception(failure);
