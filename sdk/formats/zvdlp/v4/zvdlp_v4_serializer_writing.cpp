@@ -35,7 +35,10 @@ public:
         writePreviewsAndHeads(info);
 
         info.layerTableOffset = here();
-        layerTable.resize(fileField(info.layerCount * sizeof(ZvdlpV4::Layer_Head)) / sizeof(ZvdlpV4::Layer_Head));
+        // Each layer takes at least its two heads, so too many show before anything is allocated for them.
+        constexpr std::uint64_t kLeastLayerBytes = sizeof(ZvdlpV4::Layer_Head) + sizeof(ZvdlpV4::LayerDataInfoHead);
+        zvdlp::requireAtMost(info.layerCount, (UINT32_MAX - info.layerTableOffset) / kLeastLayerBytes, "layers");
+        layerTable.resize(info.layerCount);
         output.writeArray<ZvdlpV4::Layer_Head>(layerTable);
         zvdlp::writeLayersInOrder(layerTable.size(), limit, ZvdlpV4Serializer::kLayerStopped,
                                   [this](std::size_t layer) { return encodeLayer(layer); });
