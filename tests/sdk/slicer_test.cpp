@@ -1,7 +1,6 @@
 #include "sdk/slicer.h"
 
 #include <gmock/gmock.h>
-#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "model/model_base.h"
 #include "sdk/formats/png/png_writer.h"
 #include "sdk/master_control.h"
+#include "tests/kit/png_file.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/temp_folder.h"
 
@@ -22,20 +22,11 @@ namespace {
 
 using State = qel::TaskBase::TaskState;
 using Pixels = std::vector<unsigned char>;
+using kit::readPng;
 using testing::ElementsAre;
 
 constexpr int kWidth = 200;  // pixels of 0.1 mm
 constexpr int kHeight = 100;
-
-Pixels readPng(const std::string& path, png_uint_32 format = PNG_FORMAT_GRAY) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    EXPECT_EQ(image.format, format);
-    Pixels pixels(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    return pixels;
-}
 
 /// Dark but for the columns and rows in [left, right) x [top, bottom).
 Pixels rectangle(int left, int right, int top, int bottom, unsigned char grey = 255) {
