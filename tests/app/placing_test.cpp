@@ -13,9 +13,8 @@
 namespace {
 
 using namespace orbit_kernel;
+using kit::IsNear;
 using testing::HasSubstr;
-
-MATCHER_P2(IsNear, expected, tolerance, "") { return (arg - expected).length() <= tolerance; }
 
 class Placing : public kit::WindowTest {
 protected:

@@ -10,6 +10,7 @@
 #include "tests/kit/qt/bytes.h"
 #include "tests/kit/qt/event_loop.h"
 #include "tests/kit/qt/fresh_user.h"
+#include "tests/kit/qt/near_vectors.h"
 #include "tests/kit/shapes.h"
 
 class QQuickItem;
