@@ -16,6 +16,9 @@ namespace {
 using touching::isConnMain;
 using touching::isVertMain;
 
+constexpr auto kMainTree = static_cast<std::size_t>(SupportType::Main);
+constexpr auto kJointTree = static_cast<std::size_t>(SupportType::Joint);
+
 // All in mm.
 constexpr double kSamePoint = 0.003;
 constexpr float kLegDrop = 2;          // under the column's top
@@ -174,17 +177,26 @@ void braceTallColumn(LegPlacer& placer, Support& column, const EndPointGrid& ele
     placer.placeFirstThatFits(onOwnFoot ? dirs : placer.byLevelGround(dirs));
 }
 
+/// The candidates of the group's tree of mains round a point.
+std::vector<Support*> mainsNear(const SupportGroupBase& group, const FVector3D& pnt) {
+    QuadTreeBase& tree = *group.classifyTrees[kMainTree];
+    tree.search(BoundBox2D(pnt).offsetCpy(kSamePoint));
+    std::vector<Support*> mains;
+    for (QuadTreeDataBase* item : tree.getSearched()) mains.push_back(static_cast<SupportTreeData*>(item)->support);
+    return mains;
+}
+
 /// The columns of like height that connectors join to `column`.
-std::vector<Support*> neighboursOf(const Support& column, const EndPointGrid& elements) {
+std::vector<Support*> neighboursOf(const Support& column, const SupportGroupBase& group) {
     std::vector<FVector2D> farEnds;
-    for (const Support* member : elements.near(column.topPnt, kSamePoint)) {
+    for (const Support* member : mainsNear(group, column.topPnt)) {
         if (!isConnMain(*member)) continue;
         if (isOver(member->topPnt, column.topPnt)) addOnce(farEnds, FVector2D(member->bottomPnt));
         if (isOver(member->bottomPnt, column.topPnt)) addOnce(farEnds, FVector2D(member->topPnt));
     }
     std::vector<Support*> neighbours;
     for (const FVector2D& farEnd : farEnds) {
-        for (Support* other : elements.near({farEnd, 0}, kSamePoint)) {
+        for (Support* other : mainsNear(group, {farEnd, 0})) {
             const bool isNeighbour = isVertMain(*other) && isOver(other->topPnt, {farEnd, 0}) &&
                                      other->topPnt.z > column.bottomPnt.z && other->bottomPnt.z < column.topPnt.z &&
                                      column.topPnt.z - other->topPnt.z < kVeryTall;
@@ -194,14 +206,13 @@ std::vector<Support*> neighboursOf(const Support& column, const EndPointGrid& el
     return neighbours;
 }
 
-/// Makes every very tall column one of at least three.
-void braceInTriangles(LegPlacer& placer, const std::vector<Support*>& columns, const EndPointGrid& elements) {
+/// Makes every very tall column one of at least three. The group's trees hold the mains and the joints.
+void braceInTriangles(LegPlacer& placer, const std::vector<Support*>& columns, SupportGroupBase& group) {
     for (Support* column : columns) {
         if (column->braceMark || heightOf(*column) < kVeryTall) continue;
-        const std::vector<Support*> neighbours = neighboursOf(*column, elements);
+        const std::vector<Support*> neighbours = neighboursOf(*column, group);
         if (neighbours.size() >= 2) continue;
-        placer.aimAt(*column,
-                     CasSupport::checkGroundMain(column, elements.near(column->bottomPnt, touching::kTolerance)));
+        placer.aimAt(*column, group.checkGroundMain_tree_(column));
         if (!neighbours.empty()) {
             neighbours.front()->braceMark = true;
             placer.completeTriangle(*neighbours.front());
@@ -229,9 +240,13 @@ void ZyAddSupport::addStableSupsToHighMainSups(Supports* cluster) {
 
     LegPlacer placer(*params, cluster);
     for (Support* column : columns) braceTallColumn(placer, *column, withoutLegs, useTriGroups);
-    if (!useTriGroups) return;
+    if (!useTriGroups || columns.empty()) return;
 
     const std::vector<Support*> withLegs = liveElementsOf(*cluster);
-    braceInTriangles(placer, columns, EndPointGrid(withLegs));
+    bool classified[kSupportTypeCount] = {};
+    classified[kMainTree] = classified[kJointTree] = true;
+    group->genClassifyTreeAndDatas_(classified, /*withVertMains=*/true, withLegs);
+    braceInTriangles(placer, columns, *group);
+    group->clearClassifyTreeAndDatas_();
     for (Support* element : withLegs) element->braceMark = false;
 }
