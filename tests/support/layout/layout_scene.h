@@ -19,6 +19,9 @@ struct Scene {
     explicit Scene(kit::Triangles mesh) : triangles(std::move(mesh)) {
         kit::fill(model.mesh, triangles);
         model.calculateModelSize();
+        // The group takes the platform to be half the height and the lift below the origin.
+        model.translation.z = model.size.z / 2;
+        model.setZDistanceFromPlatform(-model.translation.z);
         engine.init();
         detection.determineIntervalsAndLowPnts(/*withLowPnts=*/true, DetermineSupPnt::kGridProgress);
         engine.autoSupportInit();

@@ -18,6 +18,8 @@ using enum SupportType;
 const std::vector<std::string> kRaftShapes{"None", "Skate", "Cross grid", "Hexagonal grid", "Bottom connected"};
 
 struct Fixture {
+    friend void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
+
     std::string name;
     kit::Triangles triangles;
     SupportType typicalElement;

@@ -158,7 +158,7 @@ TEST_F(Stages, LaddersReachATopMeasureAndShrinkForSmallPillars) {
     };
     ladder(8, 40, true, true, false);
     // Nothing crosses the horn, for column A ends under it.
-    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Connector, Connector, Connector, Connector));
+    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Connector, Connector));
     EXPECT_TRUE(runs(scene.auxes[0], {8, 0, 28}, {0, 0, 20}));
 
     ladder(4, 15, false, true, false);  // the first rung would fall from A and does not count
@@ -318,7 +318,7 @@ TEST_F(Stages, OnlyTallFreeOrLeaningColumnsGetLegs) {
         ASSERT_EQ(feet.size(), 1 + legs);
         EXPECT_TRUE(lean == 0 || legs == 0 || feet[1].x < -1);
         EXPECT_THAT(scene.faults(), IsEmpty());
-        EXPECT_EQ(std::ranges::count(scene.all(), true, &Support::braceMark), 0);
+        for (const Support* element : scene.all()) EXPECT_FALSE(element->braceMark);
     }
 }
 
