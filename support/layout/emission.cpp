@@ -1,7 +1,12 @@
-// From the records of the layout to support elements. Nothing is decided or tested here.
+// From the records of the layout to support elements. Nothing is placed or tested for collisions here.
 
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
+#include "foundation/numeric_cast.h"
 #include "support/layout/zy_add_support.h"
 #include "support/points/gen_support_struct.h"
 #include "support/structure/generate_support.h"
@@ -9,47 +14,74 @@
 namespace {
 
 constexpr double kJointOversize = 1.04;  // a faceted ball must still cover the ends that meet in it
+constexpr float kSpotsPerMm = 500;
+constexpr bool kMirror = false;
 
-void buildColumn(const ZyAddSupportParams& context, Supports* cluster, const FVector3D& top, const FVector3D& bottom,
-                 bool noBrace = false) {
-    context.genMainSupStruct(cluster, top, bottom, noBrace, /*withMirror=*/false, /*ownRadii=*/false, 0, 0);
-}
+struct Column {
+    FVector3D top;
+    FVector3D bottom;
+    bool noBrace = false;
+    bool ownRadii = false;
+    float topRadius = 0;
+    float bottomRadius = 0;
+};
 
-void buildColumnOf(const ZyAddSupportParams& context, Supports* cluster, const MainSupportData& main) {
+std::optional<Column> columnOf(const MainSupportData& main, float ground) {
     switch (main.mainKind) {
         case MainKind::ToPlatform:
-            return buildColumn(context, cluster, main.columnTop,
-                               {FVector2D(main.columnTop), context.getZCoordGround()});
+            return Column{main.columnTop, {FVector2D(main.columnTop), ground}};
         case MainKind::MiddleOfV:
         case MainKind::BetweenEnds:
-            return buildColumn(context, cluster, main.columnTop, main.columnBottom);
+            return Column{main.columnTop, main.columnBottom};
         case MainKind::OnModel:
-            if (!main.slimColumn || main.pntKind == PntKind::TriGroupCentre) return;
-            context.genMainSupStruct(cluster, main.columnTop, main.columnBottom, /*mark=*/false, /*withMirror=*/false,
-                                     /*ownRadii=*/true, main.slimTopRadius, main.slimBottomRadius);
-            return;
-        case MainKind::Unhandled:
-        case MainKind::Served:
-            return;
+            if (!main.slimColumn || main.pntKind == PntKind::TriGroupCentre) return std::nullopt;
+            return Column{.top = main.columnTop,
+                          .bottom = main.columnBottom,
+                          .ownRadii = true,
+                          .topRadius = main.slimTopRadius,
+                          .bottomRadius = main.slimBottomRadius};
+        default:
+            return std::nullopt;
     }
 }
 
-void buildColumnOf(const ZyAddSupportParams& context, Supports* cluster, const MainSupTreeData& entry) {
+std::optional<Column> columnOf(const MainSupTreeData& entry, float ground) {
     const FVector3D top(entry.pos2d, entry.zHigh);
     switch (entry.treeKind) {
         case TreeKind::ToPlatform:
         case TreeKind::Extended:
-            return buildColumn(context, cluster, top, {entry.pos2d, context.getZCoordGround()}, entry.noBrace);
+            return Column{top, {entry.pos2d, ground}, entry.noBrace};
         case TreeKind::Joined:
         case TreeKind::Merged:
-            return;
+            return std::nullopt;
         default:
-            return buildColumn(context, cluster, top, {entry.pos2d, entry.zLow});
+            return Column{top, {entry.pos2d, entry.zLow}};
     }
 }
 
+/// Points with the same spot count as one for the elements that meet there.
+using Spot = std::array<std::int32_t, 3>;
+
+Spot spotOf(const FVector3D& p) {
+    return {roundTo(p.x * kSpotsPerMm), roundTo(p.y * kSpotsPerMm), roundTo(p.z * kSpotsPerMm)};
+}
+
+/// Columns that were moved sideways may have chosen the same place. Only the tallest is needed: it holds the others.
+std::vector<Column> withoutHiddenColumns(const std::vector<Column>& columns) {
+    std::vector<Column> kept;
+    std::map<Spot, std::size_t> standingOn;
+    for (const Column& column : columns) {
+        const auto [entry, isFirst] = standingOn.try_emplace(spotOf(column.bottom), kept.size());
+        if (isFirst) {
+            kept.push_back(column);
+        } else if (column.top.z > kept[entry->second].top.z) {
+            kept[entry->second] = column;
+        }
+    }
+    return kept;
+}
+
 void buildElement(GenSupportStruct& builder, const AuxiSupportData& aux) {
-    constexpr bool kMirror = false;
     switch (aux.auxKind) {
         case AuxKind::UpwardHorn:
             builder.genUpwardHornSupStruct(aux.p0, aux.p1, aux.supPntInfo, false, false, aux.ownRadii, aux.radius0,
@@ -84,8 +116,23 @@ void ZyAddSupport::genSupportStructure(Supports* cluster, const Mains& mains, co
     if (const std::string shape = GenerateSupport::missingShape(); !shape.empty()) {
         throw std::runtime_error("the support shape " + shape + " has no mesh");
     }
-    for (const MainSupportData& main : mains) buildColumnOf(*params, cluster, main);
-    for (const auto& entry : params->treeData) buildColumnOf(*params, cluster, *entry);
+    const float ground = params->getZCoordGround();
+    std::vector<Column> columns;
+    for (const MainSupportData& main : mains) {
+        if (const auto column = columnOf(main, ground)) columns.push_back(*column);
+    }
+    for (const auto& entry : params->treeData) {
+        if (const auto column = columnOf(*entry, ground)) columns.push_back(*column);
+    }
+    for (const Column& column : withoutHiddenColumns(columns)) {
+        params->genMainSupStruct(cluster, column.top, column.bottom, column.noBrace, kMirror, column.ownRadii,
+                                 column.topRadius, column.bottomRadius);
+    }
+
     GenSupportStruct builder(params.get(), cluster);
-    for (const AuxiSupportData& aux : auxes) buildElement(builder, aux);
+    std::set<std::pair<Spot, float>> joints;
+    for (const AuxiSupportData& aux : auxes) {
+        const bool isRepeat = aux.auxKind == AuxKind::Joint && !joints.emplace(spotOf(aux.p0), aux.radius0).second;
+        if (!isRepeat) buildElement(builder, aux);
+    }
 }

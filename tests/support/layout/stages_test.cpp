@@ -251,7 +251,9 @@ TEST_F(Stages, EmissionBuildsOnlyWhatTheKindsAskFor) {
         main.columnBottom = {5, 5, 7};
     }
     for (const TreeKind kind : {TreeKind::Joined, TreeKind::Extended, TreeKind::MiddleOfV, TreeKind::Merged}) {
-        scene.engine.params->treeData.emplace_back(makeTreeEntry(scene.mains[0], kind))->noBrace = true;
+        auto& entry = scene.engine.params->treeData.emplace_back(makeTreeEntry(scene.mains[0], kind));
+        entry->pos2d.x = static_cast<float>(kind);
+        entry->noBrace = true;
     }
     scene.auxes = {AuxiSupportData::joint({0, 0, 0.6f}, 0.6f), AuxiSupportData::joint({0, 0, 5}, 0.6f),
                    AuxiSupportData::piece(Withdrawn, {0, 0, 9}, {1, 0, 8}),
@@ -265,6 +267,19 @@ TEST_F(Stages, EmissionBuildsOnlyWhatTheKindsAskFor) {
     EXPECT_TRUE(built[2]->bottomPnt.z == 7 && !built[2]->skipStableBrace);
     EXPECT_TRUE(closeTo(built[3]->topPnt, {0, 0, 5.624f}));
     EXPECT_EQ(built[4]->bottomRadius, 0.2f);
+}
+
+TEST_F(Stages, ColumnsThatChoseOnePlaceAreBuiltOnce) {
+    Scene scene(slab(8, 20, 22));
+    for (const float top : {9.0f, 12.0f, 12.0f}) {
+        MainSupportData& main = scene.addMain({});
+        main.mainKind = MainKind::ToPlatform;
+        main.columnTop = {5, 5, top};
+        scene.auxes.push_back(AuxiSupportData::joint(main.columnTop, 0.6f));
+    }
+    scene.engine.genSupportStructure(newCluster(scene), scene.mains, scene.auxes);
+    EXPECT_THAT(scene.faults(), IsEmpty());
+    EXPECT_EQ(scene.count(SupportType::Joint), 2u);
 }
 
 TEST(LegDirections, AvoidTheAttachedMembers) {
