@@ -60,10 +60,22 @@ void flagOverhangs(Grid& grid, const OverhangRule& rule) {
     qel::parallelFor(static_cast<std::size_t>(grid.cellCount()), flagCell, kItemsPerTask);
 }
 
-struct Candidate {
-    /// Among the cells of a level rim the corners come first.
-    auto rank() const { return std::tuple(openSides == 0, z, -openSides, cell); }
+/// Whether material leaves no room for the wide end of a tip under the ceiling, as in the corner against a wall.
+bool isCramped(const Grid& grid, const Interval& space, const SupportPara::Top& tip) {
+    const FVector3D wideEnd = space.pnt + space.normal * static_cast<float>(tip.connectLength - tip.touchDepth);
+    const auto room = static_cast<float>(0.6 * tip.downDiameter + grid.cellX);
+    for (std::size_t ring = 0; ring < kRingSteps.size(); ++ring) {
+        if (grid.checkPntInInner(wideEnd + FVector3D(ringDirection(ring) * room, 0))) return true;
+    }
+    return false;
+}
 
+struct Candidate {
+    /// Cramped cells get a point only where no other one reaches. Among the cells of a level rim the corners come
+    /// first.
+    auto rank() const { return std::tuple(cramped, openSides == 0, z, -openSides, cell); }
+
+    bool cramped;
     float z;
     int openSides;  // neighbours that are no overhang
     int cell;
@@ -74,6 +86,7 @@ std::vector<Candidate> candidatesInOrder(const Grid& grid, bool selectedOnly) {
     const auto isCandidate = [selectedOnly](const Interval* space) {
         return space && space->has(kOverhangFlag) && (space->selected || !selectedOnly);
     };
+    const SupportPara::Top tip = SupportPara::GetInstance()->top;
     std::vector<Candidate> candidates;
     for (int cell = 0; cell < grid.cellCount(); ++cell) {
         for (int index = 0; index + 1 < static_cast<int>(grid.intervalsOf(cell).size()); index += 2) {
@@ -83,7 +96,7 @@ std::vector<Candidate> candidatesInOrder(const Grid& grid, bool selectedOnly) {
             for (std::size_t ring = 0; ring < kRingSteps.size(); ++ring) {
                 openSides += !isCandidate(ceilingBeside(grid, cell, index, ring));
             }
-            candidates.push_back({space.zHigh, openSides, cell, index});
+            candidates.push_back({isCramped(grid, space, tip), space.zHigh, openSides, cell, index});
         }
     }
     std::ranges::sort(candidates, {}, &Candidate::rank);
