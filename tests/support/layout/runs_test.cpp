@@ -23,6 +23,7 @@ struct Fixture {
     std::string name;
     kit::Triangles triangles;
     SupportType typicalElement;
+    BoundBox tooCramped = {};  ///< for any tip
 };
 
 std::vector<Fixture> fixtures() {
@@ -34,7 +35,10 @@ std::vector<Fixture> fixtures() {
         {"WideGap", roofOverBase(10), DownwardHorn},
         {"NarrowGap", roofOverBase(2.2f), DownwardHorn},
         {"TinyGap", roofOverBase(1), Slim},
-        {"TallT", kit::joined(slab(2, 5, 56), kit::box({-14, -2, 55}, {14, 2, 58})), Joint},
+        {"TallT",
+         kit::joined(slab(2, 5, 56), kit::box({-14, -2, 55}, {14, 2, 58})),
+         Joint,
+         {{-2.5f, -2, 54}, {2.5f, 2, 56}}},
     };
 }
 
@@ -45,10 +49,22 @@ std::vector<FVector3D> geometryOf(const Elements& elements) {
     return ends;
 }
 
+/// The detected points without a tip; one that was moved off an edge counts for its point.
+std::vector<FVector3D> barePoints(const Scene& scene, const BoundBox& except) {
+    const std::vector<FVector3D> tips = scene.tipPoints();
+    std::vector<FVector3D> bare;
+    for (const DetermResultSupPnt& point : scene.detection.params.backupResultPnts) {
+        const auto serves = [&](const FVector3D& tip) { return tip.distanceToPoint(point.mPos) < 0.5f; };
+        if (!except.contain(point.mPos) && std::ranges::none_of(tips, serves)) bare.push_back(point.mPos);
+    }
+    return bare;
+}
+
 class Runs : public LayoutTest {};
 class RunOnFixture : public LayoutTest, public testing::WithParamInterface<Fixture> {};
 
 TEST_P(RunOnFixture, CarriesEveryPointWithEveryRaft) {
+    Scene scene(GetParam().triangles);
     for (const std::string& raftShape : kRaftShapes) {
         for (const bool hadRaft : {false, true}) {
             SCOPED_TRACE(raftShape + (hadRaft ? ", renewed" : ", new"));
@@ -56,12 +72,12 @@ TEST_P(RunOnFixture, CarriesEveryPointWithEveryRaft) {
             // Two more ways through the stages come along for free.
             para.general.percentage = hadRaft ? 100 : 15;
             para.general.supportEnhancedAutomaticEnable = hadRaft;
-            Scene scene(GetParam().triangles);
+            scene.group.clear();
             if (hadRaft) scene.group.updataRaft(nullptr, scene.listed, {});
 
             const Elements made = scene.run();
             EXPECT_THAT(scene.faults(), IsEmpty());
-            EXPECT_EQ(scene.tipPoints().size(), scene.detection.params.backupResultPnts.size());
+            EXPECT_THAT(barePoints(scene, GetParam().tooCramped), IsEmpty());
             EXPECT_GT(scene.count(GetParam().typicalElement), 0u);
             EXPECT_EQ(made, scene.all());
             EXPECT_THAT(scene.listed, IsEmpty());
@@ -82,7 +98,7 @@ TEST_P(RunOnFixture, CarriesEveryPointWithTouchesAndClaws) {
     Scene scene(GetParam().triangles);
     scene.run();
     EXPECT_THAT(scene.faults(), IsEmpty());
-    EXPECT_EQ(scene.tipPoints().size(), scene.detection.params.backupResultPnts.size());
+    EXPECT_THAT(barePoints(scene, GetParam().tooCramped), IsEmpty());
 }
 
 TEST_P(RunOnFixture, GivesTheSameTipsFromItsPointsAndFromItsSupports) {

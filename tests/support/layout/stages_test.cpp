@@ -195,12 +195,21 @@ TEST_F(Stages, TheGapAndTheSettingsChooseWhatStandsOnTheModel) {
         {"regular", 4.2f, PntKind::Ordinary, "Cone", 1, oneFoot, false},
         {"claw", 10, PntKind::Ordinary, "Cone", 0, claw, false},
     };
+    // One small roof for each gap, clear of the others.
+    const auto underRoof = [](float gap) { return FVector3D(3 * gap - 15, gap == 4 ? 8 : 0, 3 + gap); };
+    kit::Triangles model = slab(22, 0, 3);
+    for (const float gap : {1.5f, 2.5f, 4.0f, 4.2f, 10.0f}) {
+        model = kit::joined(std::move(model), kit::translated(slab(0.25f, 0, 1), underRoof(gap)));
+    }
+    Scene scene(model);
     for (const auto& [name, gap, kind, pillarShape, feet, expected, slim] : cases) {
         SCOPED_TRACE(name);
         para.middle.smallPillarShape = pillarShape;
         para.bottom.modelConnectPoint = feet;
-        Scene scene(roofOverBase(gap));
-        const MainSupportData& main = scene.addMain({0, 0, 3 + gap}, {0, 0, -1}, kind);
+        scene.engine.autoSupportInit();
+        scene.mains.clear();
+        scene.auxes.clear();
+        const MainSupportData& main = scene.addMain(underRoof(gap), {0, 0, -1}, kind);
         scene.engine.genNearFarModelRelated(scene.mains, scene.auxes, false);
         ASSERT_EQ(scene.auxKinds(), expected);
         EXPECT_EQ(main.slimColumn, slim);
