@@ -7,10 +7,11 @@
 #include "driver/exception_base.h"
 #include "driver/shared_value.h"
 #include "sdk/formats/checksum/check_sum.h"
-#include "sdk/formats/zvdlp/codes.h"
+#include "sdk/formats/zvdlp/layers_in_order.h"
 #include "sdk/formats/zvdlp/v3/zvdlp_serializer.h"
 #include "sdk/formats/zvdlp/v4/zvdlp_v4_serializer.h"
 #include "tests/kit/temp_folder.h"
+#include "tests/kit/thrown_text.h"
 #include "tests/sdk/formats/zvdlp/decoders.h"
 
 namespace {
@@ -238,6 +239,15 @@ TEST_P(SliceFileCodec, OtherFailuresLeaveTheEarlierFileToo) {
 
     path = folder / "missing/job";
     EXPECT_EQ(write(), -3);
+}
+
+TEST(CodecPoolDeathTest, LayersAreRefusedBeforeThereIsOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process, in which no test has made the pool
+    const auto writeWithoutPool = [] {
+        std::fputs(kit::thrownText([] { zvdlp::writeLayersInOrder(1, nullptr, -7, {}); }).c_str(), stderr);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(writeWithoutPool(), testing::ExitedWithCode(0), "no thread pool");
 }
 
 TEST_P(SliceFileCodec, AFullDiskIsNoticedDownToTheLastByte) {
