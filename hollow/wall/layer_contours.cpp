@@ -16,12 +16,25 @@ using Inset = HollowLayerInfo::Inset;
 
 constexpr double kMiterLimit = 2;
 constexpr double kArcTolerance = 0.25;  // grid units
+constexpr float kTipWidth = 0.02f;      // mm; four steps of the grid that cuts are snapped to
 constexpr float kFinestDetail = 0.1f;   // mm, in a final path
 
 float perimeterOf(const Hollow::Path& ring) {
     float length = 0;
     for (std::size_t i = 0; i < ring.size(); ++i) length += ring[i].distanceToPoint(ring[(i + 1) % ring.size()]);
     return length;
+}
+
+void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow::Paths& out) {
+    Hollow::Paths chains;
+    if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
+    PathBoolOp::GridRings rings;
+    for (const Hollow::Path& chain : chains) {
+        std::vector<PairInt>& ring = rings.emplace_back();
+        for (const FVector2D& point : chain) ring.push_back(toGrid(point, Hollow::kScale));
+    }
+    boolOp.unionOpInt(rings, PathBoolOpRetainMethod::Union, /*filter=*/false, 0.05f, 0.05f);
+    boolOp.getResultPaths(out);
 }
 
 void computeInset(const HollowLayerInfo& layer, Inset& inset) {
@@ -83,25 +96,26 @@ void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Path
 
     const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
     XYPath::Segments segments;
+    BoundBox2D extent;
     const auto faces = sliceSource_->begin();
     FVector3D corners[3];
     while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) {
         fIndex_t face;
         faces->getCurrentFaceIdx(face);
         if (skipsOldCavity && owner_->recordedShellFaces[element.mesh->getTriIdxByPhaseSize(face)]) continue;
-        XYPath::triSlice(corners, z, segments);
+        FVector2D ends[2];
+        if (!XYPath::triSlice(corners, z, ends)) continue;
+        extent.combine(BoundBox2D(ends[0], ends[1]));
+        XYPath::appendSnapped(ends, segments);
     }
-    Paths chains;
-    if (segments.empty() || !XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
 
-    PathBoolOp::GridRings rings;
-    for (const Path& chain : chains) {
-        std::vector<PairInt>& ring = rings.emplace_back();
-        for (const FVector2D& point : chain) ring.push_back(toGrid(point, kScale));
+    // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
+    if (!extent.isEmpty() && std::max(extent.size().x, extent.size().y) < kTipWidth) {
+        const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
+        out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
+    } else if (!segments.empty()) {
+        chainAndUnite(segments, workers_[workerOf(upward)]->boolOp, out);
     }
-    PathBoolOp& boolOp = workers_[workerOf(upward)]->boolOp;
-    boolOp.unionOpInt(rings, PathBoolOpRetainMethod::Union, /*filter=*/false, 0.05f, 0.05f);
-    boolOp.getResultPaths(out);
 }
 
 void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
@@ -155,11 +169,10 @@ void Hollow::genCurFinalPaths(int worker, Paths& out) {
     }
 
     convertClipperPaths(cavity, out);
-    for (Path& path : out) VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
-    // A sliver may be down to a point or a line by now, which bounds nothing.
-    std::erase_if(out, [](const Path& path) { return path.size() < 3; });
     Path sampled;
     for (Path& path : out) {
+        // A tiny path may be down to one point after this. It stays, as the tip of the cavity.
+        VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
         VexaMathHelper::samplePath(path, std::max<double>(layerStep_, 0.1), sampled);
         path.swap(sampled);
     }

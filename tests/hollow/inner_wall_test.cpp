@@ -38,12 +38,12 @@ TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
 
 TEST(InnerWall, ASphereGetsTheAnalyticShell) {
     const kit::SharedPool pool(4);
-    const kit::Triangles solid = kit::sphere({}, 20, 96);
+    const kit::Triangles solid = kit::sphere({}, 20, 64);
     const kit::Triangles shell = kit::joined(solid, wallOf(solid, 2, 0.3f));
     const double volume = 4 * pi / 3 * (20 * 20 * 20 - 18 * 18 * 18);
     EXPECT_NEAR(kit::volume(shell), volume, 0.01 * volume);
     const double ring = pi * (20 * 20 - 18 * 18);
-    for (double z = -17.95; z < 18; z += 0.359) {
+    for (double z = -17.975; z<18; z += std::abs(z)> 16.5 ? 0.05 : 0.5) {
         const kit::Section section = kit::sectionAt(shell, z);
         EXPECT_NEAR(section.area, ring, 0.05 * ring) << z;
         EXPECT_EQ(section.openEnds, 0) << z;
