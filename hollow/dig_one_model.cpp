@@ -158,6 +158,8 @@ void DigEmptyBase::buildWall() {
 }
 
 bool DigEmptyBase::producedAnything() const {
+    // Without a skirt, the cut would leave the model without its foot.
+    if (bottomMode == BottomMode::Open && hollow->bottomRings.empty()) return false;
     const bool wall = !hollow->getHollowTriVec().empty();
     const bool lattice = !latticeTris.empty();
     if (hollowMode != HollowMode::NewCavity) return wall || lattice;

@@ -69,4 +69,16 @@ TEST(OpenBottom, TheWallStandsOnThePlateAllRound) {
     }
 }
 
+TEST(OpenBottom, IsRefusedWhenTheCutLeavesNothingToStandOn) {
+    // The cut takes the whole plinth, whose top is within its tolerance, and the first layer then finds nothing.
+    const kit::Triangles solid =
+        kit::joined(kit::box({0, 0, 0}, {12, 12, 0.2005f}), kit::box({0, 0, 0.2005f}, {12, 12, 12}));
+    TaskProbe task;
+    const ModelBase& model = task.add(solid);
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kNotHollowed);
+    EXPECT_EQ(kit::liveFaces(model.mesh), solid);
+}
+
 }  // namespace
