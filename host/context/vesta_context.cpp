@@ -24,6 +24,7 @@
 #include "host/settings/file_cache_system.h"
 #include "host/settings/preferences.h"
 #include "host/settings/translator.h"
+#include "host/supports/configuration_manager.h"
 #include "host/tools/distance_tool.h"
 #include "host/tools/layout_tool.h"
 #include "host/tools/placement_tools.h"
@@ -82,6 +83,7 @@ VestaContext::VestaContext() {
     // The scene and its view
     zvkernel::setUndoStack(add<SpaceManager>("SpaceManager").undoStack());
     add<ModelSelector>("ModelSelector");
+    add<ConfigurationManager>("ConfigurationManager");
     add<LayerRange>("Command.ZsliderProvider");
     add<InfoProvider>("Command.InfoProvider");
     add<CameraController>("CameraController");

@@ -20,6 +20,7 @@ ModelNDataPtr createModelNData(ModelCreateInput input, hostcore::Tracer* tracer,
     data->fileName = input.fileName;
     data->name = input.name;
     data->type = input.type;
+    data->origin = std::move(input.origin);
     if (tracer) tracer->progress(1);
     return data;
 }

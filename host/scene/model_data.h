@@ -1,16 +1,29 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "host/mesh/mesh_tree.h"
+#include "host/scene/placement.h"
 
 namespace zvkernel {
+
+struct ModelNData;
+
+/// What a model merged with its supports was made from, so that the supports can be edited or taken away again.
+struct SupportOrigin {
+    QString name;
+    std::shared_ptr<const ModelNData> data;
+    orbit_kernel::Placement placement;
+    QByteArray supportPoints;  ///< the generator's point file
+};
 
 struct ModelCreateInput {
     TriMeshPtr mesh;  ///< taken over: the caller must not use it afterwards
     QString fileName;
     QString name;
     int type = 0;  ///< 0 for a user's model, 1 for a model merged with its supports
+    std::optional<SupportOrigin> origin{};
 };
 
 struct ModelNDataCreateParam {
@@ -28,6 +41,7 @@ struct ModelNData {
     QString fileName;
     QString name;
     int type = 0;
+    std::optional<SupportOrigin> origin;
 };
 
 using ModelNDataPtr = std::shared_ptr<const ModelNData>;

@@ -6,6 +6,7 @@
 #include "host/jobs/job_executor.h"
 #include "host/scene/arrange.h"
 #include "host/scene/space_manager.h"
+#include "host/supports/configuration_manager.h"
 #include "host/ui/kernel_ui.h"
 #include "tests/kit/qt/bytes.h"
 #include "tests/kit/qt/event_loop.h"
@@ -18,6 +19,7 @@ namespace kit {
 class HostTest : public testing::Test {
 protected:
     HostTest() {
+        orbit_kernel::ConfigurationManager::instance().setSettingsPath(home / "Temp.json");  // tests run side by side
         QObject::connect(orbit_kernel::getKernelUI(), &orbit_kernel::KernelUI::dialogRequested,
                          [this](QObject* receiver, const QString& name, const QString& text) {
                              dialogs.push_back({receiver, name, text});

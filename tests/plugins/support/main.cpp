@@ -1,0 +1,2 @@
+// The plug-in's tests start as the host's do.
+#include "tests/host/main.cpp"
