@@ -251,11 +251,20 @@ T.ApplicationWindow {
     FocusScope {
         id: workArea
 
+        readonly property var focused: mainWindow.activeFocusItem
+        readonly property bool buttonWasClicked: activeFocus && focused instanceof T.AbstractButton && !focused.pressed && !focused.visualFocus
+
+        function returnKeys() {
+            if (buttonWasClicked)
+                mainWindow.focusMainGLItem()
+        }
+
         anchors { fill: parent; topMargin: titleBar.height }
         focus: true
         enabled: Constants.bMainwindowEnabled
 
-        // A finished entry in a panel gives the keys back to the scene.
+        // A finished entry or a click in a panel gives the keys back to the scene.
+        onButtonWasClickedChanged: if (buttonWasClicked) Qt.callLater(returnKeys)
         Keys.onReturnPressed: mainWindow.focusMainGLItem()
         Keys.onEnterPressed: mainWindow.focusMainGLItem()
         Keys.onEscapePressed: mainWindow.focusMainGLItem()

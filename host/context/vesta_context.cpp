@@ -129,7 +129,7 @@ void VestaContext::shutDown() { zvkernel::JobExecutor::instance().shutDown(); }
 QObject* VestaContext::obj(const QString& name) const { return registeredObject(name); }
 
 void VestaContext::splashLoaded() {
-    qInfo() << BuildInfo::instance().softwareName << BuildInfo::instance().softwareVersion << "is starting";
+    qDebug().noquote() << BuildInfo::instance().softwareName << BuildInfo::instance().softwareVersion << "is starting";
 }
 
 void VestaContext::setGlItem(QObject* item) {

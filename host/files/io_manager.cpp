@@ -1,5 +1,6 @@
 #include "host/files/io_manager.h"
 
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 
@@ -36,6 +37,13 @@ void IoManager::qOpen() {
     const QString folder = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).path();
     askOpenFiles({tr("Open"), folder, tr("Models and projects") + " (" + patterns + ')'},
                  [this](const QStringList& paths) { open(paths); });
+}
+
+void IoManager::chooseFolder(const QString& title, const QString& start, QJSValue chosen) const {
+    askFolder({title, start, {}}, [chosen](const QString& folder) mutable {
+        const QJSValue result = chosen.call({folder});
+        if (result.isError()) qWarning() << result.toString();
+    });
 }
 
 void IoManager::noteSaved(const QString& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QMap>
 #include <QUrl>
 #include <functional>
@@ -26,6 +27,9 @@ public:
     /// Says where "Open Local Folder" leads: to `path` when that is a folder, else to the folder that holds it.
     void noteSaved(const QString& path);
     Q_INVOKABLE void openLastSaveFolder() const;
+
+    /// `askFolder` for QML: `chosen` is a function, and gets a local path.
+    Q_INVOKABLE void chooseFolder(const QString& title, const QString& start, QJSValue chosen) const;
 
     /// Between the URLs of QML's folder dialog and paths.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }

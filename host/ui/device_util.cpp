@@ -24,11 +24,6 @@ bool DeviceUtil::isDesktopGL() const {
 
 QPoint DeviceUtil::cursorPosition() const { return QCursor::pos(); }
 
-void DeviceUtil::commitEntry() const {
-    QObject* field = QGuiApplication::focusObject();
-    if (field && field->inherits("QQuickTextInput")) QMetaObject::invokeMethod(field, "editingFinished");
-}
-
 qreal DeviceUtil::screenScaleFactor() {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const qreal quarters = std::floor(4 * std::min(screen.height(), screen.width() * 9 / 16) / kDesignHeight);

@@ -16,9 +16,6 @@ public:
     /// On the desktop; steady while the window under it moves.
     Q_INVOKABLE QPoint cursorPosition() const;
 
-    /// Makes the text field that has the focus finish its entry, for a button that acts without taking the focus.
-    Q_INVOKABLE void commitEntry() const;
-
     /// Multiplies every size, for dense screens that the system does not scale itself.
     static qreal screenScaleFactor();
 

@@ -25,7 +25,7 @@ BasicDialog {
             BasicLabel { objectName: "aboutVersion"; text: dialog.build.softwareVersion; color: Constants.dimText }
         }
     }
-    Paragraph { objectName: "offical_introduction"; visible: text; text: dialog.textOf("offical_introduction") }
+    Paragraph { objectName: "offical_introduction"; visible: text; text: dialog.textOf(QT_TRANSLATE_NOOP("VestaBox", "offical_introduction")) }
     Repeater {
         model: [
             { title: qsTr("aboutusdialog_webside"), key: "offical_webside" },
@@ -41,5 +41,5 @@ BasicDialog {
             BasicLabel { text: dialog.textOf(modelData.key) }
         }
     }
-    Paragraph { visible: text; text: dialog.textOf("offical_legal_notice"); font: Constants.smallFont; color: Constants.dimText }
+    Paragraph { visible: text; text: dialog.textOf(QT_TRANSLATE_NOOP("VestaBox", "offical_legal_notice")); font: Constants.smallFont; color: Constants.dimText }
 }

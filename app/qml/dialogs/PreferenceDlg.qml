@@ -7,7 +7,7 @@ BasicDialog {
 
     property int page: 0
     readonly property var pages: [
-        { name: qsTr("Shortcut"), icon: "lettering", file: "ShortcutPage" },
+        { name: qsTr("Shortcut"), icon: "keyboard", file: "ShortcutPage" },
         { name: qsTr("Mouse"), icon: "mouse-middle", file: "MousePage" },
         { name: qsTr("Save"), icon: "save", file: "SavePage" },
         { name: qsTr("Print Param"), icon: "sliders", file: "PrintParamPage" },

@@ -81,7 +81,7 @@ Card {
                 mainWindow.requestMenuDialog(history, "ModelHistoryDlg")
             }
         }
-        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keys: " (Ctrl+Z))"; enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
+        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keys: qsTr(" (Ctrl+Z))"); enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
         TopToolButton { iconName: "redo"; name: qsTr("Redo"); keys: " (Ctrl+Y)"; enabled: zvkernel_undo.canRedo; onClicked: zvkernel_undo.redo() }
         GroupDivider {}
         Repeater {

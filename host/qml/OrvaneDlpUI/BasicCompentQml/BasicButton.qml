@@ -15,9 +15,7 @@ T.Button {
     horizontalPadding: Constants.margin
     font: Constants.strongFont
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
-    onPressed: zvkernel_device_util.commitEntry()
 
     contentItem: Item {
         Icon {

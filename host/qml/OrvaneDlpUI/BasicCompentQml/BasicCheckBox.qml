@@ -10,7 +10,6 @@ T.CheckBox {
     implicitHeight: Math.max(Constants.px(24), implicitContentHeight)
     leftPadding: indicator.width + (text ? Constants.gap : 0)
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     indicator: Rectangle {

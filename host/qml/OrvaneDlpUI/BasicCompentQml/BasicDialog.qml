@@ -13,11 +13,13 @@ T.Popup {
     property string title
     property bool closable: true
     property real preferredWidth: Constants.px(460)
-    property real preferredHeight: frame.implicitHeight
+    property real preferredHeight: implicitContentHeight
     property var receiver: null
+    readonly property int rim: Constants.px(20)
 
     // The user closed the dialog with its close button or Escape, without an answer. Sent before `closed`.
     signal dismissed()
+    signal returnPressed()
 
     // The dialog host calls this; dialogs that need more define their own.
     function init(receiver) {
@@ -48,43 +50,47 @@ T.Popup {
     background: PopupFrame { radius: Constants.cardRadius }
     T.Overlay.modal: Rectangle { color: Constants.scrim }
 
-    contentItem: ColumnLayout {
-        id: frame
-
+    // Not one layout: its height would go stale when a wrapped text changes while it is being arranged.
+    contentItem: Item {
         objectName: dialog.objectName
-        spacing: 0
+        implicitHeight: body.y + body.implicitHeight + buttonRow.room + dialog.rim
         focus: true
         Keys.onEscapePressed: dialog.dismiss()
+        Keys.onReturnPressed: dialog.returnPressed()
+        Keys.onEnterPressed: dialog.returnPressed()
 
-        RowLayout {
-            Layout.leftMargin: Constants.px(20)
-            Layout.rightMargin: Constants.px(10)
-
-            BasicLabel {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Constants.px(48)
-                text: dialog.title
-                font: Constants.titleFont
-            }
-            IconButton { objectName: "dialogClose"; visible: dialog.closable; iconName: "close"; onClicked: dialog.dismiss() }
+        BasicLabel {
+            id: heading
+            x: dialog.rim
+            width: closeButton.x - x
+            height: Constants.px(48)
+            text: dialog.title
+            font: Constants.titleFont
         }
-        Divider {}
+        IconButton {
+            id: closeButton
+            objectName: "dialogClose"
+            anchors { right: parent.right; rightMargin: Constants.px(10); verticalCenter: heading.verticalCenter }
+            visible: dialog.closable
+            iconName: "close"
+            onClicked: dialog.dismiss()
+        }
+        Divider { y: heading.height; width: parent.width }
         ColumnLayout {
             id: body
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.maximumHeight: Number.POSITIVE_INFINITY
-            Layout.margins: Constants.px(20)
+            x: dialog.rim
+            y: heading.height + dialog.rim
+            width: dialog.width - 2 * dialog.rim
+            height: parent.height - y - buttonRow.room - dialog.rim
             spacing: Constants.margin
         }
         RowLayout {
             id: buttonRow
-            Layout.alignment: Qt.AlignRight
-            Layout.fillWidth: false
-            Layout.fillHeight: false
-            Layout.margins: Constants.px(20)
-            Layout.topMargin: 0
-            visible: children.length > 0
+
+            readonly property real room: implicitHeight > 0 ? implicitHeight + dialog.rim : 0
+
+            anchors { right: parent.right; bottom: parent.bottom; margins: dialog.rim }
+            width: Math.min(implicitWidth, body.width)
             spacing: Constants.gap
         }
     }

@@ -23,12 +23,10 @@ BasicDialog {
     }
 
     title: qsTr("Tips")
+    onReturnPressed: answer(accepted)
 
     content: RowLayout {
         spacing: Constants.px(14)
-        focus: true
-        Keys.onReturnPressed: dialog.answer(dialog.accepted)
-        Keys.onEnterPressed: dialog.answer(dialog.accepted)
 
         Icon { Layout.preferredWidth: size; Layout.preferredHeight: size; name: dialog.iconName; size: Constants.px(30); color: Constants.accentText }
         ColumnLayout {

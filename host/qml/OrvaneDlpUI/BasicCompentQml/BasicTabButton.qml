@@ -15,12 +15,12 @@ T.Button {
     leftPadding: Constants.px(iconName ? 38 : 10)
     rightPadding: Constants.px(10)
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     contentItem: BasicLabel {
         text: tab.text
         font: Constants.strongFont
+        wrapMode: height >= 2.5 * font.pixelSize ? Text.Wrap : Text.NoWrap
         horizontalAlignment: tab.alignment
         color: tab.ink
     }

@@ -13,6 +13,7 @@ RowLayout {
     BasicLabel {
         id: caption
         Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Constants.px(90))
         wrapMode: Text.Wrap
         color: Constants.dimText
     }

@@ -8,7 +8,6 @@ T.Button {
     implicitWidth: Math.ceil(implicitContentWidth)
     implicitHeight: Constants.px(22)
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     contentItem: BasicLabel {

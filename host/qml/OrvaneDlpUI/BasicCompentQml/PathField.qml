@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Qt.labs.platform 1.1 as Platform
 import OrvaneDlpUI 1.0
 
 // Shows the folder `path`; a click lets the user choose another, which `onChosen` must store.
@@ -11,8 +10,7 @@ BasicTextField {
     signal chosen(string path)
 
     function browse() {
-        dialog.folder = zvkernel_io_manager.fileUrl(path)
-        dialog.open()
+        zvkernel_io_manager.chooseFolder(qsTr("Please choose a file"), path, folder => field.chosen(folder))
     }
 
     text: path
@@ -25,10 +23,5 @@ BasicTextField {
         iconName: "folder"
         iconSize: Constants.px(16)
         onClicked: field.browse()
-    }
-    Platform.FolderDialog {
-        id: dialog
-        title: qsTr("Please choose a file")
-        onAccepted: field.chosen(zvkernel_io_manager.localPath(folder))
     }
 }

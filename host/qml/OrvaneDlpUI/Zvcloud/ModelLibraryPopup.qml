@@ -7,6 +7,7 @@ ToolPanel {
     needsSelection: false
 
     FileList {
+        objectName: "libraryModel"
         Layout.fillWidth: true
         Layout.preferredHeight: Constants.px(240)
         model: zvkernel_zvcloud.libraryModels
