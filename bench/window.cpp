@@ -30,25 +30,34 @@ constexpr int kPicks = 10000;
 class StallMeter : public QObject {
 public:
     explicit StallMeter(QQuickWindow* window) {
-        connect(window, &QQuickWindow::afterAnimating, this, [this] { m_frame.start(); });
-        connect(window, &QQuickWindow::frameSwapped, this, [this] { m_drawing += m_frame.nsecsElapsed(); });
+        window->installEventFilter(this);
         connect(&m_tick, &QTimer::timeout, this, [this] {
             m_longest = std::max(m_longest, m_turn.nsecsElapsed() - std::exchange(m_drawing, 0));
             m_turn.start();
         });
-        m_frame.start();
         m_turn.start();
         m_tick.start(1);
     }
 
     double seconds() const { return m_longest * 1e-9; }
+    double longestFrame() const { return m_longestFrame * 1e-9; }
 
 private:
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return false;
+        QElapsedTimer frame;
+        frame.start();
+        window->event(event);
+        m_drawing += frame.nsecsElapsed();
+        m_longestFrame = std::max(m_longestFrame, frame.nsecsElapsed());
+        return true;
+    }
+
     QTimer m_tick;
     QElapsedTimer m_turn;
-    QElapsedTimer m_frame;
     qint64 m_drawing = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrame = 0;
 };
 
 /// Waits for a picture on the screen in which the selected model's blue has replaced the grey of the platform.
@@ -97,6 +106,7 @@ int main(int argc, char** argv) {
                           good = waitForModel(window);
                       }));
     bench::reportTime("Window: longest stall meanwhile, drawing aside", stalls.seconds());
+    bench::reportTime("Window: longest frame meanwhile", stalls.longestFrame());
     bench::reportTime("Window: 10,000 picks", bench::seconds([] {
                           for (int i = 0; i < kPicks; ++i) pickSurface(QPointF(390 + i % 100 * 2, 280 + i / 100 * 2));
                       }));

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
-/// What the preferences ask of the printer controller. In C++, because QML cannot declare properties that begin with a capital.
+/// What the preferences ask of the printer controller. In C++, because QML cannot declare properties that begin with a
+/// capital.
 class PrinterDouble : public QObject {
     Q_OBJECT
     Q_PROPERTY(QStringList PrinterDisplaylist MEMBER printers CONSTANT)

@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(Dialogs, EachAnswerReachesTheReceiverAndClosesTheDialog) {
-    QObject* receiver = createRecorder(
-        {"accept", "cancel", "skiped", "saveZV3D", "resetPlatform", "repairAccept", "adaptTempModels", "clearTempModels",
-         "ignoreTempModels", "setBaseHeight", "setMaxHeight", "setMeshWidth", "setLighterOrDarker", "setBlur"},
-        R"(function getMessageText() { return "From the receiver" }
+    QObject* receiver = createRecorder({"accept", "cancel", "skiped", "saveZV3D", "resetPlatform", "repairAccept",
+                                        "adaptTempModels", "clearTempModels", "ignoreTempModels", "setBaseHeight",
+                                        "setMaxHeight", "setMeshWidth", "setLighterOrDarker", "setBlur"},
+                                       R"(function getMessageText() { return "From the receiver" }
            function getFacesizeAll() { return 1200 }
            function getVerticessizeAll() { return 602 }
            function getshellsAll() { return 1 }
@@ -153,9 +153,7 @@ TEST_F(Dialogs, TheAboutBoxShowsOnlyWhatTheEditionHasATextFor) {
 /// An edition with cloud and updates, against a double of the services.
 class CloudDialogs : public Dialogs {
 protected:
-    void beforeWindow() override {
-        BuildInfo::instance().zvcloudEnabled = BuildInfo::instance().upgradeEnabled = true;
-    }
+    void beforeWindow() override { BuildInfo::instance().zvcloudEnabled = BuildInfo::instance().upgradeEnabled = true; }
 
     void SetUp() override {
         start();
@@ -182,7 +180,8 @@ protected:
                 signal downloadProgress(real speed, real received, real total)
                 signal downloadFinished(bool succeeded, string path)
                 function checkUpgradeable() { Qt.callLater(checkFinished) }
-                )" + noting({"startDownloadInstaller"}) + '}');
+                )" + noting({"startDownloadInstaller"}) +
+                                       '}');
         cloud->setProperty("resinProfilesSrvice", QVariant::fromValue<QObject*>(&resins));
         session().engine().rootContext()->setContextProperty("zvkernel_zvcloud", cloud);
     }
@@ -223,7 +222,8 @@ TEST_F(CloudDialogs, ProfilesAreExportedAndUpdatedAfterALogIn) {
     registerObject("PrinterController", &printers);
     press(Qt::Key_M, Qt::AltModifier);
     EXPECT_TRUE(isShown("libraryModel0"));
-    clickThrough({"tool_cloud", "dialogClose", "moreMenu", "helpMenu", "preferences", "CloudPage", "exitLogin", "PrintParamPage"});
+    clickThrough({"tool_cloud", "dialogClose", "moreMenu", "helpMenu", "preferences", "CloudPage", "exitLogin",
+                  "PrintParamPage"});
     choose("profilePrinter", 1);
     clickThrough({"profile2", "profile0"});
     screenshot("cloud_profiles");
@@ -241,7 +241,8 @@ TEST_F(CloudDialogs, ProfilesAreExportedAndUpdatedAfterALogIn) {
     EXPECT_EQ(acceptMessage(), "Profile updates success");
 
     clickThrough({"dialogClose", "windowClose"});
-    EXPECT_TRUE(kit::runUntil([this] { return cloud->property("accountService").value<QObject*>()->property("userId") == ""; }));
+    EXPECT_TRUE(kit::runUntil(
+        [this] { return cloud->property("accountService").value<QObject*>()->property("userId") == ""; }));
 }
 
 }  // namespace

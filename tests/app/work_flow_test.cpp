@@ -34,7 +34,8 @@ TEST_F(WorkFlow, EachStepOffersOnlyItsOwnControls) {
     click("step3");
     screenshot("layout_step");
     EXPECT_EQ(getKernelUI()->viewState(), ViewState::Layout);
-    for (const char* hidden : {"fileMenu", "tool_open", "tool_move", "panelClose", "toolHint"}) EXPECT_FALSE(isShown(hidden)) << hidden;
+    for (const char* hidden : {"fileMenu", "tool_open", "tool_move", "panelClose", "toolHint"})
+        EXPECT_FALSE(isShown(hidden)) << hidden;
     press(Qt::Key_Delete);
     clickAt(pointOf({0, 0, 20}), Qt::RightButton);
     EXPECT_FALSE(isShown("hide"));
