@@ -16,7 +16,9 @@ struct Variant {
     const char* name;
     InfillKind infill;
 };
-constexpr Variant kVariants[] = {{"no infill", InfillKind::None}};
+constexpr Variant kVariants[] = {{"no infill", InfillKind::None},
+                                 {"hexagonal columns", InfillKind::HexColumns},
+                                 {"square columns", InfillKind::SquareColumns}};
 
 bool timeModel(const std::string& name, const ModelBase& model) {
     bool good = true;

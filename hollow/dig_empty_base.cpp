@@ -8,6 +8,7 @@
 #include "geometry/convex_hull.h"
 #include "geometry/polygon/path_bool_op.h"
 #include "hollow/wall/hollow.h"
+#include "model/candi_element.h"
 #include "model/model_base.h"
 
 namespace {
@@ -36,7 +37,8 @@ DigEmptyBase::DigEmptyBase()
       fromDiagonal(DQuaternion::rotationTo(kDiagonal, kDown)),
       triangulator(std::make_unique<Triangulate>(kGridScale, /*alternativeMode=*/false)),
       pathBoolOp(std::make_unique<PathBoolOp>(kGridScale, /*mode=*/false)),
-      convexHull(std::make_unique<ConvexHull>()) {
+      convexHull(std::make_unique<ConvexHull>()),
+      candiElement(std::make_unique<CandiElement>()) {
     setTaskName("DigEmpty");
 }
 
@@ -79,7 +81,6 @@ void DigEmptyBase::digAllModels() {
         model->applyTransformModel(false, nullptr, nullptr);
         clear();
         setCurrentModel(model);
-        if (hasColumnInfill()) modelIndex = static_cast<std::int32_t>(index);
 
         const Restored bottom(bottomMode);
         const Restored thickness(wallThickness);
@@ -96,6 +97,16 @@ void DigEmptyBase::clampPrecision() {
         precision = 1;
         printLine("precision cant greater than 1!!");
     }
+}
+
+void DigEmptyBase::runWorkers(const std::function<void(int)>& body) {
+    StdThread threads[3];  // each waits in its destructor, should an earlier one throw
+    workerCount = static_cast<std::int32_t>(std::size(threads));
+    for (int index = 0; index < workerCount; ++index) {
+        threads[index].setCallBackFunc([&body, index] { body(index); });
+        threads[index].start(/*blocking=*/false);
+    }
+    for (StdThread& thread : threads) thread.wait();
 }
 
 void DigEmptyBase::setProgress(float value) {
@@ -122,6 +133,8 @@ void DigEmptyBase::clear() {
     hollow->clear();
     sliceSource.reset();
     bottomCutFaces.clear();
+    grid.reset();
+    bottomEdgeUses.clear();
 }
 
 DetermHollowResultInfo* DigEmptyBase::recordedCavities() const {

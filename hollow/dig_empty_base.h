@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,15 +13,20 @@
 #include "driver/task_base.h"
 #include "foundation/math/bound_box.h"
 #include "foundation/math/quaternion.h"
+#include "hollow/columns/column_records.h"
 #include "hollow/determ_hollow_result_info.h"
 #include "hollow/dig_empty_tri.h"
+#include "hollow/grid/grid_fast_templ.h"
 #include "model/tri_model_base.h"
 
+class CandiElement;
+class ColumnPreproOp;
 class ConvexHull;
 class Hollow;
 class ModelBase;
 class PathBoolOp;
 class Triangulate;
+struct HexColInfo;
 
 enum class BottomMode : std::uint8_t { Closed = 0, Open = 2 };
 
@@ -113,6 +119,9 @@ public:
     /// Stands the cut model and its wall on the plate again, leaving the cavity open.
     void processBottomPro(ModelBase* model);
 
+    /// Appends the infill, if the settings ask for one.
+    void collectInnerTris_(ModelBase* model, std::vector<DigEmptyTri>& out);
+
     /// Cross infill needs a closed bottom; with an open one no lattice is built.
     bool hasCrossInfill() const { return infillKind == InfillKind::Cross && bottomMode == BottomMode::Closed; }
     bool hasColumnInfill() const {
@@ -120,6 +129,60 @@ public:
     }
     /// The entry of `workModel` in `hollowResults`, or null.
     DetermHollowResultInfo* recordedCavities() const;
+
+    // ---- Column cells. They need `HexPreproOp::init` or `QuadPreproOp::init` with the models before the run.
+    // Their triangles are appended to `tris`, and face into the cells.
+
+    int columnCornerCount() const;
+    /// The store for `infillKind`.
+    std::shared_ptr<ColumnPreproOp> columnPrepass() const;
+    static constexpr std::uint64_t pntKey_(std::int32_t x, std::int32_t y) {
+        return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y);
+    }
+
+    /// Closed cells: the columns, cut by the layers that `hollow` has recorded, which this uses up.
+    void genHexTris_inner_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris);
+    /// The same for cells that open through a flat base, followed by the faces that replace that base.
+    void genHexTris_bottom_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris);
+    /// For clockwise hexagons with a height range each: prisms whose ends bend like the surface beyond them, by up to
+    /// two cells of `grid`.
+    void genHexTris_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris) const;
+
+    /// Cuts the recorded cavities at the heights in `cavityPaths`; the worker takes every third from `first` on.
+    void genCavityPaths_concur_();
+    void genCavityPaths_(int first);
+    /// False for a counter-clockwise outline whose pockets fold over themselves.
+    bool checkHexPathValid_(const std::vector<PairInt>& outline);
+    /// Whether the tube is inside `cavityPaths` at one of its quarters.
+    bool checkCavitySpecify_(const HollowHexPaths& tube) const;
+
+    // ---- Side holes between column cells
+
+    /// A point of a hole's outline. Its u runs along the side, from p1 to p0.
+    struct genLayerSideHolePnts_retPnts {
+        DVector3D pnt;
+        bool onTop = false;  ///< of the band
+        bool onBottom = false;
+        bool isMinU = false;
+        bool isMaxU = false;
+    };
+    using SideHole = std::vector<genLayerSideHolePnts_retPnts>;
+
+    /// 4 * 2^steps points, counter-clockwise from (radius, 0).
+    static void genCirclePath_(double radius, int steps, std::vector<DVector2D>& out);
+    /// The sides with which two counter-clockwise columns face each other.
+    static void getMatchTwoMatchSideIdx_(const FVector2D* a, const FVector2D* b, int cornerCount, int& sideA,
+                                         int& sideB);
+    /// What the band from `z0` to `z1` holds of the lowest hole that reaches it, in the middle of the side p0-p1.
+    /// Empty without one, and on a side that is not longer than the hole is wide.
+    static void genLayerSideHolePnts_(const FVector2D& p0, const FVector2D& p1, float z0, float z1,
+                                      const std::vector<DVector2D>& circle, double radius, double firstLevel,
+                                      double pitch, SideHole& out);
+    /// The face around a hole. Where the hole ends inside the band, its outermost point is flagged as on that level.
+    static void triSidePart_(const HollowHexSidePart& part, SideHole& hole, std::vector<DigEmptyTri>& tris);
+    /// Both faces of a wall and the bore between them; `hole` lies on `a`.
+    void triSidePartWithHole_(const HollowHexSidePart& a, const HollowHexSidePart& b, SideHole& hole,
+                              std::vector<DigEmptyTri>& tris) const;
 
     // ---- Working data of the current model
 
@@ -138,10 +201,18 @@ public:
     std::vector<bool> recordedShellFaces;        ///< by global face number
     std::vector<std::int32_t> shellIndices;
 
+    std::unique_ptr<GridFastTempl<DigEmptyCellType>> grid;
+    std::int32_t bottomCutLayer = 0;  ///< the grid's layer at `bottomCutZ`
     double cellSize = 0;
     double sampleStepFactor = 0.33;
     float sampleStep = 0;
     double sampleStepD = 0;
+
+    std::vector<HollowCavityPaths> cavityPaths;  ///< ascending
+    std::unique_ptr<VertexElements> cavityMesh;  ///< the faces of the recorded cavities
+    std::shared_ptr<VertexForEach> cavitySliceSource;
+    /// By edge of the flat base: how many of its faces use it, and whether the first ran from the lower index.
+    std::unordered_map<std::uint64_t, std::pair<std::int32_t, bool>> bottomEdgeUses;
 
     std::vector<DigEmptyTri> latticeTris;
     std::int32_t latticeTriCount = 0;
@@ -154,24 +225,32 @@ public:
     std::unique_ptr<Triangulate> triangulator;
     std::unique_ptr<PathBoolOp> pathBoolOp;
     std::unique_ptr<ConvexHull> convexHull;
+    std::unique_ptr<CandiElement> candiElement;
     std::int32_t workerCount = 0;
     StdThread worker;
 
 private:
     void digAllModels();
     void clampPrecision();
+    /// Runs `body` on three threads, with 0, 1 and 2. When all have ended, throws what the first of them threw.
+    void runWorkers(const std::function<void(int)>& body);
 
     // The steps of `digOneModel`. Those that return bool may refuse the model.
     int runStages(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.
     bool refuse(std::string_view reason);
     bool checkSettings();
+    bool checkColumnSettings();
     bool checkRecord();
     void prepareBottom();
     BoundBox workingBox() const;
     void thickenWallForGrid(const BoundBox& box);
     void markRecordedShellFaces();
     void buildWall();
+    /// Without cells.
+    void layOutGrid(const BoundBox& box);
+    DVector3D columnCellSizes() const;
+    void collectColumnTris_(std::vector<DigEmptyTri>& out);
     bool producedAnything() const;
 
     mutable RWMutex taskLock;  // guards the next two

@@ -6,6 +6,7 @@
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/dig_empty_base.h"
+#include "hollow/lattice/column_prepro.h"
 #include "hollow/mesh_rollback.h"
 #include "hollow/wall/hollow.h"
 #include "model/model_base.h"
@@ -55,6 +56,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     openBottomColumns = bottomMode == BottomMode::Open && hasColumnInfill();
     if (openBottomColumns) bottomMode = BottomMode::Closed;
     setProgressBase(1, kTaskProgress);
+    if (hasColumnInfill()) columnPrepass()->tmpInit(model);
 
     // Before the cut, which renumbers the faces.
     if (hollowMode != HollowMode::NewCavity && !openBottomColumns) markRecordedShellFaces();
@@ -64,8 +66,10 @@ int DigEmptyBase::runStages(ModelBase* model) {
     const BoundBox box = workingBox();
     if (hasCrossInfill()) thickenWallForGrid(box);
     if (hollowMode != HollowMode::LatticeOnly) buildWall();
+    layOutGrid(box);
 
     if (bottomMode == BottomMode::Open) processBottomPro(model);
+    collectInnerTris_(model, latticeTris);
 
     return producedAnything() || refuse("Cann't hollow with the thickness !") ? kHollowed : kNotHollowed;
 }
@@ -88,7 +92,7 @@ bool DigEmptyBase::checkSettings() {
     if (!reach.contain(BoundBox(workModel->minPnt, workModel->maxPnt, /*ordered=*/true))) {
         return refuse("The model is too large to hollow.");
     }
-    return true;
+    return !hasColumnInfill() || checkColumnSettings();
 }
 
 bool DigEmptyBase::checkRecord() {

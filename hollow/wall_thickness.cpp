@@ -7,6 +7,7 @@
 #include "geometry/polygon/paths_containment.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
+#include "hollow/section_at.h"
 #include "model/model_base.h"
 #include "slicing/contour/for_each_map.h"
 #include "slicing/contour/xy_path.h"
@@ -47,16 +48,6 @@ const BoundBox* largestShellBox(std::vector<HollowShellRecord>& shells, const Ve
         }
     }
     return largest;
-}
-
-XYPath::Paths sectionAt(const VertexForEach& source, float z) {
-    XYPath::Segments segments;
-    const auto faces = source.begin();
-    FVector3D corners[3];
-    while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) XYPath::triSlice(corners, z, segments);
-    XYPath::Paths paths;
-    if (!segments.empty()) XYPath::segsToPath(segments, paths, FVector2D(), /*joinOpen=*/true);
-    return paths;
 }
 
 /// -1 without one.

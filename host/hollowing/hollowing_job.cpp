@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/text/translation_markers.h"
+#include "hollow/columns/bottom_surface.h"
+#include "hollow/lattice/column_prepro.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/model_base.h"
@@ -63,6 +65,16 @@ void markDeleted(VertexElements& mesh, const DetermHollowResultInfo& cavities) {
     }
 }
 
+void markBaseDeleted(ModelBase& model) {
+    FVector3D corners[3];
+    FVector3D normal;
+    fIndex_t face;
+    for (int number = 0; model.mesh.getTriIdx(number, face); ++number) {
+        model.mesh.getVertexNormaFlag(face, corners, &normal, nullptr);
+        if (isBottomFace(corners, normal, model.minPnt.z)) model.mesh.setFIdxStatus(face, VertexElement::Deleted);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<HollowingJob> HollowingJob::Create(const std::vector<const ModelBase*>& sources,
@@ -85,6 +97,14 @@ HollowingJob::HollowingJob(const std::vector<const ModelBase*>& sources, const H
 
 // The task's height buckets refer to one of the copies.
 HollowingJob::~HollowingJob() { clear(); }
+
+void HollowingJob::hollowStart() {
+    if (!hasColumnInfill()) return;
+    // The process has one store for the columns of all runs.
+    static std::mutex prepassInUse;
+    prepassTurn_ = std::unique_lock(prepassInUse);
+    columnPrepass()->init(models, settings_.columnSize, settings_.columnGap);
+}
 
 void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
@@ -112,6 +132,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 
 void HollowingJob::hollowEnd() {
     clear();
+    if (prepassTurn_) {
+        columnPrepass()->clear();
+        prepassTurn_.unlock();
+    }
     while (outcomes_.size() < copies_.size()) {
         outcomes_.emplace_back().message =
             resultCode() == kStopped ? "Cancelled." : "Hollowing failed: " + taskMessage();
@@ -132,9 +156,20 @@ void HollowingJob::assemble(ModelBase& model) {
     {
         const RWMutex::WriteMutex lock(model.modelMutex);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
+        if (openBottomColumns) markBaseDeleted(model);
         model.mesh.triangles(hollow->getHollowTriVec());
+        addLattice(model.mesh);
     }
     refreshInPlace(model);
 }
 
-bool HollowingJob::cavityReachesPlate() const { return std::ranges::any_of(hollow->bottomRings, Hollow::isCavityRing); }
+void HollowingJob::addLattice(VertexElements& mesh) const {
+    std::vector<FVector3D> corners;
+    corners.reserve(3 * latticeTris.size());
+    for (const DigEmptyTri& tri : latticeTris) corners.insert(corners.end(), {tri.pnt0, tri.pnt1, tri.pnt2});
+    mesh.triangles(corners);
+}
+
+bool HollowingJob::cavityReachesPlate() const {
+    return openBottomColumns || std::ranges::any_of(hollow->bottomRings, Hollow::isCavityRing);
+}

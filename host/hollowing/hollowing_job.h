@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,19 +54,21 @@ public:
     std::vector<HollowingOutcome> takeOutcomes() { return std::move(outcomes_); }
 
 private:
-    void hollowStart() override {}
+    void hollowStart() override;
     void hollowModelStart(ModelBase* model) override;
     void hollowModelResult(ModelBase* model, int result) override;
     void hollowEnd() override;
 
     void reportProgress(float percentOfModel);
     void assemble(ModelBase& model);
+    void addLattice(VertexElements& mesh) const;
     bool cavityReachesPlate() const;
 
     const HollowingSettings settings_;
     std::vector<std::unique_ptr<ModelBase>> copies_;
     DetermHollowResultInfo cavities_;  // of the current model
     std::vector<HollowingOutcome> outcomes_;
+    std::unique_lock<std::mutex> prepassTurn_;  // from the start to the end of a run with columns
     std::size_t modelsStarted_ = 0;
     float shareDone_ = 0;
 };

@@ -24,6 +24,12 @@ inline kit::Triangles trianglesOf(const std::vector<FVector3D>& corners) {
     return triangles;
 }
 
+inline kit::Triangles trianglesOf(const std::vector<DigEmptyTri>& tris) {
+    kit::Triangles faces;
+    for (const DigEmptyTri& tri : tris) faces.push_back({tri.pnt0, tri.pnt1, tri.pnt2});
+    return faces;
+}
+
 /// A hollowing task that notes what its hooks see. Call `run` to do it on the test's own thread.
 class TaskProbe : public DigEmptyBase {
 public:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "hollow/columns/column_grid.h"
+#include "hollow/dig_empty_tri.h"
+
+class DigEmptyBase;
+
+/// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`.
+bool isBottomFace(const FVector3D* corners, const FVector3D& normal, float lowestZ);
+
+/// The flat base of the task's model, made anew with openings. The model itself is only read.
+class BottomSurface {
+public:
+    explicit BottomSurface(DigEmptyBase& task);
+
+    /// Outlines are counter-clockwise, on the column grid.
+    bool covers(const std::vector<PairInt>& outline) const;
+    void cutOut(const std::vector<PairInt>& outline);
+    /// Facing down. The rim keeps the model's own vertices.
+    void appendTo(std::vector<DigEmptyTri>& tris) const;
+
+private:
+    void collectFaces();
+    void traceRim();
+
+    DigEmptyBase& task_;
+    const float lowestZ_;
+    ClipperLib::Paths region_;
+    std::vector<PairInt> segments_;                       // two ends for each
+    std::unordered_map<std::uint64_t, FVector3D> rimAt_;  // by point key
+};

@@ -1,0 +1,146 @@
+#include "hollow/columns/cell_surfaces.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "geometry/vexa_math_helper.h"
+#include "hollow/columns/column_grid.h"
+#include "hollow/columns/outline_strip.h"
+#include "hollow/dig_empty_base.h"
+#include "hollow/triangulate_path_3d_simple.h"
+#include "model/model_base.h"
+
+namespace {
+
+constexpr double kHoleRadiiPerPitch = 12;
+constexpr int kCircleRefinements = 4;  // 64 points
+
+/// The edge of an outline that is a whole side of its column, or -1.
+int edgeAlong(const std::vector<std::int32_t>& marks, int side, int cornerCount) {
+    const int count = static_cast<int>(marks.size());
+    for (int k = 0; k < count; ++k) {
+        if (marks[k] == side && marks[VexaMathHelper::nxtIdx(k, count)] == (side + 1) % cornerCount) return k;
+    }
+    return -1;
+}
+
+}  // namespace
+
+CellSurfaces::CellSurfaces(DigEmptyBase& task, const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris)
+    : task_(task), columns_(columns), tris_(tris), cornerCount_(task.columnCornerCount()), waiting_(columns.size()) {}
+
+void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
+    task_.throwIfStopped();
+    addCap(tube.paths.back(), tube.zs.back(), -1);
+    if (foot == Foot::Closed) addCap(tube.paths.front(), tube.zs.front(), 1);
+
+    Sides openBelow;
+    openBelow.fill(foot == Foot::Open);
+    for (std::size_t lower = 0; lower + 1 < tube.zs.size(); ++lower) {
+        const Sides held = addBand(tube, lower);
+        for (int side = 0; side < cornerCount_; ++side) {
+            if (held[side]) {
+                HollowHexSidePart part = sidePart(tube, lower, side);
+                part.openBelow = openBelow[side];
+                part.openAbove = true;
+                waiting_[tube.colIdx].sideParts[side].push_back(part);
+            } else {
+                closeAbove(tube.colIdx, side);
+            }
+        }
+        openBelow = held;
+    }
+    for (int side = 0; side < cornerCount_; ++side) closeAbove(tube.colIdx, side);
+}
+
+void CellSurfaces::addCap(const std::vector<FVector2D>& outline, float z, float normalZ) {
+    std::vector<FVector3D> corners;
+    std::vector<FVector3D> normals;
+    TriangulatePath3DSimple::GetInstance().triangulate(outline, z, tcpsLackCoord::Z, {0, 0, normalZ}, corners, normals);
+    for (std::size_t k = 0; k < corners.size(); k += 3) tris_.push_back({corners[k], corners[k + 1], corners[k + 2]});
+}
+
+CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_t lower) {
+    const std::size_t upper = lower + 1;
+    Sides held{};
+    if (tube.wholes[lower] && tube.wholes[upper]) {
+        held.fill(task_.sideHolesEnabled);
+        if (task_.sideHolesEnabled) return held;
+        for (const std::int32_t side : tube.marks[lower]) addQuad(sidePart(tube, lower, side));
+        return held;
+    }
+
+    OutlineStrip strip(tube.paths[lower], tube.zs[lower], tube.paths[upper], tube.zs[upper]);
+    for (int side = 0; task_.sideHolesEnabled && side < cornerCount_; ++side) {
+        // A strip that passes an uncut side askew keeps it: a flat face in its place would not fit the gap.
+        held[side] = strip.removeFace(edgeAlong(tube.marks[lower], side, cornerCount_),
+                                      edgeAlong(tube.marks[upper], side, cornerCount_));
+    }
+    strip.appendTo(tris_);
+    return held;
+}
+
+HollowHexSidePart CellSurfaces::sidePart(const HollowHexPaths& tube, std::size_t lower, int side) const {
+    const auto corner = [&](int k) {
+        return fromColumnGrid(toColumnGrid(columns_[tube.colIdx].pnts[k % cornerCount_]));
+    };
+    return {corner(side), corner(side + 1), tube.zs[lower], tube.zs[lower + 1]};
+}
+
+void CellSurfaces::closeAbove(int column, int side) {
+    std::vector<HollowHexSidePart>& parts = waiting_[column].sideParts[side];
+    if (!parts.empty()) parts.back().openAbove = false;
+}
+
+void CellSurfaces::finishSides() {
+    if (!task_.sideHolesEnabled) return;
+    DigEmptyBase::genCirclePath_(task_.sideHoleSize / kHoleRadiiPerPitch, kCircleRefinements, circle_);
+
+    std::unordered_set<std::uint64_t> finished;
+    for (int column = 0; column < std::ssize(columns_); ++column) {
+        task_.throwIfStopped();
+        for (const std::int32_t neighbour : columns_[column].nbIdxs) {
+            if (finished.insert(VexaMathHelper::edgeKey(column, neighbour)).second) finishWall(column, neighbour);
+        }
+    }
+    for (const HollowHexColSideParts& column : waiting_) {
+        for (int side = 0; side < cornerCount_; ++side) {
+            if (column.matched[side]) continue;
+            for (const HollowHexSidePart& part : column.sideParts[side]) addQuad(part);
+        }
+    }
+}
+
+void CellSurfaces::finishWall(int first, int second) {
+    int firstSide = 0;
+    int secondSide = 0;
+    DigEmptyBase::getMatchTwoMatchSideIdx_(columns_[first].pnts.data(), columns_[second].pnts.data(), cornerCount_,
+                                           firstSide, secondSide);
+    waiting_[first].matched[firstSide] = waiting_[second].matched[secondSide] = true;
+
+    // The merge is stable, so all bands of a hole are placed from the same face, and fit each other.
+    std::vector<HollowHexSidePart> parts;
+    std::ranges::merge(waiting_[first].sideParts[firstSide], waiting_[second].sideParts[secondSide],
+                       std::back_inserter(parts), std::less<>());
+
+    const float pitch = task_.sideHoleSize;
+    std::vector<DigEmptyBase::genLayerSideHolePnts_retPnts> hole;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const HollowHexSidePart& part = parts[k];
+        hole.clear();
+        if (k + 1 < parts.size() && parts[k + 1].z0 == part.z0 && parts[k + 1].z1 == part.z1) {
+            DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
+                                                task_.workModel->minPnt.z + pitch, pitch, hole);
+        }
+        if (hole.empty()) {
+            addQuad(part);
+        } else {
+            task_.triSidePartWithHole_(part, parts[++k], hole, tris_);
+        }
+    }
+}
+
+void CellSurfaces::addQuad(const HollowHexSidePart& part) {
+    tris_.push_back({{part.p1, part.z1}, {part.p1, part.z0}, {part.p0, part.z0}});
+    tris_.push_back({{part.p1, part.z1}, {part.p0, part.z0}, {part.p0, part.z1}});
+}

@@ -1,0 +1,129 @@
+#include "hollow/columns/column_tubes.h"
+
+#include <algorithm>
+
+#include "driver/parallel_for.h"
+#include "geometry/polygon/paths_contain_int.h"
+#include "hollow/dig_empty_base.h"
+
+namespace {
+
+constexpr int kCornerSlots = 8;
+constexpr int kNestingColumnWidth = 100;  // grid units
+
+}  // namespace
+
+bool capLayers(std::vector<CavityLayer>& layers, float capZ) {
+    if (!layers.empty() && layers.back().z > capZ) {
+        while (layers.size() > 1 && layers[layers.size() - 2].z >= capZ) layers.pop_back();
+        layers.back().z = capZ;
+        return layers.size() > 1;
+    }
+    return !layers.empty();
+}
+
+ColumnTubes::ColumnTubes(DigEmptyBase& task, const std::vector<HexColInfo>& columns)
+    : task_(task), cornerCount_(task.columnCornerCount()) {
+    for (const HexColInfo& source : columns) {
+        GenHexTrisInnerHex column{.center = source.centre(cornerCount_), .colIdx = static_cast<int>(columns_.size())};
+        for (int k = 0; k < cornerCount_; ++k) {
+            const PairInt corner = column.intPnts[k] = toColumnGrid(source.pnts[k]);
+            cornerAt_[DigEmptyBase::pntKey_(corner.x, corner.y)] = kCornerSlots * column.colIdx + k;
+        }
+        columns_.push_back(column);
+    }
+}
+
+ClipperLib::Paths ColumnTubes::columnOutlines() const {
+    ClipperLib::Paths outlines(columns_.size());
+    for (const GenHexTrisInnerHex& column : columns_) {
+        for (int k = 0; k < cornerCount_; ++k)
+            outlines[column.colIdx].emplace_back(column.intPnts[k].x, column.intPnts[k].y);
+    }
+    return outlines;
+}
+
+std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const {
+    PathsContainInt::Rings rings;
+    for (const ClipperLib::Path& outline : outlines) {
+        std::vector<PairInt>& ring = rings.emplace_back();
+        for (const auto& [x, y] : outline) ring.emplace_back(static_cast<int>(x), static_cast<int>(y));
+    }
+    PathsContainInt nesting(kNestingColumnWidth);
+    nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
+
+    std::vector<Piece> pieces;
+    for (int i = 0; i < std::ssize(rings); ++i) {
+        if (!nesting.orientation[i] || !nesting.children[i].empty() || (nesting.parent[i] != i && !evenNested))
+            continue;
+        Piece piece{std::move(rings[i])};
+        int corners = 0;
+        for (const PairInt& vertex : piece.outline) {
+            const auto found = cornerAt_.find(DigEmptyBase::pntKey_(vertex.x, vertex.y));
+            piece.marks.push_back(found == cornerAt_.end() ? HollowHexPaths::kNoCorner : found->second % kCornerSlots);
+            if (found == cornerAt_.end()) continue;
+            piece.column = found->second / kCornerSlots;
+            ++corners;
+        }
+        piece.whole = corners == cornerCount_ && std::ssize(piece.outline) == cornerCount_;
+        if (corners > 0) pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+bool ColumnTubes::startTube(const Piece& foot, float z) {
+    GenHexTrisInnerHex& column = columns_[foot.column];
+    if (column.hexPathIdx != GenHexTrisInnerHex::kNoTube) return false;
+    column.hexPathIdx = static_cast<std::int32_t>(tubes.size());
+    tubes.push_back({.colIdx = foot.column});
+    extendTube(foot, z);
+    return true;
+}
+
+void ColumnTubes::grow(const ClipperLib::Paths& subject, std::vector<CavityLayer> layers, Start start) {
+    layers.push_back({layers.back().z + 1});  // empty, so it ends every tube
+
+    std::vector<std::vector<Piece>> pieces(layers.size());
+    qel::parallelFor(layers.size(), [&](std::size_t i) {
+        task_.throwIfStopped();
+        pieces[i] = piecesOf(clipEvenOdd(ClipperLib::ctIntersection, subject, layers[i].paths), /*evenNested=*/false);
+    });
+
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        task_.setProgress(
+            static_cast<float>(static_cast<double>(i) * 0.99 / static_cast<double>(layers.size()) + 0.01));
+        task_.throwIfStopped();
+        for (const Piece& piece : std::exchange(pieces[i], {})) addPiece(piece, layers[i].z, start);
+        for (GenHexTrisInnerHex& column : columns_) {
+            if (column.lastZ != layers[i].z) column.hexPathIdx = GenHexTrisInnerHex::kNoTube;
+        }
+    }
+}
+
+void ColumnTubes::addPiece(const Piece& piece, float z, Start start) {
+    GenHexTrisInnerHex& column = columns_[piece.column];
+    if (column.hexPathIdx == GenHexTrisInnerHex::kNoTube) {
+        if (start == Start::Anywhere) startTube(piece, z);
+        return;
+    }
+    HollowHexPaths& tube = tubes[column.hexPathIdx];
+    if (tube.zs.back() == z) {  // the column splits here
+        tube.paths.pop_back();
+        tube.marks.pop_back();
+        tube.zs.pop_back();
+        tube.wholes.pop_back();
+    } else if (piece.whole || task_.checkHexPathValid_(piece.outline)) {
+        return extendTube(piece, z);
+    }
+    column.hexPathIdx = GenHexTrisInnerHex::kNoTube;
+}
+
+void ColumnTubes::extendTube(const Piece& piece, float z) {
+    GenHexTrisInnerHex& column = columns_[piece.column];
+    HollowHexPaths& tube = tubes[column.hexPathIdx];
+    std::ranges::transform(piece.outline, std::back_inserter(tube.paths.emplace_back()), fromColumnGrid);
+    tube.marks.push_back(piece.marks);
+    tube.zs.push_back(z);
+    tube.wholes.push_back(piece.whole);
+    column.lastZ = z;
+}

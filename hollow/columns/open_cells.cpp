@@ -1,0 +1,68 @@
+// Column cells that rise from openings in the model's bottom.
+
+#include "geometry/vexa_math_helper.h"
+#include "hollow/columns/bottom_surface.h"
+#include "hollow/columns/cell_surfaces.h"
+#include "hollow/columns/column_tubes.h"
+#include "hollow/dig_empty_base.h"
+#include "hollow/wall/hollow.h"
+#include "model/model_base.h"
+
+namespace {
+
+constexpr double kShallowestCell = 0.1;  // mm
+
+ClipperLib::Paths insideOfWall(const Hollow::Paths& outlines, float wallThickness) {
+    ClipperLib::ClipperOffset offset(/*miterLimit=*/2, /*roundPrecision=*/0.25);
+    for (const Hollow::Path& outline : outlines) {
+        ClipperLib::Path path = toColumnGrid(outline);
+        VexaMathHelper::removeRepeatedPnts(path, 1);
+        offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+    }
+    ClipperLib::Paths inside;
+    offset.Execute(inside, -kColumnScale * wallThickness);
+    return inside;
+}
+
+Hollow::Paths takePaths(HollowMaxFinalPath& record) {
+    HollowMaxFinalPath taken = std::move(record);
+    for (const Hollow::Paths& holes : taken.holes) taken.paths.insert(taken.paths.end(), holes.begin(), holes.end());
+    return std::move(taken.paths);
+}
+
+void raiseFromFoot(HollowHexPaths& tube) {
+    tube.paths.push_back(tube.paths.front());
+    tube.marks.push_back(tube.marks.front());
+    tube.wholes.push_back(tube.wholes.front());
+    tube.zs.push_back(static_cast<float>(tube.zs.front() + kShallowestCell));
+}
+
+}  // namespace
+
+void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris) {
+    if (columns.empty() || bottomCutPaths.empty()) return;
+    ColumnTubes growth(*this, columns);
+    const ClipperLib::Paths footprint =
+        clipEvenOdd(ClipperLib::ctIntersection, growth.columnOutlines(), insideOfWall(bottomCutPaths, wallThickness));
+    if (footprint.empty()) return;
+
+    const float lowest = workModel->minPnt.z;
+    std::vector<CavityLayer> layers = takeCavityLayers(hollow->maxFinalPathRecords, takePaths);
+    if (!capLayers(layers, columnCapHeight + lowest)) return;
+    cavityPaths.clear();
+
+    BottomSurface bottom(*this);
+    for (const ColumnTubes::Piece& foot : growth.piecesOf(footprint, /*evenNested=*/true)) {
+        if (bottom.covers(foot.outline) && growth.startTube(foot, lowest)) bottom.cutOut(foot.outline);
+    }
+    if (growth.tubes.empty()) return;
+    growth.grow(footprint, std::move(layers), ColumnTubes::Start::OnlyAtFeet);
+
+    CellSurfaces surfaces(*this, columns, tris);
+    for (HollowHexPaths& tube : growth.tubes) {
+        if (tube.zs.size() == 1) raiseFromFoot(tube);
+        surfaces.addCell(tube, CellSurfaces::Foot::Open);
+    }
+    surfaces.finishSides();
+    bottom.appendTo(tris);
+}

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "host/hollowing/hollowing_job.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+
+namespace {
+
+/// The x at which a line along x enters and leaves the solid, ascending.
+std::vector<double> crossingsAlongX(const kit::Triangles& faces, double y, double z) {
+    std::vector<double> crossings;
+    for (const kit::Triangle& face : faces) {
+        double weights[3], sum = 0, x = 0;
+        for (int k = 0; k < 3; ++k) {
+            const FVector3D &a = face[(k + 1) % 3], &b = face[(k + 2) % 3];
+            sum += weights[k] = (a.y - y) * (b.z - z) - (a.z - z) * (b.y - y);
+            x += weights[k] * face[k].x;
+        }
+        if (std::ranges::all_of(weights, [&](double weight) { return weight * sum > 0; })) crossings.push_back(x / sum);
+    }
+    std::ranges::sort(crossings);
+    return crossings;
+}
+
+class Honeycomb : public testing::TestWithParam<InfillKind> {
+protected:
+    static HollowingOutcome hollow(const kit::Triangles& solid, HollowingSettings settings) {
+        settings.precision = 0.01f;
+        const auto job = HollowingJob::Create({modelOf(solid).get()}, settings);
+        job->digEmpty();
+        job->waitForEnd();
+        return std::move(job->takeOutcomes().at(0));
+    }
+    static kit::Triangles facesOf(const HollowingOutcome& outcome) {
+        if (!outcome.model) throw std::runtime_error(outcome.message);
+        return kit::translated(kit::liveFaces(outcome.model->mesh), outcome.model->getOffset());
+    }
+
+    const kit::SharedPool pool{4};
+    const kit::Triangles block = kit::box({-15, -15, 0}, {15, 15, 10});
+    /// Near the middle, a row of cells has its centres at this y.
+    const double row = GetParam() == InfillKind::HexColumns ? -3 : 0.5 * (30 - 10 * 2.828427) - 15 + 5 * 2.828427;
+};
+
+}  // namespace
+
+TEST_P(Honeycomb, WallsAreAsThickAsTheGapAndSideHolesLeadThroughAllOfARow) {
+    for (const bool openBottom : {false, true}) {
+        for (const bool sideHoles : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "open " << openBottom << ", holes " << sideHoles);
+            const HollowingOutcome outcome = hollow(
+                block, {.openBottom = openBottom, .infill = GetParam(), .columnGap = 0.9f, .sideHoles = sideHoles});
+            const kit::Triangles faces = facesOf(outcome);
+            EXPECT_TRUE(kit::isClosed(faces));
+            EXPECT_EQ(outcome.trapsResin, !openBottom);
+
+            const std::vector<double> walls = crossingsAlongX(faces, row + 0.013, 4.01);
+            ASSERT_GE(walls.size(), 10u);
+            for (std::size_t k = 2; k + 2 < walls.size(); k += 2) EXPECT_NEAR(walls[k + 1] - walls[k], 0.9, 0.01);
+            EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 6.01).size(), sideHoles ? 4 : walls.size());
+            EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 0.01).size(), openBottom ? walls.size() : 2);
+        }
+    }
+}
+
+TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
+    const kit::Triangles ball = kit::sphere({0, 0, 13}, 13, 24);
+    const kit::Triangles faces = facesOf(hollow(ball, {.infill = GetParam()}));
+    // A leak shows as a winding number that is no integer.
+    for (const float z : {5.9f, 6.2f, 12.1f, 17.8f, 18.1f}) {
+        for (float x = -9.03f; x < 9; x += 3) {
+            for (float y = -9.01f; y < 9; y += 3) {
+                const double winding = kit::windingNumber(faces, {x, y, z});
+                ASSERT_NEAR(winding, winding > 0.5, 1e-4) << x << " " << y << " " << z;
+            }
+        }
+    }
+}
+
+TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
+    const HollowingSettings open{.openBottom = true, .infill = GetParam()};
+    EXPECT_FALSE(hollow(kit::rotated(block, {1, 0, 0}, 0.5), open).model);
+
+    kit::Triangles ring = kit::torus({0, 0, 3}, 11, 8, 16);
+    for (kit::Triangle& face : ring) {
+        for (FVector3D& corner : face) corner.z = std::max(corner.z, 0.f);
+    }
+    const kit::Triangles faces = facesOf(hollow(ring, open));
+    EXPECT_LT(kit::volume(faces), 0.9 * kit::volume(ring));
+    EXPECT_NEAR(kit::windingNumber(faces, {0, 0, 0.05f}), 0, 1e-4);
+}
+
+TEST_P(Honeycomb, AHollowModelGetsCellsOnlyInItsCavity) {
+    const kit::Triangles shell = kit::joined(block, kit::flipped(kit::box({-13, -13, 2}, {0, 13, 8})));
+    const kit::Triangles faces = facesOf(hollow(shell, {.infill = GetParam()}));
+    const std::vector<double> walls = crossingsAlongX(faces, row + 0.013, 4.01);
+    ASSERT_GE(walls.size(), 6u);
+    EXPECT_NEAR(walls[1], -13, 0.05);
+    EXPECT_LT(walls[walls.size() - 2], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, Honeycomb, testing::Values(InfillKind::HexColumns, InfillKind::SquareColumns));
