@@ -1,6 +1,7 @@
 #include "host/hollowing/hollowing_job.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
@@ -73,6 +74,11 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     columnCapHeight = model->size.z;
     cavities_ = {};
     if (settings_.fillSolid || settings_.infill != InfillKind::None) cavities_.shells = findCavityShells(model->mesh);
+    if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {
+        // Open cells rise from the base and know of no cavity, so they need the solid model.
+        markDeleted(model->mesh, std::exchange(cavities_, {}));
+        refreshInPlace(*model);
+    }
     hollowResults = {{model->getUUID(), &cavities_}};
     hollowMode = modeFor(settings_, !cavities_.shells.empty());
 }
@@ -88,6 +94,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
+        if (openBottomColumns) outcome.message += " Open columns need a wide, flat base.";
     }
     outcomes_.push_back(std::move(outcome));
 }

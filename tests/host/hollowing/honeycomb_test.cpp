@@ -40,7 +40,7 @@ protected:
     const kit::SharedPool pool{4};
     const kit::Triangles block = kit::box({-15, -15, 0}, {15, 15, 10});
     /// Near the middle, a row of cells has its centres at this y.
-    const double row = GetParam() == InfillKind::HexColumns ? -3 : 0.5 * (30 - 10 * 2.828427) - 15 + 5 * 2.828427;
+    const double row = GetParam() == InfillKind::HexColumns ? -3 : 0;
 };
 
 }  // namespace
@@ -80,7 +80,7 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
 
 TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const HollowingSettings open{.openBottom = true, .infill = GetParam()};
-    EXPECT_FALSE(hollow(kit::rotated(block, {1, 0, 0}, 0.5), open).model);
+    EXPECT_THAT(hollow(kit::rotated(block, {1, 0, 0}, 0.5), open).message, testing::HasSubstr("flat base"));
 
     kit::Triangles ring = kit::torus({0, 0, 3}, 11, 8, 16);
     for (kit::Triangle& face : ring) {
@@ -91,13 +91,16 @@ TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     EXPECT_NEAR(kit::windingNumber(faces, {0, 0, 0.05f}), 0, 1e-4);
 }
 
-TEST_P(Honeycomb, AHollowModelGetsCellsOnlyInItsCavity) {
+TEST_P(Honeycomb, AHollowModelGetsCellsOnlyInItsCavityUnlessTheyAreOpen) {
     const kit::Triangles shell = kit::joined(block, kit::flipped(kit::box({-13, -13, 2}, {0, 13, 8})));
     const kit::Triangles faces = facesOf(hollow(shell, {.infill = GetParam()}));
     const std::vector<double> walls = crossingsAlongX(faces, row + 0.013, 4.01);
     ASSERT_GE(walls.size(), 6u);
     EXPECT_NEAR(walls[1], -13, 0.05);
     EXPECT_LT(walls[walls.size() - 2], 4);
+
+    const HollowingSettings open{.openBottom = true, .infill = GetParam()};
+    EXPECT_NEAR(kit::volume(facesOf(hollow(shell, open))), kit::volume(facesOf(hollow(block, open))), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, Honeycomb, testing::Values(InfillKind::HexColumns, InfillKind::SquareColumns));
