@@ -31,9 +31,8 @@ public:
     /// `askFolder` for QML: `chosen` is a function, and gets a local path.
     Q_INVOKABLE void chooseFolder(const QString& title, const QString& start, QJSValue chosen) const;
 
-    /// Between the URLs of QML's folder dialog and paths.
+    /// The path of a "file:" URL, with its escapes undone.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
-    Q_INVOKABLE QUrl fileUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
 
 private:
     orbit_kernel::ModelLoader m_loader;

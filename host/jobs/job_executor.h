@@ -30,7 +30,6 @@ public:
     /// Of the running job; inside `jobEnd`, of the one that has just ended.
     Q_INVOKABLE QString getName() const { return m_name; }
     Q_INVOKABLE bool showsProgress() const { return m_showsProgress; }
-    Q_INVOKABLE int waitingJobs() const { return static_cast<int>(m_queue.size()); }
 
     /// Inside `jobEnd`: the job got `successed`.
     Q_INVOKABLE bool succeeded() const { return m_succeeded; }

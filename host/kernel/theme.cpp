@@ -9,11 +9,15 @@
 #include <QQuickImageProvider>
 #include <QSvgRenderer>
 
+#include "host/ui/device_util.h"
+
 // The macro must be used outside any namespace.
 static void linkHostResources() { Q_INIT_RESOURCE(host); }
 
 namespace zvkernel {
 namespace {
+
+constexpr int kFontSize = 13;  // px
 
 /// Draws an icon at the very size asked for, with "currentColor" replaced.
 class IconProvider : public QQuickImageProvider {
@@ -57,6 +61,7 @@ void applyTheme(QApplication& application) {
 
     QFont font = application.font();
     font.setFamily("Inter");
+    font.setPixelSize(qRound(kFontSize * DeviceUtil::screenScaleFactor()));
     application.setFont(font);
 }
 

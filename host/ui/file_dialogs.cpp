@@ -4,10 +4,13 @@
 #include <QFileInfo>
 #include <QWindow>
 
+#include "host/ui/device_util.h"
 #include "host/ui/kernel_ui.h"
 
 namespace zvkernel {
 namespace {
+
+constexpr QSize kDialogSize(820, 500);  // px
 
 QFileDialog* createDialog(const FileRequest& request, QFileDialog::FileMode mode) {
     auto* dialog = new QFileDialog(nullptr, request.title, request.path, request.filter);
@@ -15,6 +18,7 @@ QFileDialog* createDialog(const FileRequest& request, QFileDialog::FileMode mode
     dialog->setAttribute(Qt::WA_QuitOnClose, false);
     dialog->setFileMode(mode);
     dialog->setModal(true);
+    dialog->resize(kDialogSize * DeviceUtil::screenScaleFactor());
     QObject::connect(orbit_kernel::getKernelUI(), &QObject::destroyed, dialog, [dialog] { delete dialog; });
     return dialog;
 }

@@ -20,7 +20,8 @@ const float kUnclipped = 1e8;       // mm
 vec3 lit(vec3 base, vec3 normal) {
     const vec3 key = vec3(-0.42, 0.57, 0.71);
     const vec3 fill = vec3(0.80, -0.18, 0.57);
-    float light = 0.24 + 0.06 * normal.y + 0.64 * max(dot(normal, key), 0.0) + 0.20 * max(dot(normal, fill), 0.0);
+    float light = 0.30 + 0.05 * normal.y + 0.10 * normal.z + 0.50 * max(dot(normal, key), 0.0)
+                + 0.20 * max(dot(normal, fill), 0.0);
     float gloss = pow(max(dot(normal, normalize(key + vec3(0.0, 0.0, 1.0))), 0.0), 40.0);
     return base * light + 0.14 * gloss;
 }
