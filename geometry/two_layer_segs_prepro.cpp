@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "geometry/triangulation/grid_geometry.h"
+#include "geometry/triangulation/grid_crossing.h"
 #include "geometry/vexa_math_helper.h"
 
 namespace {
@@ -42,7 +42,7 @@ void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& second
     for (int layer = 0; layer < 2; ++layer) {
         for (const auto& ring : *layers[layer]) {
             auto& path = gridPaths_[layer].emplace_back();
-            for (const FVector2D& point : ring) path.push_back(toGrid(point, scale));
+            for (const FVector2D& point : ring) path.push_back(withinNodingReach(toGrid(point, scale)));
         }
     }
     init();
@@ -73,9 +73,9 @@ void TwoLayerSegsPrepro::init() {
 
 void TwoLayerSegsPrepro::rollProcess() {
     for (const int index : thisPass_) checkPntsOnSeg2(segs[index]);
-    while (!thisPass_.empty()) {
+    for (int pass = 0; !thisPass_.empty(); ++pass) {
         for (const int index : thisPass_) {
-            if (!segs[index].dead) checkSegInterSegs2(segs[index]);
+            if (!segs[index].dead) checkSegInterSegs2(segs[index], /*snap=*/pass >= kPassesBeforeSnapping);
         }
         thisPass_.clear();
         thisPass_.swap(nextPass_);
@@ -133,7 +133,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     return true;
 }
 
-bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg) {
+bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const QuadTreeIntBox box = boxOf(seg);
     const auto& near = candidates(*segTree_, box);
     for (QuadTreeIntDataBase* item : near) {
@@ -144,14 +144,13 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg) {
         for (const int layer : {0, 1}) seg.runs[layer] += other.a == seg.a ? other.runs[layer] : -other.runs[layer];
     }
 
-    const PairInt ends[2] = {pnts[seg.a].point, pnts[seg.b].point};
+    const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
     for (QuadTreeIntDataBase* item : near) {
         Seg& other = static_cast<Seg&>(*item);
         if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(boxOf(other))) continue;
-        const PairInt otherEnds[2] = {pnts[other.a].point, pnts[other.b].point};
-        PairInt crossing;
-        if (VexaMathHelper::segInterSeg(ends, otherEnds, crossing, /*bbox=*/false)) {
-            cutAtCrossing(seg, other, crossing);
+        const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
+        if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
+            cutAtCrossing(seg, other, snap ? snappedCrossing(a, b, c, d, *crossing) : *crossing);
             return true;
         }
     }

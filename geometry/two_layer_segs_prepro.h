@@ -66,7 +66,7 @@ private:
     Seg& addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits, std::array<int, 2> runs);
 
     bool checkPntsOnSeg2(Seg& seg);
-    bool checkSegInterSegs2(Seg& seg);
+    bool checkSegInterSegs2(Seg& seg, bool snap);
     bool checkPntOnSegs2(int point);
     void cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing);
     QuadTreeIntBox boxOf(const Seg& seg) const;

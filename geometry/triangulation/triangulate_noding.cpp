@@ -1,17 +1,16 @@
-#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 
 namespace {
 
 constexpr int kTreeDepth = 7;
-constexpr int kPassesBeforeSnapping = 16;
-constexpr size_t kPointsBeforeSnapping = 256;  // the simple variant has no passes to count
-constexpr int64_t kTreeMargin = 10;            // grid units around the paths
-constexpr int32_t kReach = 500'000'000;        // grid units; differences fit 32 bits within it, and areas 64
+constexpr size_t kCutsBeforeSnapping = 256;  // the simple variant has no passes to count
+constexpr int64_t kTreeMargin = 10;          // grid units around the paths
 
 int64_t manhattan(const PairInt& a, const PairInt& b) {
     return std::abs(int64_t{a.x} - b.x) + std::abs(int64_t{a.y} - b.y);
@@ -23,34 +22,10 @@ void orderFrom(const PairInt& a, std::vector<PairInt>& points) {
     points.erase(std::unique(points.begin(), points.end()), points.end());
 }
 
-/// The grid point at which two segments without a common end meet. It lies in both their boxes, so cutting there always
-/// makes a segment shorter and the noding ends.
+/// Nothing for two segments with a common end.
 std::optional<PairInt> crossingOf(const TriangulatePathSeg& s, const TriangulatePathSeg& t) {
     if (!s.box.overlaps(t.box) || s.sharesEndWith(t)) return std::nullopt;
-    const PairInt first[] = {s.a, s.b}, second[] = {t.a, t.b};
-    PairInt x;
-    if (!VexaMathHelper::segInterSeg(first, second, x, /*bbox=*/false)) return std::nullopt;
-    const GridBox shared = s.box.sharedWith(t.box);
-    return PairInt(std::clamp(x.x, shared.minX, shared.maxX), std::clamp(x.y, shared.minY, shared.maxY));
-}
-
-/// An end of one segment that lies less than a grid unit beside the other, or else their crossing `x`.
-///
-/// Three edges that run within a unit of each other can cross anew after every rounded cut, until they are in pieces a
-/// few units long. Joining them at points that exist already stops that.
-PairInt snappedCrossing(const TriangulatePathSeg& s, const TriangulatePathSeg& t, PairInt x) {
-    double nearest = 1;
-    const auto consider = [&](const PairInt& end, const TriangulatePathSeg& other) {
-        const PairInt along = other.b - other.a;
-        const double distance = std::abs(static_cast<double>(VexaMathHelper::crossProduct(along, end - other.a))) /
-                                VexaMathHelper::length(along);
-        if (distance >= nearest || !other.box.contains(end)) return;
-        nearest = distance;
-        x = end;
-    };
-    for (const PairInt& end : {s.a, s.b}) consider(end, t);
-    for (const PairInt& end : {t.a, t.b}) consider(end, s);
-    return x;
+    return gridCrossing(s.a, s.b, t.a, t.b);
 }
 
 TriangulatePathSeg pairAt(const std::vector<PairInt>& pairs, size_t k) {
@@ -109,10 +84,10 @@ void Triangulate::resetTree(int minX, int maxX, int minY, int maxY) {
 GridBox Triangulate::confinePaths() {
     GridBox extent;
     for (const std::vector<PairInt>& path : paths_) extent.takeIn(path);
-    if (GridBox{-kReach, kReach, -kReach, kReach}.contains(extent)) return extent;
+    if (GridBox{-kNodingReach, kNodingReach, -kNodingReach, kNodingReach}.contains(extent)) return extent;
 
     for (std::vector<PairInt>& path : paths_) {
-        for (PairInt& p : path) p = {std::clamp(p.x, -kReach, kReach), std::clamp(p.y, -kReach, kReach)};
+        for (PairInt& p : path) p = withinNodingReach(p);
     }
     return confinePaths();
 }
@@ -271,7 +246,7 @@ bool Triangulate::checkSegInterSegs2(TriangulatePathSeg* segment) {
     if (!first) return false;
 
     const TriangulatePathSeg t = segments[first->second];
-    if (passesDone_ >= kPassesBeforeSnapping) x = snappedCrossing(s, t, x);
+    if (passesDone_ >= kPassesBeforeSnapping) x = snappedCrossing(s.a, s.b, t.a, t.b, x);
     segment->deleted = segments[first->second].deleted = true;
     if (repair_) tryAddPnt_modelAutoRepair(x);
     for (const auto& [from, to] : {std::pair(s.a, x), {x, s.b}, {t.a, x}, {x, t.b}}) {
@@ -374,7 +349,8 @@ bool Triangulate::checkSegsInterSegs2_(std::vector<PairInt>& pairs, std::vector<
             const TriangulatePathSeg s = pairAt(pairs, k), t = pairAt(pairs, j);
             std::optional<PairInt> x = crossingOf(s, t);
             if (!x) continue;
-            if (points.size() >= kPointsBeforeSnapping) x = snappedCrossing(s, t, *x);
+            // There was one point for each pair at the start, and every cut adds more pairs than points.
+            if (pairs.size() / 2 >= points.size() + kCutsBeforeSnapping) x = snappedCrossing(s.a, s.b, t.a, t.b, *x);
             splitPairAtCrossing(pairs, j, *x, points);
             splitPairAtCrossing(pairs, k, *x, points);
             points.push_back(*x);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <random>
 
 #include "geometry/triangulation/grid_geometry.h"
@@ -10,6 +11,20 @@
 namespace {
 
 using Rings = TwoLayerSegsPrepro::Rings;
+
+void assertNoded(const TwoLayerSegsPrepro& noder) {
+    auto live = noder.segs;
+    std::erase_if(live, [](const auto& seg) { return seg.dead; });
+    for (const auto& s : live) {
+        const PairInt a = noder.pnts[s.a].point, b = noder.pnts[s.b].point;
+        for (const auto& t : live) {
+            const PairInt c = noder.pnts[t.a].point, d = noder.pnts[t.b].point;
+            ASSERT_FALSE(liesStrictlyInside(c, a, b) || liesStrictlyInside(d, a, b));
+            ASSERT_FALSE(turnSign(a, b, c) * turnSign(a, b, d) < 0 && turnSign(c, d, a) * turnSign(c, d, b) < 0);
+            ASSERT_TRUE(&s == &t || !s.endsAt(t.a) || !s.endsAt(t.b));
+        }
+    }
+}
 
 TEST(TwoLayerSegsPrepro, CountsPiecesAndNodesByLayer) {
     const Rings square = {{{0, 0}, {4, 0}, {4, 0}, {4, 4}, {0, 4}}};
@@ -50,19 +65,24 @@ TEST(TwoLayerSegsPrepro, TanglesOnACoarseGridEndUpMeetingOnlyAtEnds) {
         };
         noder.clear();
         noder.preprocess(tangle(), tangle());
-
-        auto live = noder.segs;
-        std::erase_if(live, [](const auto& seg) { return seg.dead; });
-        for (const auto& s : live) {
-            const PairInt a = noder.pnts[s.a].point, b = noder.pnts[s.b].point;
-            for (const auto& t : live) {
-                const PairInt c = noder.pnts[t.a].point, d = noder.pnts[t.b].point;
-                ASSERT_FALSE(liesStrictlyInside(c, a, b) || liesStrictlyInside(d, a, b)) << round;
-                ASSERT_FALSE(turnSign(a, b, c) * turnSign(a, b, d) < 0 && turnSign(c, d, a) * turnSign(c, d, b) < 0);
-                ASSERT_TRUE(&s == &t || !s.endsAt(t.a) || !s.endsAt(t.b)) << round;
-            }
-        }
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(assertNoded(noder));
     }
+}
+
+TEST(TwoLayerSegsPrepro, SliversThatNearlyCoincideAreNotCutToShreds) {
+    TwoLayerSegsPrepro noder;
+    noder.scale = 1;
+    noder.preprocess({{{12, 12}, {3010, 15}, {3011, 15}, {10, 10}}}, {{{10, 11}, {3011, 13}, {3012, 13}, {12, 12}}});
+    ASSERT_LT(noder.segs.size(), 1000u);
+    assertNoded(noder);
+}
+
+TEST(TwoLayerSegsPrepro, NodesWildCoordinates) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    TwoLayerSegsPrepro noder;
+    noder.preprocess({{{-kInfinity, 1}, {kInfinity, 2}, {0, 1e30f}}}, {{{1, -kInfinity}, {2, kInfinity}, {-1e30f, 0}}});
+    assertNoded(noder);
 }
 
 }  // namespace
