@@ -18,6 +18,7 @@ std::uint32_t hashOf(const FVector3D& p) {
 }
 
 bool holdsAt(const std::vector<FVector3D>& vertices, std::uint32_t position, const FVector3D& p) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): 0.0 and -0.0 are meant to differ
     return position < vertices.size() && std::memcmp(&vertices[position], &p, sizeof p) == 0;
 }
 

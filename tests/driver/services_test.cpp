@@ -4,6 +4,8 @@
 #include "driver/mem_manager_base.h"
 #include "driver/progress_base.h"
 #include "driver/std_thread.h"
+#include "driver/task_base.h"
+#include "tests/kit/shared_pool.h"
 
 namespace {
 
@@ -21,6 +23,28 @@ TEST(Progress, MapsValuesAndLetsTheListenerCancel) {
     progress.setProgressBase(40, 2);
     EXPECT_THROW(progress.setProgressBase(0, 4), qel::ExceptionBase);
     EXPECT_EQ(seen, (std::vector<float>{70, 40}));
+}
+
+TEST(Progress, ATaskReportsToTheListenerThatWasSetBeforeItsStart) {
+    struct Reporter : qel::TaskBase {
+        void run() override {
+            setInfo("cutting", "layer 7");
+            setTaskProgress(12);
+            setProgressBase(30, 0);
+            setResultCode(5);
+        }
+    };
+    const kit::SharedPool pool(1);
+    const auto task = std::make_shared<Reporter>();
+    float heard = 0;
+    EXPECT_TRUE(task->setTaskProgressCallBack([&](float value) { heard = value; }));
+    ASSERT_TRUE(task->start(/*withFuture=*/false, qel::TaskPriority::Slicing));
+    EXPECT_FALSE(task->setTaskProgressCallBack([](float) {}));
+    task->waitForEnd();
+    EXPECT_EQ(heard, 12);
+    EXPECT_EQ(task->getProgress(), 30);
+    EXPECT_EQ(task->getInfo() + ", " + task->getInfoDetail(), "cutting, layer 7");
+    EXPECT_EQ(task->resultCode(), 5);
 }
 
 TEST(StdThread, RunsItsBodyElsewhereAndHandsBackItsError) {

@@ -219,6 +219,30 @@ TEST(Queries, OwnTablesAnswerUntilDroppedAndSurviveAShortenedBlock) {
     EXPECT_EQ(hitCounts(), std::pair(0, 0));
 }
 
+TEST(Queries, SteppingOnByHandLeavesOutTheOpenBucketOrCell) {
+    // Two small faces in neighbouring buckets and columns, which meet at x = z = 1.
+    VertexElements store;
+    store.triangle({0.5f, 0, 0.5f}, {1, 0, 1}, {1, 0.5f, 1});
+    store.triangle({1, 0, 1}, {1.5f, 0, 1.5f}, {1, 0.5f, 1});
+    store.forEach().preProcessSlice(2, 1);
+    store.forEach().preProcessSliceXY(1);
+    const VertexElementTravel& travel = store.elements().front()->travel();
+    for (const int steps : {1, 2}) {
+        const auto it = store.forEach().begin();
+        travel.setSliceAxialCoordinate(it.get(), 1);
+        travel.setSliceAxialCoordinateXY(it.get(), {1, 0}, {1, 1}, -FLT_MAX, FLT_MAX);
+        for (int step = 0; step < steps; ++step) {
+            travel.searchForNearSlicerArea(it.get());
+            travel.searchForNearSlicerAreaXY(it.get());
+        }
+        int atHeight = -1, inBox = -1;
+        travel.getSliceAxialHitVertexNormalTravel(it.get(), atHeight, nullptr, nullptr, nullptr);
+        travel.getSliceAxialHitVertexNormalXYTravel(it.get(), inBox, nullptr, nullptr, nullptr);
+        EXPECT_EQ(atHeight, 3 * (steps - 1));
+        EXPECT_EQ(inBox, 3 * (steps - 1));
+    }
+}
+
 TEST(FaceWalk, ReturnsEveryFaceWithItsStatusAndSkipsExcludedBlocks) {
     VertexElements store;
     EXPECT_FALSE(store.forEach().begin()->checkValid());
