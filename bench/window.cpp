@@ -1,19 +1,27 @@
-// How soon the window and a large model appear, and how long the event loop stalls meanwhile.
+// How soon the window and a large model appear, and how long the event loop stalls while the model is loaded,
+// sliced and sent. The printer is a stand-in on a thread of its own, reached by loopback.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include "bench/report.h"
+#include "examples/stand_in/stand_in_printer.h"
 #include "host/context/vesta_context.h"
 #include "host/files/io_manager.h"
+#include "host/jobs/job_executor.h"
 #include "host/kernel/app_main.h"
+#include "host/network/printer_network.h"
+#include "host/printers/printer_controller.h"
 #include "host/scene/space_manager.h"
+#include "host/slicing/slice_flow.h"
 #include "host/ui/kernel_ui.h"
 #include "host/view/camera_controller.h"
 #include "host/view/picking.h"
+#include "printer_link/discovery/discovery_protocol.h"
 #include "tests/app/virtual_screen.h"
 #include "tests/kit/qt/event_loop.h"
 #include "tests/kit/qt/fresh_user.h"
@@ -25,6 +33,7 @@ namespace {
 using namespace orbit_kernel;
 
 constexpr int kPicks = 10000;
+constexpr std::chrono::minutes kLongWait{10};
 
 /// The longest time between two turns of the event loop, without the frames drawn in it.
 class StallMeter : public QObject {
@@ -73,6 +82,54 @@ bool waitForModel(QQuickWindow* window) {
     });
 }
 
+bool timeSlicing(QQuickWindow* window, const QString& path) {
+    const auto waitForJobs = [] { return kit::runUntil(zvkernel::jobExecutorAvaillable, kLongWait); };
+    const StallMeter stalls(window);
+    bench::reportTime("Window: slicing at 11520 x 5120", bench::seconds([&] {
+                          SliceFlow::instance().exportTo(path);
+                          waitForJobs();
+                      }));
+    bench::reportTime("Window: longest stall while slicing", stalls.seconds());
+
+    auto& jobs = zvkernel::JobExecutor::instance();
+    SliceFlow::instance().exportTo(path + ".cancelled");
+    kit::runUntil([&] { return jobs.getName() == "SliceJob"; });
+    kit::runUntil([&] { return jobs.getName() != "SliceJob"; }, kLongWait);
+    kit::runFor(std::chrono::milliseconds(200));
+    bench::reportTime("Window: cancelling the slicing", bench::seconds([&] {
+                          jobs.stop();
+                          waitForJobs();
+                      }));
+    return QFile::exists(path);
+}
+
+bool timeSending(QQuickWindow* window, const QString& path, const QString& printerFolder) {
+    std::atomic<int> port = 0;
+    const std::unique_ptr<QThread> printerThread(QThread::create([&] {
+        const StandInPrinter printer({.port = 0, .saveDir = printerFolder});
+        port = printer.port();
+        QEventLoop().exec();
+    }));
+    printerThread->start();
+    kit::runUntil([&] { return port != 0; });
+
+    PrinterNetwork& network = PrinterNetwork::instance();
+    network.setPort(port);
+    network.admit({QHostAddress::LocalHost, "bench", "T406", "00", discovery::kWebSocketProtocol});
+    PrinterDevice& device = *network.device("bench");
+    kit::runUntil([&] { return isSelectable(device.state()); });
+
+    const StallMeter stalls(window);
+    bench::reportTime("Window: sending the file", bench::seconds([&] {
+                          device.send({path, "bench.zvdlp", nullptr});
+                          kit::runUntil([&] { return !device.hasUpload(); }, kLongWait);
+                      }));
+    bench::reportTime("Window: longest stall while sending", stalls.seconds());
+    printerThread->quit();
+    printerThread->wait();
+    return !device.deliveredFile().isEmpty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +147,7 @@ int main(int argc, char** argv) {
     bench::reportTime("Window: first frame, for a new user", bench::seconds([&] {
                           application = zvkernel::createApplication(ownArguments, argv);
                           session = std::make_unique<zvkernel::Session>(createVestaContext);
+                          PrinterController::instance().addPrinter("Vesta Box Works 12K");
                           good = session->start() && kit::runUntil([] { return getKernelUI()->appWindow(); });
                           if (!good) return;
                           window = qobject_cast<QQuickWindow*>(getKernelUI()->appWindow());
@@ -100,15 +158,21 @@ int main(int argc, char** argv) {
                       }));
     if (!good) return 1;
 
-    const StallMeter stalls(window);
+    auto stalls = std::make_unique<StallMeter>(window);
     bench::reportTime("Window: a model from its file to the screen", bench::seconds([&] {
                           zvkernel::IoManager::instance().open({path});
                           good = waitForModel(window);
                       }));
-    bench::reportTime("Window: longest stall meanwhile, drawing aside", stalls.seconds());
-    bench::reportTime("Window: longest frame meanwhile", stalls.longestFrame());
+    bench::reportTime("Window: longest stall meanwhile, drawing aside", stalls->seconds());
+    bench::reportTime("Window: longest frame meanwhile", stalls->longestFrame());
+    stalls.reset();
     bench::reportTime("Window: 10,000 picks", bench::seconds([] {
                           for (int i = 0; i < kPicks; ++i) pickSurface(QPointF(390 + i % 100 * 2, 280 + i / 100 * 2));
                       }));
+
+    PrinterController::instance().CurrentProfilecheck();
+    const kit::TempFolder printerFolder;
+    const QString slices = user / "model.zvdlp";
+    good = good && timeSlicing(window, slices) && timeSending(window, slices, printerFolder.path().c_str());
     return good ? 0 : 1;
 }

@@ -178,7 +178,7 @@ T.ApplicationWindow {
         close.accepted = closeStaus === CLOSESTAUS.CLOSE
         if (close.accepted)
             return
-        if (project && project.hasAnyNeedSave())
+        if (project.hasAnyNeedSave())
             closeProjectQuestion.open()
         else
             Qt.callLater(closeAccpet)
@@ -231,7 +231,6 @@ T.ApplicationWindow {
     }
     Connections {
         target: mainWindow.sliceFlow
-        ignoreUnknownSignals: true
 
         function onSaveSuccess(fileName) { mainWindow.showSaved(fileName) }
     }
@@ -311,7 +310,7 @@ T.ApplicationWindow {
         }
         LcdUsageScale {
             anchors { horizontalCenter: glItem.horizontalCenter; bottom: parent.bottom; bottomMargin: Constants.px(16) }
-            visible: mainWindow.printerController !== null && mainWindow.printerController.isdispPlottingScale
+            visible: mainWindow.printerController.isdispPlottingScale
         }
         Loader {
             id: toolPopup

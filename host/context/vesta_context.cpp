@@ -12,18 +12,25 @@
 #include "host/jobs/job_executor.h"
 #include "host/kernel/object_registry.h"
 #include "host/kernel/undo_proxy.h"
+#include "host/network/device_models.h"
+#include "host/network/printer_network.h"
+#include "host/printers/printer_controller.h"
+#include "host/printers/support_config_controller.h"
+#include "host/project/project.h"
 #include "host/render/frame_pacer.h"
 #include "host/render/scene_input_item.h"
 #include "host/render/scene_root.h"
 #include "host/render/view_cube.h"
 #include "host/scene/info_provider.h"
 #include "host/scene/layer_range.h"
+#include "host/scene/model_list.h"
 #include "host/scene/model_selector.h"
 #include "host/scene/space_manager.h"
 #include "host/settings/build_info.h"
 #include "host/settings/file_cache_system.h"
 #include "host/settings/preferences.h"
 #include "host/settings/translator.h"
+#include "host/slicing/slice_flow.h"
 #include "host/supports/configuration_manager.h"
 #include "host/tools/distance_tool.h"
 #include "host/tools/layout_tool.h"
@@ -44,6 +51,7 @@ void registerViewTypes() {
     qmlRegisterType<FramePacer>(kModule, 1, 0, "FramePacer");
     qmlRegisterType<SceneRoot>(kModule, 1, 0, "SceneRoot");
     qmlRegisterType<ViewCube>(kModule, 1, 0, "ViewCube");
+    qmlRegisterUncreatableMetaObject(device_state::staticMetaObject, kModule, 1, 0, "TransAndPrintState", {});
     qmlRegisterType(QUrl("qrc:/kernel/view/QuickScene3DWrapper.qml"), kModule, 1, 0, "QuickScene3DWrapper");
 }
 
@@ -84,6 +92,8 @@ VestaContext::VestaContext() {
     zvkernel::setUndoStack(add<SpaceManager>("SpaceManager").undoStack());
     add<ModelSelector>("ModelSelector");
     add<ConfigurationManager>("ConfigurationManager");
+    add<ModelListModel>("ModelListModel");
+    add<ModelListController>("ModelListController");
     add<LayerRange>("Command.ZsliderProvider");
     add<InfoProvider>("Command.InfoProvider");
     add<CameraController>("CameraController");
@@ -95,6 +105,17 @@ VestaContext::VestaContext() {
     add<Commands>("Command");
     add<StandardModels>("actionModel");
     add<ModelHistory>("Command.historyModelsCmd");
+
+    // Printing
+    registerObject("PrinterController.SlicerPara", &add<PrinterController>("PrinterController").slicerPara());
+    connect(this, &VestaContext::windowReady, &add<SupportConfigController>("SupportConfigController"),
+            &SupportConfigController::loadProfiles);
+    add<Project>("Project");
+    add<SliceFlow>("SliceFlow");
+    add<PrinterNetwork>("PrinterNetwork");
+    addGlobal<TransferModel>("cwModel");
+    addGlobal<NetModel>("cNetModel");
+    addGlobal<PrintControlModel>("qPrintParam");
 
     // Tools
     add<MoveTool>("Command.MovePanel");

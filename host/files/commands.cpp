@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "host/files/io_manager.h"
+#include "host/files/user_files.h"
 #include "host/jobs/run_job.h"
 #include "host/kernel/folders.h"
 #include "host/mesh/library_mesh.h"
@@ -23,19 +24,8 @@ constexpr int kLongestStem = 60;  // characters; within 255 bytes in any script
 
 QList<ModelN*> modelsToSave() { return selectionms().isEmpty() ? modelns() : selectionms(); }
 
-QString unusedPath(const QString& folder, const QString& stem) {
-    QString path = QDir(folder).filePath(stem + ".stl");
-    for (int number = 2; QFileInfo::exists(path); ++number) {
-        path = QDir(folder).filePath(stem + " (" + QString::number(number) + ").stl");
-    }
-    return path;
-}
-
 void write(const QString& path, const hostmesh::TriMesh& mesh, hostcore::Tracer& tracer) {
-    if (hostmesh::writeStl(path, mesh, &tracer)) return;
-    const QString reason =
-        Commands::tr("Could not write \"%1\". The folder may be read-only or the disk full.").arg(path);
-    throw std::runtime_error(reason.toStdString());
+    if (!hostmesh::writeStl(path, mesh, &tracer)) throw UserError(writeFailureText(path));
 }
 
 }  // namespace
@@ -50,7 +40,7 @@ QString fileStemOf(const QString& modelName) {
 void Commands::saveSelectionInOne() {
     if (modelns().isEmpty()) return;
     const QString proposal =
-        unusedPath(Preferences::instance().exportModelPath(), fileStemOf(modelsToSave().first()->objectName()));
+        unusedPath(Preferences::instance().exportModelPath(), fileStemOf(modelsToSave().first()->objectName()), "stl");
     zvkernel::askSaveFile({tr("Save STL"), proposal, "STL (*.stl)"}, [this](const QString& path) { saveInOne(path); });
 }
 
@@ -77,7 +67,7 @@ void Commands::saveEach(const QString& folder) {
         const float share = 1.0f / models.size();
         for (std::size_t i = 0; i < models.size(); ++i) {
             tracer.resetProgressScope(i * share, (i + 1) * share);
-            write(unusedPath(folder, fileStemOf(models[i].name)), models[i].baked(), tracer);
+            write(unusedPath(folder, fileStemOf(models[i].name), "stl"), models[i].baked(), tracer);
         }
         return folder;
     };

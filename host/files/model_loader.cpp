@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "host/files/user_files.h"
 #include "host/jobs/run_job.h"
 #include "host/mesh/library_mesh.h"
 #include "host/scene/arrange.h"
@@ -34,7 +35,7 @@ Loaded readAll(const QStringList& paths, viewkit_core::Progressor& progressor) {
             loaded.models.push_back(
                 zvkernel::createModelNData({std::move(mesh), paths[i], name}, &tracer, {.dumplicate = false}));
         } catch (const std::runtime_error& error) {
-            loaded.failures << ModelLoader::tr("Could not open \"%1\". %2").arg(name, error.what());
+            loaded.failures << openFailureText(paths[i], error.what());
         }
     }
     return loaded;

@@ -47,9 +47,8 @@ hostmesh::Box SpaceManager::platformBox() const {
     return {m_setup.platformSize * QVector3D(-0.5f, -0.5f, 0), m_setup.platformSize * QVector3D(0.5f, 0.5f, 1)};
 }
 
-bool SpaceManager::isInside(const ModelN& model) const {
+bool SpaceManager::isInside(const hostmesh::Box& box) const {
     const hostmesh::Box platform = platformBox();
-    const hostmesh::Box box = model.globalSpaceBox();
     for (int axis = 0; axis < 3; ++axis) {
         if (box.min[axis] < platform.min[axis] - kPlatformTolerance) return false;
         if (box.max[axis] > platform.max[axis] + kPlatformTolerance) return false;

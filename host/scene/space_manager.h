@@ -47,7 +47,8 @@ public:
 
     /// The build volume: centred on x = y = 0 and standing on z = 0.
     hostmesh::Box platformBox() const;
-    bool isInside(const ModelN& model) const;
+    bool isInside(const hostmesh::Box& box) const;
+    bool isInside(const ModelN& model) const { return isInside(model.globalSpaceBox()); }
 
     QList<ModelN*> models() const;
     int modelNumber() const { return static_cast<int>(m_models.size()); }

@@ -17,6 +17,7 @@
 #include "host/context/vesta_context.h"
 #include "host/jobs/job_executor.h"
 #include "host/kernel/app_main.h"
+#include "host/printers/printer_controller.h"
 #include "host/supports/configuration_manager.h"
 #include "host/ui/kernel_ui.h"
 #include "host/view/camera_controller.h"
@@ -73,6 +74,8 @@ void WindowTest::start() {
     const auto watch =
         QObject::connect(orbit_kernel::gContext, &orbit_kernel::VestaContext::windowReady, [&] { ready = true; });
     orbit_kernel::ConfigurationManager::instance().setSettingsPath(home / "Temp.json");  // tests run side by side
+    auto& printers = orbit_kernel::PrinterController::instance();
+    if (!printers.hasCachePrinters()) printers.addPrinter(firstPrinter());
     beforeWindow();
     const bool started = m_session->start() && runUntil([&] { return ready; }, kPatience);
     QObject::disconnect(watch);

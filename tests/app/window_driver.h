@@ -40,6 +40,8 @@ protected:
     void restart();
     /// Runs after the host objects are made and before the QML is loaded.
     virtual void beforeWindow() {}
+    /// What the user has added when the window first opens. Without a printer, it opens on the catalogue.
+    virtual QString firstPrinter() const { return "Vesta Box Works 12K"; }
 
     QQuickItem* item(const QString& name);
     /// Does not wait.

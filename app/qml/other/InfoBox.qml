@@ -20,7 +20,7 @@ GridLayout {
     }
 
     function refreshProject() {
-        projectName.text = (mainWindow.project && mainWindow.project.getProjectName()) || nothing
+        projectName.text = mainWindow.project.getProjectName() || nothing
     }
 
     component Name: BasicLabel {
@@ -57,7 +57,6 @@ GridLayout {
     }
     Connections {
         target: mainWindow.project
-        ignoreUnknownSignals: true
 
         function onProjectChanged() { box.refreshProject() }
         function onProjectSaved() { mainWindow.requestMenuDialogText(null, "MessageSingleBtnDlg", "SavedTipType") }

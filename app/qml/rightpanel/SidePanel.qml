@@ -23,6 +23,7 @@ Rectangle {
                 id: printerPanel
                 anchors.fill: parent
                 visible: !side.supportsShown
+                source: "PrinterPanel.qml"
             }
             Loader {
                 id: supportPanel

@@ -102,6 +102,7 @@ Card {
         }
         Spacer {}
         TopToolButton {
+            objectName: "printControl"
             visible: mainWindow.buildInfo.wifiEnabled
             iconName: "printer"
             name: qsTr("Print Control")

@@ -1,0 +1,147 @@
+#include "host/printers/support_config_controller.h"
+
+#include <QDir>
+#include <utility>
+
+#include "host/files/commands.h"
+#include "host/files/user_files.h"
+#include "host/kernel/folders.h"
+#include "host/printers/printer_controller.h"
+#include "host/ui/kernel_ui.h"
+
+namespace orbit_kernel {
+namespace {
+
+constexpr char kSuffix[] = "vbsupport";
+constexpr char kName[] = "displaySupportName";
+constexpr char kBuiltIn[] = "bisDefault";
+constexpr char kUsualProfile[] = "Column Support-Medium";
+
+QString ownFolder() { return zvkernel::dataFolder() + "/SupportProfiles"; }
+
+QFileInfoList filesIn(const QString& folder, const QString& suffix) {
+    return QDir(folder).entryInfoList({"*." + suffix}, QDir::Files);
+}
+
+SupportProfile readProfile(const QString& path) {
+    SupportProfile profile;
+    for (const QString& line : QString::fromUtf8(readSmallFile(path)).split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        requireUndamaged(line.contains('='));
+        profile.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
+    }
+    requireUndamaged(!profile.value(kName).isEmpty());
+    return profile;
+}
+
+bool writeProfile(const SupportProfile& profile, const QString& folder) {
+    QString text;
+    for (const QString& key : profile.keys()) text += key + '=' + profile[key] + '\n';
+    const QString path = unusedPath(folder, fileStemOf(profile[kName]), kSuffix);
+    const bool written = mkMutiDir(folder) && writeSmallFile(path, text.toUtf8());
+    if (!written) showMessage(writeFailureText(path));
+    return written;
+}
+
+}  // namespace
+
+SupportConfigController::SupportConfigController() : m_printer(PrinterController::instance().currentPrinterName()) {
+    connect(&ConfigurationManager::instance().setting(), &CommonSetting::changed, this,
+            &SupportConfigController::valuesChanged);
+    connect(&PrinterController::instance(), &PrinterController::currentChanged, this, [this] {
+        const QString printer = PrinterController::instance().currentPrinterName();
+        if (std::exchange(m_printer, printer) != printer) chooseForResin();
+    });
+}
+
+void SupportConfigController::loadProfiles() {
+    m_profiles.clear();
+    for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
+        try {
+            m_profiles << readProfile(file.filePath());
+        } catch (const UserError& error) {
+            showMessage(openFailureText(file.filePath(), error.what()));
+        }
+    }
+    chooseForResin();
+}
+
+QList<SupportProfile> SupportConfigController::offered() const {
+    QList<SupportProfile> profiles;
+    for (const SupportProfile& profile : m_profiles) {
+        if (profile.value("frontPrinterName", m_printer) == m_printer) profiles << profile;
+    }
+    return profiles;
+}
+
+QStringList SupportConfigController::visSupports() const {
+    QStringList names;
+    for (const SupportProfile& profile : offered()) names << profile[kName];
+    return names;
+}
+
+int SupportConfigController::curSupportType() const { return visSupports().indexOf(values()[kName]); }
+
+void SupportConfigController::changeCurSupportType(int index) {
+    if (index >= 0 && index < offered().size()) choose(offered().at(index));
+}
+
+bool SupportConfigController::bisDefault() const { return values()[kBuiltIn] == "true"; }
+
+void SupportConfigController::setfrontResinName(const QString& name) {
+    if (std::exchange(m_resin, name) != name) chooseForResin();
+}
+
+void SupportConfigController::setfrontThickness(const QString& thickness) {
+    if (std::exchange(m_thickness, thickness) != thickness) chooseForResin();
+}
+
+void SupportConfigController::choose(const SupportProfile& profile) {
+    m_savedValues = profile;
+    ConfigurationManager::instance().setting().load(profile);
+    emit curSupportTypeChanged();
+}
+
+void SupportConfigController::chooseForResin() {
+    const QList<SupportProfile> profiles = offered();
+    for (const SupportProfile& profile : profiles) {
+        const bool fits = profile["frontResinName"] == m_resin && profile["frontThickness"] == m_thickness;
+        if (fits && !m_resin.isEmpty()) return choose(profile);
+    }
+    const bool currentSuits = curSupportType() >= 0 && !values().contains("frontResinName");
+    if (currentSuits) return emit curSupportTypeChanged();
+    choose(profiles.value(std::max(0, visSupports().indexOf(kUsualProfile))));
+}
+
+void SupportConfigController::importText(const QString& folder) {
+    for (const QFileInfo& file : filesIn(folder, kSuffix)) {
+        try {
+            adopt(readProfile(file.filePath()));
+        } catch (const UserError& error) {
+            showMessage(openFailureText(file.filePath(), error.what()));
+        }
+    }
+}
+
+/// Nothing is replaced: where the name is taken by other values, it gets a number in brackets.
+void SupportConfigController::adopt(SupportProfile profile) {
+    const QString wanted = profile[kName];
+    const auto hasName = [&profile](const SupportProfile& held) { return held[kName] == profile[kName]; };
+    if (!m_profiles.contains(profile)) profile[kBuiltIn] = "false";
+    for (int number = 2; !m_profiles.contains(profile) && std::ranges::any_of(m_profiles, hasName); ++number) {
+        profile[kName] = wanted + " (" + QString::number(number) + ')';
+    }
+    if (!m_profiles.contains(profile)) {
+        if (!writeProfile(profile, ownFolder())) return;
+        m_profiles << profile;
+    }
+    changeCurSupportType(visSupports().indexOf(profile[kName]));
+}
+
+void SupportConfigController::exportText(const QString& folder) {
+    if (curSupportType() < 0 || !writeProfile(values(), folder)) return;
+    m_savedValues = values();
+    emit valuesChanged();
+}
+
+}  // namespace orbit_kernel

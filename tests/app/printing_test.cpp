@@ -1,0 +1,211 @@
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "examples/stand_in/stand_in_printer.h"
+#include "host/network/printer_network.h"
+#include "host/printers/printer_controller.h"
+#include "host/scene/model_selector.h"
+#include "host/scene/space_manager.h"
+#include "tests/app/window_driver.h"
+#include "tests/host/sliced_file.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/qt/private_network.h"
+
+namespace {
+
+using namespace orbit_kernel;
+using testing::HasSubstr;
+
+class Printing : public kit::WindowTest {
+protected:
+    bool comesToRead(const QString& name, const QString& text) {
+        return kit::runUntil([&] { return textOf(name) == text; });
+    }
+    QString resinShown() { return item("resinRow")->property("value").toString(); }
+    void openBrick() { openModel(stlFile("brick.stl", kit::box({0, 0, 0}, {20, 10, 2}))); }
+};
+
+class NewUser : public Printing {
+protected:
+    QString firstPrinter() const override { return {}; }
+};
+
+kit::Triangles placedTriangles(const ModelN& model) {
+    const hostmesh::TriMesh mesh = model.placedMesh().baked();
+    kit::Triangles triangles(mesh.faces.size());
+    for (std::size_t face = 0; face < mesh.faces.size(); ++face) {
+        std::ranges::transform(mesh.corners(face), triangles[face].begin(),
+                               [](const QVector3D& v) { return FVector3D(v.x(), v.y(), v.z()); });
+    }
+    return triangles;
+}
+
+/// For clones of a solid whose every section has its centre over the middle of the solid's box.
+void expectLayersShowTheScene(const kit::SlicedFile& file) {
+    for (int layer = 3; layer < static_cast<int>(file.info.layerCount); layer += 29) {
+        double area = 0;
+        QPointF centre;
+        for (const ModelN* model : modelns()) {
+            area += kit::sectionAt(placedTriangles(*model), (layer + 0.5) * file.info.layerHeight).area;
+            centre += model->globalSpaceBox().center().toPointF() / modelns().size();
+        }
+        const auto exposed = file.layer(layer);
+        EXPECT_NEAR(exposed.area, area, 0.003 * area) << "layer " << layer;
+        EXPECT_LT((exposed.centre - centre).manhattanLength(), 0.02) << "layer " << layer;
+    }
+}
+
+TEST_F(NewUser, AddsAPrinterPlacesExportsSendsAndPrints) {
+    // Where a scan would leave this machine, the road ends with the export.
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str(), .password = "open sesame"});
+
+    item("addPrinterDialog");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isShown("dialogClose"));
+    click("series1");
+    enter("printerSearch", "t4");
+    EXPECT_FALSE(isShown("add KM27 PLUS"));
+    click("add T406");
+    EXPECT_EQ(textOf("infoPrinter"), "T406");
+    EXPECT_TRUE(isShown("noProfile"));
+
+    openModel(stlFile("ring.stl", kit::torus({0, 0, 0}, 8, 2)));
+    click("tool_rotate");
+    enter("rotateX", "90");
+    click("tool_scale");
+    enter("percentX", "50");
+    clickThrough({"tool_clone", "cloneStart"});
+    const SceneState cloned = SpaceManager::instance().state();
+    clickThrough({"tool_layout", "layoutStart"});
+    waitForJobs();
+    click("tool_undo");
+    ASSERT_EQ(SpaceManager::instance().state(), cloned);
+    ASSERT_EQ(modelns().size(), 2);
+
+    click("next");
+    choose("profileChoice", 2);
+    click("moreParameters");
+    EXPECT_FALSE(isEnabled("exposureTime"));
+    click("editParameters");
+    enter("exposureTime", "2.7");
+    screenshot("parameters");
+    clickThrough({"parametersNext", "next", "next"});
+    EXPECT_EQ(resinShown(), "T406_Temporary_restoration_resin");
+    click("exportToLocal");
+    EXPECT_EQ(textOf("messageText"), "Parameters have been changed. Do you want to save?");
+    click("dialogCancel");
+    chooseFile(home / "rings");
+    waitForJobs();
+    screenshot("exported");
+    press(Qt::Key_Escape);
+
+    const kit::SlicedFile file(home / "rings.zvdlp");
+    EXPECT_EQ(file.info.layerCount, 200u);
+    EXPECT_EQ(file.print.normalExposureTime, 2.7f);
+    EXPECT_EQ(file.print.bottomExposureTime, 30);
+    EXPECT_EQ(file.print.normalLiftSpeed, 60);
+    EXPECT_EQ(file.print.normalLightOffTime, 2);
+    expectLayersShowTheScene(file);
+
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    clickThrough({"sendToPrinter", "dialogCancel"});
+    EXPECT_TRUE(comesToRead("deviceState0", "Password error"));
+    EXPECT_FALSE(isEnabled("deviceCheck0"));
+    enter("password0", "open sesame");
+    click("deviceCheck0");
+    enter("password0", "open sesame");
+    EXPECT_FALSE(isEnabled("sendOk"));
+    enter("sliceName", "a/..");
+    clickThrough({"deviceCheck0", "sendOk"});
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cannot be used"));
+    enter("sliceName", "../sent");
+    clickThrough({"saveCopy", "sendOk"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+    waitForJobs();
+    press(Qt::Key_Escape);
+    screenshot("sent");
+    const std::string exported = kit::readFile((home / "rings.zvdlp").toStdString());
+    EXPECT_TRUE(kit::readFile(printerFolder / "sent.zvdlp") == exported);
+    EXPECT_TRUE(kit::readFile((home / "sent.zvdlp").toStdString()) == exported);
+
+    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    EXPECT_TRUE(comesToRead("deviceState0", "Printing"));
+    EXPECT_TRUE(kit::runUntil([&] { return textOf("printProgress0").contains("of 200"); }));
+    click("pausePrint0");
+    EXPECT_TRUE(comesToRead("deviceState0", "Paused"));
+    EXPECT_EQ(printer.status().printStatus, PrintStatusPara::Stop);
+    clickThrough({"stopPrint0", "dialogAccept"});
+    EXPECT_TRUE(comesToRead("deviceState0", "Stopped"));
+    EXPECT_EQ(printer.status().printStatus, PrintStatusPara::End);
+
+    clickThrough({"dialogClose", "expandPrinter0"});
+    EXPECT_EQ(textOf("deviceName0"), "T406");
+}
+
+TEST_F(Printing, OwnProfilesAreMadeInTheDialogAndOutliveTheProgram) {
+    openBrick();
+    clickThrough({"next", "moreParameters"});
+    EXPECT_FALSE(isEnabled("removeProfiles") || isEnabled("removeThickness") || isEnabled("renameProfile"));
+    choose("thicknessChoice", 2);
+    EXPECT_EQ(textOf("exposureTime"), "3.6");
+    click("addProfile");
+    enter("nameField", "Mine");
+    enter("exposureTime", "4.4");
+    enter("xAxisShrinkage", "101.25");
+    EXPECT_EQ(item("profileChoice")->property("currentText"), "Mine");
+    click("dialogClose");
+    EXPECT_EQ(evaluate("mainWindow.curState"), 0);
+    EXPECT_EQ(textOf("infoFloors"), "20");
+
+    restart();
+    EXPECT_EQ(resinShown(), "Mine");
+    const ResinParameters values = PrinterController::instance().currentSetup()->profile->values;
+    EXPECT_EQ(values.exposureTime, 4.4);
+    EXPECT_EQ(values.xAxisShrinkage, 1.0125);
+    click("exportConfig");
+    chooseFile(home / "");
+    EXPECT_TRUE(QFile::exists(home / "Mine 0.1.vbresin"));
+    press(Qt::Key_Escape);
+
+    openBrick();
+    clickThrough({"next", "removeProfiles", "dialogClose"});
+    EXPECT_EQ(resinShown(), "Standard Resin");
+    click("removePrinter");
+    item("addPrinterDialog");
+}
+
+TEST_F(Printing, TheListSelectsAndUnsavedWorkIsAskedAbout) {
+    for (int i = 0; i < 3; ++i) openBrick();
+    click("modelRow0");
+    click("modelRow2", Qt::ShiftModifier);
+    EXPECT_TRUE(item("chooseAll")->property("checked").toBool());
+    click("modelRow1", Qt::ControlModifier);
+    EXPECT_EQ(selectionms(), (QList{modelns()[0], modelns()[2]}));
+    clickThrough({"modelHide1", "modelTransparent1"});
+    EXPECT_TRUE(!modelns()[1]->isVisible() && modelns()[1]->isTransparent());
+    click("listDelete");
+    ASSERT_EQ(modelns().size(), 1);
+
+    window().close();
+    item("closeProjectQuestion");
+    click("dialogAccept");
+    chooseFile(home / "work");
+    waitForJobs();
+    EXPECT_EQ(acceptMessage(), "Saved Successfully");
+    EXPECT_EQ(textOf("infoProject"), "work");
+
+    openBrick();
+    openModel(home / "work.zv3d");
+    click("dialogClose");
+    EXPECT_EQ(modelns().size(), 2);
+    openModel(home / "work.zv3d");
+    click("dialogCancel");
+    EXPECT_EQ(modelns().size(), 1);
+}
+
+}  // namespace

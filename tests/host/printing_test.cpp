@@ -1,0 +1,340 @@
+#include <QDir>
+#include <QJsonArray>
+#include <QtEndian>
+#include <set>
+
+#include "host/files/user_files.h"
+#include "host/kernel/folders.h"
+#include "host/printers/printer_controller.h"
+#include "host/printers/support_config_controller.h"
+#include "host/project/project.h"
+#include "host/settings/preferences.h"
+#include "host/slicing/preview.h"
+#include "host/slicing/slice_flow.h"
+#include "sdk/formats/zvdlp/v3/zvdlp_serializer.h"
+#include "tests/host/host_fixture.h"
+#include "tests/host/sliced_file.h"
+#include "tests/kit/shapes.h"
+
+namespace {
+
+using namespace orbit_kernel;
+using testing::HasSubstr;
+
+hostmesh::TriMesh block(float x, float y, float z) {
+    hostmesh::TriMesh mesh;
+    for (const auto& [a, b, c] : kit::box({-x / 2, -y / 2, 0}, {x / 2, y / 2, z})) {
+        mesh.addTriangle({a.x, a.y, a.z}, {b.x, b.y, b.z}, {c.x, c.y, c.z});
+    }
+    return mesh;
+}
+
+class Printing : public kit::HostTest {
+protected:
+    Printing() { use("T406"); }
+
+    void use(const QString& printer) {
+        printers.addPrinter(printer);
+        printers.CurrentProfilecheck();
+    }
+    /// As QML does.
+    void edit(const char* parameter, const QVariant& value) { printers.slicerPara().setProperty(parameter, value); }
+    ResinProfile profile() const { return *printers.currentSetup()->profile; }
+
+    kit::SlicedFile sliced() {
+        SliceFlow::instance().exportTo(home / "out.zvdlp");
+        waitForJobs();
+        return kit::SlicedFile(home / "out.zvdlp");
+    }
+    std::string takeMessage() {
+        const auto shown = std::exchange(dialogs, {});
+        return shown.size() == 1 ? shown.front().text.toStdString() : std::to_string(shown.size()) + " dialogs";
+    }
+
+    PrinterController& printers = PrinterController::instance();
+    Project& project = Project::instance();
+};
+
+TEST_F(Printing, EveryPrinterOfTheCatalogueIsUsable) {
+    for (const PrinterModel& model : printerCatalogue()) {
+        SCOPED_TRACE(model.name.toStdString());
+        use(model.name);
+        EXPECT_TRUE(QFile::exists(model.picture.mid(3)));
+        EXPECT_EQ(space().printSetup().layerHeight, 0.05f);
+        for (const auto& [label, pixels, size] : model.screens) {
+            EXPECT_NEAR(size.x() / pixels.width(), size.y() / pixels.height(), 0.006);
+        }
+        for (const ResinProfile& each : model.profiles) EXPECT_EQ(usableProfileFrom(toJson(each)), each);
+    }
+}
+
+TEST_F(Printing, EditsStayWithOwnProfilesAndNeverChangeBuiltInOnes) {
+    const ResinProfile builtIn = profile();
+    edit("exposureTime", 7.26);
+    edit("firstLayerCount", 4000);
+    EXPECT_TRUE(printers.bisDefaultResinParamChanged());
+    printers.startAddProfile();
+    printers.endAddProfile(builtIn.name, 0.05);
+    EXPECT_EQ(takeMessage(), "This name already exists");
+    printers.startAddProfile();
+    printers.endAddProfile("Mine", 0.03);
+    edit("lightOffDelay", 5);
+    EXPECT_FALSE(printers.bisDefaultResinParamChanged());
+    EXPECT_EQ(space().printSetup().layerHeight, 0.03f);
+
+    printers.changeCurrentProfile(builtIn.name, "0.03");
+    EXPECT_EQ(profile(), builtIn);
+    printers.removeProfiles(builtIn.name);
+    printers.changeCurrentProfile("Mine", "0.1");
+    printers.renameProfile("Ours");
+    const ResinProfile own = profile();
+    EXPECT_EQ(std::tuple(own.name, own.values.exposureTime, own.values.firstLayerCount, own.values.lightOffDelay),
+              std::tuple(QString("Ours"), 7.3, 50.0, 5.0));
+
+    printers.exportText(home / "");
+    printers.removeProfiles("Ours");
+    EXPECT_EQ(profile(), builtIn);
+    for (int time = 0; time < 2; ++time) printers.importText(home / "");
+    EXPECT_EQ(profile(), own);
+    EXPECT_EQ(printers.profiles().size(), 4);
+    EXPECT_EQ(PrinterController().currentSetup(), printers.currentSetup());
+}
+
+TEST_F(Printing, DamagedProfilesAreReportedAndLoseNothing) {
+    QJsonObject tooLong = toJson(profile()), lacking = tooLong, foreign = tooLong, sound = tooLong;
+    tooLong["exposureTime"] = 1e9;
+    lacking.remove("liftingSpeed");
+    foreign["printer"] = "Elsewhere 9";
+    sound["name"] = "Sound";
+    const auto before = printers.currentSetup();
+    for (const QJsonObject& bad : {tooLong, lacking, foreign, QJsonObject()}) {
+        writeJsonFile(home / "bad.vbresin", {{"resinProfiles", QJsonArray{sound, bad}}});
+        printers.importFile(home / "bad.vbresin");
+        EXPECT_THAT(takeMessage(), HasSubstr("bad.vbresin"));
+    }
+    EXPECT_EQ(printers.currentSetup(), before);
+    EXPECT_FALSE(printers.profiles().contains("Sound"));
+
+    const QString store = zvkernel::dataFolder() + "/printers.json";
+    QJsonObject stored = readJsonFile(store);
+    stored["profiles"] = QJsonArray{lacking, sound};
+    writeJsonFile(store, stored);
+    PrinterController restarted;
+    restarted.loadQmlPrinters();
+    EXPECT_THAT(takeMessage(), HasSubstr("damaged"));
+    EXPECT_TRUE(restarted.profiles().contains("Sound"));
+    EXPECT_EQ(readJsonFile(zvkernel::dataFolder() + "/printers damaged.json"), stored);
+}
+
+TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
+    auto& supports = SupportConfigController::instance();
+    writeSmallFile(home / "a.vbsupport", "\ndisplaySupportName=Any one\nmDiameter=1");
+    writeSmallFile(home / "b.vbsupport",
+                   "displaySupportName=Any one\nmDiameter=2\nfrontPrinterName=T406\n"
+                   "frontResinName=Wax\nfrontThickness=0.05\n");
+    supports.importText(home / "");
+    supports.loadProfiles();
+    supports.setfrontThickness("0.05");
+    supports.setfrontResinName("Wax");
+    EXPECT_EQ(supports.values()["displaySupportName"], "Any one (2)");
+    use("KM27 PLUS");
+    EXPECT_EQ(supports.visSupports(), QStringList{"Any one"});
+    EXPECT_EQ(supports.values()["mDiameter"], "1");
+}
+
+TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
+    addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
+    const auto plain = sliced().layer(5);
+    EXPECT_NEAR(plain.area, 20.025 * 10.025, 0.05);
+    EXPECT_LT((plain.centre - QPointF(30, -20)).manhattanLength(), 0.01);
+
+    edit("xAxisShrinkage", 1.1);
+    edit("zAxisShrinkage", 1.1);
+    edit("xyAxisShrinkage", 0.05);
+    const auto grown = sliced();
+    EXPECT_EQ(grown.info.layerCount, 11u);
+    for (const int layer : {0, 9}) EXPECT_NEAR(grown.layer(layer).area, (22.0275 + 0.1) * (10.025 + 0.1), 0.1);
+    EXPECT_LT((grown.layer(5).centre - plain.centre).manhattanLength(), 0.01);
+
+    printers.resetEditProfile();
+    edit("antiAliasingMinValue", 100);
+    edit("antiAliasingMaxValue", 200);
+    const auto greys = sliced().layer(5).pixelsByGrey;
+    EXPECT_GE(greys.begin()->first, 99);
+    EXPECT_NEAR(greys.rbegin()->first, 200, 1);
+
+    printers.resetEditProfile();
+    edit("grayValueRange", true);
+    edit("grayValueRangeValue", 5);
+    EXPECT_GT(sliced().layer(5).pixelsByGrey.size(), plain.pixelsByGrey.size());
+    edit("antiAliasing", false);
+    EXPECT_EQ(sliced().layer(5).pixelsByGrey.size(), 1u);
+
+    use("Vesta Box Studio 4K");
+    EXPECT_LT((sliced().layer(5).centre - QPointF(-30, -20)).manhattanLength(), 0.01);
+}
+
+TEST_F(Printing, TheWritersGetEveryKeyTheyAskFor) {
+    // Version 3 holds whole seconds, and the user is shown the value that the file gets.
+    use("Vesta Box Mini 4K");
+    edit("exposureTime", 3.6);
+    EXPECT_EQ(printers.slicerPara().value("exposureTime"), 4.0);
+    addModel(block(5, 5, 0.2f));
+    SliceFlow::instance().exportTo(home / "3.zvdlp");
+    waitForJobs();
+    const printer::Delivery file(*qel::ZvdlpSerializer::Create(), (home / "3.zvdlp").toStdString());
+    auto words = file.numbers<std::uint16_t>(qel::ZvdlpSerializer::DataInfo::FileHead2);
+    for (std::uint16_t& word : words) word = qFromBigEndian(word);
+    EXPECT_THAT(words, testing::ElementsAre(4, 1, 36, 4, 6, 120, 6, 120, 120, 255, 255));
+
+    use("T406");
+    const kit::SlicedFile four = sliced();
+    using Item = kit::SlicedFile::Item;
+    EXPECT_THAT(four.items.numbers<float>(Item::LayerInfoHead, 0),
+                testing::ElementsAre(6, 120, 0, 120, 120, 0, 120, 0, 0, 0, 255));
+    EXPECT_EQ(four.info.printTime, 4 * (25 + 1 + 3 + 3u));
+    EXPECT_GT(four.items.bytes(Item::SmallPreview).size(), 500u);
+}
+
+TEST(Preview, ShowsTheNearerModelInsideAMargin) {
+    hostmesh::TriMesh hidden = block(2, 2, 2), cube = block(30, 30, 30);
+    for (QVector3D& vertex : hidden.vertices) vertex += {0, 0, 14};
+    const QImage picture = renderPreview(std::vector{cube, hidden}, 100);
+    EXPECT_EQ(picture, renderPreview(std::vector{cube}, 100));
+    EXPECT_EQ(picture.pixel(0, 50), picture.pixel(50, 99));
+    const std::set<QRgb> topLeftRightAndGround{picture.pixel(50, 20), picture.pixel(35, 65), picture.pixel(80, 65),
+                                               picture.pixel(0, 0)};
+    EXPECT_EQ(topLeftRightAndGround.size(), 4u);
+}
+
+TEST_F(Printing, AFailedOrCancelledExportKeepsTheEarlierFile) {
+    ModelN* model = addModel(block(20, 20, 3));
+    const QString path = home / "slices/kept.zvdlp";
+    kit::writeFile(path.toStdString(), "earlier");
+    SliceFlow& flow = SliceFlow::instance();
+    QObject::connect(&flow, &SliceFlow::saveSuccess, [] { ADD_FAILURE() << "reported as saved"; });
+
+    flow.exportTo(home / "missing/a.zvdlp");
+    waitForJobs();
+    EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+    {
+        const kit::FullDisk full(20'000);
+        flow.exportTo(path);
+        waitForJobs();
+    }
+    EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+
+    auto& jobs = zvkernel::JobExecutor::instance();
+    const auto stopper = QObject::connect(&jobs, &zvkernel::JobExecutor::jobStart, [&] {
+        if (jobs.getName() == "ZVDLPExporter") jobs.stop();
+    });
+    flow.exportTo(path);
+    waitForJobs();
+    QObject::disconnect(stopper);
+
+    model->translate({500, 0, 0});
+    flow.exportTo(path);
+    waitForJobs();
+    EXPECT_THAT(takeMessage(), HasSubstr("nothing to print"));
+    EXPECT_EQ(readSmallFile(path), "earlier");
+    EXPECT_EQ(QDir(home / "slices").entryList(QDir::Files), QStringList{"kept.zvdlp"});
+}
+
+TEST_F(Printing, AModelThatWouldBeCutOffRaisesAQuestion) {
+    addModel(block(191, 10, 0.2f), "wide.stl");
+    Preferences::instance().setProperty("exportSlicePath", home / "");
+    Preferences::instance().setProperty("saveBothSliceProject", true);
+    edit("xAxisShrinkage", 1.02);
+    SliceFlow::instance().saveSlicerFile(/*unattended=*/true);
+    EXPECT_TRUE(zvkernel::jobExecutorAvaillable());
+    EXPECT_THAT(takeMessage(), HasSubstr("cut off: wide.stl"));
+    SliceFlow::instance().accept();
+    waitForJobs();
+    EXPECT_EQ(QDir(home / "").entryList({"wide*"}), (QStringList{"wide.zv3d", "wide.zvdlp"}));
+}
+
+TEST(SliceFileName, IsTheLastPathComponent) {
+    const std::pair<QString, QString> cases[] = {{"a", "a.zvdlp"},
+                                                 {"a.zvdlp", "a.zvdlp"},
+                                                 {"../../b.c", "b.c.zvdlp"},
+                                                 {"/etc\\d", "d.zvdlp"},
+                                                 {"", ""},
+                                                 {"a/", ""},
+                                                 {"a/.", ""},
+                                                 {"..", ""}};
+    for (const auto& [typed, name] : cases) EXPECT_EQ(sliceFileName(typed), name) << typed.toStdString();
+}
+
+TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
+    ModelN* first = addModel(block(3, 4, 5), "first.stl");
+    first->setPlacement({{1.1f, -2, 3}, {10, 20, 30}, {-1, 2, 0.3f}});
+    first->setVisible(false);
+    const zvkernel::SupportOrigin origin{"origin.stl", first->modelNData(), first->placement(), "{points}"};
+    const auto mesh = std::make_shared<hostmesh::TriMesh>(block(6, 6, 6));
+    addToFreeSpots({ModelN::create(zvkernel::createModelNData({mesh, {}, "sup_origin", 1, origin}))});
+    edit("exposureTime", 9);
+    const SceneState saved = space().state();
+    project.saveTo(home / "p.zv3d");
+    waitForJobs();
+    EXPECT_FALSE(project.hasAnyNeedSave());
+    space().edit([&] { first->translate({1, 0, 0}); });
+    EXPECT_TRUE(project.hasAnyNeedSave());
+
+    printers.removePrinter("T406");
+    use("KM27 PLUS");
+    project.open(home / "p.zv3d");
+    waitForJobs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(modelns().first(), first);
+    QMetaObject::invokeMethod(dialogs.front().receiver, "resetPlatform");
+
+    ASSERT_EQ(modelns().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ModelN& model = *modelns()[i];
+        EXPECT_EQ(model.objectName(), saved.entries[i].model->objectName());
+        EXPECT_EQ(model.placement(), saved.entries[i].placement);
+        EXPECT_EQ(model.modelNData()->mesh->vertices, saved.entries[i].data->mesh->vertices);
+        EXPECT_EQ(model.modelNData()->mesh->faces, saved.entries[i].data->mesh->faces);
+        EXPECT_EQ(model.isVisible(), i == 1);
+    }
+    const zvkernel::SupportOrigin& loaded = modelns()[1]->modelNData()->origin.value();
+    EXPECT_EQ(std::tie(loaded.name, loaded.placement, loaded.supportPoints),
+              std::tie(origin.name, origin.placement, origin.supportPoints));
+    EXPECT_EQ(loaded.data, modelns()[0]->modelNData());
+    EXPECT_EQ(printers.currentPrinterName(), "T406");
+    EXPECT_EQ(profile().values.exposureTime, 9);
+    EXPECT_EQ(project.getProjectName(), "p");
+    EXPECT_FALSE(project.hasAnyNeedSave());
+}
+
+TEST_F(Printing, ADamagedProjectOrAFailedSaveLosesNothing) {
+    addModel(block(3, 4, 5));
+    project.saveTo(home / "p.zv3d");
+    waitForJobs();
+    const QByteArray good = readSmallFile(home / "p.zv3d");
+    addModel(block(5, 5, 5));
+    const SceneState unsaved = space().state();
+
+    QByteArrayList damaged{{}, good + 'x', good.left(good.size() - 1), good.left(40)};
+    for (int i = 0; i < good.size(); i += i < 16 ? 1 : 37)
+        damaged << QByteArray(good).replace(i, 1, QByteArray(1, ~good[i]));
+    for (const QByteArray& bytes : damaged) {
+        writeSmallFile(home / "bad.zv3d", bytes);
+        project.open(home / "bad.zv3d");
+        waitForJobs();
+        EXPECT_THAT(takeMessage(), HasSubstr("damaged"));
+    }
+    {
+        const kit::FullDisk full(100);
+        project.saveZV3D(/*thenStartNew=*/true);
+        waitForJobs();
+    }
+    EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+    EXPECT_EQ(readSmallFile(home / "p.zv3d"), good);
+    EXPECT_EQ(space().state(), unsaved);
+    project.newZV3D();
+    EXPECT_EQ(dialogs.at(0).name, "NewProjectMessageDlg");
+    EXPECT_EQ(space().state(), unsaved);
+}
+
+}  // namespace

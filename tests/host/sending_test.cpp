@@ -1,0 +1,195 @@
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocketServer>
+
+#include "examples/stand_in/stand_in_printer.h"
+#include "host/network/device_models.h"
+#include "host/network/printer_network.h"
+#include "host/printers/printer_controller.h"
+#include "printer_link/discovery/discovery_protocol.h"
+#include "sdk/formats/checksum/check_sum.h"
+#include "tests/host/host_fixture.h"
+#include "tests/kit/qt/log_capture.h"
+#include "tests/kit/qt/private_network.h"
+
+namespace {
+
+using namespace orbit_kernel;
+using namespace orbit_kernel::device_state;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+/// Printers are admitted by hand, so nothing is broadcast.
+class Sending : public kit::HostTest {
+protected:
+    void switchOn(const QString& password = {}) {
+        const quint16 port = network.devices().isEmpty() ? 0 : network.port();
+        printer.emplace(StandInPrinter::Options{port, printerFolder.path().c_str(), password});
+        network.setPort(printer->port());
+        admit("unit", "T406");
+    }
+
+    void admit(const QString& number, const QString& name, const QString& protocol = discovery::kWebSocketProtocol) {
+        network.admit({QHostAddress::LocalHost, number, name, "00", protocol});
+    }
+
+    PrinterDevice& device() { return *network.device("unit"); }
+
+    bool reaches(TransAndPrintState state) {
+        return kit::runUntil([&] { return device().poll(), device().state() == state; });
+    }
+
+    void send(const QString& path) {
+        table.setItemChecked("unit", true);
+        table.transSlicerFile(path, "../job");
+    }
+
+    /// Random bytes with the checksum that the printer looks for.
+    QString soundFile(int size) {
+        const QByteArray version4Head("\0\0\0\x09ZVSW3DV2\0\0\x04", 15);
+        const QString path = kit::fileIn(files, "job", version4Head + kit::randomBytes(size));
+        zvdlp::CheckSum::instance().appendFileSumCrc32(path.toStdString());
+        return path;
+    }
+
+    bool printerHoldsTheFile() const {
+        return kit::readFile(printerFolder / "job.zvdlp") == kit::readFile(files / "job");
+    }
+
+    const kit::LogCapture log;
+    const kit::TempFolder files, printerFolder;
+    std::optional<StandInPrinter> printer;
+    PrinterNetwork& network = PrinterNetwork::instance();
+    TransferModel& table = object<TransferModel>("cwModel");
+};
+
+TEST_F(Sending, AnUploadSurvivesAPauseAndAPrinterThatVanishes) {
+    switchOn();
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+    send(soundFile(8 * kit::kMiB));
+    EXPECT_EQ(table.checknum(), 0);
+    ASSERT_TRUE(kit::runUntil([&] { return device().progress() > 10; }));
+    device().pauseUpload();
+    kit::runFor(100ms);
+    EXPECT_EQ(device().state(), TRANS_PAUSE_STATE);
+    device().resumeUpload();
+    ASSERT_TRUE(kit::runUntil([&] { return device().progress() > 40; }));
+
+    printer.reset();
+    ASSERT_TRUE(reaches(UNCONNECT_STATE));
+    int lowest = 100;
+    QObject::connect(&device(), &PrinterDevice::changed, &table,
+                     [&] { lowest = std::min(lowest, device().progress()); });
+    switchOn();
+    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
+    EXPECT_GT(lowest, 20);  // from the start, the first chunk would show 12
+    EXPECT_TRUE(printerHoldsTheFile());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_THAT(dialogs[0].text.toStdString(), HasSubstr("was lost"));
+    QObject::disconnect(&device(), nullptr, &table, nullptr);
+}
+
+TEST_F(Sending, APasswordErrorLastsUntilANewPasswordWhichIsNeverLogged) {
+    switchOn("s3cret");
+    ASSERT_TRUE(reaches(TOKEN_ERROR));
+    table.setItemChecked("unit", true);
+    EXPECT_EQ(table.checknum(), 0);
+
+    device().poll();  // its answer is for the old password
+    table.setWifiToken("unit", "s3cret");
+    kit::runFor(100ms);
+    ASSERT_EQ(device().state(), INITIALICE_STATE);
+    send(soundFile(1000));
+    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
+    device().startPrint();
+    ASSERT_TRUE(reaches(PRINTING_STATE));
+    device().stopPrint();
+    ASSERT_TRUE(reaches(PRINT_STOP_STATE));
+    device().refresh();
+    kit::runFor(100ms);
+    EXPECT_EQ(device().state(), INITIALICE_STATE);
+    EXPECT_FALSE(log.text().contains("s3cret"));
+}
+
+TEST_F(Sending, FailuresOfAnUploadBecomeStatesAndMessages) {
+    switchOn();
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+    const auto outcomeOf = [&](const QString& path) {
+        dialogs.clear();
+        send(path);
+        kit::runUntil([&] { return !device().hasUpload(); });
+        EXPECT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(device().deliveredFile(), "");
+        return device().state();
+    };
+    EXPECT_EQ(outcomeOf(home / "missing"), TRANS_ERROR_3);
+    EXPECT_EQ(outcomeOf(kit::fileIn(files, "noise", kit::randomBytes(1000))), PRINT_ERROR_3);
+
+    int answer = ZvSslEchoServer::No;
+    QObject::connect(&printer->server(), &ZvSslEchoServer::getPrintState, [&](int& given) { given = answer; });
+    EXPECT_EQ(outcomeOf(soundFile(1000)), TRANS_ERROR_1);
+    answer = ZvSslEchoServer::WrongToken;
+    EXPECT_EQ(outcomeOf(soundFile(1000)), TOKEN_ERROR);
+}
+
+TEST_F(Sending, APrinterThatFallsSilentIsGivenUp) {
+    network.setPatience({500ms, 500ms});
+    QWebSocketServer mute({}, QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    network.setPort(mute.serverPort());
+    admit("unit", "T406");
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+    send(soundFile(1000));
+    ASSERT_TRUE(kit::runUntil([&] { return device().state() == UNCONNECT_STATE; }));
+    EXPECT_THAT(dialogs.at(0).text.toStdString(), HasSubstr("was lost"));
+    device().cancelUpload();
+    EXPECT_FALSE(device().hasUpload());
+}
+
+TEST_F(Sending, OnlyOtherModelsOfTheCatalogueAreFilteredOut) {
+    PrinterController::instance().addPrinter("T406");
+    table.switchSamePrinter(true);
+    table.lockSiganls(true);
+    for (const char* name : {"T406", "KM27 PLUS", "Home-made"}) admit(name, name, "00");
+    EXPECT_EQ(table.rowCount(), 0);
+    table.lockSiganls(false);
+    EXPECT_EQ(table.rowCount(), 2);
+
+    table.switchSamePrinter(false);
+    table.setItemChecked("KM27 PLUS", true);
+    EXPECT_EQ(table.checknum(), 1);
+    table.fiterPrinterFromIp("10.");
+    EXPECT_EQ(table.rowCount() + table.checknum(), 0);
+}
+
+TEST_F(Sending, AnOlderPrinterGetsTheFileOverTcp) {
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    const kit::FixedPortsLock ports;
+    QUdpSocket requests;
+    QTcpServer server;
+    ASSERT_TRUE(requests.bind(QHostAddress::AnyIPv4, discovery::kPrinterUdpPort));
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, discovery::kPrinterTcpPort));
+    quint16 replyPort = 0;
+    QObject::connect(&requests, &QUdpSocket::readyRead, [&] {
+        const QByteArrayList fields = requests.receiveDatagram().data().split('\t');
+        if (fields.size() > 1) replyPort = fields[1].toUShort();
+        requests.writeDatagram(fields.size() > 1 ? "20001\tunit\tOld" : "20010", QHostAddress::LocalHost, replyPort);
+    });
+    table.refreshWifiList(false);
+    ASSERT_TRUE(kit::runUntil([&] { return table.rowCount() == 1; }));
+
+    send(soundFile(100'000));
+    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
+    ASSERT_TRUE(kit::runUntil([&] { return server.hasPendingConnections(); }));
+    QTcpSocket* stream = server.nextPendingConnection();
+    ASSERT_TRUE(kit::runUntil([&] { return stream->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(stream->readAll().toStdString().ends_with("job.zvdlp" + kit::readFile(files / "job")));
+
+    server.close();
+    send(soundFile(1000));
+    EXPECT_TRUE(reaches(TRANS_ERROR_3));
+}
+
+}  // namespace
