@@ -29,7 +29,7 @@ EditOutcome runEdit(const std::function<EditedModels()>& edit) {
 }
 
 void stopIfCancelled(const CancelCheck& cancelled) {
-    if (cancelled && cancelled()) throw std::runtime_error("Cancelled.");
+    if (cancelled && cancelled()) throw EditCancelled();
 }
 
 Corners liveCorners(const TriModelBase& model) {

@@ -2,6 +2,8 @@
 
 // The steps that the editing operations share. They give up by throwing `std::runtime_error` with a text for the user.
 
+#include <stdexcept>
+
 #include "host/editing/edit_outcome.h"
 
 /// Three points for each triangle.
@@ -10,6 +12,10 @@ using EditedModels = std::vector<std::unique_ptr<ModelBase>>;
 
 /// Turns what `edit` answers or throws into an outcome.
 EditOutcome runEdit(const std::function<EditedModels()>& edit);
+
+struct EditCancelled : std::runtime_error {
+    EditCancelled() : runtime_error("Cancelled.") {}
+};
 void stopIfCancelled(const CancelCheck& cancelled);
 
 /// The live faces, without the model's translation and lift.
