@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "foundation/diagnostics.h"
+#include "foundation/huge_pages.h"
 #include "geometry/triangulation/delaunay_triangulate.h"
 #include "geometry/triangulation/half_edge.h"
 
@@ -42,7 +43,7 @@ std::vector<Site> insertionOrder(const std::vector<PairInt>& points, const GridB
     };
     const int count = static_cast<int>(points.size()) - kCornerCount;
     std::vector<Key> keys;
-    keys.reserve(count);
+    reserveLarge(keys, count);
     for (int i = 0; i < count; ++i) {
         const PairInt& p = points[i];
         if (p.x <= rectangle.minX || p.x >= rectangle.maxX || p.y <= rectangle.minY || p.y >= rectangle.maxY) {
@@ -58,7 +59,7 @@ std::vector<Site> insertionOrder(const std::vector<PairInt>& points, const GridB
     std::ranges::sort(keys, {}, [](const Key& key) { return std::tuple(key.round, key.curve, key.index); });
 
     std::vector<Site> sites;
-    sites.reserve(points.size());
+    reserveLarge(sites, points.size());
     for (int k = 0; k < kCornerCount; ++k) sites.push_back({points[count + k], k - kCornerCount});
     for (const Key& key : keys) sites.push_back({points[key.index], key.index});
     return sites;
@@ -68,8 +69,8 @@ std::vector<Site> insertionOrder(const std::vector<PairInt>& points, const GridB
 class Mesh {
 public:
     explicit Mesh(std::vector<Site> sites) : sites_(std::move(sites)) {
-        tails_.reserve(6 * sites_.size());
-        twins_.reserve(6 * sites_.size());
+        reserveLarge(tails_, 6 * sites_.size());
+        reserveLarge(twins_, 6 * sites_.size());
         for (int site = kCornerCount; site < static_cast<int>(sites_.size()); ++site) insert(site);
     }
 
@@ -216,6 +217,8 @@ void DelaunayTriangulate::insertPnts() {
         return index < 0 ? index + pointCount : index;
     };
 
+    reserveLarge(triangles, order.size());
+    reserveLarge(twins, 3 * order.size());
     triangles.resize(order.size());
     twins.resize(3 * order.size());
     for (const int t : place) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/huge_pages.h"
+
 /// Maps point keys (`VexaMathHelper::pntKey`) to indices, which are never negative. Refilling it after `clear` costs
 /// time in proportion to the new content only, and allocates nothing that it has held before.
 class PointKeyIndex {
@@ -56,6 +58,7 @@ private:
     void rehash(size_t slotCount) {
         std::vector<Slot> old;
         if (size_ > 0) old.swap(slots_);
+        reserveLarge(slots_, slotCount);
         slots_.assign(slotCount, Slot{});
         shift_ = 64 - std::countr_zero(slotCount);
         for (const Slot& slot : old) {
