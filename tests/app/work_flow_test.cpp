@@ -115,7 +115,9 @@ TEST_F(WorkFlow, AJobLocksTheWindowUntilItIsCancelledEvenFromAboveADialog) {
 
     endless("LongJob");  // closing the window ends it
     item("jobCancel");
-    click("windowClose");
+    showMessage("In the way");
+    item("messageText");
+    press(Qt::Key_Q, Qt::ControlModifier);
     if (isShown("closeProjectQuestion")) click("dialogOther");
     EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));
 }

@@ -30,7 +30,6 @@ Item {
     readonly property T.Action quit: T.Action {
         objectName: "quit"
         text: qsTr("Quit")
-        shortcut: "Ctrl+Q"
         onTriggered: mainWindow.close()
     }
     readonly property T.Action undo: T.Action {
@@ -61,4 +60,7 @@ Item {
         enabled: Constants.bMainwindowEnabled && (mainWindow.preparing || mainWindow.curState === WorkFlow.Supports)
         onTriggered: mainWindow.modelSelector.selectAllModels()
     }
+
+    // Also from a dialog, which covers the window's own close button.
+    Shortcut { sequence: "Ctrl+Q"; context: Qt.ApplicationShortcut; onActivated: quit.trigger() }
 }

@@ -54,5 +54,5 @@ BasicMenu {
         }
     }
     BasicMenuSeparator {}
-    BasicMenuItem { action: actions.quit }
+    BasicMenuItem { action: actions.quit; keys: "Ctrl+Q" }
 }
