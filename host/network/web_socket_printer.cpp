@@ -13,6 +13,7 @@ namespace {
 
 /// A printer's "checkstate" is 0 for no verdict, 1 for a good file and 2 when it is too busy to look.
 constexpr int kFirstBadVerdict = 3;
+constexpr int kMostBusyAnswers = 60;  // to an attempt to resume; there is one at each poll
 
 /// The outcome of an upload or a command stays on show while the printer is idle.
 TransAndPrintState stateAfter(const QString& printStatus, TransAndPrintState shown) {
@@ -49,7 +50,8 @@ void WebSocketPrinter::poll() {
     if (state() == TRANS_PAUSE_STATE) return;
     if (!m_connected) {
         // A refused attempt ends without a signal.
-        if (!m_client || m_client->socketConnectStatus() == QAbstractSocket::UnconnectedState) open();
+        if (m_client && m_client->socketConnectStatus() == QAbstractSocket::UnconnectedState) giveUp();
+        if (!m_client) open();
     } else if (!isWorking() && !std::exchange(m_statusAsked, true)) {
         m_client->getPrintStatusCmd(token());
         m_deadline.start(m_patience.forReply);
@@ -75,7 +77,7 @@ void WebSocketPrinter::open() {
     connect(client, &Client::finish, this, [this](const QString&, int verdict) { onUploadChecked(verdict); });
     connect(client, &Client::fileTransProgress, this, [this](const QString&, qint64 total, qint64 received) {
         if (state() != TRANSING_STATE || total <= 0) return;
-        m_resuming = false;
+        stopResuming();
         setProgress(static_cast<int>(std::clamp(100.0 * received / total, 1.0, 99.0)));
     });
     connect(client, &Client::slotGetPrinterWorkingLife, this, [this](const QJsonObject& reply) {
@@ -147,12 +149,17 @@ void WebSocketPrinter::onUploadError(int code) {
     static const QMap<int, TransAndPrintState> states{{1, TRANS_ERROR_1}, {2, TRANS_ERROR_2}, {4, TOKEN_ERROR}};
     const TransAndPrintState outcome = states.value(code, TRANS_ERROR_3);
     // A printer that has not yet noticed the end of the earlier connection calls itself busy.
-    if (m_resuming && outcome == TRANS_ERROR_1) return giveUp();
+    if (m_resuming && outcome == TRANS_ERROR_1 && ++m_busyAnswers < kMostBusyAnswers) return giveUp();
 
     const QString file = m_upload->name;
-    m_resuming = false;
+    stopResuming();
     endUpload(outcome);
     emit failed(tr("\"%1\" could not be sent to \"%2\".").arg(file, name()));
+}
+
+void WebSocketPrinter::stopResuming() {
+    m_resuming = false;
+    m_busyAnswers = 0;
 }
 
 void WebSocketPrinter::onUploadChecked(int verdict) {
@@ -165,7 +172,7 @@ void WebSocketPrinter::onUploadChecked(int verdict) {
 
 void WebSocketPrinter::cancelUpload() {
     if (!m_upload) return;
-    m_resuming = false;
+    stopResuming();
     if (m_connected) m_client->cancel();
     endUpload(state() == UNCONNECT_STATE ? UNCONNECT_STATE : TRANS_STOP_STATE);
 }

@@ -40,6 +40,7 @@ private:
     void onPrintStart(int code);
     void onUploadError(int code);
     void onUploadChecked(int verdict);
+    void stopResuming();
     void awaitOutcome(TransAndPrintState state);
     bool isWorking() const;
 
@@ -49,6 +50,7 @@ private:
     bool m_statusAsked = false;
     bool m_statusOutdated = false;  ///< the awaited status was asked for before a command or a new password
     bool m_resuming = false;        ///< the upload has lost a connection, and has not got going again
+    int m_busyAnswers = 0;
 };
 
 }  // namespace orbit_kernel

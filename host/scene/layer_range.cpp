@@ -9,13 +9,14 @@ namespace orbit_kernel {
 namespace {
 
 constexpr float kFarAway = 1e9f;       // mm
-constexpr double kLayerSlack = 0.001;  // of a layer; rounding must not add one
+constexpr double kLayerSlack = 0.001;  // of a layer; rounding must not drop one
 
 }  // namespace
 
 int sceneLayerCount() {
     const double top = std::max(0.0f, boundsOf(modelns()).max.z());
-    return truncateTo(std::ceil(top / SpaceManager::instance().printSetup().layerHeight - kLayerSlack));
+    // A layer is cut at half its height.
+    return truncateTo(std::round(top / SpaceManager::instance().printSetup().layerHeight + kLayerSlack));
 }
 
 LayerRange::LayerRange() {

@@ -3,8 +3,6 @@
 #include <QMatrix4x4>
 #include <cmath>
 
-#include "host/kernel/theme.h"
-
 namespace orbit_kernel {
 namespace {
 
@@ -68,7 +66,7 @@ void draw(const Corners& face, QImage& image, std::vector<float>& depths) {
 
 QImage renderPreview(std::span<const hostmesh::TriMesh> meshes, int side) {
     QImage image(side, side, QImage::Format_RGB32);
-    image.fill(QColor(zvkernel::colors::kWindow));
+    image.fill(Qt::black);
     std::vector<float> depths(side * side, -FLT_MAX);
 
     const QMatrix4x4 view = viewOf(meshes, side);

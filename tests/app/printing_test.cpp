@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtTest/QTest>
 
 #include "examples/stand_in/stand_in_printer.h"
 #include "host/network/printer_network.h"
@@ -145,6 +146,9 @@ TEST_F(NewUser, AddsAPrinterPlacesExportsSendsAndPrints) {
 
     clickThrough({"dialogClose", "expandPrinter0"});
     EXPECT_EQ(textOf("deviceName0"), "T406");
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, item("deviceName0")->mapToScene({5, 5}).toPoint());
+    enter("deviceNameEditor", "Left bench");
+    EXPECT_EQ(textOf("deviceName0"), "Left bench");
 }
 
 TEST_F(Printing, OwnProfilesAreMadeInTheDialogAndOutliveTheProgram) {
@@ -156,7 +160,14 @@ TEST_F(Printing, OwnProfilesAreMadeInTheDialogAndOutliveTheProgram) {
     click("addProfile");
     enter("nameField", "Mine");
     enter("exposureTime", "4.4");
+    click("antiAliasing");
+    EXPECT_FALSE(isEnabled("antiAliasingMinValue"));
+    click("resetProfile");
+    EXPECT_EQ(textOf("exposureTime"), "3.6");
+    enter("exposureTime", "4.4");
     enter("xAxisShrinkage", "101.25");
+    enter("antiAliasingMinValue", "999");
+    EXPECT_EQ(textOf("antiAliasingMinValue"), "255");
     EXPECT_EQ(item("profileChoice")->property("currentText"), "Mine");
     click("dialogClose");
     EXPECT_EQ(evaluate("mainWindow.curState"), 0);

@@ -144,6 +144,13 @@ TEST_F(Sending, APrinterThatFallsSilentIsGivenUp) {
     send(soundFile(1000));
     ASSERT_TRUE(kit::runUntil([&] { return device().state() == UNCONNECT_STATE; }));
     EXPECT_THAT(dialogs.at(0).text.toStdString(), HasSubstr("was lost"));
+
+    // Nor does a refused connection leave the row at "Sending".
+    ASSERT_TRUE(reaches(TRANSING_STATE));
+    device().pauseUpload();
+    mute.close();
+    device().resumeUpload();
+    EXPECT_TRUE(reaches(UNCONNECT_STATE));
     device().cancelUpload();
     EXPECT_FALSE(device().hasUpload());
 }

@@ -18,7 +18,7 @@ BasicDialog {
 
     objectName: "sendDialog"
     title: qsTr("Printer Management")
-    preferredWidth: Constants.px(760)
+    preferredWidth: Constants.px(800)
     // A file that is ready after the dialog has gone would be sent to nobody.
     closable: Constants.bMainwindowEnabled
 

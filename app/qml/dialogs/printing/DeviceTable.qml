@@ -52,7 +52,7 @@ FieldFrame {
 
             BasicLabel { width: table.columnWidth(0); height: row.height; text: model.deviceIP }
             BasicLabel { width: table.columnWidth(1); height: row.height; rightPadding: Constants.gap; text: model.deviceName }
-            StateLabel { id: stateLabel; anchors.verticalCenter: parent.verticalCenter; width: table.columnWidth(2); rightPadding: Constants.px(4); wrapMode: Text.Wrap }
+            StateLabel { id: stateLabel; anchors.verticalCenter: parent.verticalCenter; width: table.columnWidth(2); rightPadding: Constants.gap; wrapMode: Text.Wrap }
             PasswordField {
                 objectName: "password" + index
                 anchors.verticalCenter: parent.verticalCenter

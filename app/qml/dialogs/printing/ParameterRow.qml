@@ -21,6 +21,7 @@ FormRow {
         from: row.para[row.key + "Min"] * row.factor
         to: row.para[row.key + "Max"] * row.factor
         decimals: 0
+        opacity: enabled ? 1 : 0.7  // the values are there to be read without "Edit" too
         onEdited: {
             row.para[row.key] = value / row.factor
             row.edited(value)
