@@ -17,6 +17,7 @@ struct Variant {
     InfillKind infill;
 };
 constexpr Variant kVariants[] = {{"no infill", InfillKind::None},
+                                 {"cross infill", InfillKind::Cross},
                                  {"hexagonal columns", InfillKind::HexColumns},
                                  {"square columns", InfillKind::SquareColumns}};
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/math/bound_box.h"
+#include "hollow/grid/cell_key_grid.h"
 
 /// The surface of one cavity of a model that is already hollow.
 struct HollowShellRecord {
@@ -17,13 +17,6 @@ struct HollowShellRecord {
 /// What the host has found out about the cavities of one model.
 struct DetermHollowResultInfo {
     std::vector<HollowShellRecord> shells;
-
-    // The grid that the cell keys refer to, in the model's own frame. Only adding cross pillars needs it.
-    double cellSize = 0;
-    double sampleStep = 0;
-    std::vector<double> boundsX;
-    std::vector<double> boundsY;
-    std::vector<double> boundsZ;
-    std::int64_t layerStride = 0;             ///< key step between z layers
-    std::array<std::int64_t, 6> nbOffsets{};  ///< key steps to the face neighbours
+    /// What the cell keys refer to, in the model's own frame. Only adding cross pillars needs it.
+    CellKeyGrid grid;
 };

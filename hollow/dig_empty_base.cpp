@@ -7,6 +7,7 @@
 #include "foundation/text/translation_markers.h"
 #include "geometry/convex_hull.h"
 #include "geometry/polygon/path_bool_op.h"
+#include "hollow/solid/tooth_stuff_full.h"
 #include "hollow/wall/hollow.h"
 #include "model/candi_element.h"
 #include "model/model_base.h"
@@ -38,7 +39,8 @@ DigEmptyBase::DigEmptyBase()
       triangulator(std::make_unique<Triangulate>(kGridScale, /*alternativeMode=*/false)),
       pathBoolOp(std::make_unique<PathBoolOp>(kGridScale, /*mode=*/false)),
       convexHull(std::make_unique<ConvexHull>()),
-      candiElement(std::make_unique<CandiElement>()) {
+      candiElement(std::make_unique<CandiElement>()),
+      boundaryFiller(std::make_unique<ToothStuffFull>()) {
     setTaskName("DigEmpty");
 }
 
@@ -100,8 +102,8 @@ void DigEmptyBase::clampPrecision() {
 }
 
 void DigEmptyBase::runWorkers(const std::function<void(int)>& body) {
-    StdThread threads[3];  // each waits in its destructor, should an earlier one throw
-    workerCount = static_cast<std::int32_t>(std::size(threads));
+    StdThread threads[kWorkerCount];  // each waits in its destructor, should an earlier one throw
+    workerCount = kWorkerCount;
     for (int index = 0; index < workerCount; ++index) {
         threads[index].setCallBackFunc([&body, index] { body(index); });
         threads[index].start(/*blocking=*/false);
@@ -134,10 +136,17 @@ void DigEmptyBase::clear() {
     sliceSource.reset();
     bottomCutFaces.clear();
     grid.reset();
+    shrinkFront.clear();
+    boundaryCells.clear();
     bottomEdgeUses.clear();
 }
 
 DetermHollowResultInfo* DigEmptyBase::recordedCavities() const {
     const auto found = hollowResults.find(workModel->getUUID());
     return found == hollowResults.end() ? nullptr : found->second;
+}
+
+bool DigEmptyBase::stuffFull_bottom_(ModelBase* model) {
+    boundaryFiller->setModel(model, /*depth=*/0, ToothStuffFull::kFineScale);
+    return boundaryFiller->runSteps(/*rebuild=*/true);
 }

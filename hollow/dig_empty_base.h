@@ -18,6 +18,7 @@
 #include "hollow/dig_empty_tri.h"
 #include "hollow/grid/grid_fast_templ.h"
 #include "model/tri_model_base.h"
+#include "slicing/contour/cut_graph.h"
 
 class CandiElement;
 class ColumnPreproOp;
@@ -25,6 +26,7 @@ class ConvexHull;
 class Hollow;
 class ModelBase;
 class PathBoolOp;
+class ToothStuffFull;
 class Triangulate;
 struct HexColInfo;
 
@@ -61,6 +63,9 @@ public:
 
     /// mm above the lowest point, where an open bottom is cut.
     static constexpr double kBottomCutHeight = 0.2;
+
+    /// The threads of a stage that starts its own.
+    static constexpr int kWorkerCount = 3;
 
     DigEmptyBase();
     ~DigEmptyBase() override;
@@ -129,6 +134,41 @@ public:
     }
     /// The entry of `workModel` in `hollowResults`, or null.
     DetermHollowResultInfo* recordedCavities() const;
+
+    /// Makes a solid of a model with an open bottom; false when it stays as it is.
+    bool stuffFull_bottom_(ModelBase* model);
+
+    // ---- The cavity in the cells of `grid`, for cross infill. The mesh has been turned, its bounds have not.
+
+    /// Mark the cells that the surface crosses, from slices at constant z and at constant y, which run in parallel.
+    void sampleHoriSlicerPaths_(ModelBase* model);
+    void sampleVertSlicerPaths_(ModelBase* model);
+    /// Appends the contours of one slice of `sliceSource`, in (x, y) or else in (x, z). Each repeats its first point.
+    void layerSlice_(bool horizontal, float level, const BoundBox2D& box,
+                     std::vector<std::vector<FVector2D>>& out) const;
+    /// The same from a graph whose normals have their z across the slice. Gaps are bridged.
+    static void genLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,
+                                     const BoundBox2D& box, std::vector<std::vector<FVector2D>>& out);
+
+    /// Marks what can be reached from outside. False, with nothing marked, for fewer than ten cells along an axis.
+    bool markPeriphery_();
+    /// Starts `shrinkFront` from the surface cells.
+    void initWaitShrinkCells_();
+    /// Moves it one cell inward.
+    void shrinkModelBoundCells_();
+    /// Ends it: those of its cells that touch the cavity become `boundaryCells`.
+    void processLastShrinkCells_();
+
+    // ---- The largest cavity, for the host to call
+
+    /// Flags the largest group of triangles that touch, give or take a quarter of the wall. Without triangles the
+    /// results stay as they are.
+    void determineBigHollow_();
+
+    std::vector<FVector3D> bigHollowTriPnts;  ///< its input, three corners for each triangle
+    std::vector<bool> bigHollowTriFlags;
+    std::int32_t bigGroupRoot = 0;  ///< one of the group's cells, by its rank among all occupied ones
+    CellKeyGrid bigGrid;
 
     // ---- Column cells. They need `HexPreproOp::init` or `QuadPreproOp::init` with the models before the run.
     // Their triangles are appended to `tris`, and face into the cells.
@@ -207,6 +247,9 @@ public:
     double sampleStepFactor = 0.33;
     float sampleStep = 0;
     double sampleStepD = 0;
+    BoundBox2D sliceBox;  ///< holds the slices that are being sampled
+    std::vector<std::int64_t> shrinkFront;
+    std::vector<std::int64_t> boundaryCells;
 
     std::vector<HollowCavityPaths> cavityPaths;  ///< ascending
     std::unique_ptr<VertexElements> cavityMesh;  ///< the faces of the recorded cavities
@@ -226,6 +269,7 @@ public:
     std::unique_ptr<PathBoolOp> pathBoolOp;
     std::unique_ptr<ConvexHull> convexHull;
     std::unique_ptr<CandiElement> candiElement;
+    std::unique_ptr<ToothStuffFull> boundaryFiller;
     std::int32_t workerCount = 0;
     StdThread worker;
 
@@ -242,6 +286,8 @@ private:
     bool checkSettings();
     bool checkColumnSettings();
     bool checkRecord();
+    void selectAllShells(const DetermHollowResultInfo& record);
+    bool fillSolid();
     void prepareBottom();
     BoundBox workingBox() const;
     void thickenWallForGrid(const BoundBox& box);
@@ -249,6 +295,10 @@ private:
     void buildWall();
     /// Without cells.
     void layOutGrid(const BoundBox& box);
+    bool findCavityCells();
+    void sampleSlices(ModelBase* model, bool horizontal, float firstProgress);
+    void updateGridData(bool horizontal, float level, const std::vector<std::vector<FVector2D>>& paths);
+    void collectCrossTris_(std::vector<DigEmptyTri>& out);
     DVector3D columnCellSizes() const;
     void collectColumnTris_(std::vector<DigEmptyTri>& out);
     bool producedAnything() const;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/lattice/column_prepro.h"
 #include "hollow/mesh_rollback.h"
+#include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
 #include "model/model_base.h"
 #include "slicing/contour/for_each_map.h"
@@ -49,6 +51,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
 }
 
 int DigEmptyBase::runStages(ModelBase* model) {
+    if (hollowMode == HollowMode::FillSolid) return fillSolid() ? kHollowed : kNotHollowed;
     if (hollowMode >= HollowMode::LatticeOnly) {
         wallThickness = static_cast<float>(detectModelThick());
         if (wallThickness == 0) return kNotHollowed;
@@ -67,6 +70,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     if (hasCrossInfill()) thickenWallForGrid(box);
     if (hollowMode != HollowMode::LatticeOnly) buildWall();
     layOutGrid(box);
+    if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
 
     if (bottomMode == BottomMode::Open) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
@@ -107,6 +111,18 @@ bool DigEmptyBase::checkRecord() {
         if (std::ranges::any_of(shell.faces, isStale)) return refuse("The recorded cavity does not fit the model.");
     }
     return true;
+}
+
+void DigEmptyBase::selectAllShells(const DetermHollowResultInfo& record) {
+    shellIndices.resize(record.shells.size());
+    std::iota(shellIndices.begin(), shellIndices.end(), 0);
+}
+
+bool DigEmptyBase::fillSolid() {
+    const DetermHollowResultInfo* record = recordedCavities();
+    if (!record) return true;
+    selectAllShells(*record);
+    return SolidFill().solidFill(workModel, *record, shellIndices) || refuse("The open bottom cannot be closed.");
 }
 
 void DigEmptyBase::markRecordedShellFaces() {

@@ -1,6 +1,7 @@
 // The open bottom of a model without columns: cutting it off, and the skirt that reaches down to the plate again.
 
 #include <algorithm>
+#include <ranges>
 
 #include "foundation/text/translation_markers.h"
 #include "geometry/triangulation/triangulate.h"
@@ -78,10 +79,22 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
         model->mesh.triangles(band);
     }
 
-    std::vector<FVector2D> floor;
+    std::vector<PairInt> floor;
     triangulator->triangulatePathsStrict(rings, /*rebuild=*/true);
     triangulator->getTrisByType(floor, TriangulateTri::kSolid);
+
+    // The triangulator's grid is coarser than the rings'; their own points keep the floor welded to the bands.
+    const double scale = triangulator->scale;
+    std::unordered_map<std::uint64_t, FVector2D> ringPointAt;
+    for (const FVector2D& point : rings | std::views::join) {
+        ringPointAt[VexaMathHelper::pntKey(truncateTo(point.x * scale), truncateTo(point.y * scale))] = point;
+    }
+    const auto onPlate = [&](const PairInt& point) {
+        const auto exact = ringPointAt.find(VexaMathHelper::pntKey(point));
+        return exact != ringPointAt.end() ? FVector3D(exact->second, plate)
+                                          : FVector3D(DVector3D(point.x / scale, point.y / scale, plate));
+    };
     for (std::size_t i = 0; i < floor.size(); i += 3) {
-        model->mesh.triangle({floor[i + 2], plate}, {floor[i + 1], plate}, {floor[i], plate});
+        model->mesh.triangle(onPlate(floor[i + 2]), onPlate(floor[i + 1]), onPlate(floor[i]));
     }
 }

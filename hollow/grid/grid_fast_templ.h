@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct GridFastTempl {
         cells.assign(truncateTo<std::size_t>(static_cast<double>(nyz) * nx), Cell{});
     }
 
+    std::int64_t indexOf(int x, int y, int z) const { return x * nyz + std::int64_t{y} * nz + z; }
+    /// The index steps to the face neighbours: down and up x, then y, then z.
+    std::array<std::int64_t, 6> neighbourOffsets() const { return {-nyz, nyz, -nz, nz, -1, 1}; }
+
     double dx = 0;
     double dy = 0;
     double dz = 0;
@@ -46,5 +51,5 @@ struct GridFastTempl {
     std::int32_t nz = 0;
     std::int64_t nyz = 0;
     FVector3D origin = {};         ///< the lower corner of cell (0, 0, 0)
-    std::vector<Cell> cells = {};  ///< cell (x, y, z) is at x * nyz + y * nz + z
+    std::vector<Cell> cells = {};  ///< by `indexOf`
 };

@@ -5,6 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/math/quaternion.h"
+#include "hollow/dig_empty_tri.h"
+#include "hollow/grid/cell_key_grid.h"
 #include "hollow/grid/grid_fast_templ.h"
 #include "hollow/lattice/hex_col_info.h"
 
@@ -29,6 +32,32 @@ public:
     /// Of sorted markers, appends those that open and close runs, in turn. The last may be left without a partner.
     static void filterOneColumnIntervals(const std::vector<FillInnerInterval>& in, std::vector<FillInnerInterval>& out);
 
+    // ---- Cross pillars
+
+    /// Appends pillars along all three axes of a grid of cubes: a closed box, facing outward, for every run of cavity
+    /// cells on every line that a pillar covers. Boxes overlap each other and the wall. Sorts the lists that it uses.
+    void fill(Grid* cavityGrid, IntervalTable& alongX, IntervalTable& alongY, IntervalTable& alongZ,
+              std::vector<DigEmptyTri>& out);
+    /// The boxes of the line along `axis` whose other two coordinates are `i` and `j`.
+    void fillOneColumnInnerOutline_(int axis, int i, int j, std::vector<FillInnerInterval>& markers,
+                                    std::vector<DigEmptyTri>& out) const;
+    /// Whether a segment meets or grazes `speCellKeys`; true without them.
+    bool checkSegInSpeCavity_(const FVector3D& a, const FVector3D& b) const;
+    void genTrisCommon_(const FVector3D& a, const FVector3D& b, const FVector3D& c, const FVector3D& d,
+                        const FVector3D& normal, std::vector<DigEmptyTri>& out) const;
+
+    static constexpr int pillarThick = 2;  ///< cells
+    float density = 0;                     ///< percent, from 1 to 100; it sets the pitch and is no share of the volume
+    double reachIntoWall = 1.6;            ///< cells, at both ends of a box
+    std::array<float, 3> insets{};         ///< mm by which the boxes along each axis stay inside their cells
+    std::int32_t pillarPitch = 0;          ///< free cells between two pillars
+    std::int32_t triTag = 0;
+
+    /// The surface of a cavity that the model has already, ascending. Pillars that miss it are left out.
+    std::vector<std::uint64_t> speCellKeys;
+    CellKeyGrid speGrid;
+    DQuaternion speRotation;  ///< from the frame of the pillars to that of `speGrid`
+
     // ---- Columns
 
     /// Replace `out` by the columns that tile the grid, the first anchored at cell (i0, j0). Every corner has moved
@@ -42,6 +71,8 @@ public:
     void hexFillRecur(int step, int i, int j, float zLow, float zHigh, std::vector<HexColInfo>& out);
 
     Grid* grid = nullptr;
+    IntervalTable* intervalsX = nullptr;
+    IntervalTable* intervalsY = nullptr;
     IntervalTable* intervalsZ = nullptr;
     std::array<FVector2D, kHexagonCorners> hexPnts{};
     float originZ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "foundation/mesh/vertex_elements.h"
+#include "model/tri_model_base.h"
 
 namespace {
 
@@ -111,4 +111,18 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
         if (group.isVoid() && liesInSolid(group.origin)) shells.emplace_back().faces = std::move(group.faces);
     }
     return shells;
+}
+
+void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHollowResultInfo& cavities) {
+    cavities.grid = CellKeyGrid({model.minPnt, model.maxPnt}, wallThickness);
+    for (HollowShellRecord& shell : cavities.shells) {
+        std::vector<std::uint64_t>& keys = shell.cellKeys;
+        for (const std::int32_t face : shell.faces) {
+            FVector3D corners[3];
+            model.mesh.getTriPntsByPhaseSize(face, corners);
+            cavities.grid.rasterise(corners, keys);
+        }
+        std::ranges::sort(keys);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    }
 }

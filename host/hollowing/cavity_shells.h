@@ -4,8 +4,12 @@
 
 #include "hollow/determ_hollow_result_info.h"
 
+class TriModelBase;
 class VertexElements;
 
 /// The closed cavities of a mesh: groups of faces, connected through shared vertices, that face inward and lie inside
 /// a group that faces outward. Only the faces of the records are filled in.
 std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh);
+
+/// Adds the grid and the cell keys by which cross pillars find the cavities. The model's bounds must be fresh.
+void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHollowResultInfo& cavities);

@@ -6,6 +6,7 @@
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
+#include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/baked_copy.h"
@@ -81,15 +82,33 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     }
     hollowResults = {{model->getUUID(), &cavities_}};
     hollowMode = modeFor(settings_, !cavities_.shells.empty());
+
+    if (hollowMode == HollowMode::LatticeOnly) recordCavityCells(*model, wallThickness, cavities_);
+    if (hollowMode == HollowMode::FillSolid) {
+        if (SolidFill::checkBottomHollow_(model)) cavities_.shells.emplace_back().open = true;
+    } else if (hasCrossInfill()) {
+        unturnedMesh_.emplace(*model);
+    }
+    translation_ = model->translation;
 }
 
 void HollowingJob::hollowModelResult(ModelBase* model, int result) {
+    unturnedMesh_.reset();
+    model->translation = translation_;
     HollowingOutcome outcome;
-    if (result == kHollowed) {
+    if (settings_.fillSolid && cavities_.shells.empty()) {
+        outcome.message = "The model has no cavity to fill.";
+    } else if (result == kHollowed) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
         outcome.trapsResin = !settings_.fillSolid && !drains;
         if (outcome.trapsResin && settings_.openBottom) outcome.message = "The base is too small to be opened.";
+        if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
+            outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
+        }
         assemble(*model);
+        if (settings_.fillSolid && SolidFill::checkBottomHollow_(model)) {
+            outcome.message = "The bottom has further openings, which are still open.";
+        }
         outcome.model = std::move(copies_[outcomes_.size()]);
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
@@ -100,6 +119,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 }
 
 void HollowingJob::hollowEnd() {
+    unturnedMesh_.reset();
     clear();
     if (prepassTurn_) {
         columnPrepass()->clear();
@@ -136,6 +156,9 @@ void HollowingJob::addLattice(VertexElements& mesh) const {
     std::vector<FVector3D> corners;
     corners.reserve(3 * latticeTris.size());
     for (const DigEmptyTri& tri : latticeTris) corners.insert(corners.end(), {tri.pnt0, tri.pnt1, tri.pnt2});
+    if (hasCrossInfill()) {
+        for (FVector3D& corner : corners) corner = FVector3D(fromDiagonal.rotatedVector(DVector3D(corner)));
+    }
     mesh.triangles(corners);
 }
 

@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hollow/dig_empty_base.h"
+#include "hollow/mesh_rollback.h"
 
 /// What the user chooses. Lengths in mm.
 struct HollowingSettings {
@@ -67,7 +69,12 @@ private:
 
     const HollowingSettings settings_;
     std::vector<std::unique_ptr<ModelBase>> copies_;
-    DetermHollowResultInfo cavities_;  // of the current model
+
+    // Of the current model. Cross infill turns its mesh, and solid fill moves it onto the plate.
+    DetermHollowResultInfo cavities_;
+    std::optional<MeshRollback> unturnedMesh_;
+    FVector3D translation_;
+
     std::vector<HollowingOutcome> outcomes_;
     std::unique_lock<std::mutex> prepassTurn_;  // from the start to the end of a run with columns
     std::size_t modelsStarted_ = 0;

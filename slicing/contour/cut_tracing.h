@@ -19,3 +19,12 @@ void traceCutGraph(const std::vector<FVector2D>& points, const SlicerPntConns& c
 /// Joins chains last point to first, or closes them, always across the shortest gap, until `open` is empty.
 /// A chain that closes with only two points is dropped.
 void closeByNearestEnds(std::list<std::vector<FVector2D>>& open, std::vector<std::vector<FVector2D>>& contours);
+
+/// One pass that joins the ends inside `box` that are each other's nearest, within `tolerance` (mm). Chains that form
+/// a cycle become a contour, which does not repeat its first point.
+void joinEndsWithin(std::list<std::vector<FVector2D>>& open, const BoundBox2D& box, double tolerance,
+                    std::vector<std::vector<FVector2D>>& contours);
+
+/// Empties `open`: by passes of growing tolerance while there are many chains, then by the nearest ends.
+void closeOpenChains(std::list<std::vector<FVector2D>>& open, const BoundBox2D& box,
+                     std::vector<std::vector<FVector2D>>& contours);

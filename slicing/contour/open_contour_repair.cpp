@@ -3,6 +3,7 @@
 
 #include "geometry/vexa_math_helper.h"
 #include "slicing/contour/cut_tracing.h"
+#include "slicing/contour/open_end_tree.h"
 #include "slicing/contour/slice_one_layer.h"
 
 namespace {
@@ -131,45 +132,51 @@ ChainGroup groupAround(int seed, const std::vector<SlicerOpenEndPnt>& ends) {
 
 void closeByNearestEnds(OpenPaths& open, Contours& contours) { GreedyJoiner(open).closeAll(contours); }
 
-void SliceOneLayer::processOpenPaths_(OpenPaths& open, const BoundBox2D& box, Contours& contours) {
+void closeOpenChains(OpenPaths& open, const BoundBox2D& box, Contours& contours) {
     for (double tolerance : kPassTolerances) {
         if (open.size() <= kFewChains) break;
-        processOpenPathsByQuadTree_(open, box, tolerance, contours);
+        joinEndsWithin(open, box, tolerance, contours);
     }
     closeByNearestEnds(open, contours);
 }
 
-void SliceOneLayer::processOpenPathsByQuadTree_(OpenPaths& open, const BoundBox2D& box, double tolerance,
-                                                Contours& contours) {
-    mOpenEndTree = std::make_unique<SlicerOpenEndPntTree>(box);
-    mOpenEndPnts = std::vector<SlicerOpenEndPnt>(2 * open.size());
+void joinEndsWithin(OpenPaths& open, const BoundBox2D& box, double tolerance, Contours& contours) {
+    std::vector<SlicerOpenEndPnt> ends(2 * open.size());
+    SlicerOpenEndPntTree tree(box);
     int id = 0;
     for (const Contour& chain : open) {
         for (int end : {0, 1}) {
-            SlicerOpenEndPnt& item = mOpenEndPnts[id];
+            SlicerOpenEndPnt& item = ends[id];
             item.point = end == 0 ? chain.front() : chain.back();
             item.end = end;
             item.id = item.match = id++;
             item.chain = &chain;
-            mOpenEndTree->insert(&item, BoundBox2D(item.point));
+            tree.insert(&item, BoundBox2D(item.point));
         }
     }
-    for (SlicerOpenEndPnt& end : mOpenEndPnts) matchNearestEnd(end, *mOpenEndTree, tolerance);
+    for (SlicerOpenEndPnt& end : ends) matchNearestEnd(end, tree, tolerance);
 
     OpenPaths stillOpen;
     std::vector<bool> grouped(open.size());
     for (int seed = 0; seed < std::ssize(open); ++seed) {
         if (grouped[seed]) continue;
-        const ChainGroup group = groupAround(seed, mOpenEndPnts);
+        const ChainGroup group = groupAround(seed, ends);
         Contour& joined = group.closed ? contours.emplace_back() : stillOpen.emplace_back();
         for (int member : group.chains) {
             grouped[member] = true;
-            const Contour& chain = *mOpenEndPnts[2 * member].chain;
+            const Contour& chain = *ends[2 * member].chain;
             joined.insert(joined.end(), chain.begin(), chain.end());
         }
     }
 
     open = std::move(stillOpen);
-    mOpenEndTree.reset();
-    mOpenEndPnts.clear();
+}
+
+void SliceOneLayer::processOpenPaths_(OpenPaths& open, const BoundBox2D& box, Contours& contours) {
+    closeOpenChains(open, box, contours);
+}
+
+void SliceOneLayer::processOpenPathsByQuadTree_(OpenPaths& open, const BoundBox2D& box, double tolerance,
+                                                Contours& contours) {
+    joinEndsWithin(open, box, tolerance, contours);
 }

@@ -8,7 +8,6 @@
 #include "slicing/contour/cut_graph.h"
 #include "slicing/contour/for_each_map.h"
 #include "slicing/contour/grid_round_trip.h"
-#include "slicing/contour/open_end_tree.h"
 #include "slicing/contour/xy_path.h"
 #include "slicing/layer/slicer_element.h"
 #include "slicing/layer/slicer_layer.h"
@@ -99,6 +98,4 @@ private:
     XYPath::Segments mSupportSegments;
     CutGraph mGraph;
     GridRoundTrip mGrid;
-    std::vector<SlicerOpenEndPnt> mOpenEndPnts;
-    std::unique_ptr<SlicerOpenEndPntTree> mOpenEndTree;
 };

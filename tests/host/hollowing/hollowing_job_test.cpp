@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "host/hollowing/add_base.h"
 #include "host/hollowing/cavity_shells.h"
+#include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
@@ -103,6 +105,58 @@ TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
         EXPECT_GE(shell.faces.front(), std::ssize(bodies));
     }
     EXPECT_EQ(found, wallFaces);
+}
+
+TEST_F(HollowingJobTest, CrossInfillStandsInTheCavityOfANewOrAnOldWall) {
+    const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
+    const HollowingSettings cross{.infill = InfillKind::Cross};
+    const HollowingOutcome shell = hollow(*modelOf(cube), {});
+    const HollowingOutcome outcomes[] = {hollow(*modelOf(cube), cross), hollow(*shell.model, cross)};
+    for (const HollowingOutcome& outcome : outcomes) {
+        ASSERT_TRUE(outcome.model);
+        EXPECT_EQ(outcome.message, "");
+        const kit::Triangles faces = placedFaces(*outcome.model);
+        EXPECT_EQ(kit::Triangles(faces.begin(), faces.begin() + 12), cube);
+        EXPECT_EQ(kit::bounds(faces), kit::bounds(cube));
+        const double pillars = kit::volume(faces) - kit::volume(placedFaces(*shell.model));
+        EXPECT_NEAR(pillars / (16 * 16 * 16), 0.13, 0.05);  // three times (2 cells in 10) squared, and the ends
+    }
+    EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {5, 5, 5})), cross).message, HasSubstr("No infill"));
+}
+
+TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
+    const kit::Triangles bodies = kit::joined(kit::sphere({0, 0, 11}, 8, 24), kit::box({20, 0, 3}, {23, 3, 6}));
+    const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
+    for (const auto& [solid, openBottom] : {std::pair(bodies, false), {kCube, true}, {column, true}}) {
+        const HollowingOutcome shell = hollow(*modelOf(solid), {.openBottom = openBottom});
+        const HollowingOutcome filled = hollow(*shell.model, {.fillSolid = true});
+        ASSERT_TRUE(filled.model) << filled.message;
+        EXPECT_FALSE(filled.trapsResin);
+        EXPECT_NEAR(kit::volume(placedFaces(*filled.model)), kit::volume(solid), 0.1);
+        EXPECT_LT((kit::bounds(placedFaces(*filled.model)).min - kit::bounds(solid).min).length(), 1e-3);
+    }
+    EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
+}
+
+TEST_F(HollowingJobTest, ABaseClosesTheOpenSideWithTheWholeOutline) {
+    const kit::Triangles openDown = cup(/*finerOpening=*/true);
+    const kit::Triangles openUp = kit::translated(kit::rotated(openDown, {1, 0, 0}, 180), {0, 10, 10});
+    const kit::Triangles hollowed =
+        placedFaces(*hollow(*modelOf(kit::box({}, {10, 10, 10})), {.openBottom = true}).model);
+    using enum OpeningSide;
+    for (const auto& [faces, side] :
+         {std::pair(openDown, Automatic), {openDown, Down}, {openUp, Automatic}, {openUp, Up}, {hollowed, Down}}) {
+        const HollowingOutcome outcome = addBase(*modelOf(faces), 3, side);
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles solid = placedFaces(*outcome.model);
+        EXPECT_NEAR(kit::volume(solid), 1300, 0.1);
+        EXPECT_NEAR(kit::bounds(solid).min.z, 0, 1e-4);
+        EXPECT_NEAR(kit::bounds(solid).max.z, 13, 1e-4);
+    }
+    EXPECT_THAT(addBase(*modelOf(openDown), 3, Up).message, HasSubstr("no opening"));
+    EXPECT_THAT(addBase(*modelOf(kCube), 3).message, HasSubstr("no opening"));
+    EXPECT_THAT(addBase(*modelOf({}), 3).message, HasSubstr("no opening"));
+    EXPECT_FALSE(addBase(*modelOf(openDown), -1).model);
 }
 
 }  // namespace

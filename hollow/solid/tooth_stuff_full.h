@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/math/vectors.h"
+
+class CandiElement;
+class ModelBase;
+class Triangulate;
+
+/// Makes a solid of a model whose cavity opens through a flat bottom. A rim of that bottom parts the surface in two;
+/// the smaller part gives way to a flat floor. Other bodies of the mesh are left alone.
+///
+/// The model's bounds must be fresh. It takes the model's lock, and may close one model after another.
+class ToothStuffFull {
+public:
+    static constexpr double kFineScale = 500;  // grid units per mm
+
+    /// Which border of the flat bottom becomes the rim.
+    enum class RimChoice { MostVertices, Widest };
+
+    explicit ToothStuffFull(ModelBase* model = nullptr);
+    ~ToothStuffFull();
+
+    /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
+    /// `scale` units per mm.
+    void setModel(ModelBase* model, double depth, double scale);
+    /// False, with the model unchanged, when there is no rim that a floor would close. The bounds are not renewed.
+    bool stuffFull();
+
+    // The steps of `stuffFull`, in order.
+
+    void clear_();
+    void genEdgeInfos_();
+    void genEdgeTimes_();
+    void determineBoundEdges_();
+    void divideTris_();
+    void genStuffFullTris_();
+    bool updateModel_(bool rebuild);
+    /// All of them; `rebuild` is for the last.
+    bool runSteps(bool rebuild);
+
+    static std::uint64_t edgeKey_(int a, int b);
+    static void revEdgeKey_(std::uint64_t key, int& high, int& low);
+
+    RimChoice rimChoice = RimChoice::MostVertices;
+
+private:
+    static constexpr int kNoGroup = 0;
+
+    /// An edge of the flat bottom, as the first face that used it runs along it.
+    struct BottomEdge {
+        int from = 0;
+        int to = 0;
+        int face = 0;
+        int uses = 0;
+    };
+
+    float bandTop() const;
+    /// For each face group, whether it gives way to the floor.
+    std::vector<bool> replacedGroups() const;
+    bool floorFits(const std::vector<bool>& replaced) const;
+    void addSkirt(float floorZ);
+    void addFloor(float floorZ);
+
+    double scale_ = kFineScale;
+    ModelBase* model_;
+    std::unique_ptr<CandiElement> welded_;
+    std::unique_ptr<Triangulate> triangulator_;
+    std::unordered_map<std::uint64_t, BottomEdge> edgeUses_;
+    std::vector<BottomEdge> rim_;
+    std::vector<int> faceGroups_;  // numbered from 1
+    int groupCount_ = 0;
+    std::vector<FVector3D> generated_;  // three corners for each triangle
+    double depth_ = 0;
+};

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "geometry/vexa_math_helper.h"
+#include "hollow/lattice/fill_inner_cross.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+
+namespace {
+
+using Grid = GridFastTempl<DigEmptyCellType>;
+
+Grid unitGrid(int nx, int ny, int nz) {
+    Grid grid{.dx = 1, .dy = 1, .dz = 1};
+    grid.GridFastTemplCommon_({{}, FVector3D(DVector3D(nx - 1, ny - 1, nz - 1))}, /*margin=*/0, /*centred=*/false);
+    return grid;
+}
+
+kit::Triangles turned(const std::vector<DigEmptyTri>& tris, const DQuaternion& rotation = {}) {
+    const auto turn = [&](const FVector3D& p) { return FVector3D(rotation.rotatedVector(DVector3D(p))); };
+    kit::Triangles triangles;
+    for (const DigEmptyTri& tri : tris) triangles.push_back({turn(tri.pnt0), turn(tri.pnt1), turn(tri.pnt2)});
+    return triangles;
+}
+
+class CrossInfill : public testing::Test {
+protected:
+    CrossInfill() {
+        task.infillKind = InfillKind::Cross;
+        task.infillDensity = 50;
+        task.wallThickness = 2;
+    }
+
+    const kit::SharedPool pool{4};
+    TaskProbe task;
+};
+
+TEST(CavityCells, PeelingLeavesTheCoreUnlessTheSurfaceLeaks) {
+    for (const bool leaks : {false, true}) {
+        TaskProbe task;
+        task.grid = std::make_unique<Grid>(unitGrid(18, 19, 20));
+        Grid& grid = *task.grid;
+        for (int i = 0; i < 12 * 12 * 12; ++i) {
+            const int x = i / 144, y = i / 12 % 12, z = i % 12;
+            if (x % 11 == 0 || y % 11 == 0 || z % 11 == 0) grid.cells[grid.indexOf(x + 3, y + 3, z + 3)] = CellSurface;
+        }
+        if (leaks) grid.cells[grid.indexOf(8, 8, 3)] = CellEmpty;
+
+        ASSERT_TRUE(task.markPeriphery_());
+        task.initWaitShrinkCells_();
+        task.shrinkModelBoundCells_();
+        task.shrinkModelBoundCells_();
+        task.processLastShrinkCells_();
+        EXPECT_EQ(std::ranges::count(grid.cells, CellEmpty), leaks ? 0 : 6 * 6 * 6);
+        EXPECT_EQ(std::ssize(task.boundaryCells), leaks ? 0 : 6 * 6 * 6);
+        EXPECT_EQ(std::ranges::count(grid.cells, CellFront), std::ssize(task.boundaryCells));
+    }
+}
+
+TEST(CavityCells, SlicesOfBothFamiliesAreClosedAcrossAHoleInTheMesh) {
+    kit::Triangles box = kit::box({0, 0, 0}, {4, 6, 10});
+    std::erase_if(box, [](const kit::Triangle& face) { return face[0].x + face[1].x + face[2].x == 0; });
+    TaskProbe task;
+    task.workModel = &task.add(box);
+    for (const bool horizontal : {true, false}) {
+        task.sliceSource = task.workModel->mesh.newPreProcessSlice(horizontal ? 2 : 1, 0.01);
+        std::vector<std::vector<FVector2D>> paths;
+        task.layerSlice_(horizontal, 2.5f, {-1, 11, -1, 11}, paths);
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_EQ(paths[0].front(), paths[0].back());
+        EXPECT_NEAR(VexaMathHelper::area(paths[0]), horizontal ? 24 : 40, 1e-4);
+    }
+}
+
+TEST(CrossPillars, BoxesFollowThePitchAndReachIntoTheWall) {
+    Grid grid = unitGrid(13, 13, 13);
+    FillInnerCross::IntervalTable tables[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        tables[axis].assign(13, FillInnerCross::IntervalTable::value_type(13, {{9, 2 * axis}, {4, 2 * axis + 1}}));
+    }
+    // Lines covered along x and y (cells 0, 1, 6, 7, 12 at density 50), and along z (2, 3, 8, 9).
+    for (const auto [density, across, up] : {std::array{50, 5, 4}, {250, 7, 6}, {0, 2, 2}}) {
+        FillInnerCross pillars;
+        pillars.density = static_cast<float>(density);
+        std::vector<DigEmptyTri> tris;
+        pillars.fill(&grid, tables[0], tables[1], tables[2], tris);
+
+        const int boxes = 2 * across * up + across * across;
+        EXPECT_EQ(std::ssize(tris), 12 * boxes);
+        EXPECT_TRUE(kit::isClosed(turned(tris)));
+        EXPECT_NEAR(kit::volume(turned(tris)), boxes * (10.6 - 3.4), 1e-3);
+        for (const DigEmptyTri& tri : tris) {
+            ASSERT_GT(FVector3D::dotProduct(FVector3D::normal(tri.pnt0, tri.pnt1, tri.pnt2), tri.normal), 0.999);
+        }
+    }
+}
+
+TEST_F(CrossInfill, PillarsLeanAlikeAndEndInsideTheWall) {
+    for (const int cellsPerWall : {1, 2}) {
+        SCOPED_TRACE(cellsPerWall);
+        task.cellsPerWall = cellsPerWall;
+        task.models.clear();
+        task.add(kit::sphere({3, -2, 15}, 12, 32));
+        task.run();
+        ASSERT_EQ(task.results.back().code, DigEmptyBase::kHollowed);
+        const kit::Triangles lattice = turned(task.results.back().lattice, task.fromDiagonal);
+        ASSERT_GT(lattice.size(), 100u);
+
+        for (auto box = lattice.begin(); box != lattice.end(); box += 12) {
+            for (const kit::Triangle& cap : {box[0], box[2]}) {
+                EXPECT_NEAR(std::abs(FVector3D::normal(cap[0], cap[1], cap[2]).z), std::sqrt(1.0 / 3), 1e-3);
+                const auto radius = [](const FVector3D& p) { return (p - FVector3D(3, -2, 15)).length(); };
+                const float most = std::max({radius(cap[0]), radius(cap[1]), radius(cap[2])});
+                EXPECT_LT(most, 12);
+                ASSERT_GT(most, cellsPerWall == 2 ? 9.9 : 7);  // one cell reaches less far
+            }
+        }
+    }
+}
+
+TEST_F(CrossInfill, ARecordedCavityNeitherShortensThePillarsNorLetsThemIntoASolidBody) {
+    const kit::Triangles cavity = kit::flipped(kit::box({2, 2, 2}, {16, 16, 16}));
+    const kit::Triangles bodies = kit::joined(kit::box({0, 0, 0}, {18, 18, 18}), kit::box({30, 0, 0}, {44, 14, 14}));
+    DetermHollowResultInfo record{{{}}, CellKeyGrid({{0, 0, 0}, {44, 18, 18}}, 2)};
+    for (int face = 0; face < std::ssize(cavity); ++face) {
+        record.shells[0].faces.push_back(face);
+        record.grid.rasterise(cavity[face].data(), record.shells[0].cellKeys);
+    }
+    for (const HollowMode mode : {HollowMode::LatticeOnly, HollowMode::WallAndLattice}) {
+        task.hollowMode = mode;
+        task.models.clear();
+        task.hollowResults[task.add(kit::joined(cavity, bodies)).getUUID()] = &record;
+        task.run();
+        const BoundBox reach = kit::bounds(turned(task.results.back().lattice, task.fromDiagonal));
+        EXPECT_NEAR(reach.min.x, 1, 1);
+        EXPECT_NEAR(reach.max.x, mode == HollowMode::LatticeOnly ? 17 : 43, 1);
+    }
+}
+
+TEST_F(CrossInfill, ALargeModelGetsAThickerWallForItselfAlone) {
+    task.wallThickness = 1.2f;
+    task.infillDensity = 1;
+    task.add(kit::box({0, 0, 0}, {200, 200, 200}));
+    float raised = 0;
+    task.setCallProgressBackFunc([&](float percent, auto, auto) {
+        if (percent <= 1) return;
+        raised = std::max(raised, task.wallThickness);
+        task.setCancelFlag(true);
+    });
+    task.run();
+    EXPECT_NEAR(raised, 2.09, 0.01);
+    EXPECT_EQ(task.wallThickness, 1.2f);
+}
+
+TEST_F(CrossInfill, ACancelDuringTheSamplingGivesTheMeshBackUnturned) {
+    const kit::Triangles cube = kit::box({0, 0, 0}, {12, 12, 12});
+    const ModelBase& model = task.add(cube);
+    task.setCallProgressBackFunc([&](float percent, auto, auto) {
+        if (percent == 96) task.setCancelFlag(true);
+    });
+    task.run();
+    EXPECT_EQ(task.resultCode(), DigEmptyBase::kStopped);
+    EXPECT_EQ(kit::liveFaces(model.mesh), cube);
+}
+
+TEST(BigHollow, FlagsTheGroupWithTheMostCellsNotTheMostTriangles) {
+    const kit::Triangles ball = kit::sphere({20, 0, 0}, 2, 16);
+    // The needle touches the middle of a face of the box, far from any edge.
+    const kit::Triangles big =
+        kit::joined(kit::box({0, 0, 0}, {8, 8, 8}), {{{{2, 4.7f, 8.1f}, {2, 5, 12}, {3, 5, 12}}}});
+    TaskProbe task;
+    for (const kit::Triangle& face : kit::joined(ball, big)) {
+        task.bigHollowTriPnts.insert(task.bigHollowTriPnts.end(), face.begin(), face.end());
+    }
+    task.determineBigHollow_();
+
+    std::vector<bool> expected(ball.size(), false);
+    expected.resize(ball.size() + big.size(), true);
+    EXPECT_EQ(task.bigHollowTriFlags, expected);
+}
+
+}  // namespace
