@@ -23,7 +23,7 @@ bool holds(const TrisBoolOpEdge& edge, int pnt) {
 bool TrisBoolOp::genTriInnerSegsAndSearch_() {
     for (Tri& tri : tris) {
         if (tri.models != kFirstModel) continue;
-        forOverlapping_<Tri>(*triTrees[1], tri.box, [&](Tri& other) { genPairSegs_(tri, other); });
+        triTrees[1].search(tri.box, [&](int other) { genPairSegs_(tri, tris[other]); });
     }
     const bool modelsMeet = !edgeTriPnts.empty();
     edgeTriPnts.clear();

@@ -22,12 +22,12 @@ void TrisBoolOp::recordInters_() {
     PntSets crossings;  // by the edge key of two edge indices
     for (Edge& edge : edges) {
         if (edge.models != kFirstModel) continue;
-        forOverlapping_<Edge>(*edgeTree, edge.box, [&](Edge& other) { meetEdge_(edge, other, crossings); });
+        edgeTree.search(edge.box, [&](int other) { meetEdge_(edge, edges[other], crossings); });
     }
     for (Edge& edge : edges) {
         if (edge.models == kBothModels) continue;
-        Tree& others = *triTrees[edge.models == kFirstModel ? 1 : 0];
-        forOverlapping_<Tri>(others, edge.box, [&](const Tri& tri) { meetTriangle_(edge, tri, crossings); });
+        const GridBoxTree& others = triTrees[edge.models == kFirstModel ? 1 : 0];
+        others.search(edge.box, [&](int tri) { meetTriangle_(edge, tris[tri], crossings); });
     }
 }
 

@@ -13,8 +13,6 @@ constexpr double kBoxMargin = 0.0001;      // mm
 constexpr double kFullScaleTriangle = 40;  // mm; a larger triangle coarsens the grid
 constexpr double kLongestSide = 40'000;    // grid units; a normal's components then stay below 2^31
 constexpr double kFarthestPoint = 25e6;    // grid units; flattened points then stay in the triangulator's range
-constexpr double kTreeMargin = 10;         // grid units
-constexpr short kTreeDepth = 7;
 
 BoundBox boxOnPlatform(const ModelBase& model) {
     BoundBox box(model.minPnt, model.maxPnt, /*ordered=*/true);
@@ -32,6 +30,14 @@ double largestTriangleSize(const CandiElement& set) {
         largest = std::max(largest, largestCoordinate(box.size()));
     }
     return largest;
+}
+
+GridBoxTree treeOf(const auto& records, ModelBits model) {
+    std::vector<GridBoxTree::Item> items;
+    for (const auto& record : records) {
+        if (record.models == model) items.push_back({record.box, record.index});
+    }
+    return GridBoxTree(std::move(items));
 }
 
 }  // namespace
@@ -56,7 +62,8 @@ void TrisBoolOp::init_() {
     solids[1].emplace(*model1, scale);
     convertToInteger_();
     inputTriCount = static_cast<int>(tris.size());
-    plantTrees_();
+    edgeTree = treeOf(edges, kSecondModel);
+    triTrees = {treeOf(tris, kFirstModel), treeOf(tris, kSecondModel)};
 
     pntTris.resize(intPnts.size());
     for (const Tri& tri : tris) {
@@ -97,24 +104,6 @@ void TrisBoolOp::convertToInteger_() {
     intToFloat.resize(intPnts.size());
     for (int source = 0; source < std::ssize(floatToInt); ++source) {
         if (floatToInt[source] != kNotSnapped) intToFloat[floatToInt[source]] = source;
-    }
-}
-
-void TrisBoolOp::plantTrees_() {
-    for (std::optional<Tree>* tree : {&edgeTree, &triTrees[0], &triTrees[1]}) {
-        tree->emplace(truncateTo(scale * overlapBox.min.x - kTreeMargin),
-                      truncateTo(scale * overlapBox.max.x + kTreeMargin),
-                      truncateTo(scale * overlapBox.min.y - kTreeMargin),
-                      truncateTo(scale * overlapBox.max.y + kTreeMargin), kTreeDepth);
-    }
-    const auto insert = [](Tree& tree, auto& record) {
-        tree.insert(&record, record.box.min.x, record.box.max.x, record.box.min.y, record.box.max.y);
-    };
-    for (Edge& edge : edges) {
-        if (edge.models == kSecondModel) insert(*edgeTree, edge);
-    }
-    for (Tri& tri : tris) {
-        if (tri.models != kBothModels) insert(*triTrees[tri.models - 1], tri);
     }
 }
 

@@ -36,8 +36,8 @@ void TrisBoolOp::clear_() {
     pntModels.clear();
     pntMap.reserve(0);
     pntTris.clear();
-    edgeTree.reset();
-    for (auto& tree : triTrees) tree.reset();
+    edgeTree = {};
+    triTrees = {};
     for (auto& solid : solids) solid.reset();
     edges.clear();
     edgeMap.reserve(0);

@@ -10,6 +10,7 @@
 
 #include "foundation/fast_hash.h"
 #include "geometry/triangulation/triangulate.h"
+#include "model/boolean/grid_box_tree.h"
 #include "model/boolean/snapped_solid.h"
 #include "model/boolean/tris_bool_op_records.h"
 #include "model/candi_element.h"
@@ -84,7 +85,6 @@ private:
     void init_();
     void chooseScale_();
     void convertToInteger_();
-    void plantTrees_();
     int getPntIdxInt_(int x, int y, int z, ModelBits bits) { return getPntIdxInt_(QelTripleInt(x, y, z), bits); }
     int getPntIdxInt_(const FVector3D& p, ModelBits bits) { return getPntIdxInt_(snapToGrid(p, scale), bits); }
     int getPntIdxInt_(const QelTripleInt& p, ModelBits bits);
@@ -98,15 +98,6 @@ private:
     int edgeIndex_(std::uint64_t key) const;
     Pnts edgesOf_(const Tri& tri) const;
     GridCorners cornersOf_(const Pnts& pnt) const { return {intPnts[pnt[0]], intPnts[pnt[1]], intPnts[pnt[2]]}; }
-
-    /// The records in `tree` whose boxes meet `box`.
-    template <class Record, class Visit>
-    static void forOverlapping_(QuadTreeIntBase& tree, const TrisBoolOpBox& box, Visit visit) {
-        tree.search(box.min.x, box.max.x, box.min.y, box.max.y);
-        for (QuadTreeIntDataBase* found : tree.getSearched()) {
-            if (auto& record = static_cast<Record&>(*found); record.box.overlap(box)) visit(record);
-        }
-    }
 
     // intersections.cpp
     void recordInters_();
@@ -180,14 +171,9 @@ private:
     std::deque<Tri> tris;
     int inputTriCount = 0;
 
-    /// A quadtree that only borrows its records.
-    struct Tree : QuadTreeIntBase {
-        using QuadTreeIntBase::QuadTreeIntBase;
-        ~Tree() override { clearDataVector(); }
-    };
     // A search only wants the other model's records, so each model has trees of its own, without the shared ones.
-    std::optional<Tree> edgeTree;  // of the second model
-    std::array<std::optional<Tree>, 2> triTrees;
+    GridBoxTree edgeTree;  // of the second model
+    std::array<GridBoxTree, 2> triTrees;
     std::array<std::optional<SnappedSolid>, 2> solids;
 
     PntSets edgeTriPnts;  // by edgeKey2(edge, triangle): where the two meet

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/math/int_points.h"
-#include "geometry/spatial/quad_tree.h"
 
 /// Which models a point, edge or triangle belongs to: bit 0 the first, bit 1 the second.
 using ModelBits = std::uint8_t;
@@ -54,7 +53,7 @@ struct TrisBoolOpBox {
     QelTripleInt min, max;
 };
 
-struct TrisBoolOpTri : QuadTreeIntDataBase {
+struct TrisBoolOpTri {
     std::array<int, 3> pnt{};
     int index = 0;
     TripleInt64 normal;  ///< as long as twice the area
@@ -71,7 +70,7 @@ struct TrisBoolOpTri : QuadTreeIntDataBase {
     std::vector<int> coplanarTris;
 };
 
-struct TrisBoolOpEdge : QuadTreeIntDataBase {
+struct TrisBoolOpEdge {
     int a = 0, b = 0;
     int index = 0;
     ModelBits models = 0;
