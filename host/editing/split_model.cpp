@@ -1,5 +1,6 @@
 #include "host/editing/split_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr float kMargin = 1;              // mm by which the block that takes a half away reaches beyond the model
+constexpr float kMargin = 1;              // mm by which the blade reaches beyond the model
+constexpr float kBladeThickness = 0.2f;   // mm
 constexpr float kThinnestPart = 0.02f;    // mm
 constexpr double kLargestLoss = 0.005;    // of the volume
 constexpr double kLargestOpening = 1e-3;  // of the area
@@ -19,19 +21,28 @@ bool isClosed(const SolidMeasures& solid) { return solid.opening.length() <= kLa
 
 /// What is left of `whole` without the side of the plane on which `direction` (+1 or -1) lies.
 std::unique_ptr<ModelBase> withoutSide(const ModelBase& whole, const FVector3D& onPlane, int axis, float direction) {
-    // Both blocks have the same size, so both cuts get the same grid and lie in the same plane.
-    const FVector3D size = whole.size + FVector3D(kMargin, kMargin, kMargin) * 2;
     FVector3D normal, up;
     normal[axis] = direction;
     up[(axis + 1) % 3] = 1;
-    const float x = size[(axis + 2) % 3] / 2, y = size[(axis + 1) % 3] / 2;
-    ModelBase block;
-    block.mesh.triangles(extrude({{{-x, -y}, {x, -y}, {x, y}, {-x, y}}}, SurfaceFrame(onPlane, normal, up), 0,
-                                 size[axis], [](const FVector2D&) { return 0.0f; }));
-    block.calculateModelSize();
+    const SurfaceFrame frame(onPlane, normal, up);
+    const float x = whole.size[(axis + 2) % 3] / 2 + kMargin, y = whole.size[(axis + 1) % 3] / 2 + kMargin;
 
+    // A thin blade on the unwanted side severs it, and spares the boolean all faces but those near the plane.
+    ModelBase blade;
+    blade.mesh.triangles(extrude({{{-x, -y}, {x, -y}, {x, y}, {-x, y}}}, frame, 0, kBladeThickness,
+                                 [](const FVector2D&) { return 0.0f; }));
+    blade.calculateModelSize();
     const std::unique_ptr<ModelBase> part = bakedCopy(whole);
-    TrisBoolOp(TrisBoolOp::kUsualScale).exec(part.get(), &block, TrisBoolOpType::Difference, 0);
+    TrisBoolOp(TrisBoolOp::kUsualScale).exec(part.get(), &blade, TrisBoolOpType::Difference, 0);
+    for (const auto& block : part->mesh.elements()) {
+        for (int face = 0; face < block->faceCount(); ++face) {
+            const bool severed = std::ranges::any_of(block->corners(face), [&](const FVector3D& corner) {
+                return frame.toLocal(corner + part->getOffset()).z > kBladeThickness / 2;
+            });
+            if (severed) block->setFIdxStatus(face, VertexElement::Deleted);
+        }
+    }
+
     IndexedSurface surface(liveCorners(*part));
     surface.closeHoles();  // the hairline cracks of the boolean
     return modelLike(*part, surface.corners());
