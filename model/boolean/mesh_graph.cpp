@@ -32,6 +32,22 @@ double largestTriangleSize(const CandiElement& set) {
     return largest;
 }
 
+/// Two triangles back to back enclose nothing. The graph would keep one of them, as a sheet with one side.
+void dropOpposedTwins(std::vector<std::array<int, 3>>& triangles) {
+    using Triangle = std::array<int, 3>;
+    const auto smallestFirst = [](Triangle pnt) {
+        std::ranges::rotate(pnt, std::ranges::min_element(pnt));
+        return pnt;
+    };
+    std::vector<Triangle> all(triangles.size());
+    std::ranges::transform(triangles, all.begin(), smallestFirst);
+    std::ranges::sort(all);
+    std::erase_if(triangles, [&](const Triangle& pnt) {
+        const std::size_t opposed = std::ranges::equal_range(all, smallestFirst({pnt[2], pnt[1], pnt[0]})).size();
+        return opposed > 0 && opposed >= std::ranges::equal_range(all, smallestFirst(pnt)).size();
+    });
+}
+
 GridBoxTree treeOf(const auto& records, ModelBits model) {
     std::vector<GridBoxTree::Item> items;
     for (const auto& record : records) {
@@ -88,17 +104,19 @@ void TrisBoolOp::convertToInteger_() {
     std::vector<int> floatToInt(floatPnts.size(), kNotSnapped);
     for (const int model : {0, 1}) {
         const std::size_t firstPnt = model == 0 ? 0 : candi0.points.size();
+        std::vector<Pnts> snapped;
         for (const CandiTri& tri : (model == 0 ? candi0 : candi1).triangles) {
             if (tri.pnt[0] == tri.pnt[1] || tri.pnt[1] == tri.pnt[2] || tri.pnt[2] == tri.pnt[0]) continue;
-            Pnts pnt{};
+            Pnts& pnt = snapped.emplace_back();
             for (int k = 0; k < 3; ++k) {
                 const std::size_t source = firstPnt + tri.pnt[k];
                 if (floatToInt[source] == kNotSnapped)
                     floatToInt[source] = getPntIdxInt_(floatPnts[source], 1 << model);
                 pnt[k] = floatToInt[source];
             }
-            enterTri_(pnt, model, /*index=*/true);
         }
+        dropOpposedTwins(snapped);
+        for (const Pnts& pnt : snapped) enterTri_(pnt, model, /*index=*/true);
     }
 
     intToFloat.resize(intPnts.size());

@@ -58,6 +58,7 @@ TEST(MeshBoolean, GivesTheTrueSets) {
     const Triangles tube =
         combined(kit::cylinder({7, 2, -5}, 1.5f, 20, 12), kit::cylinder({7, 2, -6}, 1, 22, 12), Difference);
     const Triangles bored = combined(cube(-20, 30), kit::cylinder({7, 2, -25}, 1, 60, 12), Difference);
+    const Triangles sheet = {{{{1, 1, 6}, {9, 2, 7}, {7, 9, 8}}}};
     const std::tuple<const char*, Triangles, Triangles> pairs[] = {
         {"boxes", cube(0, 10), kit::box({3, 4, 5}, {14, 17, 12})},
         {"tilted boxes", cube(0, 10), tilted(cube(2, 13))},
@@ -76,6 +77,7 @@ TEST(MeshBoolean, GivesTheTrueSets) {
         {"face to face", cube(0, 10), kit::box({10, 2, 3}, {15, 14, 8})},
         {"four common planes", cube(0, 10), kit::box({4, 0, 0}, {16, 10, 10})},
         {"flush inside", cube(0, 10), kit::cylinder({5, 4, 0}, 3, 10, 12)},
+        {"faces back to back", cube(5, 15), kit::joined(cube(0, 10), kit::joined(sheet, kit::flipped(sheet)))},
         {"large faces", cube(0, 150), tilted(cube(60, 190))},
     };
     for (const auto& [name, a, b] : pairs) {
