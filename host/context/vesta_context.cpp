@@ -32,6 +32,8 @@
 #include "host/settings/translator.h"
 #include "host/slicing/slice_flow.h"
 #include "host/supports/configuration_manager.h"
+#include "host/supports/editable/delete_question.h"
+#include "host/supports/editable/support_stage.h"
 #include "host/tools/distance_tool.h"
 #include "host/tools/layout_tool.h"
 #include "host/tools/placement_tools.h"
@@ -98,7 +100,9 @@ VestaContext::VestaContext() {
     add<InfoProvider>("Command.InfoProvider");
     add<CameraController>("CameraController");
     registerObject("Command.viewShow", &add<VisualScene>("VisualScene"));
+    add<SupportStage>("SupportStage");
     add<SceneInput>("SceneInput");
+    add<DeleteQuestion>("Command.SupportFlow");
 
     // Files
     addGlobal<zvkernel::IoManager>("zvkernel_io_manager");

@@ -141,6 +141,7 @@ void Project::install(const QString& path, const ProjectContent& content) {
             model->setPlacement(stored.placement);
             model->setVisible(stored.visible);
             model->setTransparent(stored.transparent);
+            model->setFromProject(true);
             space.addModel(model);
         }
     });

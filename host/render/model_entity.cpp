@@ -6,8 +6,11 @@
 #include <Qt3DRender/QRasterMode>
 #include <Qt3DRender/QRenderPass>
 
+#include "host/render/supports_entity.h"
 #include "host/scene/layer_range.h"
 #include "host/scene/space_manager.h"
+#include "host/supports/editable/support_data.h"
+#include "host/supports/editable/support_stage.h"
 #include "host/view/visual_scene.h"
 
 namespace orbit_kernel {
@@ -20,6 +23,8 @@ constexpr QRgb kSelected = 0x5ea2ff;
 constexpr QRgb kOutside = 0xd9a09c;
 constexpr QRgb kOutsideSelected = 0xf0867e;
 constexpr float kGlassOpacity = 0.28f;
+constexpr float kFarAway = 1e9f;   // mm
+constexpr float kNoOverhangs = 2;  // above any cosine
 
 QColor colorOf(const ModelN& model) {
     if (SpaceManager::instance().isInside(model)) return model.selected() ? kSelected : kPlain;
@@ -27,6 +32,26 @@ QColor colorOf(const ModelN& model) {
 }
 
 }  // namespace
+
+void setPlainLook(viewkit_3d::SceneMaterial& material) {
+    material.set("placement", QMatrix4x4());
+    material.set("mirrored", false);
+    material.set("opacity", 1.0f);
+    material.set("roomMin", -kFarAway * QVector3D(1, 1, 1));
+    material.set("roomMax", kFarAway * QVector3D(1, 1, 1));
+    material.set("shownBottom", -kFarAway);
+    material.set("shownTop", kFarAway);
+    material.set("overhangCos", kNoOverhangs);
+    material.set("waterLevel", -kFarAway);
+}
+
+void setSceneLimits(viewkit_3d::SceneMaterial& material) {
+    const hostmesh::Box room = SpaceManager::instance().platformBox();
+    material.set("roomMin", room.min);
+    material.set("roomMax", room.max);
+    material.set("shownBottom", LayerRange::instance().bottom());
+    material.set("shownTop", LayerRange::instance().top());
+}
 
 ModelEntity::ModelEntity(Qt3DCore::QNode* parent)
     : QEntity(parent),
@@ -60,16 +85,24 @@ void ModelEntity::show(const ModelN& model, Qt3DRender::QGeometryRenderer* geome
     m_lines->setEnabled(mode != DisplayMode::Faces);
 
     const QMatrix4x4 matrix = model.globalMatrix();
-    const hostmesh::Box room = SpaceManager::instance().platformBox();
     m_material->set("placement", matrix);
     m_material->set("mirrored", matrix.determinant() < 0);
     m_material->set("color", colorOf(model));
     m_material->set("opacity", model.isTransparent() ? kGlassOpacity : 1.0f);
     m_material->set("lineShade", mode == DisplayMode::Lines ? 0.9f : 0.3f);
-    m_material->set("roomMin", room.min);
-    m_material->set("roomMax", room.max);
-    m_material->set("shownBottom", LayerRange::instance().bottom());
-    m_material->set("shownTop", LayerRange::instance().top());
+    setSceneLimits(*m_material);
+    showSupports(model);
+}
+
+void ModelEntity::showSupports(const ModelN& model) {
+    const SupportLook& look = model.supportLook();
+    m_material->set("overhangCos", look.showsOverhangs ? look.overhangCos : kNoOverhangs);
+    m_material->set("waterLevel", look.waterPoint ? look.waterPoint->z() : -kFarAway);
+
+    if (!m_supports && model.supportData()->entities().empty()) return;
+    if (!m_supports) m_supports = new SupportsEntity(this);
+    m_supports->setEnabled(SupportStage::instance().isOn());
+    m_supports->show(model);
 }
 
 }  // namespace orbit_kernel

@@ -3,6 +3,8 @@
 #include <Qt3DCore/QEntity>
 #include <utility>
 
+#include "host/supports/editable/support_data.h"
+
 namespace orbit_kernel {
 
 using hostmesh::Box;
@@ -12,6 +14,8 @@ hostmesh::TriMesh PlacedMesh::baked() const {
     copy.append(*mesh, matrix);
     return copy;
 }
+
+ModelN::ModelN(QObject* parent) : Pickable(parent), m_supportData(new SupportData(*this)) {}
 
 ModelNPtr ModelN::create(zvkernel::ModelNDataPtr data) {
     auto model = std::make_shared<ModelN>();
@@ -55,7 +59,7 @@ void ModelN::reshapeInPlace(const Placement& placement) {
 }
 
 void ModelN::setLowerZPosition(float lift) {
-    if (std::exchange(m_lift, lift) != lift) emit geometryChanged();
+    if (m_lift.exchange(lift) != lift) emit geometryChanged();
 }
 
 QMatrix4x4 ModelN::globalMatrix() const {

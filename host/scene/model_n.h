@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <atomic>
 
 #include "host/scene/model_data.h"
 #include "host/scene/pickable.h"
@@ -11,7 +12,21 @@ namespace Qt3DCore {
 class QEntity;
 }
 
+namespace slaWrapper {
+struct SLA_Support_Params;
+}
+
 namespace orbit_kernel {
+
+class SupportData;
+
+/// What the support mode adds to the look of a model.
+struct SupportLook {
+    bool showsOverhangs = false;
+    float overhangCos = 1;  ///< a face overhangs when the cosine between its normal and straight down is above this
+    std::optional<QVector3D> waterPoint;  ///< a level line runs round the model through it
+    bool showsPad = true;
+};
 
 /// A model as it stands at one moment: a cheap value that a job can take to its thread.
 struct PlacedMesh {
@@ -29,7 +44,7 @@ class ModelN : public viewkit_3d::Pickable, public std::enable_shared_from_this<
     Q_OBJECT
 
 public:
-    explicit ModelN(QObject* parent = nullptr) : Pickable(parent) {}
+    explicit ModelN(QObject* parent = nullptr);
 
     /// A model named after `data` that stands where the data's input stood.
     static std::shared_ptr<ModelN> create(zvkernel::ModelNDataPtr data);
@@ -50,6 +65,7 @@ public:
     void reshapeInPlace(const Placement& placement);
 
     /// The height in mm by which the support mode raises the model. It is no part of the placement.
+    /// It may be read on any thread.
     float getZLift() const { return m_lift; }
     void setLowerZPosition(float lift);
 
@@ -67,6 +83,44 @@ public:
     Qt3DCore::QEntity* entity() const;
     void setEntity(Qt3DCore::QEntity* entity);
 
+    // Editable supports, in the scene's coordinates: model_n_supports.cpp
+
+    SupportData* supportData() const { return m_supportData; }
+    /// True for a support model too, which `clearSupports` leaves as it is.
+    bool hasSupport() const;
+    void clearSupports();
+    /// Prepares automatic generation and adds no support. Safe on any thread; `tracer` may be null.
+    void buildSupports(hostcore::Tracer* tracer);
+    /// Adds a support and answers null; a `preview` adds none and answers its triangles, and one `fromBelow` lacks
+    /// the pedestal, which would hide the spot. A support model takes no supports.
+    TriMeshPtr createSupportFromPoint(const QVector3D& position, const QVector3D& normal,
+                                      const slaWrapper::SLA_Support_Params& params, bool preview, bool fromBelow);
+    /// Appends the points and normals exactly as they were given.
+    void getSupportPoint(std::vector<QVector3D>& points, std::vector<QVector3D>& normals) const;
+    void regeneratePad();
+    void setUsePad(bool use);
+    void setGenerateSupportsFilterFaceids(const std::vector<int>& faces);
+    /// The corners of `faces`, three for each, raised by `offset` along their normals. False when none is a face.
+    bool traitManyTriangles(const std::vector<int>& faces, std::vector<QVector3D>& corners,
+                            std::vector<QVector3D>& normals, float offset) const;
+
+    const SupportLook& supportLook() const { return m_supportLook; }
+    void enterSupportStatus();
+    void leaveSupportStatus();
+    void setSupportCos(float cosine);
+    void setWaterPoint(const QVector3D& point);
+    void unSetWaterPoint();
+    /// False takes the pad out of the view, so that the model can be seen from below.
+    void modelSupportView(bool shown);
+    /// Hides a visible model until `restoreSupportVisible`.
+    void hideBySupport();
+    void restoreSupportVisible();
+
+    /// Layout keeps no rotation apart from the placement, so new supports leave nothing to reset.
+    void resetNestRotation() {}
+    bool isFromProject() const { return m_fromProject; }
+    void setFromProject(bool fromProject) { m_fromProject = fromProject; }
+
 signals:
     /// Data, placement or lift.
     void geometryChanged();
@@ -76,11 +130,16 @@ signals:
 private:
     zvkernel::ModelNDataPtr m_data;
     Placement m_placement;
-    float m_lift = 0;
+    std::atomic<float> m_lift = 0;
     bool m_visible = true;
     bool m_transparent = false;
     mutable std::optional<hostmesh::Box> m_turnedBox;
     QPointer<QObject> m_entity;
+
+    SupportData* m_supportData;
+    SupportLook m_supportLook;
+    bool m_hiddenBySupport = false;
+    bool m_fromProject = false;
 };
 
 using ModelNPtr = std::shared_ptr<ModelN>;

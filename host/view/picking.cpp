@@ -12,15 +12,6 @@ using viewkit_3d::Ray;
 constexpr std::size_t kSampledVertices = 4000;
 constexpr int kSampledRays = 8;  // along each side of a rectangle
 
-/// The stretch of `ray` that the layer slider shows; empty when from > to.
-std::pair<float, float> shownStretch(const Ray& ray) {
-    const float below = LayerRange::instance().bottom() - ray.start.z();
-    const float above = LayerRange::instance().top() - ray.start.z();
-    if (ray.dir.z() == 0) return {0, below <= 0 && above >= 0 ? FLT_MAX : -1};
-    const auto [from, to] = std::minmax({below / ray.dir.z(), above / ray.dir.z()});
-    return {std::max(from, 0.0f), to};
-}
-
 bool hasVertexIn(const ModelN& model, const QRectF& area) {
     const std::vector<QVector3D>& vertices = model.modelNData()->mesh->vertices;
     const QMatrix4x4 matrix = model.globalMatrix();
@@ -44,6 +35,14 @@ bool hasFaceIn(ModelN& model, const QRectF& area) {
 
 Ray visRay(const QPointF& point) { return CameraController::instance().rayThrough(point); }
 
+std::pair<float, float> shownStretch(const Ray& ray) {
+    const float below = LayerRange::instance().bottom() - ray.start.z();
+    const float above = LayerRange::instance().top() - ray.start.z();
+    if (ray.dir.z() == 0) return {0, below <= 0 && above >= 0 ? FLT_MAX : -1};
+    const auto [from, to] = std::minmax({below / ray.dir.z(), above / ray.dir.z()});
+    return {std::max(from, 0.0f), to};
+}
+
 std::optional<SurfaceHit> hitModel(ModelN& model, const Ray& ray, float from, float to) {
     const zvkernel::ModelNData& data = *model.modelNData();
     if (!data.tree) return {};
@@ -56,15 +55,19 @@ std::optional<SurfaceHit> hitModel(ModelN& model, const Ray& ray, float from, fl
     return SurfaceHit{&model, ray.at(hit->distance), normal.normalized(), hit->face, hit->distance};
 }
 
-std::optional<SurfaceHit> pickSurface(const QPointF& point) {
-    const Ray ray = visRay(point);
-    const auto [from, to] = shownStretch(ray);
+std::optional<SurfaceHit> hitVisibleModels(const Ray& ray, float from, float to) {
     std::optional<SurfaceHit> nearest;
     for (ModelN* model : modelns()) {
         if (!model->isVisible()) continue;
         if (const auto hit = hitModel(*model, ray, from, nearest ? nearest->distance : to)) nearest = hit;
     }
     return nearest;
+}
+
+std::optional<SurfaceHit> pickSurface(const QPointF& point) {
+    const Ray ray = visRay(point);
+    const auto [from, to] = shownStretch(ray);
+    return hitVisibleModels(ray, from, to);
 }
 
 ModelN* checkPickModel(const QPoint& point, QVector3D* position, QVector3D* normal, int* faceId) {

@@ -17,8 +17,12 @@ struct SurfaceHit {
 
 viewkit_3d::Ray visRay(const QPointF& point);
 
+/// The distances along `ray` that the layer slider shows; none when the first is the greater.
+std::pair<float, float> shownStretch(const viewkit_3d::Ray& ray);
+
 /// Where `ray` first meets `model`, between two distances, whether or not it is shown.
 std::optional<SurfaceHit> hitModel(ModelN& model, const viewkit_3d::Ray& ray, float from = 0, float to = FLT_MAX);
+std::optional<SurfaceHit> hitVisibleModels(const viewkit_3d::Ray& ray, float from, float to);
 
 std::optional<SurfaceHit> pickSurface(const QPointF& point);
 

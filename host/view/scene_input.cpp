@@ -44,10 +44,16 @@ Handler* SceneInput::offer(bool (Handler::*handle)(Event*), Event* event) {
 
 void SceneInput::setMode(viewkit_3d::SceneOperateMode* mode) {
     if (m_owner == m_mode.data()) m_owner = nullptr;
-    if (const auto previous = std::exchange(m_mode, nullptr)) previous->onDettach();
+    if (const auto previous = std::exchange(m_mode, nullptr)) {
+        previous->disconnect(this);
+        previous->onDettach();
+    }
     m_mode = mode;
-    if (mode) mode->onAttach();
-    emit modeChanged();
+    if (mode) {
+        connect(mode, &viewkit_3d::SceneOperateMode::hintChanged, this, &SceneInput::hintChanged);
+        mode->onAttach();
+    }
+    emit hintChanged();
 }
 
 QString SceneInput::hint() const { return m_mode ? m_mode->hint() : QString(); }

@@ -12,7 +12,7 @@ namespace orbit_kernel {
 /// Keys that none of them wants go to the window.
 class SceneInput : public QObject, public zvkernel::Service<SceneInput> {
     Q_OBJECT
-    Q_PROPERTY(QString hint READ hint NOTIFY modeChanged)
+    Q_PROPERTY(QString hint READ hint NOTIFY hintChanged)
 
 public:
     viewkit_3d::SceneOperateMode* mode() const { return m_mode; }
@@ -33,7 +33,7 @@ public:
     void keyRelease(QKeyEvent* event);
 
 signals:
-    void modeChanged();
+    void hintChanged();
 
 private:
     using Handler = viewkit_3d::EventCheckHandler;

@@ -50,6 +50,15 @@ public:
 
     /// A line that tells the user what to do, shown over the view.
     virtual QString hint() const { return {}; }
+
+    // For a mode in which the user chooses supports to delete, and is then asked about them.
+    virtual bool isDeleting() const { return false; }
+    virtual bool hasDeletedSupportChoose() const { return false; }
+    virtual void accept() {}
+    virtual void cancel() {}
+
+signals:
+    void hintChanged();
 };
 
 }  // namespace viewkit_3d

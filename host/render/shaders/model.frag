@@ -7,12 +7,17 @@ uniform vec3 roomMin;
 uniform vec3 roomMax;
 uniform float shownBottom;
 uniform float shownTop;
+uniform float overhangCos;
+uniform float waterLevel;
+uniform mat4 viewMatrix;
 
 varying vec3 scenePosition;
 varying vec3 turnedPosition;
 
 const vec3 kBeyondRoom = vec3(0.95, 0.25, 0.22);
 const vec3 kSection = vec3(0.98, 0.72, 0.30);
+const vec3 kOverhang = vec3(0.93, 0.42, 0.62);
+const vec3 kWaterLine = vec3(0.30, 0.90, 0.50);
 const float kRoomTolerance = 0.05;  // mm
 const float kUnclipped = 1e8;       // mm
 
@@ -28,6 +33,7 @@ vec3 lit(vec3 base, vec3 normal) {
 
 void main() {
     vec3 normal = normalize(cross(dFdx(turnedPosition), dFdy(turnedPosition)));
+    float risePerPixel = fwidth(scenePosition.z);
     if (scenePosition.z > shownTop || scenePosition.z < shownBottom) discard;
 
     // Through a cut one sees the backs of faces. Drawn in one flat colour, they look like the cut's solid face.
@@ -37,5 +43,8 @@ void main() {
         return;
     }
     bool beyond = distance(scenePosition, clamp(scenePosition, roomMin, roomMax)) > kRoomTolerance;
-    gl_FragColor = vec4(lit(beyond ? kBeyondRoom : color.rgb, normal), opacity);
+    bool overhangs = -dot(normal, viewMatrix[2].xyz) > overhangCos;
+    vec3 shaded = lit(beyond ? kBeyondRoom : overhangs ? kOverhang : color.rgb, normal);
+    bool onWaterLine = abs(scenePosition.z - waterLevel) < 0.6 * risePerPixel;
+    gl_FragColor = vec4(onWaterLine ? kWaterLine : shaded, opacity);
 }
