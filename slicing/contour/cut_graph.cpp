@@ -40,15 +40,36 @@ void CutGraph::build(const std::vector<SlicerTriSegs>& segments, const BoundBox2
     }
 }
 
+void CutGraph::halveEdgesBetweenJunctions() {
+    const int weldedPoints = static_cast<int>(points.size());
+    for (int from = 0; from < weldedPoints; ++from) {
+        if (connections[from].size() < 2 || passesThrough(from)) continue;
+        for (std::size_t i = 0; i < connections[from].size(); ++i) {
+            const auto [to, normal] = connections[from][i];
+            if (to >= weldedPoints || passesThrough(to)) continue;
+            const int middle = static_cast<int>(points.size());
+            points.push_back((points[from] + points[to]) * 0.5f);
+            connections.push_back({{from, normal}, {to, normal}});
+            connections[from][i].other = middle;
+            std::ranges::find(connections[to], from, &SlicerPntConn::other)->other = middle;
+        }
+    }
+}
+
 bool CutGraph::isPlainRings() const {
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& edges = connections[i];
-        const auto side = [&](const SlicerPntConn& edge) {
-            return normalSide(points[edge.other] - points[i], edge.normal);
-        };
-        if (!edges.empty() && (edges.size() != 2 || side(edges[0]) * side(edges[1]) > 0)) return false;
+    for (int point = 0; point < std::ssize(points); ++point) {
+        if (!connections[point].empty() && !passesThrough(point)) return false;
     }
     return true;
+}
+
+/// Whether one edge arrives at the point and one leaves it, with the outside on the same hand.
+bool CutGraph::passesThrough(int point) const {
+    const auto& edges = connections[point];
+    const auto side = [&](const SlicerPntConn& edge) {
+        return normalSide(points[edge.other] - points[point], edge.normal);
+    };
+    return edges.size() == 2 && !(side(edges[0]) * side(edges[1]) > 0);
 }
 
 void CutGraph::collectEnds(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea) {

@@ -39,6 +39,11 @@ public:
     /// that stand back to back. Only ends inside `junctionArea` split a segment.
     void build(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
 
+    /// Puts a point in the middle of every edge between two points where a walk may stop, such as the corners at which
+    /// solids touch. Walks start from points that none has met, so they would miss such an edge, and its ring would be
+    /// closed across the solid. An edge that stands alone stays as it is.
+    void halveEdgesBetweenJunctions();
+
     /// Whether the edges form separate rings, each with all its normals on one side.
     bool isPlainRings() const;
 
@@ -52,6 +57,7 @@ private:
         int number = 0;
     };
 
+    bool passesThrough(int point) const;
     void collectEnds(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
     void collectStops(const SlicerTriSegs& segment);
     void weldStops();

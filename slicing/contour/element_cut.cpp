@@ -32,19 +32,6 @@ std::pair<FVector2D, FVector2D> farthestPair(const std::vector<FVector2D>& point
     return best;
 }
 
-/// The cut as it is just below the plane. There every wall is cut in two by a diagonal, and the walk needs that: it
-/// starts from points, so it would miss a single edge that runs from one fork to another.
-std::vector<SlicerTriSegs> sectionJustBelow(const std::vector<SlicerTriSegs>& segments) {
-    std::vector<SlicerTriSegs> below;
-    for (const SlicerTriSegs& segment : segments) {
-        if (segment.standsOnPlane) continue;
-        const FVector2D middle = (segment.first + segment.last) * 0.5f;
-        below.push_back({segment.first, middle, segment.normal});
-        below.push_back({middle, segment.last, segment.normal});
-    }
-    return below;
-}
-
 }  // namespace
 
 void SliceOneLayer::slice_(const SlicerElement& element, float z, int layerIndex, bool storePaths, Contours& contours,
@@ -125,8 +112,10 @@ void SliceOneLayer::cutSolid(const SlicerElement& element, float localZ, Contour
     // would mix them into rings that bound neither, so the one below is taken alone.
     const auto above = std::ranges::count(mSolidSegments, true, &SlicerTriSegs::standsOnPlane);
     if (above > 0 && above < std::ssize(mSolidSegments) && !mGraph.isPlainRings()) {
-        mGraph.build(sectionJustBelow(mSolidSegments), junctionArea);
+        std::erase_if(mSolidSegments, [](const SlicerTriSegs& segment) { return segment.standsOnPlane; });
+        mGraph.build(mSolidSegments, junctionArea);
     }
+    mGraph.halveEdgesBetweenJunctions();
     genLayerClosedPaths_(mGraph.points, mGraph.connections, element.box.offsetCpy(kRepairMargin), contours);
 }
 

@@ -173,6 +173,37 @@ TEST_F(LayerCut, APlaneThroughVerticesAndEdgesChangesNothing) {
     }
 }
 
+int windingAt(const FVector2D& point, const SlicerLayer& layer) {
+    int winding = 0;
+    for (const auto& path : layer.modelPaths) {
+        if (VexaMathHelper::pntInClosedPath(point, path->points)) winding += path->outer ? 1 : -1;
+    }
+    return winding;
+}
+
+// Near its top and bottom a wall's diagonal welds into the corner, and the wall is cut into a single edge.
+TEST_F(LayerCut, PillarsThatTouchAtTheirCornersKeepEveryWallUpToTheirEnds) {
+    constexpr int kSide = 6;
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        kit::Triangles pillars;
+        std::vector<std::pair<FVector2D, int>> windings;
+        for (int cell = 0; cell < kSide * kSide; ++cell) {
+            const FVector2D corner(DVector2D(cell % kSide * 2, cell / kSide * 2));
+            const bool solid = random() % 10 < 6;
+            if (solid) pillars = kit::joined(std::move(pillars), kit::box({corner, 4}, {corner + FVector2D(2, 2), 24}));
+            for (const FVector2D& offset : Contour{{0.2f, 1.1f}, {1.8f, 0.9f}, {0.9f, 0.2f}, {1.1f, 1.8f}})
+                windings.emplace_back(corner + offset, solid);
+        }
+        only(pillars);
+        for (float z : {4.0f, 4.025f, 14.0f, 23.999f, 24.0f}) {
+            const SlicerLayer layer = cut(z);
+            for (const auto& [point, winding] : windings)
+                ASSERT_EQ(windingAt(point, layer), winding) << "round " << round << ", z = " << z;
+        }
+    }
+}
+
 TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
     constexpr int kSide = 5;
     std::mt19937 random(3);
@@ -191,11 +222,7 @@ TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
         only(bricks);
         const SlicerLayer layer = cut(5);
         for (const auto& [point, storeys] : storeysAt) {
-            int winding = 0;
-            for (const auto& path : layer.modelPaths) {
-                if (VexaMathHelper::pntInClosedPath(point, path->points)) winding += path->outer ? 1 : -1;
-            }
-            ASSERT_TRUE(storeys == 1 || winding == storeys / 2) << "round " << round;
+            ASSERT_TRUE(storeys == 1 || windingAt(point, layer) == storeys / 2) << "round " << round;
         }
     }
 }
