@@ -35,7 +35,7 @@ auto SingleSliceImage::whileReading(Read read) {
 
 void SingleSliceImage::setOutSide(const std::function<long long()>& size, const std::function<void(int, int)>& resize,
                                   const std::function<unsigned char*()>& data, const PixelBox& stale) {
-    outside = {size, resize, data};
+    outside = {size, resize, data, stale};
     lit = outside.inUse() ? stale : PixelBox::everything();
 }
 
@@ -55,6 +55,8 @@ void SingleSliceImage::freeMemeory(bool resetOutside) {
     pixels = {};
     rows = SlicerImageRows();
     if (resetOutside) outside = {};
+    // The caller may use its buffer for something else before this layer is drawn into it again.
+    lit.combine(outside.stale);
     if (!outside.inUse()) lit = {};
 }
 

@@ -40,6 +40,8 @@ public:
         std::function<long long()> size;
         std::function<void(int width, int height)> resize;
         std::function<unsigned char*()> data;
+        /// Where the caller may have left something in it.
+        PixelBox stale;
 
         bool inUse() const { return size && resize && data; }
     };

@@ -157,6 +157,17 @@ TEST_F(Pipeline, ThreadsAndBuffersDoNotChangeAByte) {
     EXPECT_TRUE(buffers == expected);
 }
 
+TEST_F(Pipeline, LayersMayTakeTurnsInOneCallersBuffer) {
+    addModel(kit::sphere({0, 0, 5}, 5));
+    run(1);
+    const Bytes narrow = pixels(0);
+
+    Bytes shared(kColumns * kRows);
+    for (std::size_t i : {0, 20}) drawInto(processor->layer(i), shared);
+    for (std::size_t i : {0, 20, 0}) ASSERT_TRUE(processor->layerDataGet(processor->layer(i), Part::ImageRgb));
+    EXPECT_TRUE(shared == narrow);
+}
+
 TEST_F(Pipeline, MirrorAndMaskReachThePixels) {
     addModel(kit::box({1, -2, 0}, {6, 3, 1}));
     run(1);
