@@ -9,7 +9,8 @@ void ImageOneLayer::initGridInfo_(const BoundBox2D& box, int columns, int rows) 
     mSampleStepX = mGrid.cellWidth * kSampleStepInCells;
     mSampleStepY = mGrid.cellHeight * kSampleStepInCells;
     mFinalColors = GreyGrid(columns, rows);
-    mTouchedBox = {};
+    mTouchedBox = mSupportBox = {};
+    mSupportSpans.clear();
     mCellTypes = ZeroedArray<SlicerJobCellType>(static_cast<std::size_t>(columns) * rows);
 }
 

@@ -33,12 +33,11 @@ GreyGrid::Detail& GreyGrid::addDetail(Strip& strip) {
     return details.back();
 }
 
-template <class Change>
-void GreyGrid::changeRun(int row, int first, int last, Change change) {
+void GreyGrid::addToRun(int row, int first, int last, Grey grey) {
     // A select over the whole strip vectorises; a loop over a part of it does not.
-    const auto changePixels = [&](Strip& strip, int from, int to) {
+    const auto addToPixels = [&](Strip& strip, int from, int to) {
         Detail& pixels = detailOf(strip);
-        for (int i = 0; i < kStripLength; ++i) pixels[i] = (i >= from) & (i <= to) ? change(pixels[i]) : pixels[i];
+        for (int i = 0; i < kStripLength; ++i) pixels[i] += (i >= from) & (i <= to) ? grey : 0;
     };
 
     Grey least = lowestStripGrey;
@@ -47,23 +46,15 @@ void GreyGrid::changeRun(int row, int first, int last, Change change) {
     for (int start = first - offsetInStrip(first); start <= last; start += kStripLength, ++strip) {
         const bool coversStrip = start >= first && start + kStripLength - 1 <= last;
         if (coversStrip && strip->isUniform()) {
-            strip->grey = change(strip->grey);
+            strip->grey += grey;
             least = std::min(least, strip->grey);
             most = std::max(most, strip->grey);
         } else {
-            changePixels(*strip, first - start, last - start);
+            addToPixels(*strip, first - start, last - start);
         }
     }
     lowestStripGrey = least;
     highestStripGrey = most;
-}
-
-void GreyGrid::addToRun(int row, int first, int last, Grey grey) {
-    changeRun(row, first, last, [grey](Grey old) { return old + grey; });
-}
-
-void GreyGrid::setRun(int row, int first, int last, Grey grey) {
-    changeRun(row, first, last, [grey](Grey) { return grey; });
 }
 
 void GreyGrid::clamp(const PixelBox& written, Grey lowest, Grey highest) {
@@ -88,46 +79,41 @@ void GreyGrid::clear(const PixelBox& written) {
     lowestStripGrey = highestStripGrey = 0;
 }
 
-void GreyGrid::copyTo(unsigned char* image, const PixelBox& written, const PixelBox& stale) const {
-    PixelBox affected = written;
-    affected.combine(stale);
-    for (int row = affected.minRow; row <= affected.maxRow; ++row) {
-        const bool isStale = row >= stale.minRow && row <= stale.maxRow;
-        const ImageRow out{image + static_cast<std::size_t>(row) * width, isStale ? stale.minCol : 0,
-                           isStale ? stale.maxCol + 1 : 0};
+void GreyGrid::copyRowTo(unsigned char* pixelRow, int row, const PixelBox& written, const PixelBox& stale) const {
+    const bool isStale = row >= stale.minRow && row <= stale.maxRow;
+    const ImageRow out{pixelRow, isStale ? stale.minCol : 0, isStale ? stale.maxCol + 1 : 0};
 
-        // Uniform strips of one grey are gathered into a run, and written together.
-        int runBegin = 0;
-        Grey runGrey = 0;
-        const auto startRun = [&](int column, Grey grey) {
-            out.fill(runBegin, column, runGrey);
-            runBegin = column;
-            runGrey = grey;
-        };
+    // Uniform strips of one grey are gathered into a run, and written together.
+    int runBegin = 0;
+    Grey runGrey = 0;
+    const auto startRun = [&](int column, Grey grey) {
+        out.fill(runBegin, column, runGrey);
+        runBegin = column;
+        runGrey = grey;
+    };
 
-        if (row >= written.minRow && row <= written.maxRow) {
-            const Strip* strip = &strips[stripIndex(written.minCol, row)];
-            int start = written.minCol - offsetInStrip(written.minCol);
-            for (; start <= written.maxCol; start += kStripLength, ++strip) {
-                if (strip->isUniform()) {
-                    if (strip->grey != runGrey) startRun(start, strip->grey);
-                    continue;
-                }
-                const int begin = std::max(start, written.minCol);
-                const int end = std::min(start + kStripLength, written.maxCol + 1);
-                startRun(begin, 0);
-                std::array<unsigned char, kStripLength> bytes;
-                const Detail& pixels = details[strip->detail - 1];
-                for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
-                if (end - begin == kStripLength) {  // a copy of fixed length needs no call
-                    std::memcpy(out.pixels + begin, bytes.data(), kStripLength);
-                } else {
-                    std::memcpy(out.pixels + begin, bytes.data() + (begin - start), end - begin);
-                }
-                runBegin = end;
+    if (row >= written.minRow && row <= written.maxRow) {
+        const Strip* strip = &strips[stripIndex(written.minCol, row)];
+        int start = written.minCol - offsetInStrip(written.minCol);
+        for (; start <= written.maxCol; start += kStripLength, ++strip) {
+            if (strip->isUniform()) {
+                if (strip->grey != runGrey) startRun(start, strip->grey);
+                continue;
             }
-            startRun(written.maxCol + 1, 0);
+            const int begin = std::max(start, written.minCol);
+            const int end = std::min(start + kStripLength, written.maxCol + 1);
+            startRun(begin, 0);
+            std::array<unsigned char, kStripLength> bytes;
+            const Detail& pixels = details[strip->detail - 1];
+            for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
+            if (end - begin == kStripLength) {  // a copy of fixed length needs no call
+                std::memcpy(out.pixels + begin, bytes.data(), kStripLength);
+            } else {
+                std::memcpy(out.pixels + begin, bytes.data() + (begin - start), end - begin);
+            }
+            runBegin = end;
         }
-        out.fill(runBegin, width, 0);
+        startRun(written.maxCol + 1, 0);
     }
+    out.fill(runBegin, width, 0);
 }

@@ -29,15 +29,14 @@ public:
     Grey& at(int column, int row) { return detailOf(strips[stripIndex(column, row)])[offsetInStrip(column)]; }
 
     void addToRun(int row, int first, int last, Grey grey);
-    void setRun(int row, int first, int last, Grey grey);
 
     // For these two, `written` must hold everything written since the last `clear`.
     void clamp(const PixelBox& written, Grey lowest, Grey highest);
     void clear(const PixelBox& written);
 
-    /// Makes an image of the grid's size equal to the low bytes of the grid. The grid is 0 outside `written` and the
-    /// image outside `stale`; pixels in neither box, and dark stretches outside `stale`, are left untouched.
-    void copyTo(unsigned char* image, const PixelBox& written, const PixelBox& stale) const;
+    /// Makes one row of an image equal to the low bytes of the grid's. The grid is 0 outside `written` and the image
+    /// outside `stale`; pixels in neither box, and dark stretches outside `stale`, are left untouched.
+    void copyRowTo(unsigned char* pixelRow, int row, const PixelBox& written, const PixelBox& stale) const;
 
 private:
     static constexpr int kStripLength = 32;  // pixels
@@ -59,8 +58,6 @@ private:
 
     Detail& detailOf(Strip& strip) { return strip.isUniform() ? addDetail(strip) : details[strip.detail - 1]; }
     Detail& addDetail(Strip& strip);
-    template <class Change>
-    void changeRun(int row, int first, int last, Change change);
 
     int width = 0;
     int stripsInRow = 0;

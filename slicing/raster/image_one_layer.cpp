@@ -1,5 +1,6 @@
 #include "slicing/raster/image_one_layer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "slicing/raster/list_at_ref.h"
@@ -17,6 +18,7 @@ ImageOneLayer::ImageOneLayer(const PlatformInfo& info) : mPlatformInfo(info) {
 void ImageOneLayer::clear() {
     mFinalColors = {};
     mTouchedBox = {};
+    mSupportSpans.clear();
     mBlurValues.clear();
     mCalConvexArea.clear();
     clearMiniGrid_();
@@ -29,6 +31,8 @@ void ImageOneLayer::initSliceImage(PathBoolOp* op, SlicerImageRows* /*rows*/) {
     if (!op) throw std::runtime_error("[initSliceImage] mPathBoolOp is null");
     clearFinalColors_();
     mTouchedBox = {};
+    mSupportSpans.clear();
+    mSupportBox = {};
 }
 
 void ImageOneLayer::clearFinalColors_() { mFinalColors.clear(mTouchedBox); }
@@ -130,7 +134,7 @@ void ImageOneLayer::clearModelImage_() {
 
 bool ImageOneLayer::setImageDat(unsigned char* buffer) {
     if (!buffer || mFinalColors.empty()) return false;
-    mFinalColors.copyTo(buffer, mTouchedBox, PixelBox::wholeImage(mGrid.nx, mGrid.ny));
+    writePixels(buffer, PixelBox::wholeImage(mGrid.nx, mGrid.ny));
     return true;
 }
 
@@ -139,7 +143,23 @@ bool ImageOneLayer::setImageDat(SingleSliceImage& image) {
     if (mFinalColors.empty() || image.imageBox() != whole || image.rgbDataSize() < mGrid.nx * mGrid.ny) return false;
     unsigned char* buffer = image.rgbImageData();
     if (!buffer) return false;
-    mFinalColors.copyTo(buffer, mTouchedBox, image.litBox());
-    image.setLitBox(mTouchedBox);
+    image.setLitBox(writePixels(buffer, image.litBox()));
     return true;
+}
+
+/// Makes a buffer that is 0 outside `stale` the layer's image, and returns the box outside which it is now 0.
+PixelBox ImageOneLayer::writePixels(unsigned char* buffer, const PixelBox& stale) const {
+    PixelBox lit = mTouchedBox;
+    lit.combine(mSupportBox);
+    PixelBox affected = lit;
+    affected.combine(stale);
+
+    auto span = mSupportSpans.begin();
+    for (int row = affected.minRow; row <= affected.maxRow; ++row) {
+        unsigned char* pixels = buffer + static_cast<std::size_t>(row) * mGrid.nx;
+        mFinalColors.copyRowTo(pixels, row, mTouchedBox, stale);
+        for (; span != mSupportSpans.end() && span->row == row; ++span)
+            std::fill(pixels + span->firstColumn, pixels + span->lastColumn + 1, mSupportGrey);
+    }
+    return lit;
 }

@@ -50,8 +50,8 @@ enum class ImageContourCellType : std::uint8_t { Empty, KnownEmpty, InSet, Trace
 /// one thread at a time: set `mElements` and the mirror, then `initSliceImage`, `genLayerImage`, `setImageDat`.
 ///
 /// Each contour adds signed greys to a working grid: the covered share of every cell that it crosses, and the full
-/// grey to the runs between them, which a hole takes away again. An edge pass then finishes each element, supports are
-/// written over the result, and the sums are clamped. The outermost rows and columns stay dark.
+/// grey to the runs between them, which a hole takes away again. An edge pass then finishes each element, the sums are
+/// clamped, and supports are written over the result. The outermost rows and columns stay dark.
 /// Time and memory go with the length of the contours and the size of their box, not with the size of the screen.
 class ImageOneLayer {
 public:
@@ -238,6 +238,7 @@ private:
 
     const SlicerElement& currentElement();
     void drawContour(bool outer, const Contour& contour);
+    PixelBox writePixels(unsigned char* buffer, const PixelBox& stale) const;
     const Contour& confinedToPlatform(const Contour& contour);
     /// All but the outermost rows and columns.
     PixelBox drawableBox() const { return {1, mGrid.nx - 2, 1, mGrid.ny - 2}; }
@@ -264,6 +265,11 @@ private:
     /// Holds every cell written since the grid was cleared.
     PixelBox mTouchedBox;
     qel::CalConvexArea mCalConvexArea;
+    /// Mirrored, by ascending row. They replace whatever is under them, so they bypass the grid: thousands of narrow
+    /// spans would break up its strips.
+    std::vector<qel::CalConvexAreaIntervalSort> mSupportSpans;
+    PixelBox mSupportBox;
+    unsigned char mSupportGrey = 0;
 
     // The element.
     int mCurElementIndex = 0;
