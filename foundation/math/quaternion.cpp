@@ -98,18 +98,35 @@ Matrix4x4<T> Quaternion<T>::toMat4x4() const {
 
 template <class T>
 void Quaternion<T>::getEulerAngles(T& pitch, T& yaw, T& roll) const {
-    // Near the poles yaw and roll are ratios of tiny numbers, so a float quaternion too is made a unit one in double.
-    // Where the cosine of the pitch is down to rounding noise, they cannot be told apart at all.
-    constexpr double kPoleCosine = sizeof(T) == sizeof(float) ? 1e-6 : 1e-8;
-    double r[3][3];
-    DQuaternion(w, x, y, z).normalized().toMat3x3(r);
+    // The products are taken in double, and always of the unit quaternion: near the poles yaw and roll are ratios of
+    // numbers as small as the cosine of the pitch, which float rounding, or a length off by 1e-5, would swamp.
+    const double dw = w, dx = x, dy = y, dz = z;
+    double xx = dx * dx, xy = dx * dy, xz = dx * dz, xw = dx * dw;
+    double yy = dy * dy, yz = dy * dz, yw = dy * dw, zz = dz * dz, zw = dz * dw;
+    const double lengthSquared = xx + yy + zz + dw * dw;
+    if (!qel::fuzzyIsNull(lengthSquared - 1.0) && !qel::fuzzyIsNull(lengthSquared)) {
+        for (double* product : {&xx, &xy, &xz, &xw, &yy, &yz, &yw, &zz, &zw}) *product /= lengthSquared;
+    }
 
-    const double sine = std::clamp(-r[1][2], -1.0, 1.0);
-    const bool atPole = std::hypot(r[1][0], r[1][1]) < kPoleCosine;
-    const auto degrees = [](double radians) { return static_cast<T>(qel::radiansToDegrees(radians)); };
-    pitch = degrees(atPole ? std::copysign(std::numbers::pi / 2, sine) : std::asin(sine));
-    yaw = degrees(atPole ? std::atan2(-r[2][0], r[0][0]) : std::atan2(r[0][2], r[2][2]));
-    roll = atPole ? 0 : degrees(std::atan2(r[1][0], r[1][1]));
+    // Within this of +-1 the sine of the pitch is a pole: the cosine, about 1.4e-6, is all that is left of yaw and
+    // roll apart, while rounding noise in the products is near 1e-16.
+    constexpr double kPoleGap = 1e-12;
+    const double sine = std::clamp(-2 * (yz - xw), -1.0, 1.0);
+    double pitchRadians = std::asin(sine);
+    double yawRadians = 0;
+    double rollRadians = 0;
+    if (std::abs(sine) < 1 - kPoleGap) {
+        yawRadians = std::atan2(2 * (xz + yw), 1 - 2 * (xx + yy));
+        rollRadians = std::atan2(2 * (xy + zw), 1 - 2 * (xx + zz));
+    } else {
+        // Yaw and roll turn about one axis here; roll 0 leaves yaw to carry both.
+        const double side = sine > 0 ? 1 : -1;
+        pitchRadians = side * std::numbers::pi / 2;
+        yawRadians = std::atan2(side * 2 * (xy - zw), 1 - 2 * (yy + zz));
+    }
+    pitch = static_cast<T>(qel::radiansToDegrees(pitchRadians));
+    yaw = static_cast<T>(qel::radiansToDegrees(yawRadians));
+    roll = static_cast<T>(qel::radiansToDegrees(rollRadians));
 }
 
 template struct Quaternion<float>;

@@ -106,13 +106,18 @@ TYPED_TEST(Transforms, EulerAnglesGiveTheSameRotationAlsoAtThePoles) {
                 const Vector3<TypeParam> expected(
                     turned(turned(turned(DVector3D(p), {0, 0, 1}, roll), {1, 0, 0}, pitch), {0, 1, 0}, yaw));
                 ASSERT_TRUE(closeTo(rotation.rotatedVector(p), expected, this->kTolerance));
-                TypeParam back[3];
-                rotation.getEulerAngles(back[0], back[1], back[2]);
-                ASSERT_TRUE(
-                    closeTo(Rotation::fromEulerAngles(back[0], back[1], back[2]).rotatedVector(p), expected, 1e-5))
-                    << pitch << ' ' << yaw << ' ' << roll;
-                if (roll == 0 && std::abs(pitch) == 90) {
-                    EXPECT_NEAR(back[1], yaw, 1e-3);
+                // A length a little off 1, within the float bound of a unit, must not matter either.
+                const TypeParam longer = 1 + 4e-6;
+                for (const Rotation& given : {rotation, Rotation(rotation.w * longer, rotation.x * longer,
+                                                                 rotation.y * longer, rotation.z * longer)}) {
+                    TypeParam back[3];
+                    given.getEulerAngles(back[0], back[1], back[2]);
+                    ASSERT_TRUE(
+                        closeTo(Rotation::fromEulerAngles(back[0], back[1], back[2]).rotatedVector(p), expected, 1e-5))
+                        << pitch << ' ' << yaw << ' ' << roll;
+                    if (roll == 0 && std::abs(pitch) == 90) {
+                        EXPECT_NEAR(back[1], yaw, 1e-3);
+                    }
                 }
             }
         }
