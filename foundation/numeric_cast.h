@@ -16,8 +16,13 @@ constexpr Int truncateTo(Real value) {
     return value > 0 ? kHighest : kLowest;
 }
 
-/// The same, but rounds half away from zero.
+/// The same, but rounds half away from zero. Adding 0.5 first would round 0.49999997f, and odd integers beyond 2^23
+/// in float or 2^52 in double, up as well.
 template <std::integral Int = std::int32_t, std::floating_point Real>
 constexpr Int roundTo(Real value) {
-    return truncateTo<Int>(value > 0 ? value + Real{0.5} : value - Real{0.5});
+    const Int truncated = truncateTo<Int>(value);
+    const Real fraction = value - static_cast<Real>(truncated);  // exact while no saturation took place
+    if (fraction >= Real{0.5} && truncated < std::numeric_limits<Int>::max()) return truncated + 1;
+    if (fraction <= Real{-0.5} && truncated > std::numeric_limits<Int>::min()) return truncated - 1;
+    return truncated;
 }

@@ -33,4 +33,24 @@ TEST(TruncateTo, CutsTowardZeroAndSaturates) {
     EXPECT_EQ(truncateTo<uint8_t>(300.0), 255);
 }
 
+TEST(RoundTo, RoundsHalfAwayFromZeroAndSaturates) {
+    struct Case {
+        double value;
+        int64_t expected;
+    };
+    for (const auto [value, expected] : {Case{0.49999999999999994, 0}, Case{0.5, 1}, Case{-0.5, -1}, Case{-2.5, -3},
+                                         Case{4503599627370497.0, 4503599627370497}, Case{-1.4999999, -1}}) {
+        EXPECT_EQ(roundTo<int64_t>(value), expected) << value;
+    }
+    EXPECT_EQ(roundTo(0.49999997f), 0);
+    EXPECT_EQ(roundTo(8388609.f), 8388609);
+    EXPECT_EQ(roundTo(2147483647.5), INT32_MAX);
+    EXPECT_EQ(roundTo(-2147483648.7), INT32_MIN);
+    EXPECT_EQ(roundTo(NAN), 0);
+    EXPECT_EQ(roundTo<uint8_t>(254.5), 255);
+    EXPECT_EQ(roundTo<uint8_t>(-0.6), 0);
+    EXPECT_EQ(roundTo<uint8_t>(0.6), 1);
+    EXPECT_EQ(roundTo(-1e30f), INT32_MIN);
+}
+
 }  // namespace
