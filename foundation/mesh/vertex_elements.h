@@ -120,11 +120,12 @@ public:
 
     // Shells: sets of faces, joined by whoever writes the parent table.
 
-    /// Records the running face totals of the blocks, from which `initParent` takes its size.
+    /// Records the running face totals of the blocks. The look-ups walk the blocks and do not need it.
     void genElesPhaseSize();
-    /// Makes every face its own shell.
+    /// Makes every face of the blocks as they are now its own shell.
     void initParent();
-    /// The root of a face's shell; `std::out_of_range` for a face beyond the table.
+    /// The root of a face's shell; `std::out_of_range` for a face beyond the table, `std::runtime_error` for a table
+    /// that leads round in a circle.
     int getParent(int face);
     std::vector<std::atomic<int>>& getParent() { return mParents; }
     void clearPhaseParent();

@@ -159,7 +159,7 @@ void VertexElements::genElesPhaseSize() {
 
 void VertexElements::initParent() {
     const RWMutex::WriteMutex lock(mMutex);
-    mParents = std::vector<std::atomic<int>>(mPhases.empty() ? 0 : mPhases.back());
+    mParents = std::vector<std::atomic<int>>(countBefore(mBlocks, size(), kFaces));
     for (int face = 0; face < std::ssize(mParents); ++face) mParents[face].store(face, std::memory_order_relaxed);
 }
 
@@ -167,7 +167,11 @@ void VertexElements::initParent() {
 int VertexElements::rootOf(int face) {
     const auto parentOf = [this](int child) { return mParents.at(child).load(std::memory_order_relaxed); };
     int root = face;
-    while (parentOf(root) != root) root = parentOf(root);
+    // Whoever writes the table may close a loop; a root lies at most one step per face away.
+    for (std::size_t steps = 0; parentOf(root) != root; ++steps) {
+        if (steps == mParents.size()) throw std::runtime_error("getParent: the parent table runs in a circle");
+        root = parentOf(root);
+    }
     while (face != root) face = mParents[face].exchange(root, std::memory_order_relaxed);
     return root;
 }

@@ -192,8 +192,8 @@ TEST(Store, ShellsFollowTheParentTable) {
     store.getShellByTriIdx(0, members);
     EXPECT_TRUE(members.empty());
 
-    store.genElesPhaseSize();
-    store.initParent();
+    store.initParent();  // without a phase table, which once left the parent table empty
+    ASSERT_EQ(store.getParent().size(), 12);
     for (int face = 0; face < 9; ++face) store.getParent()[face] = face + 3;
     EXPECT_EQ(store.getParent(0), 9);
     EXPECT_EQ(store.getParent()[3], 9);
@@ -202,6 +202,10 @@ TEST(Store, ShellsFollowTheParentTable) {
     EXPECT_THAT(roots, ElementsAre(9, 10, 11));
     store.getShellByTriIdx(4, members);
     EXPECT_THAT(members, ElementsAre(fIndex_t{0, 1}, fIndex_t{0, 4}, fIndex_t{2, 2}, fIndex_t{2, 5}));
+    store.getParent()[11] = 1;  // 1 -> 10 -> 11 -> 1, and 9 leads into that circle
+    store.getParent()[9] = 10;
+    store.getParent()[10] = 11;
+    EXPECT_THROW(store.getParent(1), std::runtime_error);
     store.clearPhaseParent();
     EXPECT_THROW(store.getParent(0), std::out_of_range);
 }
