@@ -240,7 +240,13 @@ void FileSystem::MakeDirEmpty(const std::string& dir) {
 }
 
 bool FileSystem::CopyFileOp(const std::string& src, const std::string& dst) {
-    return lockedOr(false, [&] { return fs::copy_file(src, dst); });
+    // Only the file system's own errors mean "not copied"; running out of memory is the caller's to handle.
+    const RWMutex::WriteMutex lock(getBoostPathMutex());
+    try {
+        return fs::copy_file(src, dst);
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
 }
 
 bool FileSystem::CopyFolder(const std::string& src, const std::string& dst) {
