@@ -223,6 +223,7 @@ TEST_F(ServerTest, ChunksThatDoNotInflateAsDeclaredAddNothing) {
     desktop->ask(announcement("part", "6"));
     const QByteArray good = qCompress("abcdef");
     const QByteArray bomb = deflatedZeros(512);
+    kit::resetPeakMemory();  // else an earlier test's peak could hide the growth
     const double memoryBefore = kit::peakMemoryMiB();
     for (const QByteArray& message : {QByteArray(), good.left(4), good.chopped(1), bigEndian<quint32>(5) + good.mid(4),
                                       bigEndian<quint32>(16 * kMiB + 1) + good.mid(4),
