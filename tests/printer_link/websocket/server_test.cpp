@@ -193,7 +193,8 @@ TEST_F(ServerTest, ResumesOnlyFromARecordThatFitsTheAnnouncement) {
 TEST_F(ServerTest, BadNamesAndSizesChangeNothing) {
     kit::fileIn(saved, "old.zvdlp", "x");
     QObject::connect(server.get(), &Server::checkFile, [](const QString&, int& state) { state = 1; });
-    for (const QString& name : QStringList{"", "a/", ".", "x/..", kTemporary, QString("a") + QChar(0) + "b"}) {
+    for (const QString& name :
+         QStringList{"", "a/", ".", "x/..", kTemporary, "Wifi_Tranfer.TMP", QString("a") + QChar(0) + "b"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(desktop->ask(announcement(name, "6")), kCannotStore);
         EXPECT_EQ(textOf(desktop->ask(printStart(name)), "status"), "CHECKING");
