@@ -62,19 +62,22 @@ int main(int argc, char** argv) {
     const kit::TempFolder printer;
     const QString path = QString::fromStdString(source / "sample");
 
-    const double memoryBefore = kit::peakMemoryMiB();
     for (const auto& [name, runLength] : {std::pair<std::string, int>{"random bytes", 1}, {"short runs", 8}}) {
         writeSample(path, runLength);
         const double codec = codecSeconds(path);
+        kit::resetPeakMemory();
+        const double memoryBefore = kit::peakMemoryMiB();
         bool delivered = false;
-        const double wire = bench::seconds([&] { delivered = upload(path, QString::fromStdString(printer.path())); });
+        const double uploadSeconds =
+            bench::seconds([&] { delivered = upload(path, QString::fromStdString(printer.path())); });
         if (!delivered) {
             std::fprintf(stderr, "The upload failed\n");
             return 1;
         }
+        const double chunksHeld = (kit::peakMemoryMiB() - memoryBefore) * (1 << 20) / wire::kChunkBytes;
         bench::reportTime("200 MB of " + name + ": compress and inflate", codec);
-        bench::reportTime("200 MB of " + name + ": upload", wire);
-        bench::reportFigure("200 MB of " + name + ": ratio", wire / codec, "times");
+        bench::reportTime("200 MB of " + name + ": upload", uploadSeconds);
+        bench::reportFigure("200 MB of " + name + ": ratio", uploadSeconds / codec, "times");
+        bench::reportFigure("200 MB of " + name + ": growth of the peak memory, both ends", chunksHeld, "chunks");
     }
-    bench::reportFigure("growth of the peak memory, both ends together", kit::peakMemoryMiB() - memoryBefore, "MiB");
 }

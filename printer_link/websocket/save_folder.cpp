@@ -23,7 +23,9 @@ QString SaveFolder::reducedName(const QString& requested) {
 }
 
 bool SaveFolder::isUsableName(const QString& name) {
-    return !name.isEmpty() && name != "." && name != ".." && name != kTemporaryName && !name.contains(QChar::Null);
+    // In any case, since the folder may lie on a file system that ignores it.
+    const bool isTemporary = name.compare(QLatin1String(kTemporaryName), Qt::CaseInsensitive) == 0;
+    return !name.isEmpty() && name != "." && name != ".." && !isTemporary && !name.contains(QChar::Null);
 }
 
 bool SaveFolder::enter() const { return !m_path.isEmpty() && QDir::setCurrent(m_path); }

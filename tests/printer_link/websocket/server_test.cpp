@@ -193,7 +193,8 @@ TEST_F(ServerTest, ResumesOnlyFromARecordThatFitsTheAnnouncement) {
 TEST_F(ServerTest, BadNamesAndSizesChangeNothing) {
     kit::fileIn(saved, "old.zvdlp", "x");
     QObject::connect(server.get(), &Server::checkFile, [](const QString&, int& state) { state = 1; });
-    for (const QString& name : QStringList{"", "a/", ".", "x/..", kTemporary, QString("a") + QChar(0) + "b"}) {
+    for (const QString& name :
+         QStringList{"", "a/", ".", "x/..", kTemporary, "Wifi_Tranfer.TMP", QString("a") + QChar(0) + "b"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(desktop->ask(announcement(name, "6")), kCannotStore);
         EXPECT_EQ(textOf(desktop->ask(printStart(name)), "status"), "CHECKING");
@@ -223,6 +224,7 @@ TEST_F(ServerTest, ChunksThatDoNotInflateAsDeclaredAddNothing) {
     desktop->ask(announcement("part", "6"));
     const QByteArray good = qCompress("abcdef");
     const QByteArray bomb = deflatedZeros(512);
+    kit::resetPeakMemory();  // else an earlier test's peak could hide the growth
     const double memoryBefore = kit::peakMemoryMiB();
     for (const QByteArray& message : {QByteArray(), good.left(4), good.chopped(1), bigEndian<quint32>(5) + good.mid(4),
                                       bigEndian<quint32>(16 * kMiB + 1) + good.mid(4),
