@@ -66,13 +66,18 @@ std::vector<DVector2D> clipped(std::vector<DVector2D> ring, int axis, double low
     return ring;
 }
 
-/// The share of each pixel that the rings cover, by clipping them to it.
-std::vector<double> exactCoverage(const std::vector<Ring>& rings) {
+/// The share of each pixel that the rings cover within `window`, by clipping them to both.
+std::vector<double> exactCoverage(const std::vector<Ring>& rings,
+                                  const BoundBox2D& window = BoundBox2D(-1e6, 1e6, -1e6, 1e6)) {
+    const auto toPixels = [](const FVector2D& point) {
+        return DVector2D(point.x / kPixel + kWidth / 2, point.y / kPixel + kHeight / 2);
+    };
+    const DVector2D low = toPixels(window.min), high = toPixels(window.max);
     std::vector<double> coverage(kWidth * kHeight);
     for (const Ring& ring : rings) {
         std::vector<DVector2D> inPixels;
-        for (const FVector2D& point : ring)
-            inPixels.emplace_back(point.x / kPixel + kWidth / 2, point.y / kPixel + kHeight / 2);
+        for (const FVector2D& point : ring) inPixels.push_back(toPixels(point));
+        inPixels = clipped(clipped(inPixels, 0, low.x, high.x), 1, low.y, high.y);
         for (int row = 1; row < kHeight - 1; ++row) {
             const auto strip = clipped(inPixels, 1, kHeight - 1 - row, kHeight - row);
             for (int column = 1; column < kWidth - 1 && !strip.empty(); ++column)
@@ -298,6 +303,27 @@ TEST(LayerDrawing, ContoursAreCutToTheUsableOutline) {
                    : 0;
     };
     EXPECT_TRUE(pixelsAre(notched, expected));
+}
+
+TEST(LayerDrawing, ContoursCutToTheOutlineKeepTheirExactCoverage) {
+    PlatformGeometry inset = kPlatform;
+    inset.insetXMin = 1.013f;
+    inset.insetXMax = 0.5f;
+    inset.insetYMin = 0.77f;
+    inset.insetYMax = 1.5f;
+    const std::pair<const char*, std::vector<Ring>> cases[] = {
+        {"left", {disc({-5.3f, 1}, 1.2, 400, 0.2)}},
+        {"right and top", {disc({5.4f, 3.9f}, 1.5, 900, 0.3), hole(disc({5.4f, 3.9f}, 0.8, 150, 0.05))}},
+        {"bottom", {disc({-1, -5.2f}, 2, 2000, 0.3)}},
+        {"across", {rectangle(-7, 7, -1.003f, 0.61f), hole(rectangle(-5.01f, 5.2f, -0.5f, 0.3f))}},
+    };
+    Screen smooth(kSmooth, inset);
+    for (const auto& [name, rings] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<double> coverage = exactCoverage(rings, PlatformInfo(inset).outlineBox);
+        EXPECT_TRUE(pixelsAre(
+            smooth.draw(layerOf(rings)), [&](int i) { return 255 * coverage[i]; }, 2));
+    }
 }
 
 TEST(LayerDrawing, SupportsLightEveryPixelBetweenTheirEnds) {
