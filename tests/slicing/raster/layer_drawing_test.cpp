@@ -333,7 +333,13 @@ TEST(LayerDrawing, SupportsLightEveryPixelBetweenTheirEnds) {
     EXPECT_TRUE(lightsExactly(Screen(kSmooth).draw(layerOf({}, {cup})), square));
     EXPECT_TRUE(lightsExactly(
         Screen().draw(layerOf({rectangle(0, 1, 0, 1), hole(rectangle(0.3f, 0.6f, 0.3f, 0.6f))}, {cup})), square));
-    EXPECT_TRUE(lightsExactly(Screen().draw(layerOf({}, {rectangle(-1e7, 0.98f, 0.02f, 1e7)})), {1, 144, 1, 114}));
+    // Nor do the platform's insets hold them back, only the outermost pixels.
+    PlatformGeometry inset = kPlatform;
+    inset.insetXMin = inset.insetYMax = 2;
+    for (const PlatformGeometry& platform : {kPlatform, inset}) {
+        EXPECT_TRUE(lightsExactly(Screen(kSharp, platform).draw(layerOf({}, {rectangle(-1e7, 0.98f, 0.02f, 1e7)})),
+                                  {1, 144, 1, 114}));
+    }
 }
 
 TEST(LayerDrawing, GreysComeFromTheElementAndOverlapsStayFull) {
