@@ -193,11 +193,14 @@ TEST(LayerDrawing, StarsWithVerticesOnPixelCornersAndCentresAreExact) {
 TEST(LayerDrawing, WithoutAntiAliasingAPixelIsLitWhenMostlyCovered) {
     SlicerElement dim;
     dim.fillGrey = 200;
-    const std::vector<double> coverage = exactCoverage(kLopsided);
-    const Image image = Screen(dim).draw(layerOf(kLopsided));
-    EXPECT_TRUE(pixelsAre(image, [&](int i) {
-        return (std::abs(coverage[i] - 0.5) < 0.01 ? image[i] > 0 : coverage[i] > 0.5) ? 200 : 0;
-    }));
+    Screen screen(dim);
+    for (const auto& rings : {kLopsided, {disc({0.2f, -0.1f}, 5, 2000, 0.3), hole(disc({0, 0}, 2.5, 700, 0.3))}}) {
+        const std::vector<double> coverage = exactCoverage(rings);
+        const Image image = screen.draw(layerOf(rings));
+        EXPECT_TRUE(pixelsAre(image, [&](int i) {
+            return (std::abs(coverage[i] - 0.5) < 0.01 ? image[i] > 0 : coverage[i] > 0.5) ? 200 : 0;
+        }));
+    }
 }
 
 TEST(LayerDrawing, EqualCoverageGivesEqualGreyOnOuterEdgesHolesAndSharedPixels) {
