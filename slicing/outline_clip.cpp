@@ -4,6 +4,7 @@
 
 #include "foundation/numeric_cast.h"
 #include "geometry/polygon/path_bool_op.h"
+#include "geometry/vexa_math_helper.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ bool clipToOutline(const PlatformInfo& platform, PathBoolOp& boolOp, bool counte
         pieces.front() = contour;
     }
 
+    // Where the contour only runs along the outline, the cut leaves rings that enclose nothing; at the edge of the
+    // image such a ring would still light the pixels next to it.
+    if (mustCut) std::erase_if(pieces, [](const auto& piece) { return VexaMathHelper::area(piece) == 0; });
     for (auto& piece : pieces) {
         if (mustCut && !counterClockwise) std::ranges::reverse(piece);
         closeRing(piece);

@@ -295,6 +295,9 @@ TEST(LayerDrawing, ContoursAreCutToTheUsableOutline) {
     EXPECT_TRUE(
         lightsExactly(Screen().draw(layerOf({rectangle(-1e6, 1e6, -50, 50)})), {1, kWidth - 2, 1, kHeight - 2}));
     EXPECT_TRUE(lightsExactly(Screen().draw(layerOf({disc({20, 0}, 3)})), {}));
+    // Outside, but along the edge of the image.
+    for (const Ring& flush : {rectangle(-8, -6.25f, -1, 1), rectangle(-1.013f, 1, 5.75f, 5.7501f)})
+        EXPECT_TRUE(lightsExactly(Screen(kSmooth).draw(layerOf({flush})), {}));
 
     PlatformGeometry inset = kPlatform;
     inset.insetXMin = 1.25f;
