@@ -43,6 +43,11 @@ TEST_F(CellOperations, SegmentsAreClippedToACellAndKeepTheirDirection) {
         EXPECT_EQ(there, expected.value_or(Piece()));
         EXPECT_EQ(back, Piece(there.second, there.first));
     }
+
+    // Along a small cell the tolerance shrinks with it: 0.0008 for 0.04.
+    Piece piece;
+    EXPECT_TRUE(ImageOneLayer::checkHoriVertSegOutCell(0, 0.04, 0, 0.04, {-0.0007f, 0.01f}, {-0.0007f, 0.03f}, piece));
+    EXPECT_FALSE(ImageOneLayer::checkHoriVertSegOutCell(0, 0.04, 0, 0.04, {-0.0009f, 0.01f}, {-0.0009f, 0.03f}, piece));
 }
 
 TEST_F(CellOperations, CornersArePassedCounterClockwiseFromExitToEntry) {
