@@ -41,7 +41,14 @@ const ImageOneLayer::Contour& ImageOneLayer::confinedToPlatform(const Contour& c
 }
 
 bool ImageOneLayer::preprocessPath_(bool outer, const Contour& contour, std::vector<Contour>& pieces) {
-    return clipToOutline(mPlatformInfo, *mPathBoolOp, outer, confinedToPlatform(contour), pieces);
+    // The cut must not move an edge by a visible share of a pixel. Confined contours stay within one and a half sizes
+    // of the platform from its centre, and fit on the grid with room to spare.
+    constexpr double kGridUnitsPerCell = 256;
+    constexpr double kMostGridUnits = 1 << 29;
+    const double platformSize = std::max(mGrid.cellWidth * mGrid.nx, mGrid.cellHeight * mGrid.ny);
+    const double gridUnit =
+        std::max(std::min(mGrid.cellWidth, mGrid.cellHeight) / kGridUnitsPerCell, 1.5 * platformSize / kMostGridUnits);
+    return clipToOutline(mPlatformInfo, *mPathBoolOp, outer, confinedToPlatform(contour), pieces, gridUnit);
 }
 
 void ImageOneLayer::adjustPathByAdjustRect_(const Contour& in, const FMatrix4x4* matrix, Contour& out) const {

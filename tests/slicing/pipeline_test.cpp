@@ -360,6 +360,8 @@ TEST_F(Pipeline, PoolsReuseWorkersAndShedHalfOfASurplusAtATime) {
 
 TEST(SliceTrafficLimit, WithoutFreeMemoryAdmitsOnlyTheFirstTaskAndThoseWithAnIdleWorker) {
     SliceTaskTrafficLimitBase limit;
+    EXPECT_EQ(limit.maxThreadCount(), 6);
+    EXPECT_EQ(limit.currentThreadCountCalculate(), 0);
     EXPECT_THROW(limit.taskCanRun(), std::runtime_error);
 
     const struct {
@@ -371,6 +373,10 @@ TEST(SliceTrafficLimit, WithoutFreeMemoryAdmitsOnlyTheFirstTaskAndThoseWithAnIdl
         limit.imageWidth = limit.imageHeight = c.side;
         limit.stateGetCall = [&] { return std::tuple(c.total, c.idle); };
         EXPECT_EQ(limit.taskCanRun(), c.admitted) << c.side << ' ' << c.total << ' ' << c.idle;
+        // The pools may keep what they have, and one worker at the least.
+        if (c.side > 100) {
+            EXPECT_EQ(limit.maxThreadCount(), std::max(c.total, 1));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "slicing/raster/image_one_layer.h"
 
@@ -42,17 +43,84 @@ TEST_F(CellOperations, SegmentsAreClippedToACellAndKeepTheirDirection) {
         EXPECT_EQ(there, expected.value_or(Piece()));
         EXPECT_EQ(back, Piece(there.second, there.first));
     }
+
+    // Along a small cell the tolerance shrinks with it: 0.0008 for 0.04.
+    Piece piece;
+    EXPECT_TRUE(ImageOneLayer::checkHoriVertSegOutCell(0, 0.04, 0, 0.04, {-0.0007f, 0.01f}, {-0.0007f, 0.03f}, piece));
+    EXPECT_FALSE(ImageOneLayer::checkHoriVertSegOutCell(0, 0.04, 0, 0.04, {-0.0009f, 0.01f}, {-0.0009f, 0.03f}, piece));
 }
 
 TEST_F(CellOperations, CornersArePassedCounterClockwiseFromExitToEntry) {
+    // By entry place (rows) and exit place (columns): left, right, bottom, top side, then corners 0 to 3.
+    const char* const kPassed[8][8] = {
+        {"0231", "31", "231", "1", "231", "", "31", "1"}, {"02", "3102", "2", "102", "2", "02", "", "102"},
+        {"0", "310", "2310", "10", "", "0", "310", "10"}, {"023", "3", "23", "1023", "23", "023", "3", ""},
+        {"", "31", "231", "1", "231", "", "31", "1"},     {"023", "3", "23", "", "23", "023", "3", ""},
+        {"0", "310", "", "10", "", "0", "310", "10"},     {"02", "", "2", "102", "2", "02", "", "102"},
+    };
+    for (int entry = 0; entry < 8; ++entry) {
+        for (int exit = 0; exit < 8; ++exit) {
+            std::string passed;
+            for (const int corner : rasteriser.cornersBetween(GridCellSide(entry), GridCellSide(exit)))
+                passed += static_cast<char>('0' + corner);
+            EXPECT_EQ(passed, kPassed[entry][exit]) << entry << ' ' << exit;
+        }
+    }
+}
+
+TEST_F(CellOperations, CellsAreFoundNumberedAndMeasuredOnTheGrid) {
+    ImageOneLayer wide(
+        PlatformInfo(PlatformGeometry{.width = 100, .depth = 50, .pixelWidth = 1000, .pixelHeight = 500}));
+    const struct {
+        FVector2D point;
+        int column, row;
+    } points[] = {
+        {{0, 0}, 500, 250},        {{-49.95f, 24.95f}, 0, 0}, {{-25, 12.5f}, 250, 125},
+        {{-50.05f, 25.05f}, 0, 0}, {{-50.15f, 0}, -1, 250},   {{49.99f, -24.99f}, 999, 499},
+    };
+    for (const auto& [point, column, row] : points) {
+        int i = 0, j = 0;
+        wide.getIndex(point, i, j);
+        EXPECT_EQ(PairInt(i, j), PairInt(column, row)) << point.x << ' ' << point.y;
+    }
+    int i = 0, j = 0;
+    wide.getIndex(wide.getIndex(3, 2), i, j);
+    EXPECT_EQ(wide.getIndex(3, 2), 2003);
+    EXPECT_EQ(PairInt(i, j), PairInt(3, 2));
+    EXPECT_NEAR(wide.getCellCenter(0).x, -49.95, 1e-9);
+    EXPECT_NEAR(wide.getCellCenter(0).y, 24.95, 1e-9);
+
+    SlicePairDouble corners[4];
+    wide.getCorners(500, 250, corners);
+    const SlicePairDouble expected[] = {{0, -0.1}, {0, 0}, {0.1, -0.1}, {0.1, 0}};
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_NEAR(corners[corner].x, expected[corner].x, 1e-9) << corner;
+        EXPECT_NEAR(corners[corner].y, expected[corner].y, 1e-9) << corner;
+    }
+
+    // The nearest side; of equally near ones the first of left, right, bottom, top.
     using enum GridCellSide;
-    EXPECT_THAT(rasteriser.cornersBetween(Top, Left), ElementsAre(0, 2, 3));
-    EXPECT_THAT(rasteriser.cornersBetween(Bottom, Bottom), ElementsAre(2, 3, 1, 0));
-    EXPECT_THAT(rasteriser.cornersBetween(Right, Corner3), ElementsAre(1, 0, 2));
-    EXPECT_THAT(rasteriser.cornersBetween(Corner0, Corner0), ElementsAre(2, 3, 1));
-    EXPECT_THAT(rasteriser.cornersBetween(Corner1, Top), ElementsAre());
-    EXPECT_EQ(ImageOneLayer::getPntGCS_({0.5, 0.5}, 0, 1, 0, 1), Left);
-    EXPECT_EQ(ImageOneLayer::getPntGCS_({1, 0}, 0, 1, 0, 1), Right);
+    const std::pair<SlicePairDouble, GridCellSide> sides[] = {
+        {{0.5, 0.5}, Left},   {{1, 0}, Right},    {{0, 1}, Left},
+        {{0.5, 0.1}, Bottom}, {{0.5, 0.95}, Top}, {{0.9, 0.5}, Right},
+    };
+    for (const auto& [point, side] : sides) EXPECT_EQ(ImageOneLayer::getPntGCS_(point, 0, 1, 0, 1), side);
+
+    EXPECT_EQ(ImageOneLayer::area_({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 1);
+    EXPECT_EQ(ImageOneLayer::area_({{0, 1}, {1, 1}, {1, 0}, {0, 0}}), -1);
+    EXPECT_EQ(ImageOneLayer::area_({{0, 0}, {1, 0}}), 0);
+    EXPECT_EQ(ImageOneLayer::area_({}), 0);
+
+    // Mini-cells are as near to square as whole numbers allow.
+    ImageOneLayer flat(PlatformInfo(PlatformGeometry{.width = 20, .depth = 10, .pixelWidth = 200, .pixelHeight = 200}));
+    flat.initMiniGrid_();
+    EXPECT_EQ(flat.mMiniGrid.size(), 11u);
+    EXPECT_EQ(flat.mMiniGrid.front().size(), 6u);
+
+    SlicerGridData* record = wide.getBoundCell_(2003);
+    EXPECT_EQ(record->order, -1);
+    record->order = 4;
+    EXPECT_EQ(wide.getBoundCell_(2003)->order, 4);
 }
 
 TEST_F(CellOperations, TheArmsOfAThinLoopAreMarkedAsTouching) {

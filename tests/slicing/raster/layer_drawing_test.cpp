@@ -66,13 +66,18 @@ std::vector<DVector2D> clipped(std::vector<DVector2D> ring, int axis, double low
     return ring;
 }
 
-/// The share of each pixel that the rings cover, by clipping them to it.
-std::vector<double> exactCoverage(const std::vector<Ring>& rings) {
+/// The share of each pixel that the rings cover within `window`, by clipping them to both.
+std::vector<double> exactCoverage(const std::vector<Ring>& rings,
+                                  const BoundBox2D& window = BoundBox2D(-1e6, 1e6, -1e6, 1e6)) {
+    const auto toPixels = [](const FVector2D& point) {
+        return DVector2D(point.x / kPixel + kWidth / 2, point.y / kPixel + kHeight / 2);
+    };
+    const DVector2D low = toPixels(window.min), high = toPixels(window.max);
     std::vector<double> coverage(kWidth * kHeight);
     for (const Ring& ring : rings) {
         std::vector<DVector2D> inPixels;
-        for (const FVector2D& point : ring)
-            inPixels.emplace_back(point.x / kPixel + kWidth / 2, point.y / kPixel + kHeight / 2);
+        for (const FVector2D& point : ring) inPixels.push_back(toPixels(point));
+        inPixels = clipped(clipped(inPixels, 0, low.x, high.x), 1, low.y, high.y);
         for (int row = 1; row < kHeight - 1; ++row) {
             const auto strip = clipped(inPixels, 1, kHeight - 1 - row, kHeight - row);
             for (int column = 1; column < kWidth - 1 && !strip.empty(); ++column)
@@ -188,11 +193,14 @@ TEST(LayerDrawing, StarsWithVerticesOnPixelCornersAndCentresAreExact) {
 TEST(LayerDrawing, WithoutAntiAliasingAPixelIsLitWhenMostlyCovered) {
     SlicerElement dim;
     dim.fillGrey = 200;
-    const std::vector<double> coverage = exactCoverage(kLopsided);
-    const Image image = Screen(dim).draw(layerOf(kLopsided));
-    EXPECT_TRUE(pixelsAre(image, [&](int i) {
-        return (std::abs(coverage[i] - 0.5) < 0.01 ? image[i] > 0 : coverage[i] > 0.5) ? 200 : 0;
-    }));
+    Screen screen(dim);
+    for (const auto& rings : {kLopsided, {disc({0.2f, -0.1f}, 5, 2000, 0.3), hole(disc({0, 0}, 2.5, 700, 0.3))}}) {
+        const std::vector<double> coverage = exactCoverage(rings);
+        const Image image = screen.draw(layerOf(rings));
+        EXPECT_TRUE(pixelsAre(image, [&](int i) {
+            return (std::abs(coverage[i] - 0.5) < 0.01 ? image[i] > 0 : coverage[i] > 0.5) ? 200 : 0;
+        }));
+    }
 }
 
 TEST(LayerDrawing, EqualCoverageGivesEqualGreyOnOuterEdgesHolesAndSharedPixels) {
@@ -287,6 +295,9 @@ TEST(LayerDrawing, ContoursAreCutToTheUsableOutline) {
     EXPECT_TRUE(
         lightsExactly(Screen().draw(layerOf({rectangle(-1e6, 1e6, -50, 50)})), {1, kWidth - 2, 1, kHeight - 2}));
     EXPECT_TRUE(lightsExactly(Screen().draw(layerOf({disc({20, 0}, 3)})), {}));
+    // Outside, but along the edge of the image.
+    for (const Ring& flush : {rectangle(-8, -6.25f, -1, 1), rectangle(-1.013f, 1, 5.75f, 5.7501f)})
+        EXPECT_TRUE(lightsExactly(Screen(kSmooth).draw(layerOf({flush})), {}));
 
     PlatformGeometry inset = kPlatform;
     inset.insetXMin = 1.25f;
@@ -300,6 +311,27 @@ TEST(LayerDrawing, ContoursAreCutToTheUsableOutline) {
     EXPECT_TRUE(pixelsAre(notched, expected));
 }
 
+TEST(LayerDrawing, ContoursCutToTheOutlineKeepTheirExactCoverage) {
+    PlatformGeometry inset = kPlatform;
+    inset.insetXMin = 1.013f;
+    inset.insetXMax = 0.5f;
+    inset.insetYMin = 0.77f;
+    inset.insetYMax = 1.5f;
+    const std::pair<const char*, std::vector<Ring>> cases[] = {
+        {"left", {disc({-5.3f, 1}, 1.2, 400, 0.2)}},
+        {"right and top", {disc({5.4f, 3.9f}, 1.5, 900, 0.3), hole(disc({5.4f, 3.9f}, 0.8, 150, 0.05))}},
+        {"bottom", {disc({-1, -5.2f}, 2, 2000, 0.3)}},
+        {"across", {rectangle(-7, 7, -1.003f, 0.61f), hole(rectangle(-5.01f, 5.2f, -0.5f, 0.3f))}},
+    };
+    Screen smooth(kSmooth, inset);
+    for (const auto& [name, rings] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<double> coverage = exactCoverage(rings, PlatformInfo(inset).outlineBox);
+        EXPECT_TRUE(pixelsAre(
+            smooth.draw(layerOf(rings)), [&](int i) { return 255 * coverage[i]; }, 2));
+    }
+}
+
 TEST(LayerDrawing, SupportsLightEveryPixelBetweenTheirEnds) {
     const Ring cup = {{0.02f, 0.02f}, {0.98f, 0.02f}, {0.98f, 0.98f}, {0.8f, 0.98f},
                       {0.8f, 0.2f},   {0.2f, 0.2f},   {0.2f, 0.98f},  {0.02f, 0.98f}};
@@ -307,7 +339,13 @@ TEST(LayerDrawing, SupportsLightEveryPixelBetweenTheirEnds) {
     EXPECT_TRUE(lightsExactly(Screen(kSmooth).draw(layerOf({}, {cup})), square));
     EXPECT_TRUE(lightsExactly(
         Screen().draw(layerOf({rectangle(0, 1, 0, 1), hole(rectangle(0.3f, 0.6f, 0.3f, 0.6f))}, {cup})), square));
-    EXPECT_TRUE(lightsExactly(Screen().draw(layerOf({}, {rectangle(-1e7, 0.98f, 0.02f, 1e7)})), {1, 144, 1, 114}));
+    // Nor do the platform's insets hold them back, only the outermost pixels.
+    PlatformGeometry inset = kPlatform;
+    inset.insetXMin = inset.insetYMax = 2;
+    for (const PlatformGeometry& platform : {kPlatform, inset}) {
+        EXPECT_TRUE(lightsExactly(Screen(kSharp, platform).draw(layerOf({}, {rectangle(-1e7, 0.98f, 0.02f, 1e7)})),
+                                  {1, 144, 1, 114}));
+    }
 }
 
 TEST(LayerDrawing, GreysComeFromTheElementAndOverlapsStayFull) {
