@@ -232,6 +232,25 @@ TEST(PolygonOffset, CoversThePointsWithinTheDistance) {
     }
 }
 
+TEST(PolygonOffset, MovesTheOutlineOfOverlappingRings) {
+    // Four bars that overlap at the corners of a frame: their union is a square with a square hole.
+    const GridRings bars = {gridRectangle(0, 0, 30, 10), gridRectangle(20, 0, 30, 30), gridRectangle(0, 20, 30, 30),
+                            gridRectangle(0, 0, 10, 30)};
+    const GridRings frame = {gridRectangle(0, 0, 30, 30), reversedRing(gridRectangle(10, 10, 20, 20))};
+    for (const float distance : {-2.0f, 2.0f, 4.0f}) {
+        SCOPED_TRACE(distance);
+        const GridRings result = offset(bars, distance, 0.9f);
+        for (double x = -6.1; x < 36; x += 0.25) {
+            for (double y = -6.1; y < 36; y += 0.25) {
+                const double outside = distanceToOutline(frame, x, y) * (windingNumber(frame, x, y) ? -1 : 1);
+                if (std::abs(outside - distance) < 0.05) continue;
+                ASSERT_EQ(windingNumber(result, x * kOffsetScale, y * kOffsetScale), outside < distance)
+                    << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(PolygonOffset, FineContoursLeaveNoSplinters) {
     PathBoolOp engine(200, false);
     for (int corners = 200; corners < 205; ++corners) {
