@@ -128,7 +128,9 @@ void PathBoolOp::offsetOpCcwCommon(const FloatRings& paths, float distance, floa
     }
     const RingOffset outwards(scale, distance, smoothness), inwards(scale, -distance, smoothness);
     for (const std::vector<PairInt>& ring : rings) {
-        if (VexaMathHelper::area2(ring) >= 0) {
+        const int64_t area2 = VexaMathHelper::area2(ring);
+        if (area2 == 0 && distance < 0) continue;  // nothing inside, such as the ring of an edge that two rings share
+        if (area2 >= 0) {
             out.push_back(outwards(ring));
         } else {  // a hole of the region, which moves the other way
             out.push_back(inwards({ring.rbegin(), ring.rend()}));

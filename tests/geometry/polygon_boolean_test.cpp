@@ -201,6 +201,7 @@ TEST(PolygonOffset, HasTheAnalyticArea) {
         {"one arc point", {square}, 1, 0.2f, 140 + 2 * std::numbers::sqrt2, 1},
         {"round corners", {square}, 1, 0.98f, 140 + std::numbers::pi, 1},
         {"shrunk", {square}, -1, 0.2f, 64, 1},
+        {"neighbours shrunk", {square, gridRectangle(10, 0, 20, 10)}, -1, 0, 144, 1},
         {"too small a distance", {square, hole}, 0.0009f, 0.2f, 84, 2},
         {"hole shrinks", {square, hole}, 1, 0, 138, 2},
         {"hole closes", {square, hole}, 3, 0, 238, 1},
