@@ -46,7 +46,8 @@ public:
     /// The same with outer rings and clockwise holes apart; a positive distance grows the solid in both.
     void offsetOp(const FloatRings& outers, float outerDistance, const FloatRings& holes, float holeDistance,
                   float smoothness, float, float tolerance);
-    /// Appends the raw offset, which may cross itself, of every counter-clockwise ring that `paths` trace into.
+    /// Appends the raw offset, which may cross itself, of the outline of the region where `paths` wind positively: a
+    /// ring for each of its counter-clockwise rings, and a clockwise ring for each of its holes.
     void offsetOpCcwCommon(const FloatRings& paths, float distance, float smoothness, float, float, FloatRings& out);
 
     /// Replace `out` by the result.

@@ -117,13 +117,24 @@ void PathBoolOp::offsetOp(const FloatRings& outers, float outerDistance, const F
 
 void PathBoolOp::offsetOpCcwCommon(const FloatRings& paths, float distance, float smoothness, float, float,
                                    FloatRings& out) {
-    simplifyOp(paths);
-    std::erase_if(rings, [](const std::vector<PairInt>& ring) { return VexaMathHelper::area2(ring) < 0; });
+    // Only the outline of the region moves. Where rings overlap, tracing alone would also give the rings around the
+    // overlap, whose moved corners cut into the moved outline, and the holes that rings enclose together would be lost.
+    unionOp(paths, PathBoolOpRetainMethod::Union, /*filter=*/false, 0, 0);
     if (std::abs(distance) < kLeastDistance) {
         FloatRings unmoved;
         getResultPaths(unmoved);
         out.insert(out.end(), unmoved.begin(), unmoved.end());
         return;
     }
-    std::ranges::transform(rings, std::back_inserter(out), RingOffset(scale, distance, smoothness));
+    const RingOffset outwards(scale, distance, smoothness), inwards(scale, -distance, smoothness);
+    for (const std::vector<PairInt>& ring : rings) {
+        const int64_t area2 = VexaMathHelper::area2(ring);
+        if (area2 == 0 && distance < 0) continue;  // nothing inside, such as the ring of an edge that two rings share
+        if (area2 >= 0) {
+            out.push_back(outwards(ring));
+        } else {  // a hole of the region, which moves the other way
+            out.push_back(inwards({ring.rbegin(), ring.rend()}));
+            std::ranges::reverse(out.back());
+        }
+    }
 }

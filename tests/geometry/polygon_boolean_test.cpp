@@ -201,6 +201,7 @@ TEST(PolygonOffset, HasTheAnalyticArea) {
         {"one arc point", {square}, 1, 0.2f, 140 + 2 * std::numbers::sqrt2, 1},
         {"round corners", {square}, 1, 0.98f, 140 + std::numbers::pi, 1},
         {"shrunk", {square}, -1, 0.2f, 64, 1},
+        {"neighbours shrunk", {square, gridRectangle(10, 0, 20, 10)}, -1, 0, 144, 1},
         {"too small a distance", {square, hole}, 0.0009f, 0.2f, 84, 2},
         {"hole shrinks", {square, hole}, 1, 0, 138, 2},
         {"hole closes", {square, hole}, 3, 0, 238, 1},
@@ -228,6 +229,25 @@ TEST(PolygonOffset, CoversThePointsWithinTheDistance) {
             const double outside = distanceToOutline(input, x, y) * (windingNumber(input, x, y) ? -1 : 1);
             if (std::abs(outside - distance) < 0.05) continue;
             ASSERT_EQ(windingNumber(result, x * kOffsetScale, y * kOffsetScale), outside < distance) << seed;
+        }
+    }
+}
+
+TEST(PolygonOffset, MovesTheOutlineOfOverlappingRings) {
+    // Four bars that overlap at the corners of a frame: their union is a square with a square hole.
+    const GridRings bars = {gridRectangle(0, 0, 30, 10), gridRectangle(20, 0, 30, 30), gridRectangle(0, 20, 30, 30),
+                            gridRectangle(0, 0, 10, 30)};
+    const GridRings frame = {gridRectangle(0, 0, 30, 30), reversedRing(gridRectangle(10, 10, 20, 20))};
+    for (const float distance : {-2.0f, 2.0f, 4.0f}) {
+        SCOPED_TRACE(distance);
+        const GridRings result = offset(bars, distance, 0.9f);
+        for (double x = -6.1; x < 36; x += 0.25) {
+            for (double y = -6.1; y < 36; y += 0.25) {
+                const double outside = distanceToOutline(frame, x, y) * (windingNumber(frame, x, y) ? -1 : 1);
+                if (std::abs(outside - distance) < 0.05) continue;
+                ASSERT_EQ(windingNumber(result, x * kOffsetScale, y * kOffsetScale), outside < distance)
+                    << x << ", " << y;
+            }
         }
     }
 }
