@@ -1,7 +1,5 @@
 // From an STL file to each output format through the public SDK, on 1.4 million triangles or on the given files.
 
-#include <sys/resource.h>
-
 #include <thread>
 
 #include "bench/report.h"
@@ -10,6 +8,7 @@
 #include "sdk/op_model_vec.h"
 #include "sdk/placement_matrix.h"
 #include "sdk/slicer.h"
+#include "tests/kit/peak_memory.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/temp_folder.h"
 
@@ -24,16 +23,6 @@ qel::SliceSettings screenOf(std::uint32_t columns, std::uint32_t rows) {
     settings.maxHeight = 250;
     settings.paramGetter = [](const std::string&, const auto&) {};
     return settings;
-}
-
-double peakMemoryMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-#ifdef __APPLE__
-    return static_cast<double>(usage.ru_maxrss) / 1e6;
-#else
-    return static_cast<double>(usage.ru_maxrss) / 1e3;
-#endif
 }
 
 bool timeFile(const std::string& path) {
@@ -78,6 +67,6 @@ int main(int argc, char** argv) {
         kit::writeBinaryStl(paths.emplace_back(folder / "ring.stl"), standingRing);
     }
     const bool good = std::ranges::all_of(paths, timeFile);
-    bench::reportFigure("peak memory", peakMemoryMB(), "MB");
+    bench::reportFigure("peak memory", kit::peakMemoryMiB(), "MiB");
     return good ? 0 : 1;
 }

@@ -21,8 +21,9 @@ void timeFilling(const kit::Triangles& triangles) {
         VertexElements store;
         for (const kit::Triangle& face : triangles) store.triangle(face.data());
     };
-    bench::reportTime("  fill a store face by face", bench::seconds(faceByFace, kRuns));
-    bench::reportTime("  fill a store in bulk", bench::seconds([&] { VertexElements().triangles(corners); }, kRuns));
+    bench::reportTime("  fill a store face by face (at most 0.25 yardsticks)", bench::seconds(faceByFace, kRuns));
+    bench::reportTime("  fill a store in bulk (at most 0.25 yardsticks)",
+                      bench::seconds([&] { VertexElements().triangles(corners); }, kRuns));
 }
 
 void timeHeightQueries(const VertexElements& store, const BoundBox& bounds) {

@@ -1,6 +1,6 @@
 #include "driver/mem_manager_base.h"
 
-#include <utility>
+#include <vector>
 
 MemManagerBase* MemManagerBase::GetInstance() {
     // Never destroyed: at exit the deleters would reach objects that are gone.
@@ -10,13 +10,15 @@ MemManagerBase* MemManagerBase::GetInstance() {
 
 void MemManagerBase::addDeleteTaskCondCanDelete(std::function<void()> deleter) {
     const std::lock_guard lock(mutex);
-    waiting.push_back(std::move(deleter));
+    // Readers born from now on have a later generation than this deleter.
+    waiting.emplace_back(generation++, std::move(deleter));
 }
 
 MemManagerBase::Reader::Reader() {
     MemManagerBase& manager = *GetInstance();
     const std::lock_guard lock(manager.mutex);
-    ++manager.readers;
+    generation = manager.generation;
+    ++manager.readersBorn[generation];
 }
 
 MemManagerBase::Reader::~Reader() {
@@ -24,7 +26,14 @@ MemManagerBase::Reader::~Reader() {
     std::vector<std::function<void()>> due;
     {
         const std::lock_guard lock(manager.mutex);
-        if (--manager.readers == 0) due.swap(manager.waiting);
+        auto& born = manager.readersBorn;
+        if (const auto place = born.find(generation); --place->second == 0) born.erase(place);
+        // A deleter of generation g is held up by the readers born in generation g or before.
+        while (!manager.waiting.empty() && (born.empty() || born.begin()->first > manager.waiting.front().first)) {
+            due.push_back(std::move(manager.waiting.front().second));
+            manager.waiting.pop_front();
+        }
     }
+    // Outside the lock: a deleter may add deleters or be a reader itself.
     for (const auto& deleter : due) deleter();
 }

@@ -68,11 +68,12 @@ public:
     virtual void run() = 0;
 
 protected:
-    /// Around `run`, in this order. The last is `taskFinishedInternal` when all returned and `taskInterruptInternal`
-    /// when one threw; these two call their callbacks. Only then does the state change and the future become ready.
+    /// Around `run`: `runPrevReset`, `taskStartInternal`, `run`, `runAfterReset`. The last is `taskFinishedInternal`
+    /// when all returned and `taskInterruptInternal` when one threw; these two call their callbacks. Only then does the
+    /// state change and the future become ready.
     virtual void runPrevReset() {}
-    virtual void taskStartInternal() {}
     virtual void runAfterReset() {}
+    virtual void taskStartInternal() {}
     virtual void taskInterruptInternal();
     virtual void taskFinishedInternal();
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <thread>
+
 #include "driver/exception_base.h"
 #include "driver/mem_manager_base.h"
 #include "driver/progress_base.h"
@@ -60,17 +64,25 @@ TEST(StdThread, RunsItsBodyElsewhereAndHandsBackItsError) {
     EXPECT_THROW(thread.wait(), qel::ExceptionBase);
 }
 
-TEST(MemManager, DeletesOnceAfterTheLastReader) {
-    int deleted = 0;
-    {
-        const MemManagerBase::Reader reader;
-        MemManagerBase::GetInstance()->addDeleteTaskCondCanDelete([&] { ++deleted; });
-        std::thread([] { MemManagerBase::GetInstance()->collect(); }).join();
-        EXPECT_EQ(deleted, 0);
-    }
-    EXPECT_EQ(deleted, 1);
-    MemManagerBase::GetInstance()->collect();
-    EXPECT_EQ(deleted, 1);
+TEST(MemManager, DeletesOnceTheReadersThatCouldSeeTheObjectsHaveEnded) {
+    MemManagerBase& manager = *MemManagerBase::GetInstance();
+    std::string deleted;
+    std::optional<MemManagerBase::Reader> older, newer;
+    older.emplace();
+    manager.addDeleteTaskCondCanDelete([&] { deleted += 'a'; });
+    newer.emplace();  // cannot reach what was handed over before it began
+    std::thread([&] { manager.collect(); }).join();
+    EXPECT_EQ(deleted, "");
+
+    manager.addDeleteTaskCondCanDelete([&] { deleted += 'b'; });
+    older.reset();
+    EXPECT_EQ(deleted, "a");
+    { const MemManagerBase::Reader nested; }
+    EXPECT_EQ(deleted, "a");
+    newer.reset();
+    EXPECT_EQ(deleted, "ab");
+    manager.collect();
+    EXPECT_EQ(deleted, "ab");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <latch>
 
 #include "driver/exception_base.h"
@@ -97,6 +100,34 @@ TEST(ThreadPool, TasksThatWaitForTheirTurnFinishUnderALimit) {
     }
     pool->waitForDone();
     EXPECT_EQ(turn, kTasks);
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST(ThreadPool, ThreadsThatWaitSleep) {
+    // Idle pool threads, a task that its limit defers, and three kinds of waiter for it: none may spin.
+    const auto pool = ThreadPoolByStd::Create(nullptr, 4);
+    std::atomic<bool> admit = false;
+    const auto deferred =
+        pool->start([] {}, std::make_shared<LimitBy>([&] { return admit.load(); }), TaskPriority::Slicing);
+    auto ended = deferred->getFuture();
+    std::thread forTheTask([&] { deferred->waitForEnd(); });
+    std::thread forTheFuture([&] { ended.wait(); });
+    std::thread forThePool([&] { pool->waitForDone(); });
+
+    const double before = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const double used = processorSeconds() - before;
+    admit = true;
+    for (std::thread* waiter : {&forTheTask, &forTheFuture, &forThePool}) waiter->join();
+
+    EXPECT_EQ(deferred->taskState(), State::Finished);
+    EXPECT_LT(used, 0.1) << "processor seconds spent in 0.4 s of waiting by seven threads";
 }
 
 TEST(ThreadPool, FuturesCarryResultsAndErrorsAndFreeTheArguments) {
