@@ -134,6 +134,15 @@ TEST_F(LayerCut, AMissingFlippedOrDoubledTriangleChangesNothing) {
     }
 }
 
+TEST_F(LayerCut, DeletedFacesAreNeverCut) {
+    const auto plug = kit::box({3, 3, 0}, {7, 7, 10});  // it would fill the hole
+    SlicerElement& element = only(kit::joined(plug, pipe(2)));
+    for (int face = 0; face < std::ssize(plug); ++face)
+        element.mesh->setFIdxStatus({0, face}, VertexElement::IdxStatus{1});
+    (*prepared)[element.mesh] = element.mesh->newPreProcessSlice(kSliceAxis, kSliceBucketHeight);
+    expectRings(5.5f, {100, -36}, 1e-3);
+}
+
 TEST_F(LayerCut, TouchingBoxesBecomeOneOutline) {
     const auto left = kit::box({0, 0, 0}, {10, 10, 10});
     const std::pair<kit::Triangles, double> neighbours[] = {

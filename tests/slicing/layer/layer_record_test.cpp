@@ -8,6 +8,7 @@
 #include "slicing/layer/single_slice_info.h"
 #include "slicing/layer/slice_info_cache.h"
 #include "slicing/platform_info.h"
+#include "tests/kit/comma_locale.h"
 #include "tests/kit/temp_folder.h"
 
 namespace {
@@ -55,6 +56,7 @@ protected:
 };
 
 TEST_F(LayerRecord, ContoursValuesAndPixelsSurviveTheStream) {
+    const kit::CommaLocale comma;  // the text must not depend on where the user lives
     store("earlier");
     SlicerLayer& contours = setContours();
     const double looksLikeSeparators = std::bit_cast<double>(0x400A400A400A400Aull);
