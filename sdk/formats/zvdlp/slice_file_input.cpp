@@ -4,11 +4,23 @@
 #include "sdk/formats/checksum/check_sum.h"
 
 namespace zvdlp {
+namespace {
+
+constexpr std::uint64_t kSumBytes = 4;
+
+}  // namespace
 
 int SliceFileInput::readFile(const std::string& path, const std::function<void(SliceFileInput&)>& readContent) {
-    if (CheckSum::instance().checkFileSum(path) < 0) return kUnreadable;
+    const CheckSum& sums = CheckSum::instance();
+    std::string magic;
+    int subVersion = 0;
+    CheckSum::EnumCheckSumType sumType = CheckSum::None;
+    if (sums.checkFileSum(path) < 0 || sums.getFileVersionInfo(path, magic, subVersion, sumType) < 0) {
+        return kUnreadable;
+    }
     try {
-        SliceFileInput input(path);
+        // Nothing that the file describes may lie in its checksum.
+        SliceFileInput input(path, sumType == CheckSum::None ? 0 : kSumBytes);
         readContent(input);
         return 0;
     } catch (const Refusal&) {
@@ -16,15 +28,16 @@ int SliceFileInput::readFile(const std::string& path, const std::function<void(S
     }
 }
 
-SliceFileInput::SliceFileInput(const std::string& path) : stream(path, std::ios::binary | std::ios::ate) {
+SliceFileInput::SliceFileInput(const std::string& path, std::uint64_t trailerBytes)
+    : stream(path, std::ios::binary | std::ios::ate) {
     const std::streamoff end = stream.tellg();
-    if (end < 0) throw Refusal();
-    fileSize = end;
+    if (end < 0 || static_cast<std::uint64_t>(end) < trailerBytes) throw Refusal();
+    contentSize = static_cast<std::uint64_t>(end) - trailerBytes;
     seek(0);
 }
 
 void SliceFileInput::seek(std::uint64_t position) {
-    if (position > fileSize || !stream.seekg(static_cast<std::streamoff>(position))) throw Refusal();
+    if (position > contentSize || !stream.seekg(static_cast<std::streamoff>(position))) throw Refusal();
     offset = position;
 }
 
@@ -38,7 +51,7 @@ SliceFileInput::Bytes SliceFileInput::read(std::uint64_t size) {
 SliceFileInput::Bytes SliceFileInput::readCounted() { return read(bigEndian(readValue<std::uint32_t>())); }
 
 void SliceFileInput::requireLeft(std::uint64_t size) const {
-    if (size > fileSize - offset) throw Refusal();
+    if (size > contentSize - offset) throw Refusal();
 }
 
 void SliceFileInput::readInto(void* target, std::uint64_t size) {

@@ -50,12 +50,13 @@ public:
     }
 
 private:
-    explicit SliceFileInput(const std::string& path);
+    /// Reads no further than `trailerBytes` before the end.
+    SliceFileInput(const std::string& path, std::uint64_t trailerBytes);
     void requireLeft(std::uint64_t size) const;
     void readInto(void* target, std::uint64_t size);
 
     std::ifstream stream;
-    std::uint64_t fileSize = 0;
+    std::uint64_t contentSize = 0;  ///< bytes before the trailer
     std::uint64_t offset = 0;
 };
 

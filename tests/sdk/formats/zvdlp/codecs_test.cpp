@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -307,6 +308,13 @@ TEST_P(SliceFileCodec, LengthsAndOffsetsAreNotTrustedEvenUnderARightChecksum) {
             damages.emplace_back(at, huge);
         }
         damages.emplace_back(kTable + 16, "\x2B\0\0\0"s);  // a record shorter than its head
+
+        // The last record taken to reach into the checksum.
+        constexpr std::size_t kLastSize = kTable + 2 * 40 + 16;
+        std::uint32_t size = 0;
+        std::memcpy(&size, &good[kLastSize], sizeof size);
+        size += 4;
+        damages.emplace_back(kLastSize, std::string(reinterpret_cast<const char*>(&size), sizeof size));
     }
     for (const auto& [at, bytes] : damages) {
         EXPECT_EQ(readResealed(std::string(good).replace(at, bytes.size(), bytes)), -1) << at;
