@@ -175,9 +175,11 @@ TEST_F(SupportGroup, ServesItsModel) {
     EXPECT_EQ(group.getAllSupport(true), Elements{gone});
 
     const double usual = std::exchange(SupportPara::GetInstance()->middle.upDiameter, 3.0);
-    model.helpInfo->recordSomeSupConfig();
+    ModelBase withoutSupports;
+    for (ModelBase* recording : {&model, &withoutSupports}) recording->helpInfo->recordSomeSupConfig();
     SupportPara::GetInstance()->middle.upDiameter = usual;
     EXPECT_EQ(model.helpInfo->middleUpDiameter, 3.0f);
+    EXPECT_EQ(withoutSupports.helpInfo->middleUpDiameter, 3.0f);
 }
 
 TEST_F(SupportGroup, RandomEditsAgreeWithPlainListsWhileAnotherThreadReads) {
