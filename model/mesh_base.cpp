@@ -13,7 +13,7 @@ struct MeshUUIdStruct {
 };
 
 struct MeshRegistry {
-    RWMutex mutex;
+    RWMutex registryMutex;
     std::unordered_map<const MeshBase*, MeshUUIdStruct> entries;
 };
 
@@ -27,7 +27,7 @@ MeshRegistry& meshRegistry() {
 
 MeshBase::MeshBase() : uuid(UUIDGenerator::Generate()) {
     MeshRegistry& registry = meshRegistry();
-    RWMutex::WriteMutex lock(registry.mutex);
+    RWMutex::WriteMutex lock(registry.registryMutex);
     registry.entries.insert_or_assign(this, MeshUUIdStruct{this, uuid});
     registered = true;
 }
@@ -40,7 +40,7 @@ MeshBase::~MeshBase() {
 void MeshBase::leaveRegistry() {
     if (!std::exchange(registered, false)) return;
     MeshRegistry& registry = meshRegistry();
-    RWMutex::WriteMutex lock(registry.mutex);
+    RWMutex::WriteMutex lock(registry.registryMutex);
     registry.entries.erase(this);
 }
 
@@ -61,7 +61,7 @@ MeshBase::MeshStatus MeshBase::getMeshStauts() const {
 
 void MeshBase::setUUID(const std::string& newUuid) {
     MeshRegistry& registry = meshRegistry();
-    RWMutex::WriteMutex registryLock(registry.mutex);
+    RWMutex::WriteMutex registryLock(registry.registryMutex);
     RWMutex::WriteMutex meshLock(meshMutex);
     uuid = newUuid;
     if (const auto entry = registry.entries.find(this); entry != registry.entries.end()) entry->second.uuid = newUuid;
@@ -75,13 +75,13 @@ std::string MeshBase::getUUID() const {
 bool MeshBase::meshIsExist(const MeshBase* mesh) {
     if (!mesh) return false;
     MeshRegistry& registry = meshRegistry();
-    RWMutex::ReadMutex lock(registry.mutex);
+    RWMutex::ReadMutex lock(registry.registryMutex);
     return registry.entries.contains(mesh) && mesh->getMeshStauts() != MeshStatus::Deleted;
 }
 
 MeshBase* MeshBase::getMeshBaseAcorddingUUID(const std::string& uuid) {
     MeshRegistry& registry = meshRegistry();
-    RWMutex::ReadMutex lock(registry.mutex);
+    RWMutex::ReadMutex lock(registry.registryMutex);
     for (const auto& [address, entry] : registry.entries) {
         if (entry.uuid == uuid && entry.mesh->getMeshStauts() != MeshStatus::Deleted) return entry.mesh;
     }

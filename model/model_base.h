@@ -103,14 +103,14 @@ public:
     std::vector<std::unique_ptr<DetectSuspendModel>> detectSuspendModels;
 
 private:
-    struct LayoutRecord {
-        bool flag = false;
-        DQuaternion rotation;
-        FVector2D place;
-        FVector2D translation;
-        double angle = 0;
-    };
+    /// Keeps the first `count` records.
+    void truncateLayout(std::size_t count);
 
-    std::vector<LayoutRecord> layoutRecords;
+    // Record i is the i-th entry of each list.
     int layoutIndex = -1;  // of the current record
+    std::vector<bool> layoutFlags;
+    std::vector<DQuaternion> layoutRotations;
+    std::vector<FVector2D> layoutPlaces;
+    std::vector<FVector2D> layoutTranslations;
+    std::vector<double> layoutAngles;
 };

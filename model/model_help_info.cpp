@@ -1,9 +1,13 @@
 #include "model/model_help_info.h"
 
+#include <atomic>
+
 #include "geometry/vexa_math_helper.h"
 #include "model/model_base.h"
 
 namespace {
+
+std::atomic<SupportConfigSource> configSource = nullptr;
 
 /// Calls `visit(corners, normal)` for the triangles whose boxes meet `box`.
 template <class Visit>
@@ -17,9 +21,14 @@ void forEachTriangleNear(VertexForEach& walker, const BoundBox& box, Visit visit
 
 }  // namespace
 
-void ModelHelpInfo::recordSomeSupConfig() {
-    if (owner && owner->supportGroup) static_cast<SupportConfig&>(*this) = owner->supportGroup->supportConfig();
+void setSupportConfigSource(SupportConfigSource source) { configSource = source; }
+
+SupportConfig currentSupportConfig() {
+    const SupportConfigSource source = configSource;
+    return source ? source() : SupportConfig();
 }
+
+void ModelHelpInfo::recordSomeSupConfig() { static_cast<SupportConfig&>(*this) = currentSupportConfig(); }
 
 void ModelHelpInfo::segInterModel(const std::shared_ptr<VertexForEach>& walker, const FVector3D& a, const FVector3D& b,
                                   std::vector<SegTrisInterSort>& hits, float tolerance) {

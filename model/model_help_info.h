@@ -21,7 +21,7 @@ class ModelHelpInfo : public SupportConfig {
 public:
     explicit ModelHelpInfo(ModelBase* model) : owner(model) {}
 
-    /// Copies the support parameters in force, which the model's support group knows. Without a group nothing changes.
+    /// Copies the support parameters in force.
     void recordSomeSupConfig();
 
     /// Sets `hits` to all crossings of the segment with the surface, in no particular order.

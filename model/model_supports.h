@@ -60,6 +60,11 @@ struct SupportConfig {
     float middleUpDiameter = 1.2f;
 };
 
+/// Answers the support parameters in force. The support library installs one; until then the defaults stand.
+using SupportConfigSource = SupportConfig (*)();
+void setSupportConfigSource(SupportConfigSource source);
+SupportConfig currentSupportConfig();
+
 /// The supports of one model.
 class ModelSupports {
 public:
@@ -76,7 +81,4 @@ public:
     /// Sets `box` to the box, in model coordinates, of the live elements that are no preview; empty without any.
     virtual void getBoundBox(BoundBox& box) const = 0;
     virtual void getBoundBox2D(BoundBox2D& box) const = 0;
-
-    /// From the support parameters in force.
-    virtual SupportConfig supportConfig() const = 0;
 };

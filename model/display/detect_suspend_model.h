@@ -9,7 +9,8 @@
 /// One region of a model that needs support, in model coordinates. Support-point detection fills it.
 struct SuspendArea {
     /// The height at which a support must pass through the area to cover it.
-    float testHeight() const { return refZ - offset.z; }
+    float testHeight() const { return refZ - refDepth(); }
+    float refDepth() const { return offset.z; }
 
     bool valid = false;
     std::vector<std::uint64_t> cellKeys;  ///< cell and interval of the detection grid

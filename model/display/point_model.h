@@ -26,5 +26,7 @@ private:
 /// The process-wide point model for debug drawing.
 class DebugManager : public PointModel {
 public:
+    ~DebugManager() override { leaveRegistry(); }
+
     static std::shared_ptr<DebugManager> GetInstance();
 };

@@ -134,7 +134,9 @@ int STLMeshLoad::svaeModel(const char* path, const std::vector<ModelBase*>& mode
     qel::FileSystem::IfDirNotExistCreate(path);
     stl::BinaryWriter writer(path);
     if (!writer.good()) return kCannotWrite;
-    for (const ModelBase* model : models) printLine("cnt = " + std::to_string(writeLiveFaces(*model, writer)));
+    for (const ModelBase* model : models) {
+        if (model) printLine("cnt = " + std::to_string(writeLiveFaces(*model, writer)));
+    }
     if (!writer.commit()) return kCannotWrite;
     printLine("write over");
     return kSuccess;

@@ -7,7 +7,6 @@
 #include "support/structure/cascade/cas_support.h"
 #include "support/structure/end_point_grid.h"
 #include "support/structure/support_group_tool.h"
-#include "support/structure/support_para.h"
 #include "support/structure/touching.h"
 
 SupportGroupBase& supportGroup(ModelBase& model) {
@@ -232,10 +231,4 @@ void SupportGroupBase::forEachElement(const std::function<void(SupportElement&)>
 std::vector<SupportElement*> SupportGroupBase::liveElements() const {
     const std::vector<Support*> elements = getAllSupport(/*withAll=*/false);
     return {elements.begin(), elements.end()};
-}
-
-SupportConfig SupportGroupBase::supportConfig() const {
-    const auto para = SupportPara::GetInstance();
-    return {static_cast<float>(para->general.density), static_cast<float>(para->top.upDiameter),
-            static_cast<float>(para->middle.upDiameter)};
 }

@@ -221,7 +221,6 @@ public:
     void forEachElement(const std::function<void(SupportElement&)>& visit) const override;
     std::vector<SupportElement*> liveElements() const override;
     void eraseElements(const std::vector<SupportElement*>& elements) override;
-    SupportConfig supportConfig() const override;
 
     ModelBase* const model;
 

@@ -166,7 +166,9 @@ TEST(LayoutHistory, ANewRecordDropsWhatCouldBeRedone) {
 
     model.addLayoutInfo();
     EXPECT_FALSE(model.redoLayout());
-    EXPECT_TRUE(read() && angle == 0);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(std::tuple(flag, shift, angle, rotation, place),
+              std::tuple(false, FVector2D(), 0.0, DQuaternion(1, 0, 0, 0), FVector2D()));
     EXPECT_TRUE(model.undoLayout() && model.undoLayout() && !model.undoLayout() && model.redoLayout());
 }
 

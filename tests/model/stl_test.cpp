@@ -73,7 +73,7 @@ TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
     kit::fill(plain.mesh, sphere);
 
     const std::string saved = folder / "new/folder/both.stl";
-    ASSERT_EQ(STLMeshLoad().save(saved.c_str(), {&moved, &plain}), 0);
+    ASSERT_EQ(STLMeshLoad().save(saved.c_str(), {&moved, nullptr, &plain}), 0);
     const auto expected = kit::joined(kit::translated({kCube.begin() + 1, kCube.end()}, {1, 2, 3.5f}), sphere);
     const std::string bytes = kit::readFile(saved);
     EXPECT_EQ(kit::readBinaryStl(saved), expected);
@@ -138,6 +138,7 @@ TEST_F(StlFile, AFailedSaveKeepsTheEarlierFile) {
         EXPECT_EQ(result, -10085) << room;
     }
     EXPECT_EQ(STLMeshLoad().save((path + "/below a file.stl").c_str(), {&model}), -10085);
+    EXPECT_EQ(STLMeshLoad().save("/dev/full", {&model}), -10085);
     EXPECT_EQ(kit::readFile(path), "earlier");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"part.stl"});
 }

@@ -158,23 +158,28 @@ TEST_F(SupportGroup, FindsConnectorsAndMeasuresColumns) {
 }
 
 TEST_F(SupportGroup, ServesItsModel) {
-    Support *twoBlocks = make(Main), *last = make(Joint, {7, 7, 7}), *preview = make(Main);
+    Support *twoBlocks = make(Main), *last = make(Joint, {7, 7, 7}), *preview = make(Main), *gone = make(Main);
     twoBlocks->mesh.switchToNewElement();
     kit::fill(twoBlocks->mesh, kit::box({3, 3, 3}, {4, 4, 4}));
     preview->status = SupportStatus::RealTime;
-    add({twoBlocks, preview, last});
-    EXPECT_EQ(group.updataModelVectexSort(10), 10u + 4 * 36);
+    preview->mesh.offset({0, 0, 20});
+    gone->setMeshStatus(MeshBase::MeshStatus::Deleted);
+    add({twoBlocks, preview, gone, last});
+    EXPECT_EQ(group.updataModelVectexSort(10), 10u + 5 * 36);
 
-    const auto expected = kit::joined(kit::liveFaces(last->mesh), kit::liveFaces(twoBlocks->mesh));
+    const auto expected = kit::joined(kit::joined(kit::liveFaces(last->mesh), kit::liveFaces(preview->mesh)),
+                                      kit::liveFaces(twoBlocks->mesh));
     ModelBase target;
     model.allSupport2Model(&target, /*erase=*/true);
     EXPECT_EQ(kit::liveFaces(target.mesh), expected);
-    EXPECT_EQ(group.getAllSupport(true), Elements{preview});
+    EXPECT_EQ(group.getAllSupport(true), Elements{gone});
 
     const double usual = std::exchange(SupportPara::GetInstance()->middle.upDiameter, 3.0);
-    model.helpInfo->recordSomeSupConfig();
+    ModelBase withoutSupports;
+    for (ModelBase* recording : {&model, &withoutSupports}) recording->helpInfo->recordSomeSupConfig();
     SupportPara::GetInstance()->middle.upDiameter = usual;
     EXPECT_EQ(model.helpInfo->middleUpDiameter, 3.0f);
+    EXPECT_EQ(withoutSupports.helpInfo->middleUpDiameter, 3.0f);
 }
 
 TEST_F(SupportGroup, RandomEditsAgreeWithPlainListsWhileAnotherThreadReads) {
