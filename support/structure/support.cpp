@@ -65,8 +65,8 @@ void Support::copyShapeTo(Support& target) const {
 bool Support::isMarker() const { return type >= SupportType::TouchModel && type <= kLastMarkerType; }
 
 bool Support::isSupTypeCanSave() const {
-    // A preview or an element marked for deletion is still printed: only erasing takes it out.
-    if (isMarker() || type == kUnprintedType || type == kPreviewType || isRemoved()) return false;
+    if (isMarker() || type == kUnprintedType || type == kPreviewType) return false;
+    if (isRemoved() || status == SupportStatus::RealTime || status == SupportStatus::MarkedDeleted) return false;
     return meshIsExist(this);
 }
 

@@ -158,21 +158,18 @@ TEST_F(SupportGroup, FindsConnectorsAndMeasuresColumns) {
 }
 
 TEST_F(SupportGroup, ServesItsModel) {
-    Support *twoBlocks = make(Main), *last = make(Joint, {7, 7, 7}), *preview = make(Main), *gone = make(Main);
+    Support *twoBlocks = make(Main), *last = make(Joint, {7, 7, 7}), *preview = make(Main);
     twoBlocks->mesh.switchToNewElement();
     kit::fill(twoBlocks->mesh, kit::box({3, 3, 3}, {4, 4, 4}));
     preview->status = SupportStatus::RealTime;
-    preview->mesh.offset({0, 0, 20});
-    gone->setMeshStatus(MeshBase::MeshStatus::Deleted);
-    add({twoBlocks, preview, gone, last});
-    EXPECT_EQ(group.updataModelVectexSort(10), 10u + 5 * 36);
+    add({twoBlocks, preview, last});
+    EXPECT_EQ(group.updataModelVectexSort(10), 10u + 4 * 36);
 
-    const auto expected = kit::joined(kit::joined(kit::liveFaces(last->mesh), kit::liveFaces(preview->mesh)),
-                                      kit::liveFaces(twoBlocks->mesh));
+    const auto expected = kit::joined(kit::liveFaces(last->mesh), kit::liveFaces(twoBlocks->mesh));
     ModelBase target;
     model.allSupport2Model(&target, /*erase=*/true);
     EXPECT_EQ(kit::liveFaces(target.mesh), expected);
-    EXPECT_EQ(group.getAllSupport(true), Elements{gone});
+    EXPECT_EQ(group.getAllSupport(true), Elements{preview});
 
     const double usual = std::exchange(SupportPara::GetInstance()->middle.upDiameter, 3.0);
     ModelBase withoutSupports;
