@@ -103,6 +103,11 @@ TEST(SupportElement, OnlyRealAndPresentElementsAreSaved) {
         element->status = status;
         EXPECT_EQ(element->isSupTypeCanSave(), status == Normal || status == Selected);
     }
+    element->status = Normal;
+    element->setMeshStatus(MeshBase::MeshStatus::Deleted);
+    EXPECT_FALSE(element->isSupTypeCanSave());
+    element->setMeshStatus(MeshBase::MeshStatus::Live);
+    element->status = Removed;
     element->select();
     element->deselect();
     EXPECT_EQ(element->status, Removed);
