@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "geometry/spatial/quad_tree.h"
@@ -161,6 +162,170 @@ TEST(Noding, UncutSegmentsComeFirstAndPiecesKeepTheirDirection) {
                                     0, 0, 0, 0);
     EXPECT_EQ(triangulator.nodedSegments,
               (GridRing{{20, 0}, {30, 0}, {0, 0}, {5, 5}, {5, 5}, {10, 10}, {0, 10}, {5, 5}, {5, 5}, {10, 0}}));
+}
+
+/// The noding at its plainest: every segment and point in a quadtree of depth 7, each candidate taken in the order that
+/// the tree reports it, every list processed in full.
+class PlainNoding {
+public:
+    explicit PlainNoding(const GridBox& extent)
+        : points_(extent.minX - 10, extent.maxX + 10, extent.minY - 10, extent.maxY + 10, 7),
+          segments_(extent.minX - 10, extent.maxX + 10, extent.minY - 10, extent.maxY + 10, 7) {}
+    ~PlainNoding() {
+        points_.clearDataVector();
+        segments_.clearDataVector();
+    }
+
+    GridRing ofRings(const GridRings& rings) {
+        for (const GridRing& ring : rings) {
+            for (size_t k = 0; k < ring.size(); ++k) {
+                const PairInt& next = ring[(k + 1) % ring.size()];
+                if (ring[k] == next) continue;
+                addPoint(ring[k]);
+                addSegment(lists_[0], ring[k], next);
+            }
+        }
+        return noded();
+    }
+
+    GridRing ofPairs(const GridRing& pairs) {
+        std::set<uint64_t> keys;
+        for (size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            if (pairs[k] == pairs[k + 1]) continue;
+            for (const PairInt& p : {pairs[k], pairs[k + 1]}) {
+                if (keys.insert(VexaMathHelper::pntKey(p)).second) addPoint(p);
+            }
+            addSegment(lists_[0], pairs[k], pairs[k + 1]);
+        }
+        return noded();
+    }
+
+private:
+    struct Point : QuadTreeIntDataBase {
+        PairInt p;
+    };
+    struct Segment : QuadTreeIntDataBase {
+        PairInt a, b;
+        bool deleted = false;
+    };
+
+    static bool strictlyInside(const PairInt& p, const PairInt& a, const PairInt& b) {
+        return p != a && p != b && VexaMathHelper::boxOverlap(p, a, b, false) &&
+               VexaMathHelper::crossProduct(p - a, p - b) == 0 && VexaMathHelper::dotProduct(p - a, p - b) < 0;
+    }
+    static GridBox boxOf(const Segment& s) { return GridBox::spanning(s.a, s.b); }
+
+    void addPoint(const PairInt& p) {
+        auto& point = *allPoints_.emplace_back(std::make_unique<Point>());
+        point.p = p;
+        points_.insert(&point, p.x, p.x, p.y, p.y);
+    }
+    void addSegment(std::vector<int>& list, const PairInt& a, const PairInt& b) {
+        list.push_back(static_cast<int>(allSegments_.size()));
+        auto& segment = *allSegments_.emplace_back(std::make_unique<Segment>());
+        segment.a = a;
+        segment.b = b;
+        const GridBox box = boxOf(segment);
+        segments_.insert(&segment, box.minX, box.maxX, box.minY, box.maxY);
+    }
+    std::vector<int>& next() { return lists_[1 - current_]; }
+
+    void pointsOn(Segment& s) {
+        const GridBox box = boxOf(s);
+        points_.search(box.minX, box.maxX, box.minY, box.maxY);
+        GridRing stops;
+        for (const QuadTreeIntDataBase* found : points_.getSearched()) {
+            const PairInt& p = static_cast<const Point*>(found)->p;
+            if (strictlyInside(p, s.a, s.b)) stops.push_back(p);
+        }
+        if (stops.empty()) return;
+        s.deleted = true;
+        std::ranges::sort(stops, {}, [&](const PairInt& p) { return (p - s.a).manLen(); });
+        PairInt from = s.a;
+        for (const PairInt& p : stops) {
+            if (p == from) continue;
+            addSegment(next(), from, p);
+            from = p;
+        }
+        addSegment(next(), from, s.b);
+    }
+
+    void crossingOf(int index) {
+        const Segment s = *allSegments_[index];
+        const GridBox box = boxOf(s);
+        segments_.search(box.minX, box.maxX, box.minY, box.maxY);
+        for (QuadTreeIntDataBase* found : segments_.getSearched()) {
+            auto& t = *static_cast<Segment*>(found);
+            if (t.deleted || t.a == s.a || t.a == s.b || t.b == s.a || t.b == s.b || !boxOf(t).overlaps(box)) continue;
+            const PairInt first[] = {s.a, s.b}, second[] = {t.a, t.b};
+            PairInt x;
+            if (!VexaMathHelper::segInterSeg(first, second, x, false)) continue;
+            allSegments_[index]->deleted = t.deleted = true;
+            const Segment tCopy = t;
+            for (const auto& [from, to] : {std::pair(s.a, x), {x, s.b}, {tCopy.a, x}, {x, tCopy.b}}) {
+                if (from == to) continue;
+                addSegment(next(), from, to);
+                pointsOn(*allSegments_.back());
+            }
+            if (x == s.a || x == s.b || x == tCopy.a || x == tCopy.b) return;
+            segments_.search(x.x, x.x, x.y, x.y);
+            const std::vector<QuadTreeIntDataBase*> onX = segments_.getSearched();
+            for (QuadTreeIntDataBase* item : onX) {
+                auto& u = *static_cast<Segment*>(item);
+                if (u.deleted || !strictlyInside(x, u.a, u.b)) continue;
+                u.deleted = true;
+                const Segment uCopy = u;
+                addSegment(next(), uCopy.a, x);
+                addSegment(next(), x, uCopy.b);
+            }
+            addPoint(x);
+            return;
+        }
+    }
+
+    GridRing noded() {
+        for (const int index : lists_[current_]) pointsOn(*allSegments_[index]);
+        while (!lists_[current_].empty()) {
+            for (const int index : lists_[current_]) {
+                if (!allSegments_[index]->deleted) crossingOf(index);
+            }
+            lists_[current_].clear();
+            current_ = 1 - current_;
+        }
+        GridRing result;
+        for (const auto& s : allSegments_) {
+            if (!s->deleted && s->a != s->b) result.insert(result.end(), {s->a, s->b});
+        }
+        return result;
+    }
+
+    QuadTreeIntBase points_, segments_;
+    std::vector<std::unique_ptr<Point>> allPoints_;
+    std::vector<std::unique_ptr<Segment>> allSegments_;
+    std::array<std::vector<int>, 2> lists_;
+    int current_ = 0;
+};
+
+TEST(Noding, EqualsThePlainNodingPieceForPiece) {
+    Triangulate triangulator(1, false);
+    for (int seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const int side = seed % 3 == 0 ? 5 : seed % 3 == 1 ? 40 : 100'000;
+        GridRings rings;
+        for (int ring = 0; ring <= seed % 3; ++ring) rings.push_back(randomPoints(random, 3 + random() % 14, side));
+        GridRing pairs;
+        for (const GridRing& ring : rings) std::ranges::copy(pairsOf(ring), std::back_inserter(pairs));
+        GridBox extent;
+        for (const GridRing& ring : rings) extent.takeIn(ring);
+
+        triangulator.clear();
+        triangulator.preprocessPaths(rings, /*rebuild=*/true);
+        ASSERT_EQ(triangulator.nodedSegments, PlainNoding(extent).ofRings(rings));
+        triangulator.clear();
+        triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
+        ASSERT_EQ(triangulator.nodedSegments, PlainNoding(extent).ofPairs(pairs));
+    }
 }
 
 TEST(Noding, RanksCandidatesAsAQuadTreeReportsThem) {
