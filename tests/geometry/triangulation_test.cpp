@@ -176,6 +176,14 @@ public:
         segments_.clearDataVector();
     }
 
+    /// Where the noding is to carry labels of directed edges, by the indices of their ends, over to the pieces.
+    struct Repair {
+        GridRing points;
+        Triangulate::RepairIndex index;
+        Triangulate::RepairLabels labels;
+    };
+    Repair* repair = nullptr;
+
     GridRing ofRings(const GridRings& rings) {
         for (const GridRing& ring : rings) {
             for (size_t k = 0; k < ring.size(); ++k) {
@@ -230,6 +238,25 @@ private:
     }
     std::vector<int>& next() { return lists_[1 - current_]; }
 
+    uint64_t repairKey(const PairInt& from, const PairInt& to) const {
+        return VexaMathHelper::edgeKey2(repair->index.at(VexaMathHelper::pntKey(from)),
+                                        repair->index.at(VexaMathHelper::pntKey(to)));
+    }
+    void passLabels(const PairInt& a, const PairInt& b, const PairInt& pieceA, const PairInt& pieceB) {
+        const uint64_t whole = repairKey(a, b), piece = repairKey(pieceA, pieceB);
+        if (!repair->labels.contains(whole)) return;
+        const std::vector<int> labels = repair->labels[whole];
+        repair->labels[piece].insert(repair->labels[piece].end(), labels.begin(), labels.end());
+    }
+    void splitLabels(const PairInt& a, const PairInt& m, const PairInt& b) {
+        if (!repair) return;
+        if ((m - a).manLen() <= (b - m).manLen()) {
+            passLabels(a, b, m, b);
+        } else {
+            passLabels(a, b, a, m);
+        }
+    }
+
     void pointsOn(Segment& s) {
         const GridBox box = boxOf(s);
         points_.search(box.minX, box.maxX, box.minY, box.maxY);
@@ -241,13 +268,18 @@ private:
         if (stops.empty()) return;
         s.deleted = true;
         std::ranges::sort(stops, {}, [&](const PairInt& p) { return (p - s.a).manLen(); });
+        std::pair longest(s.a, s.a);
         PairInt from = s.a;
         for (const PairInt& p : stops) {
             if (p == from) continue;
             addSegment(next(), from, p);
+            if ((p - from).manLen() > (longest.second - longest.first).manLen()) longest = {from, p};
             from = p;
         }
         addSegment(next(), from, s.b);
+        if ((s.b - from).manLen() > (longest.second - longest.first).manLen()) longest = {from, s.b};
+        if (repair && stops.size() == 1) splitLabels(s.a, stops.front(), s.b);
+        if (repair && stops.size() > 1) passLabels(s.a, s.b, longest.first, longest.second);
     }
 
     void crossingOf(int index) {
@@ -262,11 +294,15 @@ private:
             if (!VexaMathHelper::segInterSeg(first, second, x, false)) continue;
             allSegments_[index]->deleted = t.deleted = true;
             const Segment tCopy = t;
+            if (repair && repair->index.try_emplace(VexaMathHelper::pntKey(x), int(repair->points.size())).second)
+                repair->points.push_back(x);
             for (const auto& [from, to] : {std::pair(s.a, x), {x, s.b}, {tCopy.a, x}, {x, tCopy.b}}) {
                 if (from == to) continue;
                 addSegment(next(), from, to);
                 pointsOn(*allSegments_.back());
             }
+            if (x != s.a && x != s.b) splitLabels(s.a, x, s.b);
+            if (x != tCopy.a && x != tCopy.b) splitLabels(tCopy.a, x, tCopy.b);
             if (x == s.a || x == s.b || x == tCopy.a || x == tCopy.b) return;
             segments_.search(x.x, x.x, x.y, x.y);
             const std::vector<QuadTreeIntDataBase*> onX = segments_.getSearched();
@@ -277,6 +313,7 @@ private:
                 const Segment uCopy = u;
                 addSegment(next(), uCopy.a, x);
                 addSegment(next(), x, uCopy.b);
+                splitLabels(uCopy.a, x, uCopy.b);
             }
             addPoint(x);
             return;
@@ -326,6 +363,66 @@ TEST(Noding, EqualsThePlainNodingPieceForPiece) {
         triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
         ASSERT_EQ(triangulator.nodedSegments, PlainNoding(extent).ofPairs(pairs));
     }
+}
+
+TEST(Noding, HandsTheLabelsOfAnEdgeToItsLongestPiece) {
+    Triangulate triangulator(1, false);
+    int piecesLabelled = 0;  // rounds in which some labels went to pieces
+    for (int seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const int side = seed % 2 ? 5 : 60;
+        GridRings rings;
+        for (int ring = 0; ring <= seed % 3; ++ring) rings.push_back(randomPoints(random, 3 + random() % 10, side));
+        PlainNoding::Repair expected;
+        GridBox extent;
+        for (const GridRing& ring : rings) {
+            extent.takeIn(ring);
+            for (const PairInt& p : ring) {
+                if (expected.index.try_emplace(VexaMathHelper::pntKey(p), int(expected.points.size())).second)
+                    expected.points.push_back(p);
+            }
+        }
+        for (int label = 0; label < 12; ++label) {
+            const GridRing& ring = rings[random() % rings.size()];
+            const size_t k = random() % ring.size();
+            const int from = expected.index.at(VexaMathHelper::pntKey(ring[k]));
+            const int to = expected.index.at(VexaMathHelper::pntKey(ring[(k + 1) % ring.size()]));
+            expected.labels[VexaMathHelper::edgeKey2(from, to)].push_back(label);
+        }
+        PlainNoding::Repair actual = expected;
+        const size_t labelledBefore = expected.labels.size();
+
+        PlainNoding plain(extent);
+        plain.repair = &expected;
+        const GridRing pieces = plain.ofRings(rings);
+        triangulator.clear();
+        triangulator.preprocessPaths_modelAutoRepair(rings, actual.points, actual.index, actual.labels,
+                                                     /*rebuild=*/true);
+        ASSERT_EQ(triangulator.nodedSegments, pieces);
+        ASSERT_EQ(actual.points, expected.points);
+        ASSERT_EQ(actual.index, expected.index);
+        ASSERT_EQ(actual.labels, expected.labels);
+        piecesLabelled += expected.labels.size() > labelledBefore;
+    }
+    EXPECT_GT(piecesLabelled, 50);
+}
+
+TEST(Noding, FindsEachPointOnASegmentOnceForEachEntry) {
+    // Twenty points on cells of one unit: a table in which cells of the segment's box share buckets.
+    TriangulatePathPntTree points;
+    GridRing expected;
+    for (int i = 1; i < 9; ++i) {
+        points.insert({i, i});
+        expected.emplace_back(i, i);
+    }
+    points.insert({4, 4});
+    expected.emplace_back(4, 4);
+    for (int i = 0; i < 11; ++i) points.insert({i, 50});
+
+    GridRing found;
+    points.findInside({0, 0}, {9, 9}, /*cellShift=*/0, found);
+    EXPECT_EQ(found, expected);
 }
 
 TEST(Noding, RanksCandidatesAsAQuadTreeReportsThem) {
