@@ -365,6 +365,76 @@ TEST(Noding, EqualsThePlainNodingPieceForPiece) {
     }
 }
 
+/// The simple variant at its plainest. A pair that has shrunk to one point takes part in no crossing.
+GridRing plainSimpleNoding(GridRing pairs) {
+    GridRing points;
+    for (size_t k = 0; k < pairs.size(); k += 2) points.push_back(pairs[k]);
+    const auto inside = [&](const PairInt& a, const PairInt& b) {
+        GridRing found;
+        for (const PairInt& p : points) {
+            if (p != a && p != b && VexaMathHelper::boxOverlap(p, a, b, false) &&
+                VexaMathHelper::crossProduct(p - a, p - b) == 0 && VexaMathHelper::dotProduct(p - a, p - b) < 0)
+                found.push_back(p);
+        }
+        std::ranges::sort(found, {}, [&](const PairInt& p) { return (p - a).manLen(); });
+        return found;
+    };
+    // Cuts the pair at k back to its first inside point, and appends the rest.
+    const auto split = [&](size_t k) {
+        const GridRing stops = inside(pairs[k], pairs[k + 1]);
+        if (stops.empty()) return;
+        const PairInt end = pairs[k + 1];
+        pairs[k + 1] = stops.front();
+        PairInt from = stops.front();
+        for (const PairInt& p : stops) {
+            if (p == from) continue;
+            pairs.insert(pairs.end(), {from, p});
+            from = p;
+        }
+        pairs.insert(pairs.end(), {from, end});
+    };
+    for (bool changed = true; changed;) {
+        for (size_t k = 0; k + 1 < pairs.size(); k += 2) split(k);
+        changed = false;
+        for (size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            for (size_t j = k + 2; j + 1 < pairs.size(); j += 2) {
+                const PairInt s[] = {pairs[k], pairs[k + 1]}, t[] = {pairs[j], pairs[j + 1]};
+                if (s[0] == s[1] || t[0] == t[1] ||
+                    !GridBox::spanning(s[0], s[1]).overlaps(GridBox::spanning(t[0], t[1])))
+                    continue;
+                if (s[0] == t[0] || s[0] == t[1] || s[1] == t[0] || s[1] == t[1]) continue;
+                PairInt x;
+                if (!VexaMathHelper::segInterSeg(s, t, x, false)) continue;
+                for (const size_t cut : {j, k}) {
+                    pairs.insert(pairs.end(), {x, pairs[cut + 1]});
+                    split(pairs.size() - 2);
+                    pairs[cut + 1] = x;
+                    split(cut);
+                }
+                points.push_back(x);
+                changed = true;
+                j = k;
+            }
+        }
+    }
+    return pairs;
+}
+
+TEST(Noding, TheSimpleVariantEqualsItsPlainForm) {
+    Triangulate triangulator(1, false);
+    for (int seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const int side = seed % 3 == 0 ? 5 : seed % 3 == 1 ? 40 : 100'000;
+        GridRing pairs;
+        for (int ring = 0; ring <= seed % 3; ++ring)
+            std::ranges::copy(pairsOf(randomPoints(random, 3 + random() % 8, side)), std::back_inserter(pairs));
+        triangulator.clear();
+        triangulator.preprocessPathSegs_simple(pairs);
+        ASSERT_EQ(triangulator.nodedSegments, plainSimpleNoding(pairs));
+    }
+}
+
 TEST(Noding, HandsTheLabelsOfAnEdgeToItsLongestPiece) {
     Triangulate triangulator(1, false);
     int piecesLabelled = 0;  // rounds in which some labels went to pieces
