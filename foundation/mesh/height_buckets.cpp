@@ -48,7 +48,18 @@ bool HeightBuckets::openNextBucket(Query& query) const {
         const int centre = mGrid.indexOf(query.height, level.level);
         std::tie(query.nextBucket, query.endBucket) =
             positionsBetween(mBuckets, level.firstBucket, level.endBucket, centre - 1, centre + 1);
+        query.firstBucket = query.nextBucket;
     }
     query.faces = mBuckets[query.nextBucket++].faces;
     return true;
+}
+
+void HeightBuckets::stepWithinLevel(Query& query) const {
+    if (query.nextLevel == 0) {
+        openNextBucket(query);
+    } else if (query.nextBucket < query.endBucket) {
+        query.faces = mBuckets[query.nextBucket++].faces;
+    } else {
+        query.nextBucket = query.firstBucket;
+    }
 }

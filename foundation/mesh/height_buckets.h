@@ -16,6 +16,7 @@ public:
     struct Query {
         float height = 0;
         int nextLevel = LevelGrid::kLevels;
+        int firstBucket = 0;  ///< Of the three on the open level that hold faces.
         int nextBucket = 0;
         int endBucket = 0;
         FaceList faces;  ///< What is left of the open bucket.
@@ -26,8 +27,12 @@ public:
 
     bool empty() const { return mFaces.empty(); }
 
-    static Query start(float height) { return {height, 0, 0, 0, {}}; }
+    static Query start(float height) { return {height, 0, 0, 0, 0, {}}; }
+    /// Opens the next bucket that holds faces, on this level or a later one.
     bool openNextBucket(Query& query) const;
+    /// Opens the next of the open level's buckets. After the last, the next call starts again from its first, and the
+    /// faces left in the open bucket stay. A query that has opened no level yet opens the first.
+    void stepWithinLevel(Query& query) const;
 
     /// The next face whose range holds the height, or `kNoFace`.
     int nextFace(Query& query) const {

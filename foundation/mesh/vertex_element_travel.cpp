@@ -131,7 +131,7 @@ bool VertexElementTravel::getSliceAxialHitVertexNormalXYTravel(VertexElementIter
 }
 
 void VertexElementTravel::searchForNearSlicerArea(VertexElementIterator* it) const {
-    mBuckets.openNextBucket(it->mHeightQuery);
+    mBuckets.stepWithinLevel(it->mHeightQuery);
 }
 
 void VertexElementTravel::searchForNearSlicerAreaXY(VertexElementIterator* it) const {

@@ -43,7 +43,8 @@ public:
     bool getSliceAxialHitVertexNormalXYTravel(VertexElementIterator* it, int& lastPosition, FVector3D* corners,
                                               FVector3D* normal, std::vector<FVector3D>* segments) const;
 
-    /// Move the query on to its next bucket, or its next cell, that holds faces.
+    /// Move the query on by hand. A height query opens the next of the three buckets of its level that hold faces;
+    /// after the last it keeps the faces it has and starts the round again. A box query opens its next cell.
     void searchForNearSlicerArea(VertexElementIterator* it) const;
     void searchForNearSlicerAreaXY(VertexElementIterator* it) const;
 

@@ -18,14 +18,19 @@ bool boxesOverlap(const PairInt* s1, const PairInt* s2) {
     return meet(&PairInt::x) && meet(&PairInt::y);
 }
 
+/// (b - a) x (p - a), exact for any coordinates, so that no difference wraps around.
+__int128_t leftOf(const PairInt& a, const PairInt& b, const PairInt& p) {
+    return __int128_t{int64_t{b.x} - a.x} * (int64_t{p.y} - a.y) -
+           __int128_t{int64_t{b.y} - a.y} * (int64_t{p.x} - a.x);
+}
+
 /// How far the ends of a segment are to the left of a line, times the line's length.
 struct EndSides {
-    int64_t start;
-    int64_t end;
+    __int128_t start;
+    __int128_t end;
 
     EndSides(const PairInt* segment, const PairInt* line)
-        : start(VexaMathHelper::crossProduct(line[1] - line[0], segment[0] - line[0])),
-          end(VexaMathHelper::crossProduct(line[1] - line[0], segment[1] - line[0])) {}
+        : start(leftOf(line[0], line[1], segment[0])), end(leftOf(line[0], line[1], segment[1])) {}
 
     bool reachLine() const { return !(start > 0 && end > 0) && !(start < 0 && end < 0); }
 };
@@ -39,8 +44,9 @@ PairInt contactPoint(const PairInt* s1, const PairInt* s2) {
     if (first.end == 0) return s1[1];
     const double before = std::abs(static_cast<double>(first.start));
     const double t = before / (before + std::abs(static_cast<double>(first.end)));
-    const PairInt span = s1[1] - s1[0];
-    return {roundTo(s1[0].x + t * span.x), roundTo(s1[0].y + t * span.y)};
+    const double spanX = static_cast<double>(int64_t{s1[1].x} - s1[0].x);
+    const double spanY = static_cast<double>(int64_t{s1[1].y} - s1[0].y);
+    return {roundTo(s1[0].x + t * spanX), roundTo(s1[0].y + t * spanY)};
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ bool VexaMathHelper::boxOverlap(const PairInt& p, const PairInt& c1, const PairI
 
 bool VexaMathHelper::pntOnSeg(const PairInt& p, const PairInt& a, const PairInt& b, bool bbox) {
     if (bbox && !boxOverlap(p, a, b, /*ordered=*/false)) return false;
-    return crossProduct(p - a, p - b) == 0;
+    return leftOf(a, b, p) == 0;
 }
 
 bool VexaMathHelper::segInterSeg(const PairInt* s1, const PairInt* s2, bool bbox) {

@@ -143,6 +143,7 @@ private:
 bool isEdgeOf(const IntRing& ring, const PairInt& corner, const PairInt& other) {
     const auto count = static_cast<int>(ring.size());
     const auto at = static_cast<int>(std::ranges::find(ring, corner) - ring.begin());
+    if (at == count) return false;
     return other == ring[Helper::preIdx(at, count)] || other == ring[Helper::nxtIdx(at, count)];
 }
 
@@ -166,14 +167,12 @@ bool VexaMathHelper::pathContainPathInt(const std::vector<PairInt>& outer, const
     if (outer.size() == 1) return inner == outer;
     if (inner.size() == 1) return pntInClosedPathInt(inner[0], outer);
 
-    bool onlyOuterCorners = true;
+    // A point on the outer boundary decides nothing: the ring may touch the outer one from either side there.
     for (const PairInt& point : inner) {
         if (std::ranges::find(outer, point) != outer.end()) continue;
         const Place place = locate<int64_t>(point, outer);
         if (place != Place::Boundary) return place == Place::Inside;
-        onlyOuterCorners = false;
     }
-    if (!onlyOuterCorners) return true;
 
     if (area2(inner) == 0) return inner.size() == 2 && isEdgeOf(outer, inner[0], inner[1]);
     RingGraph graph;

@@ -23,6 +23,12 @@ bool hasCollapsedEdge(const FVector3D* tri, double eps) {
     return anyEdge(tri, [eps](const FVector3D& a, const FVector3D& b) { return VexaMathHelper::isSamePnt(a, b, eps); });
 }
 
+/// Whether the three corners lie on one line, exactly.
+bool isFlat(const FVector3D* tri) {
+    const DVector3D first(tri[0]);
+    return DVector3D::crossProduct(DVector3D(tri[1]) - first, DVector3D(tri[2]) - first) == DVector3D();
+}
+
 bool isNearBoundary(const FVector3D& p, const FVector3D* tri, double eps) {
     return anyEdge(tri, [&](const FVector3D& a, const FVector3D& b) {
         if (VexaMathHelper::isSamePnt(p, a, eps)) return true;
@@ -88,8 +94,9 @@ double VexaMathHelper::pntDistTri(const FVector3D& p, const FVector3D* tri, cons
 }
 
 bool VexaMathHelper::checkPntInTri(const FVector3D& p, const FVector3D* tri, const FVector3D& n, double eps) {
-    // The prism comes first because it needs no square root.
-    return (n != FVector3D() && inClosedPrism(p, tri, n) && !hasCollapsedEdge(tri, eps)) || isNearBoundary(p, tri, eps);
+    // The prism comes first because it needs no square root. Over corners in one line it would be a whole plane.
+    return (n != FVector3D() && inClosedPrism(p, tri, n) && !hasCollapsedEdge(tri, eps) && !isFlat(tri)) ||
+           isNearBoundary(p, tri, eps);
 }
 
 bool VexaMathHelper::checkPntInTriStrict(const FVector3D& p, const FVector3D* tri, const FVector3D& n) {

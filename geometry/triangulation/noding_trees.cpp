@@ -107,9 +107,16 @@ void TriangulatePathPntTree::findInside(const PairInt& a, const PairInt& b, int 
     for (; filed_ < points.size(); ++filed_) {
         cells_.insert(static_cast<int>(filed_), GridBox::spanning(points[filed_].point, points[filed_].point));
     }
+    // Two cells of the box may share a bucket. A point counted twice would look like two points to the labels of a
+    // split edge.
+    hits_.clear();
     cells_.search(GridBox::spanning(a, b), [&](int index) {
-        if (liesStrictlyInside(points[index].point, a, b)) found.push_back(points[index].point);
+        if (liesStrictlyInside(points[index].point, a, b)) hits_.push_back(index);
     });
+    std::ranges::sort(hits_);
+    const auto repeats = std::ranges::unique(hits_);
+    hits_.erase(repeats.begin(), repeats.end());
+    for (const int index : hits_) found.push_back(points[index].point);
 }
 
 uint32_t firstQuadTreeLeaf(GridBox root, int depth, const GridBox& box) {

@@ -125,14 +125,15 @@ public:
     void clear();
     void insert(const PairInt& p) { points.push_back({p}); }
 
-    /// Appends the points strictly inside the segment ab to `found`, some perhaps repeatedly. `cellShift` is that of
-    /// the segment tree.
+    /// Appends the points strictly inside the segment ab to `found`, once for each time that they were inserted, in
+    /// that order. `cellShift` is that of the segment tree.
     void findInside(const PairInt& a, const PairInt& b, int cellShift, std::vector<PairInt>& found);
 
     std::vector<TriangulatePathPnt> points;
 
 private:
     CellBuckets cells_;
+    std::vector<int> hits_;
     size_t filed_ = 0;
     size_t sizedFor_ = 0;
 };

@@ -138,8 +138,12 @@ TEST(Triangles, OneWithoutANormalIsOnlyItsEdges) {
     FVector3D nearest;
     EXPECT_EQ(Helper::pntDistTri({1.5f, 3, 4}, sliver, {}, nearest), 5);
     EXPECT_EQ(nearest, FVector3D(1.5f, 0, 0));
-    EXPECT_FALSE(Helper::checkPntInTri({1, 1, 0}, sliver, {}, 0.01));
-    EXPECT_TRUE(Helper::checkPntInTri({1.5f, 0.005f, 0}, sliver, {}, 0.01));
+    for (const FVector3D& n : {FVector3D(), kUp, FVector3D(0, 1, 0)}) {
+        EXPECT_FALSE(Helper::checkPntInTri({1, 1, 0}, sliver, n, 0.01));
+        EXPECT_FALSE(Helper::checkPntInTri({5, 0, 0}, sliver, n, 0.01));  // on its line, beyond its corners
+        EXPECT_FALSE(Helper::checkPntInTri({1, 0, 3}, sliver, n, 0.01));
+        EXPECT_TRUE(Helper::checkPntInTri({1.5f, 0.005f, 0}, sliver, n, 0.01));
+    }
 }
 
 TEST(Angles, GoAllTheWayRoundAndAreNeverNaN) {

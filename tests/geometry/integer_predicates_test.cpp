@@ -67,6 +67,13 @@ TEST(IntegerSegments, CrossingsRoundAwayFromZeroAndProjectionsTruncate) {
     PairInt cell;
     ASSERT_TRUE(Helper::segInterSeg(rising, falling, cell, true));
     EXPECT_EQ(cell, PairInt(3, -3));
+    // Ends so far apart that their differences leave 32 bits.
+    constexpr int kFar = 2'000'000'000;
+    const PairInt across[2] = {{-kFar, -kFar + 2}, {kFar, kFar + 2}}, down[2] = {{-kFar, kFar}, {kFar, -kFar}};
+    const PairInt corner[2] = {{kFar, -kFar}, {kFar - 10, -kFar + 10}};
+    ASSERT_TRUE(Helper::segInterSeg(across, down, cell, false));
+    EXPECT_EQ(cell, PairInt(-1, 1));
+    EXPECT_FALSE(Helper::segInterSeg(across, corner, false));
 
     const Point a[2] = {{0, -5, 1}, {5, 0, 1}}, b[2] = {{0, 0, 1}, {5, -5, 1}};
     Point point;

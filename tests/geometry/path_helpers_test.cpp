@@ -56,6 +56,8 @@ TEST(Rings, TouchingRingsAreToldApartInEitherOrientation) {
         {"inscribed", {{5, 0}, {10, 10}, {0, 5}}, true},
         {"filling the notch", {{20, 10}, {10, 20}, {10, 10}}, false},
         {"touching from outside", {{15, 10}, {18, 15}, {12, 15}}, false},
+        {"in the notch, on its edge and corners", {{20, 10}, {10, 20}, {15, 10}}, false},
+        {"inside, on its edge and corners", {{10, 10}, {0, 20}, {0, 10}}, true},
         {"an edge", {{10, 10}, {20, 10}}, true},
         {"a chord", {{10, 20}, {20, 10}}, false},
         {"empty", {}, false},

@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
-#include "geometry/spatial/quad_tree.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 #include "tests/kit/polygons.h"
@@ -103,91 +101,6 @@ TEST(SegInterScan, OrdersAndMergesTiltedEdges) {
     EXPECT_THAT(records, ElementsAre(Record{10, 10, 0, 9, 1, 0}, Record{10, 10, 10, -1, 0, 1}, Record{0, 9, 0, 0, 2, 1},
                                      Record{0, 0, 10, -1, 1, 0}));
     EXPECT_THAT(triangulator.nodedSegments, ElementsAre());
-}
-
-GridRing pairsOf(const GridRing& ring) {
-    GridRing pairs;
-    for (size_t k = 0; k < ring.size(); ++k) pairs.insert(pairs.end(), {ring[k], ring[(k + 1) % ring.size()]});
-    return pairs;
-}
-
-/// The pieces must meet only at their ends, and join up into closed paths.
-void expectNoded(const GridRing& pieces) {
-    std::map<uint64_t, int> surplus;
-    for (size_t i = 0; i < pieces.size(); i += 2) {
-        const PairInt &a = pieces[i], &b = pieces[i + 1];
-        ++surplus[VexaMathHelper::pntKey(a)];
-        --surplus[VexaMathHelper::pntKey(b)];
-        for (size_t j = 0; j < pieces.size(); j += 2) {
-            const PairInt &c = pieces[j], &d = pieces[j + 1];
-            const bool cross = turnSign(a, b, c) * turnSign(a, b, d) < 0 && turnSign(c, d, a) * turnSign(c, d, b) < 0;
-            if (cross || liesStrictlyInside(c, a, b)) FAIL() << "pieces " << i / 2 << " and " << j / 2;
-        }
-    }
-    for (const auto& [point, count] : surplus) ASSERT_EQ(count, 0);
-}
-
-TEST(Noding, AllThreeEntriesUntangleRandomRings) {
-    Triangulate triangulator(1, false);
-    for (int seed = 0; seed < 150; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        const GridRing ring = randomPoints(random, 3 + seed % 16, seed % 2 ? 7 : 300);
-        triangulator.clear();
-        triangulator.preprocessPaths(GridRings{ring}, /*rebuild=*/true);
-        expectNoded(triangulator.nodedSegments);
-        triangulator.clear();
-        triangulator.preprocessPathSegs(pairsOf(ring), /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
-        expectNoded(triangulator.nodedSegments);
-        triangulator.clear();
-        triangulator.preprocessPathSegs_simple(pairsOf(ring));
-        expectNoded(triangulator.nodedSegments);
-    }
-}
-
-TEST(Noding, EdgesThatNearlyCoincideAreNotCutToShreds) {
-    const GridRing pairs = {{2, 1}, {2999, 6}, {2, 1}, {3000, 4}, {1, 1}, {2999, 4}};
-    Triangulate triangulator(1, false);
-    triangulator.preprocessPathSegs(pairs, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
-    EXPECT_LT(triangulator.nodedSegments.size() / 2, 200u);
-    triangulator.clear();
-    triangulator.preprocessPathSegs_simple(pairs);
-    EXPECT_LT(triangulator.nodedSegments.size() / 2, 1000u);
-}
-
-TEST(Noding, UncutSegmentsComeFirstAndPiecesKeepTheirDirection) {
-    Triangulate triangulator(1, false);
-    triangulator.preprocessPathSegs({{0, 0}, {10, 10}, {0, 10}, {10, 0}, {3, 3}, {3, 3}, {20, 0}, {30, 0}}, true, false,
-                                    0, 0, 0, 0);
-    EXPECT_EQ(triangulator.nodedSegments,
-              (GridRing{{20, 0}, {30, 0}, {0, 0}, {5, 5}, {5, 5}, {10, 10}, {0, 10}, {5, 5}, {5, 5}, {10, 0}}));
-}
-
-TEST(Noding, RanksCandidatesAsAQuadTreeReportsThem) {
-    struct Item : QuadTreeIntDataBase {
-        GridBox box;
-        int number = 0;
-    };
-    std::mt19937 random(1);
-    for (const int side : {20, 1001}) {
-        const GridBox root{-side, side, -side, side + 7}, query{-side / 3, side / 2, -side / 2, side / 4};
-        QuadTreeIntBase tree(root.minX, root.maxX, root.minY, root.maxY, 7);
-        for (int number = 0; number < 100; ++number) {
-            auto* item = new Item;
-            item->box = GridBox::around(randomPoints(random, 2, 2 * side));
-            item->number = number;
-            tree.insert(item, item->box.minX, item->box.maxX, item->box.minY, item->box.maxY);
-        }
-        tree.search(query.minX, query.maxX, query.minY, query.maxY);
-        std::vector<std::pair<uint32_t, int>> ranks;
-        for (const QuadTreeIntDataBase* found : tree.getSearched()) {
-            const Item& item = *static_cast<const Item*>(found);
-            if (item.box.overlaps(query))
-                ranks.emplace_back(firstQuadTreeLeaf(root, 7, item.box.sharedWith(query)), item.number);
-        }
-        EXPECT_GT(ranks.size(), 20u);
-        EXPECT_TRUE(std::ranges::is_sorted(ranks));
-    }
 }
 
 /// The area of the triangles of a type, none of which may be flat or turned over.

@@ -241,6 +241,19 @@ TEST(Queries, SteppingOnByHandLeavesOutTheOpenBucketOrCell) {
         EXPECT_EQ(atHeight, 3 * (steps - 1));
         EXPECT_EQ(inBox, 3 * (steps - 1));
     }
+
+    // After its last bucket the height query keeps what it has, and then goes round its buckets again. A face on a
+    // coarser level does not come into it.
+    store.triangle({0, 0, -10}, {1, 0, 10}, {0, 1, 0});
+    store.forEach().preProcessSlice(2, 1);
+    for (const auto& [steps, hit] : {std::pair(3, 1), {4, 0}, {5, 1}}) {
+        const auto it = store.forEach().begin();
+        travel.setSliceAxialCoordinate(it.get(), 1);
+        for (int step = 0; step < steps; ++step) travel.searchForNearSlicerArea(it.get());
+        int atHeight = -1;
+        travel.getSliceAxialHitVertexNormalTravel(it.get(), atHeight, nullptr, nullptr, nullptr);
+        EXPECT_EQ(atHeight, 3 * hit) << steps << " steps";
+    }
 }
 
 TEST(FaceWalk, ReturnsEveryFaceWithItsStatusAndSkipsExcludedBlocks) {
