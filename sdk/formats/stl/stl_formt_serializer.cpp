@@ -85,8 +85,11 @@ int StlFormtSerializer::deserializer(std::shared_ptr<ProjectInfo> project, const
         path, interruptFlag(),
         [&](void* data, SerializerBase::DataInfo* info) { dataDeserializer(data, info, record); },
         [this](float fraction) { progress(fraction); });
-    if (result == 0) record->modelPushToProject();
-    return result;
+    if (result != 0) return result;
+    // The store drops triangles with a corner that is not finite; a file of nothing else describes no model.
+    if (record->modelData()->mesh.triangleSize() == 0) return StlSerializer::kBadData;
+    record->modelPushToProject();
+    return 0;
 }
 
 void StlFormtSerializer::dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {

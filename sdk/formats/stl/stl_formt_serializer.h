@@ -7,7 +7,7 @@
 namespace qel {
 
 /// Reads an STL file into one new model that is named after its path, and writes a project's models, each at its place,
-/// into one file. Both answer what `StlSerializer` does.
+/// into one file. Both answer what `StlSerializer` does; a file without one finite triangle is `kBadData`.
 class StlFormtSerializer : public FormatSerializerBase {
 public:
     /// How far one write has come.
