@@ -73,8 +73,9 @@ void* StlFormtSerializer::dataSerializer(SerializerBase::DataInfo* info, std::sh
         const auto vertices = model->getTriangle((write.delivered + first) / 3);
         for (std::size_t i = 0; i < 3; ++i) corners[first + i] = model->getVertex(vertices[i]);
     }
-    write.delivered += item.size;
-    write.deliveredInAll += item.size;
+    write.lastChunk = item.size;
+    write.delivered += write.lastChunk;
+    write.deliveredInAll += write.lastChunk;
     progress(static_cast<float>(write.deliveredInAll) / static_cast<float>(write.total));
     return corners.release();
 }

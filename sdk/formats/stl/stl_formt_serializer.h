@@ -21,6 +21,7 @@ public:
 
         std::size_t modelIndex = 0;
         std::uint64_t delivered = 0;  ///< Corners of that model.
+        std::uint64_t lastChunk = 0;  ///< Corners of the latest pull.
         std::uint64_t deliveredInAll = 0;
         std::uint64_t total = 0;  ///< Corners of all models.
     };
