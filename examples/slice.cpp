@@ -106,10 +106,12 @@ void loadCentred(qel::OpModelVec& set, const std::string& path, float layerHeigh
 void showProgressUntilEnd(qel::Slicer& slicer, const float& progress) {
     if (!isatty(STDERR_FILENO)) return;
     const auto end = slicer.getFuture();
+    // Each line is cleared to its end, since the terminal may have echoed a key such as ^C into it.
+    constexpr const char* kClearToEnd = "\033[K";
     while (end.wait_for(kRedrawInterval) != std::future_status::ready) {
-        std::fprintf(stderr, "slicing %3.0f %%\r", 100 * qel::loadShared(progress));
+        std::fprintf(stderr, "\rslicing %3.0f %%%s", 100 * qel::loadShared(progress), kClearToEnd);
     }
-    std::fprintf(stderr, "%13s\r", "");
+    std::fprintf(stderr, "\r%s", kClearToEnd);
 }
 
 void slice(const Options& options) {

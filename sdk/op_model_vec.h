@@ -22,7 +22,8 @@ struct ExtraModel {
 /// A set of models that are loaded from files and placed on the platform. For one thread at a time.
 class OpModelVec {
 public:
-    /// Each load adds 1 to the progress and stops when the flag is set; see driver/shared_value.h.
+    /// Each load adds to the progress, 1 when its files are read in turn and up to 1 when they are read at once, and
+    /// stops when the flag is set; see driver/shared_value.h.
     /// Throws `std::runtime_error` when either is null.
     OpModelVec(bool* callerInterrupt, float* callerProgress, bool keep);
     ~OpModelVec() { modelClean(); }

@@ -9,13 +9,25 @@
 
 namespace {
 
+std::string causeOf(int loadResult) {
+    switch (loadResult) {
+        case MeshLoadBase::kSuccess:
+            return "no triangles";
+        case MeshLoadBase::kCannotOpen:
+            return "cannot be opened";
+        case MeshLoadBase::kBadData:
+            return "no STL data, or cut short";
+        default:
+            return "error " + std::to_string(loadResult);
+    }
+}
+
 std::shared_ptr<const ModelBase> loadShape(const std::string& path) {
     auto model = std::make_shared<ModelBase>();
     const int result = STLMeshLoad().load(path.c_str(), model.get(), nullptr, /*process=*/true);
     if (result == MeshLoadBase::kSuccess && model->vertexIndexCount > 0) return model;
 
-    const std::string cause = result == MeshLoadBase::kSuccess ? "no triangles" : "error " + std::to_string(result);
-    printLine("cannot load the support shape " + path + ": " + cause);
+    printLine("cannot load the support shape " + path + ": " + causeOf(result));
     return nullptr;
 }
 

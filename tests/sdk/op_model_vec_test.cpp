@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "driver/thread_pool.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
@@ -12,6 +14,7 @@
 #include "support/structure/support_basic_model.h"
 #include "support/structure/support_group_base.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/near_points.h"
 #include "tests/kit/temp_folder.h"
 #include "tests/kit/thrown_text.h"
 
@@ -37,6 +40,33 @@ TEST(MasterControl, InstallsTwoPoolsOfAtLeastTwoThreadsAndTheSupportShapes) {
     }
     qel::MasterControl::GetInstance()->initResource(VESTA_RESOURCES);
     EXPECT_TRUE(SupportBasicModel::GetInstance()->getModel("Sphere"));
+}
+
+TEST(PlacementMatrix, ItsTypeWordNamesWhatWasAddedAndItActsLikeTheProductOfItsSteps) {
+    qel::Matrix4x4 matrix;
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { matrix.translate(1, 2, 3); }, 1},
+        {[&] { matrix.rotate(90, 0, 0, -1); }, 5},
+        {[&] { matrix.scale(2, 1, 1); }, 7},
+        {[&] { matrix.rotate(30, 1, 1, 0); }, 15},
+    };
+    const FVector3D point(1, 0.5f, -2);
+    for (const auto& [step, flag] : steps) {
+        const qel::Matrix4x4 before = matrix;
+        step();
+        EXPECT_EQ(matrix.flag, flag);
+        qel::Matrix4x4 alone;
+        std::swap(matrix, alone);
+        step();
+        std::swap(matrix, alone);
+        EXPECT_TRUE(kit::near((before * alone).toFMatrix().map(point), matrix.toFMatrix().map(point)));
+    }
+    EXPECT_FLOAT_EQ(matrix.m[3][0], 1);
+    EXPECT_FLOAT_EQ(matrix.m[3][2], 3);
+
+    qel::Matrix4x4 quarter;
+    quarter.rotate(-270, 0, 0, 1);
+    EXPECT_EQ(quarter.toFMatrix().map({1, 0, 0}), FVector3D(0, 1, 0));
 }
 
 /// With two threads files are read in turn, with four at once.

@@ -73,8 +73,9 @@ void* StlFormtSerializer::dataSerializer(SerializerBase::DataInfo* info, std::sh
         const auto vertices = model->getTriangle((write.delivered + first) / 3);
         for (std::size_t i = 0; i < 3; ++i) corners[first + i] = model->getVertex(vertices[i]);
     }
-    write.delivered += item.size;
-    write.deliveredInAll += item.size;
+    write.lastChunk = item.size;
+    write.delivered += write.lastChunk;
+    write.deliveredInAll += write.lastChunk;
     progress(static_cast<float>(write.deliveredInAll) / static_cast<float>(write.total));
     return corners.release();
 }
@@ -85,8 +86,11 @@ int StlFormtSerializer::deserializer(std::shared_ptr<ProjectInfo> project, const
         path, interruptFlag(),
         [&](void* data, SerializerBase::DataInfo* info) { dataDeserializer(data, info, record); },
         [this](float fraction) { progress(fraction); });
-    if (result == 0) record->modelPushToProject();
-    return result;
+    if (result != 0) return result;
+    // The store drops triangles with a corner that is not finite; a file of nothing else describes no model.
+    if (record->modelData()->mesh.triangleSize() == 0) return StlSerializer::kBadData;
+    record->modelPushToProject();
+    return 0;
 }
 
 void StlFormtSerializer::dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {

@@ -7,7 +7,7 @@
 namespace qel {
 
 /// Reads an STL file into one new model that is named after its path, and writes a project's models, each at its place,
-/// into one file. Both answer what `StlSerializer` does.
+/// into one file. Both answer what `StlSerializer` does; a file without one finite triangle is `kBadData`.
 class StlFormtSerializer : public FormatSerializerBase {
 public:
     /// How far one write has come.
@@ -21,6 +21,7 @@ public:
 
         std::size_t modelIndex = 0;
         std::uint64_t delivered = 0;  ///< Corners of that model.
+        std::uint64_t lastChunk = 0;  ///< Corners of the latest pull.
         std::uint64_t deliveredInAll = 0;
         std::uint64_t total = 0;  ///< Corners of all models.
     };

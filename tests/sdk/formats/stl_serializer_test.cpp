@@ -72,6 +72,8 @@ TEST_F(StlFormat, ReadsTextAndBinaryWhateverTheHeaderAndTheLocale) {
 
 TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
     const std::string binary = kit::binaryStl(kit::Triangles(10, kFace));
+    kit::Triangle withoutFiniteCorners = kFace;
+    withoutFiniteCorners[1].y = -INFINITY;
     const std::pair<const char*, std::string> files[] = {
         {"empty", ""},
         {"no facets", kit::binaryStl({})},
@@ -80,6 +82,7 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
         {"one byte short", binary.substr(0, binary.size() - 1)},
         {"four thousand million facets", std::string(500, '\xff')},
         {"text without corners", "solid\nfacet\nendsolid\n"},
+        {"no finite corners", kit::binaryStl({withoutFiniteCorners, withoutFiniteCorners})},
         {"text cut in a number", "solid\n" + kTextFace + kTextFace.substr(0, kTextFace.find(".5"))},
     };
     for (const auto& [name, bytes] : files) {
