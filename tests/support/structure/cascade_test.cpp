@@ -58,6 +58,15 @@ TEST_F(Cascade, AColumnTakesTheConnectorsThatNeedItAndItsBars) {
     EXPECT_THAT(deselect(column), ElementsAre(column, highBrace, bar)) << "the low brace would end in the air";
 }
 
+TEST_F(Cascade, AConnectorTakesWhatStartsOnItBeforeWhatEndsOnIt) {
+    Support* connector = add(Main, {0, 0, 10}, {5, 0, 5});
+    Support* ending = add(Main, {-3, 0, 12}, connector->topPnt);
+    add(Main, connector->bottomPnt, {8, 3, 2});  // its far end is held by a column
+    add(Main, {8, 3, 6}, {8, 3, 0});
+    Support* starting = add(Main, connector->bottomPnt, {8, 0, 2});
+    EXPECT_THAT(select(connector), ElementsAre(connector, starting, ending));
+}
+
 TEST_F(Cascade, FollowsAChainFromTheTipDownToTheModel) {
     Support* horn = add(UpwardHorn, {4, 0, 16}, {3, 0, 14});
     add(Main, {3, 0, 14}, {0, 0, 11});
