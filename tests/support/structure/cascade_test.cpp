@@ -108,6 +108,20 @@ TEST_F(Cascade, BranchesGoWithTheirParentAndAreRebuiltOnIt) {
     EXPECT_EQ(groups[2][0].horn->topPnt, rightTwig->topPnt);
 }
 
+TEST_F(Cascade, ABranchOfAParentWithoutLengthIsRebuiltAtItsTop) {
+    Support* stub = add(Slim, {1, 2, 5}, {1, 2, 5});
+    Support* branch = add(Slim, stub->topPnt, {3, 2, 3});
+    auto& groups = cascade.slimGroups = {{CasSlimInfo(stub)}};
+    cascade.casCollectSlims(groups, {stub, branch}, {}, false);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[1][0].ratio, 0);
+
+    groups[0][0].topPnt = groups[0][0].bottomPnt = {1, 2, 6};
+    cascade.updateCasSlims(cluster);
+    EXPECT_EQ(groups[1][0].slim->topPnt, FVector3D(1, 2, 6));
+    EXPECT_EQ(groups[1][0].slim->bottomPnt, branch->bottomPnt);
+}
+
 TEST_F(Cascade, RecordsWhatHangsOnAColumnAndOnItsConnectors) {
     Support* column = add(Main, {0, 0, 10}, {0, 0, 0});
     Support* neighbour = add(Main, {-4, 0, 10}, {-4, 0, 0});

@@ -96,9 +96,13 @@ TEST_F(RaftBuilding, RenewingReRootsTheColumnsAndASecondTimeChangesNothing) {
     for (const Case& c :
          {Case{"Skate", 1, 3, 0}, {"Bottom connected", 5, 0, 0}, {"Cross grid", 1, 3, 3}, {"None", 0, 3, 3}}) {
         para.raft.raftShape = c.shape;
+        std::size_t firstCount = 0;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(c.shape);
             renewRaft();
+            const std::size_t elements = group.getAllSupport(/*withAll=*/true).size();
+            if (round == 0) firstCount = elements;
+            EXPECT_EQ(elements, firstCount) << "the second renewal replaces, and adds nothing";
             EXPECT_EQ(std::tuple(count(Raft), count(Stable), count(Bottom)), std::tuple(c.rafts, c.bosses, c.pads));
             EXPECT_EQ(count(Main), 4u);
             EXPECT_EQ(group.getAllSupport(Main).front(), onModel);
