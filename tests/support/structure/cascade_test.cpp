@@ -160,6 +160,40 @@ TEST_F(Cascade, RecordsWhatHangsOnAColumnAndOnItsConnectors) {
     EXPECT_TRUE(kit::near(groups[2][0].element->topPnt, {2, 1, 10.5f}));
 }
 
+TEST_F(Cascade, TellsWhatAColumnStandsOnAndWhatPassesThroughIt) {
+    Support* onModel = add(Main, {0, 0, 10}, {0, 0, 2});
+    addBall(Joint, onModel->bottomPnt);
+    Support* finger = add(DownwardHorn, {1, 0, 1}, onModel->bottomPnt);
+    Support* grounded = add(Main, {5, 0, 10}, {5, 0, 0});
+    Support* onJoint = add(Main, {10, 0, 10}, {10, 0, 3});
+    addBall(Joint, onJoint->bottomPnt);
+    EXPECT_EQ(cascade.getVertMainSupType(onModel), CasSupport::OnModel);
+    EXPECT_EQ(cascade.getVertMainSupType(grounded), CasSupport::OnPlatform);
+    EXPECT_EQ(cascade.getVertMainSupType(onJoint), CasSupport::OnJoint);
+    EXPECT_EQ(cascade.getNearestGroundMain({1, 0}, false), grounded);
+
+    const Support* nearEnd = add(Main, {0, 0, 6}, {5, 0, 0.003f});
+    const Support* inside = add(Main, {0, 0, 7}, {5, 0, 0.005f});
+    EXPECT_EQ(cascade.getConnedVertMain(nearEnd, /*atBottom=*/true), grounded);
+    EXPECT_EQ(cascade.getConnedVertMain2(nearEnd, /*atBottom=*/true), nullptr);
+    EXPECT_EQ(cascade.getConnedVertMain2(inside, /*atBottom=*/true), grounded);
+    EXPECT_EQ(cascade.getConnedVertMain(nearEnd, /*atBottom=*/false), onModel);
+
+    EXPECT_TRUE(CasSupport::checkPntOnVertMain({5, 0.003f, 0}, grounded));
+    EXPECT_FALSE(CasSupport::checkPntOnVertMain({5, 0, 10.01f}, grounded));
+    EXPECT_TRUE(cascade.checkPntOnVertMain(FVector3D(10, 0, 3)));
+    EXPECT_FALSE(cascade.checkPntOnVertMain(FVector3D(10, 0, 2.99f)));
+    EXPECT_TRUE(CasSupport::checkOneDownwardHorn({onModel, finger, grounded}));
+    EXPECT_FALSE(CasSupport::checkOneDownwardHorn({finger, finger}));
+    EXPECT_TRUE(checkConnSupPnt1({10, 0, 3.003f}, {grounded, onJoint}));
+
+    para.raft.raftShape = "Bottom connected";
+    ASSERT_TRUE(cascade.checkBottomConnRaft()) << "it is going to be";
+    EXPECT_EQ(std::pair(cascade.bottomConnWidth, cascade.bottomConnHeight), std::pair(2.2f, para.raft.thickness));
+    add(Bottom, {20, 0, 1}, {20, 0, 0});
+    EXPECT_FALSE(cascade.checkBottomConnRaft()) << "the columns have pads of their own";
+}
+
 TEST_F(Cascade, SearchesAgreeWithAPlainWalkThroughRandomEdits) {
     std::mt19937 random(3);
     const auto below = [&](std::size_t limit) { return random() % limit; };
