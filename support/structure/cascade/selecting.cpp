@@ -138,12 +138,15 @@ void CasSupport::casSelectConnMain(Support* connector, Elements& out) {
     }
 
     const Elements mains = along(Main, *connector);
-    for (Support* next : mains) {
-        if (next->isSelected() || !isConnMain(*next)) continue;
-        // One whose other end is held by a column stays.
-        if ((hasEndAt(*connector, next->topPnt) && !getConnedVertMain2(next, /*atBottom=*/true)) ||
-            (hasEndAt(*connector, next->bottomPnt) && !getConnedVertMain2(next, /*atBottom=*/false))) {
-            casSelectConnMain(next, out);
+    // First those that start at one of its ends, then those that end there. One whose other end is held by a column
+    // stays.
+    for (const bool startsHere : {true, false}) {
+        for (Support* next : mains) {
+            if (next->isSelected() || !isConnMain(*next)) continue;
+            if (hasEndAt(*connector, startsHere ? next->topPnt : next->bottomPnt) &&
+                !getConnedVertMain2(next, /*atBottom=*/startsHere)) {
+                casSelectConnMain(next, out);
+            }
         }
     }
     for (Support* column : mains) {

@@ -88,7 +88,10 @@ ConvexRing rectangle(const DVector2D& min, const DVector2D& max) { return {min, 
 
 std::vector<FVector3D> trayTriangles(const ConvexRing& outline, float ground, const RaftSupport& plate) {
     constexpr float kFlattestWall = 10;  // degrees
-    const double lean = 1 / std::tan(qel::degreesToRadians(double{std::clamp(plate.angle, kFlattestWall, 90.0f)}));
+    // Even an upright wall leans out this much over the plate's thickness, or the tray would pass for a grid plate.
+    constexpr double kLeastLean = 0.02;  // mm
+    const double upright = 1 / std::tan(qel::degreesToRadians(double{std::clamp(plate.angle, kFlattestWall, 90.0f)}));
+    const double lean = std::max(upright, kLeastLean / plate.thickness);
     const auto outside = [&](float height) { return offsetRing(outline, height * lean); };
     const auto inside = [&](float height) { return offsetRing(outline, height * lean - plate.thickness); };
 

@@ -7,7 +7,8 @@
 
 class RaftSupport;
 
-/// A tray whose underside is `outline`, and whose wall leans outward.
+/// A tray whose underside is `outline`, and whose wall leans outward; by at least 0.02 mm over the thickness, so that
+/// it is told from a grid plate also at 90 degrees.
 std::vector<FVector3D> trayTriangles(const ConvexRing& outline, float ground, const RaftSupport& plate);
 /// The bounding rectangle of `outline`, with square holes.
 std::vector<FVector3D> crossGridTriangles(const ConvexRing& outline, float ground, const RaftSupport& plate);

@@ -58,6 +58,15 @@ TEST_F(Cascade, AColumnTakesTheConnectorsThatNeedItAndItsBars) {
     EXPECT_THAT(deselect(column), ElementsAre(column, highBrace, bar)) << "the low brace would end in the air";
 }
 
+TEST_F(Cascade, AConnectorTakesWhatStartsOnItBeforeWhatEndsOnIt) {
+    Support* connector = add(Main, {0, 0, 10}, {5, 0, 5});
+    Support* ending = add(Main, {-3, 0, 12}, connector->topPnt);
+    add(Main, connector->bottomPnt, {8, 3, 2});  // its far end is held by a column
+    add(Main, {8, 3, 6}, {8, 3, 0});
+    Support* starting = add(Main, connector->bottomPnt, {8, 0, 2});
+    EXPECT_THAT(select(connector), ElementsAre(connector, starting, ending));
+}
+
 TEST_F(Cascade, FollowsAChainFromTheTipDownToTheModel) {
     Support* horn = add(UpwardHorn, {4, 0, 16}, {3, 0, 14});
     add(Main, {3, 0, 14}, {0, 0, 11});
@@ -99,6 +108,20 @@ TEST_F(Cascade, BranchesGoWithTheirParentAndAreRebuiltOnIt) {
     EXPECT_EQ(groups[2][0].horn->topPnt, rightTwig->topPnt);
 }
 
+TEST_F(Cascade, ABranchOfAParentWithoutLengthIsRebuiltAtItsTop) {
+    Support* stub = add(Slim, {1, 2, 5}, {1, 2, 5});
+    Support* branch = add(Slim, stub->topPnt, {3, 2, 3});
+    auto& groups = cascade.slimGroups = {{CasSlimInfo(stub)}};
+    cascade.casCollectSlims(groups, {stub, branch}, {}, false);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[1][0].ratio, 0);
+
+    groups[0][0].topPnt = groups[0][0].bottomPnt = {1, 2, 6};
+    cascade.updateCasSlims(cluster);
+    EXPECT_EQ(groups[1][0].slim->topPnt, FVector3D(1, 2, 6));
+    EXPECT_EQ(groups[1][0].slim->bottomPnt, branch->bottomPnt);
+}
+
 TEST_F(Cascade, RecordsWhatHangsOnAColumnAndOnItsConnectors) {
     Support* column = add(Main, {0, 0, 10}, {0, 0, 0});
     Support* neighbour = add(Main, {-4, 0, 10}, {-4, 0, 0});
@@ -135,6 +158,40 @@ TEST_F(Cascade, RecordsWhatHangsOnAColumnAndOnItsConnectors) {
     EXPECT_TRUE(kit::near(groups[1][0].element->bottomPnt, {2, 0, 8}));
     EXPECT_TRUE(kit::near(groups[1][0].attachJoint->midPnt(), {2, 0, 8}));
     EXPECT_TRUE(kit::near(groups[2][0].element->topPnt, {2, 1, 10.5f}));
+}
+
+TEST_F(Cascade, TellsWhatAColumnStandsOnAndWhatPassesThroughIt) {
+    Support* onModel = add(Main, {0, 0, 10}, {0, 0, 2});
+    addBall(Joint, onModel->bottomPnt);
+    Support* finger = add(DownwardHorn, {1, 0, 1}, onModel->bottomPnt);
+    Support* grounded = add(Main, {5, 0, 10}, {5, 0, 0});
+    Support* onJoint = add(Main, {10, 0, 10}, {10, 0, 3});
+    addBall(Joint, onJoint->bottomPnt);
+    EXPECT_EQ(cascade.getVertMainSupType(onModel), CasSupport::OnModel);
+    EXPECT_EQ(cascade.getVertMainSupType(grounded), CasSupport::OnPlatform);
+    EXPECT_EQ(cascade.getVertMainSupType(onJoint), CasSupport::OnJoint);
+    EXPECT_EQ(cascade.getNearestGroundMain({1, 0}, false), grounded);
+
+    const Support* nearEnd = add(Main, {0, 0, 6}, {5, 0, 0.003f});
+    const Support* inside = add(Main, {0, 0, 7}, {5, 0, 0.005f});
+    EXPECT_EQ(cascade.getConnedVertMain(nearEnd, /*atBottom=*/true), grounded);
+    EXPECT_EQ(cascade.getConnedVertMain2(nearEnd, /*atBottom=*/true), nullptr);
+    EXPECT_EQ(cascade.getConnedVertMain2(inside, /*atBottom=*/true), grounded);
+    EXPECT_EQ(cascade.getConnedVertMain(nearEnd, /*atBottom=*/false), onModel);
+
+    EXPECT_TRUE(CasSupport::checkPntOnVertMain({5, 0.003f, 0}, grounded));
+    EXPECT_FALSE(CasSupport::checkPntOnVertMain({5, 0, 10.01f}, grounded));
+    EXPECT_TRUE(cascade.checkPntOnVertMain(FVector3D(10, 0, 3)));
+    EXPECT_FALSE(cascade.checkPntOnVertMain(FVector3D(10, 0, 2.99f)));
+    EXPECT_TRUE(CasSupport::checkOneDownwardHorn({onModel, finger, grounded}));
+    EXPECT_FALSE(CasSupport::checkOneDownwardHorn({finger, finger}));
+    EXPECT_TRUE(checkConnSupPnt1({10, 0, 3.003f}, {grounded, onJoint}));
+
+    para.raft.raftShape = "Bottom connected";
+    ASSERT_TRUE(cascade.checkBottomConnRaft()) << "it is going to be";
+    EXPECT_EQ(std::pair(cascade.bottomConnWidth, cascade.bottomConnHeight), std::pair(2.2f, para.raft.thickness));
+    add(Bottom, {20, 0, 1}, {20, 0, 0});
+    EXPECT_FALSE(cascade.checkBottomConnRaft()) << "the columns have pads of their own";
 }
 
 TEST_F(Cascade, SearchesAgreeWithAPlainWalkThroughRandomEdits) {

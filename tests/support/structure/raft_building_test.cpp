@@ -22,8 +22,9 @@ TEST_F(RaftBuilding, PlatesAreClosedAndMeasureWhatTheyWereBuiltWith) {
     load(kit::rotated(kit::box({-20, -12, -2}, {20, 12, 2}), {0, 0, 1}, 25));
     const BoundBox2D shadow(model.minPnt, model.maxPnt);
     para.raft = {.areaRatio = 120, .thickness = 0.8f, .height = 2, .gridPolyLen = 3, .gridWidth = 1};
-    const std::tuple<const char*, float, float> cases[] = {
-        {"Skate", 30, 0}, {"Skate", 45, 0}, {"Skate", 75, 0}, {"Cross grid", 0, 4}, {"Hexagonal grid", 0, 6.196f}};
+    const std::tuple<const char*, float, float> cases[] = {{"Skate", 30, 0},     {"Skate", 45, 0},
+                                                           {"Skate", 75, 0},     {"Skate", 90, 0},
+                                                           {"Cross grid", 0, 4}, {"Hexagonal grid", 0, 6.196f}};
     for (const auto& [shape, angle, pitch] : cases) {
         SCOPED_TRACE(shape);
         para.raft.raftShape = shape;
@@ -43,7 +44,7 @@ TEST_F(RaftBuilding, PlatesAreClosedAndMeasureWhatTheyWereBuiltWith) {
         EXPECT_NEAR(measured->areaRatio, 120, 0.05);
         EXPECT_NEAR(measured->thickness, 0.8, 1e-4);
         EXPECT_NEAR(measured->height, pitch > 0 ? 0.8 : 2, 1e-4);
-        EXPECT_NEAR(measured->angle, angle, 0.05);
+        EXPECT_NEAR(measured->angle, angle, angle == 90 ? 1.5 : 0.05) << "an upright wall still leans a little";
         EXPECT_NEAR(measured->gridPolyLen, pitch > 0 ? 3 : 0, 0.02);
         EXPECT_NEAR(measured->gridWidth, pitch, 0.02);
     }
@@ -95,9 +96,13 @@ TEST_F(RaftBuilding, RenewingReRootsTheColumnsAndASecondTimeChangesNothing) {
     for (const Case& c :
          {Case{"Skate", 1, 3, 0}, {"Bottom connected", 5, 0, 0}, {"Cross grid", 1, 3, 3}, {"None", 0, 3, 3}}) {
         para.raft.raftShape = c.shape;
+        std::size_t firstCount = 0;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(c.shape);
             renewRaft();
+            const std::size_t elements = group.getAllSupport(/*withAll=*/true).size();
+            if (round == 0) firstCount = elements;
+            EXPECT_EQ(elements, firstCount) << "the second renewal replaces, and adds nothing";
             EXPECT_EQ(std::tuple(count(Raft), count(Stable), count(Bottom)), std::tuple(c.rafts, c.bosses, c.pads));
             EXPECT_EQ(count(Main), 4u);
             EXPECT_EQ(group.getAllSupport(Main).front(), onModel);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "model/model_base.h"
@@ -47,6 +48,11 @@ TEST_F(ReferenceShapes, AreClosedSolidsThatFillTheUnitCube) {
         EXPECT_TRUE(kit::isClosed(triangles));
         EXPECT_NEAR(kit::volume(triangles), volume, 1e-5);
         EXPECT_EQ(kit::bounds(triangles), BoundBox({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}));
+        // Shape recognition reads every face by its level edge.
+        const auto hasLevelEdge = [](const auto& face) {
+            return face[0].z == face[1].z || face[1].z == face[2].z || face[2].z == face[0].z;
+        };
+        EXPECT_TRUE(std::ranges::all_of(triangles, hasLevelEdge));
         EXPECT_EQ(Support::SupportShapeStr(Support::SupportShapeInt(name)), name);
     }
     EXPECT_EQ(shapes.getModel("Pyramid"), nullptr);

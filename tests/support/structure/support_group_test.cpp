@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "driver/mem_manager_base.h"
+#include "geometry/vexa_math_helper.h"
 #include "model/model_help_info.h"
 #include "support/structure/generate_support.h"
 #include "support/structure/support_group_base.h"
@@ -155,6 +156,33 @@ TEST_F(SupportGroup, FindsConnectorsAndMeasuresColumns) {
     group.getBoundBox2D_keepDiam(extent, columns);
     EXPECT_TRUE(near(extent.max, {6, 0, 22}));
     EXPECT_TRUE(near(columns.max, {0.5f, 0.5f, 21}));
+}
+
+TEST_F(SupportGroup, AFootNeedsRoomOnTheRaftAllRoundAndAHoleIsNoRoom) {
+    const auto ring = [](std::vector<FVector2D> path) {
+        const bool isOuter = VexaMathHelper::area(path) > 0;
+        return RaftSlicePath{path, isOuter, BoundBox2D(path)};
+    };
+    const RaftSlicePath square = ring({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
+    const RaftSlicePath diamond = ring({{2.2f, 0}, {0, 2.2f}, {-2.2f, 0}, {0, -2.2f}});
+    const RaftSlicePath hole = ring({{-6, 5}, {-6, 7}, {-4, 7}, {-4, 5}});
+    const RaftSlicePath plate = ring({{-10, 0}, {0, 0}, {0, 10}, {-10, 10}});
+    ASSERT_TRUE(square.isOuter && !hole.isOuter);
+
+    group.raftSlicePaths = {square};
+    EXPECT_TRUE(group.checkPntsInRaftSlicePaths({}, 1)) << "1.9 mm along the axes, 1.34 mm along the diagonals";
+    EXPECT_FALSE(group.checkPntsInRaftSlicePaths({}, 1.1f));
+    group.raftSlicePaths = {diamond};
+    EXPECT_FALSE(group.checkPntsInRaftSlicePaths({}, 1)) << "the diagonal probes leave it";
+    EXPECT_TRUE(group.checkPntsInRaftSlicePaths({}, 0.8f));
+
+    for (const auto& paths : {std::vector{plate, hole}, std::vector{hole, plate}}) {
+        group.raftSlicePaths = paths;
+        EXPECT_FALSE(group.checkPntInRaftSlicePaths({-5, 6}));
+        EXPECT_TRUE(group.checkPntInRaftSlicePaths({-5, 3}));
+    }
+    group.raftSlicePaths.clear();
+    EXPECT_FALSE(group.checkPntInRaftSlicePaths({-5, 3}));
 }
 
 TEST_F(SupportGroup, ServesItsModel) {
