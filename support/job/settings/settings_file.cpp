@@ -116,9 +116,15 @@ void readRecord(Record& record, const std::string& path) {
         reportError("read json file open fail:" + path, "readSupportSettingFromJson");
         throw std::runtime_error("read json file open fail:" + text);
     }
-    for (const char* section : {"top", "middle", "bottom", "raft", "general"}) memberOrLog(*root, section, section);
-    visitKeys(record, [&](const std::string& section, const char* key, auto& field, auto... reading) {
-        const Json::Value& value = memberOrLog((*root)[section], key, "this->" + section + "Setting." + key);
+    // A section is looked up, and reported when missing, just before its first key.
+    std::string section;
+    const Json::Value* sectionValue = nullptr;
+    visitKeys(record, [&](const char* sectionName, const char* key, auto& field, auto... reading) {
+        if (section != sectionName) {
+            section = sectionName;
+            sectionValue = &memberOrLog(*root, sectionName, section);
+        }
+        const Json::Value& value = memberOrLog(*sectionValue, key, "this->" + section + "Setting." + key);
         if (!value.isNull()) readField(value, field, reading...);
     });
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <json/json.h>
 
+#include <cmath>
 #include <future>
 #include <optional>
 
@@ -35,6 +36,20 @@ constexpr char kProFile[] = R"({
               "supportCrossEnable": false, "supportInShellEnable": true, "supportEnhancedAutomaticEnable": false,
               "hornCollisionDetection": true, "mainCollisionDetection": false, "connCollisionDetection": true,
               "crossCollisionDetection": false}})";
+
+// The same for the other edition's keys.
+constexpr char kBasicFile[] = R"({
+  "top": {"touchShape": "None", "touchDiameter": 1.0, "touchDepth": 2.0, "connectShape": "Pyramid", "upDiameter": 3.0,
+          "downDiameter": 4.0, "connectLength": 5.0},
+  "middle": {"connectShape": "Prism", "diameter": 6.0, "maxConnectAngle": 7.0, "smallPillarShape": "None",
+             "smallPillarDiameter": 8.0, "smallPillarUpConnectDepth": 9.0, "smallPillarDownConnectDepth": 10.0},
+  "bottom": {"touchShape": "Cylinder", "touchDiameter": 11.0, "touchThickness": 12.0, "modelConnectShape": "Sphere",
+             "modelConnectDiameter": 13.0, "modelConnectDepth": 14.0, "modelConnectPoint": "2"},
+  "raft": {"raftShape": "Skate", "areaRatio": 15.0, "thickness": 16.0, "height": 17.0, "angle": 18.0},
+  "general": {"zLiftHeightInSupportMode": 19.0, "supportCrossWidth": 20.0, "supportConnMinHeight": 21.0,
+              "supportTouchPointDistance": 22.0, "autoSupportAngle": 23.0,
+              "hornCollisionDetection": false, "mainCollisionDetection": true, "connCollisionDetection": false,
+              "crossCollisionDetection": true}})";
 
 class Settings : public testing::Test {
 protected:
@@ -109,14 +124,77 @@ TEST_F(Settings, BasicEditionFeedsSeveralParametersAndSparesTheRest) {
               std::tuple(0, "None", 21, 32));
 }
 
+TEST_F(Settings, EveryBasicKeySurvivesItsFileAndLandsInItsParameter) {
+    const auto basic = read<Basic>(kBasicFile);
+    EXPECT_EQ(saved(basic), parsed(kBasicFile));
+
+    basic.updataSetting();
+    const auto& [t, m, b, r, g] = std::tie(para.top, para.middle, para.bottom, para.raft, para.general);
+    const std::pair<double, double> numbers[] = {{t.touchDiameter, 1},
+                                                 {t.touchDepth, 2},
+                                                 {t.upDiameter, 3},
+                                                 {t.downDiameter, 4},
+                                                 {t.connectLength, 5},
+                                                 {m.upDiameter, 6},
+                                                 {m.downDiameter, 6},
+                                                 {g.supportCrossDiameter, 6},
+                                                 {m.maxConnectAngle, 7},
+                                                 {m.smallPillarDiameter, 8},
+                                                 {m.smallPillarUpConnectDepth, 9},
+                                                 {m.smallPillarDownConnectDepth, 10},
+                                                 {b.touchDiameter, 11},
+                                                 {b.touchThickness, 12},
+                                                 {b.modelConnectDiameter, 13},
+                                                 {b.modelConnectDepth, 14},
+                                                 {r.areaRatio, 15},
+                                                 {r.thickness, 16},
+                                                 {r.height, 17},
+                                                 {r.angle, 18},
+                                                 {g.zLiftHeightInSupportMode, 19},
+                                                 {g.maximalSupportCrossSpacingXY, 20},
+                                                 {g.supportConnMinHeight, 21},
+                                                 {g.touchTipDistance, 22},
+                                                 {g.middleSupportDistance, 11},
+                                                 {g.autoSupportAngle, 23},
+                                                 {g.percentage, 15}};
+    for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i].first, numbers[i].second) << "row " << i;
+    EXPECT_EQ(std::tie(t.touchShape, t.connectShape, m.connectShape, m.smallPillarShape, b.touchShape,
+                       b.modelConnectShape, r.raftShape),
+              std::tuple("None", "Pyramid", "Prism", "None", "Cylinder", "Sphere", "Skate"));
+    EXPECT_EQ(std::tie(g.hornCollisionDetection, g.mainCollisionDetection, g.connCollisionDetection,
+                       g.crossCollisionDetection, b.modelConnectPoint),
+              std::tuple(false, true, false, true, 2));
+}
+
+TEST_F(Settings, WriteOnlyWhatChangesAndStopAtAChoiceThatNamesNothing) {
+    auto pro = read<Pro>(kProFile);
+    pro.topSetting.touchDepth = -0.0;
+    para.top.touchDepth = 0.0;
+    pro.middleSetting.smallPillarShape.index = 3;
+    pro.bottomSetting.modelConnectPoint.index = 7;  // a count, not a name: it does not throw
+    EXPECT_THROW(pro.updataSetting(), std::out_of_range);
+    EXPECT_FALSE(std::signbit(para.top.touchDepth));
+    // The rows before the bad one are written, those after it are not.
+    EXPECT_EQ(std::tie(para.top.connectLength, para.middle.downDiameter, para.middle.maxConnectAngle),
+              std::tuple(5, 7, 8));
+    EXPECT_EQ(std::tie(para.middle.smallPillarShape, para.middle.smallPillarDiameter, para.bottom.modelConnectPoint),
+              std::tuple("Cone", 0.4, 1));
+
+    pro.middleSetting.smallPillarShape.index = 0;
+    pro.updataSetting();
+    EXPECT_EQ(para.bottom.modelConnectPoint, 8);
+}
+
 TEST_F(Settings, ReadsLenientlyAndLogsWhatIsMissing) {
     const auto before = read<Pro>(kProFile);
     testing::internal::CaptureStdout();
     const auto pro = read(R"({"top": {"touchShape": "sphere", "touchDepth": 0.4},  // a comment
         "bottom": {"modelConnectPoint": 2}, "general": {"supportCrossEnable": 0.5}})",
                           before);
+    // Each missing section is reported just before its keys.
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                AllOf(HasSubstr("json is error json = raft\n"), HasSubstr("= this->raftSetting.raftShape\n")));
+                AllOf(HasSubstr("json is error json = middle\njson is error json = this->middleSetting.connectShape\n"),
+                      HasSubstr("json is error json = raft\njson is error json = this->raftSetting.raftShape\n")));
     EXPECT_EQ(pro.topSetting.touchShape.GetShape(), "None");
     EXPECT_EQ(pro.topSetting.touchDepth, 0.4f);
     EXPECT_EQ(pro.bottomSetting.modelConnectPoint.index, 1);

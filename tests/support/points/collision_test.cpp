@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 #include <random>
 
 #include "geometry/vexa_math_helper.h"
@@ -135,6 +136,46 @@ TEST_F(Collisions, HornsMayOnlyLeaveTheModel) {
         ++(expected ? hits : misses);
         EXPECT_EQ(context.hornCollisionDetection(a, b, 0.48f, 0.375f, /*isTip=*/true, /*testJoint=*/false), expected);
     }
+}
+
+TEST_F(Collisions, GiveTheSameVerdictsOnSeveralThreads) {
+    struct Piece {
+        FVector3D a;
+        FVector3D b;
+        float r;
+    };
+    std::vector<Piece> pieces;
+    for (int i = 0; i < kPieces; ++i) {
+        const FVector3D a = anywhere();
+        pieces.push_back({a, a + anyDirection() * between(0.5f, 9), between(0.1f, 1)});
+    }
+    // Every kind of test at once, the first of them while the model's index is still being built.
+    const auto verdictsOf = [&](std::size_t first, std::size_t step) {
+        std::vector<int> verdicts(pieces.size());
+        for (std::size_t i = first; i < pieces.size(); i += step) {
+            const auto& [a, b, r] = pieces[i];
+            float hitZ = -FLT_MAX;
+            verdicts[i] = context.connCollisionDetection(a, b, r, true) + 2 * context.crossCollisionDetection(a, b, r) +
+                          4 * context.hornCollisionDetection(a, b, r, 0.5f, true, true) +
+                          8 * context.mainCollisionDetection(a, r, r, a.z - 5, true, true, false, &hitZ) +
+                          16 * context.vertSegCollisionDetection(a, b.z);
+        }
+        return verdicts;
+    };
+    constexpr std::size_t kThreads = 4;
+    std::vector<std::future<std::vector<int>>> parts;
+    for (std::size_t thread = 0; thread < kThreads; ++thread) {
+        parts.push_back(std::async(std::launch::async, verdictsOf, thread, kThreads));
+    }
+    std::vector<int> together(pieces.size());
+    for (std::size_t thread = 0; thread < kThreads; ++thread) {
+        const std::vector<int> part = parts[thread].get();
+        for (std::size_t i = thread; i < pieces.size(); i += kThreads) together[i] = part[i];
+    }
+    const std::vector<int> alone = verdictsOf(0, 1);
+    EXPECT_EQ(together, alone);
+    hits = static_cast<int>(std::ranges::count_if(alone, [](int v) { return v != 0; }));
+    misses = kPieces - hits;
 }
 
 using ContactGeometry = WithDefaultParameters;
