@@ -40,7 +40,7 @@ public:
     void limitNormal(FVector3D& normal) const {
         const double level = VexaMathHelper::sqLen(FVector2D(normal));
         if (level == 0) {
-            if (normal.z >= 0) normal = kStraightDown;
+            normal = kStraightDown;  // it has no azimuth to keep
         } else if (-normal.z < cosMaxTilt) {
             const double stretch = std::sqrt((1 - cosMaxTilt * cosMaxTilt) / level);
             normal = {static_cast<float>(normal.x * stretch), static_cast<float>(normal.y * stretch), -cosMaxTilt};

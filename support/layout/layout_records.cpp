@@ -33,7 +33,7 @@ std::unique_ptr<MainSupTreeData> makeTreeEntry(const MainSupportData& main, Tree
 bool cmp_MainSupTreeData(const MainSupTreeData* a, const MainSupTreeData* b, bool byKindAndKey) {
     if (byKindAndKey) {
         if (a->pntKind != b->pntKind) return a->pntKind < b->pntKind;
-        if (std::abs(a->sortKey - b->sortKey) >= kSameSortKey) return a->sortKey > b->sortKey;
+        if (std::abs(static_cast<double>(a->sortKey) - b->sortKey) >= kSameSortKey) return a->sortKey > b->sortKey;
     }
     return a->zHigh < b->zHigh;
 }

@@ -93,7 +93,11 @@ FVector3D supportPntOf(const SuspendArea& area, const DetermineSupPntParams& gri
     int cell = 0;
     int index = 0;
     if (!grid.getBelInterval(pnt, cell, index)) return pnt;
-    if (!grid.intervalAt(cell, index).isOuter() && index > 0) --index;
+    if (!grid.intervalAt(cell, index).isOuter()) {
+        // In the material: its underside is the top of the free space below, if there is any.
+        if (index == 0) return pnt;
+        --index;
+    }
     const float underside = grid.intervalAt(cell, index).zHigh;
     if (underside - pnt.z < area.nearRange + 0.01) pnt.z = underside;
     return pnt;

@@ -22,6 +22,7 @@ TEST_F(Points, OnlyPointsOnTheRimOfAWideOpenUndersideMove) {
         {"rim over a narrow gap", kit::joined(slab(4, 10, 12), slab(4, 0, 8)), onRim, false},
         {"middle", slab(4, 10, 12), {1, 1, 10}, false},
         {"too thin for a tip", kit::box({3.9f, -4, 10}, {4, 4, 12}), onRim, false},
+        {"faces too far from looking down", kit::sphere({0, 0, 15}, 10, 24), {8.66f, 0, 10}, false},
         {"outside the grid", slab(4, 10, 12), {1e9f, 0, 10}, false},
     };
     for (const auto& [name, model, pnt, moves] : cases) {

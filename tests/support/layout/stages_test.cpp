@@ -46,6 +46,14 @@ TEST(TreeEntryOrder, KindThenClearlyLargerKeyThenHeight) {
     };
     EXPECT_THAT(topsSorted(true), ElementsAre(3, 2, 4, 1));
     EXPECT_THAT(topsSorted(false), ElementsAre(1, 2, 3, 4));
+
+    // Keys are compared in double: in float these two would round to a difference of exactly 0.1.
+    entries.clear();
+    for (const auto& [key, top] : {std::pair(0.001f, 8.0f), {-0.099f, 7}}) {
+        MainSupTreeData& entry = *entries.emplace_back(std::make_unique<MainSupTreeData>());
+        std::tie(entry.pntKind, entry.sortKey, entry.zHigh) = std::tuple(PntKind::Ordinary, key, top);
+    }
+    EXPECT_THAT(topsSorted(true), ElementsAre(7, 8));
 }
 
 TEST_F(Stages, NormalsAreTiltedIntoTheConnectAngleEvenWherePointsAreTooLow) {
