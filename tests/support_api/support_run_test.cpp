@@ -164,6 +164,18 @@ TEST_F(SupportRun, OneSupportorIsCancelledAndThenRunsInBothForms) {
     }
     EXPECT_FALSE(kit::readBinaryStl(supports).empty()) << "100 came before the files";
 
+    // Cancelled while it runs: the reports that come later see the flag.
+    ASSERT_TRUE(supportor.execture(pro, model, "", "", result, supports, /*autoFlag=*/true, progress, cancel));
+    while (qel::loadShared(progress) <= 0) std::this_thread::yield();
+    qel::storeShared(cancel, true);
+    const float cancelledAt = qel::loadShared(progress);
+    const qel::SupportOutcome cancelled = supportor.wait();
+    if (cancelledAt < 90) {
+        EXPECT_EQ(cancelled.kind, Kind::Cancelled) << cancelledAt;
+    }
+    EXPECT_EQ(progress, 100);
+    cancel = false;
+
     ASSERT_TRUE(supportor.execture(pro, nullptr, progress, cancel));
     EXPECT_EQ(supportor.wait().kind, Kind::Failed);
 
