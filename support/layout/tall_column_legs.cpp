@@ -246,7 +246,7 @@ void ZyAddSupport::addStableSupsToHighMainSups(Supports* cluster) {
     bool classified[kSupportTypeCount] = {};
     classified[kMainTree] = classified[kJointTree] = true;
     group->genClassifyTreeAndDatas_(classified, /*withVertMains=*/true, withLegs);
-    braceInTriangles(placer, columns, *group);
+    if (group->classifyTrees[kMainTree]) braceInTriangles(placer, columns, *group);
     group->clearClassifyTreeAndDatas_();
     for (Support* element : withLegs) element->braceMark = false;
 }

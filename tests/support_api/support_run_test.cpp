@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <thread>
 
 #include "driver/shared_value.h"
@@ -16,6 +18,16 @@ namespace {
 
 using Kind = qel::SupportOutcome::Kind;
 using testing::HasSubstr;
+
+/// The triangles as coordinates, in an order of their own, to compare meshes that list them differently.
+std::vector<std::array<float, 9>> inAnyOrder(const kit::Triangles& triangles) {
+    std::vector<std::array<float, 9>> corners;
+    for (const kit::Triangle& t : triangles) {
+        corners.push_back({t[0].x, t[0].y, t[0].z, t[1].x, t[1].y, t[1].z, t[2].x, t[2].y, t[2].z});
+    }
+    std::ranges::sort(corners);
+    return corners;
+}
 
 /// A box of 12 x 8 x 4 mm, away from the origin, whose whole underside needs support once it is lifted.
 class SupportRun : public testing::Test {
@@ -73,7 +85,7 @@ TEST_F(SupportRun, ManualRunRepeatsTheAutomaticOneAndAddsItsOwnPoints) {
 
         ASSERT_TRUE(generate(/*automatic=*/false, points));
         EXPECT_EQ(kit::readFile(points), firstPoints);
-        EXPECT_NEAR(kit::volume(kit::readBinaryStl(supports)), kit::volume(first), kit::volume(first) / 100);
+        EXPECT_EQ(inAnyOrder(kit::readBinaryStl(supports)), inAnyOrder(first)) << "the supports differ";
     }
 
     kit::writeFile(points, R"([{"Pos": {"z": -2}, "Normal": {"z": -1}}, {"Pos": {"z": 2}, "Normal": {"z": 1}}])");
@@ -151,6 +163,18 @@ TEST_F(SupportRun, OneSupportorIsCancelledAndThenRunsInBothForms) {
         std::this_thread::yield();
     }
     EXPECT_FALSE(kit::readBinaryStl(supports).empty()) << "100 came before the files";
+
+    // Cancelled while it runs: the reports that come later see the flag.
+    ASSERT_TRUE(supportor.execture(pro, model, "", "", result, supports, /*autoFlag=*/true, progress, cancel));
+    while (qel::loadShared(progress) <= 0) std::this_thread::yield();
+    qel::storeShared(cancel, true);
+    const float cancelledAt = qel::loadShared(progress);
+    const qel::SupportOutcome cancelled = supportor.wait();
+    if (cancelledAt < 90) {
+        EXPECT_EQ(cancelled.kind, Kind::Cancelled) << cancelledAt;
+    }
+    EXPECT_EQ(progress, 100);
+    cancel = false;
 
     ASSERT_TRUE(supportor.execture(pro, nullptr, progress, cancel));
     EXPECT_EQ(supportor.wait().kind, Kind::Failed);
