@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "geometry/vexa_math_helper.h"
@@ -115,6 +117,33 @@ std::vector<FVector2D> floodWidths(const SlabVoxels& slab) {
     return widths;
 }
 
+/// The plan of an upright face of a cell: its horizontal extent, and the unit normal towards the cell.
+struct CellSide {
+    FVector2D a, b, inward;
+};
+
+/// Each upright face once, however many layers it spans.
+std::vector<CellSide> uprightSides(const kit::Triangles& faces) {
+    std::map<std::array<float, 4>, CellSide> sides;
+    for (const auto& [p, q, r] : faces) {
+        const FVector3D normal = FVector3D::crossProduct(q - p, r - p);
+        const float length = normal.length();
+        if (length == 0 || std::abs(normal.z) > 1e-3f * length) continue;
+        // The two corners farthest apart in plan span the face.
+        const FVector2D plan[3] = {FVector2D(p), FVector2D(q), FVector2D(r)};
+        std::array<FVector2D, 2> ends{plan[0], plan[1]};
+        for (const auto& [i, j] : {std::pair(0, 2), {1, 2}}) {
+            if (plan[i].distanceToPoint(plan[j]) > ends[0].distanceToPoint(ends[1])) ends = {plan[i], plan[j]};
+        }
+        std::ranges::sort(ends, {}, [](const FVector2D& v) { return std::pair(v.x, v.y); });
+        sides.try_emplace({ends[0].x, ends[0].y, ends[1].x, ends[1].y},
+                          CellSide{ends[0], ends[1], FVector2D(normal.x, normal.y) / length});
+    }
+    std::vector<CellSide> out;
+    for (const auto& [key, side] : sides) out.push_back(side);
+    return out;
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -210,6 +239,39 @@ TEST(ColumnCells, AreClosedAndKeepTheWallWhereColumnsEndSplitAndStartAgain) {
         EXPECT_THAT(-kit::volume(cells) / cavity, testing::AllOf(testing::Gt(0.55), testing::Lt(0.8)));
         for (const kit::Triangle& face : kit::rotated(cells, {1, 0, 0}, -80)) {
             ASSERT_LT(std::hypot(std::hypot(face[0].x, face[0].y) - 12, face[0].z), 3.9);
+        }
+    }
+}
+
+TEST(ColumnCells, FacingSidesOfNeighbouringCellsAreTheGapApart) {
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        for (const float gap : {1.2f, 0.7f}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", gap " << gap);
+            TaskProbe task;
+            task.add(kit::box({0, 0, 0}, {30, 30, 14}));
+            task.infillKind = kind;
+            task.columnCapHeight = 100;
+            const std::vector<CellSide> sides = uprightSides(trianglesOf(runColumns(task, 8, gap).lattice));
+
+            int pairs = 0;
+            for (const CellSide& side : sides) {
+                const FVector2D along = (side.b - side.a).normalized();
+                float nearest = FLT_MAX;
+                for (const CellSide& other : sides) {
+                    if (FVector2D::dotProduct(side.inward, other.inward) > -0.999f) continue;
+                    const auto [low, high] = std::minmax({FVector2D::dotProduct(other.a - side.a, along),
+                                                          FVector2D::dotProduct(other.b - side.a, along)});
+                    const float overlap =
+                        std::min(high, FVector2D::dotProduct(side.b - side.a, along)) - std::max(low, 0.f);
+                    const float apart =
+                        -FVector2D::dotProduct(other.a - side.a, side.inward);  // beyond the cell's own side
+                    if (overlap > 0.1f && apart > 0.05f) nearest = std::min(nearest, apart);
+                }
+                if (nearest > 3) continue;  // a side on the cavity's boundary, or one with no neighbour
+                ++pairs;
+                EXPECT_NEAR(nearest, gap, 0.02);
+            }
+            EXPECT_GE(pairs, 20);
         }
     }
 }
