@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <numeric>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/outline_strip.h"
@@ -304,6 +305,35 @@ TEST(ColumnCells, AFloodFromOneCellReachesItsNeighboursOnlyThroughSideHoles) {
                 for (const FVector2D& width : widths) EXPECT_LE(std::max(width.x, width.y), kSize + 0.4f);
             }
         }
+    }
+}
+
+TEST(ColumnCells, InAModelThatWasHollowStandOnlyInItsOldCavity) {
+    // The new wall encloses the whole box; the old cavity takes only its left half.
+    const kit::Triangles outside = kit::box({0, 0, 0}, {40, 20, 14});
+    const kit::Triangles cavity = kit::box({2, 2, 2}, {18, 18, 12});
+    constexpr float kHalfColumn = 4;
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TaskProbe task;
+        const ModelBase& model = task.add(kit::joined(outside, kit::flipped(cavity)));
+        DetermHollowResultInfo record;
+        std::vector<std::int32_t>& faces = record.shells.emplace_back().faces;
+        faces.resize(cavity.size());
+        std::iota(faces.begin(), faces.end(), static_cast<int>(outside.size()));
+        task.hollowResults[model.getUUID()] = &record;
+        task.hollowMode = HollowMode::WallAndLattice;
+        task.infillKind = kind;
+        task.columnCapHeight = 100;
+
+        const TaskProbe::Result result = runColumns(task);
+        ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+        const kit::Triangles cells = trianglesOf(result.lattice);
+        EXPECT_TRUE(kit::isClosed(cells));
+        const BoundBox reach = kit::bounds(cells);
+        EXPECT_GE(reach.min.x, 2 - 0.01f);
+        EXPECT_GT(reach.max.x, 18 - kHalfColumn);
+        EXPECT_LT(reach.max.x, 18 + kHalfColumn);
     }
 }
 
