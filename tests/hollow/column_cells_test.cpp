@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <map>
 #include <numbers>
+#include <numeric>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/outline_strip.h"
@@ -31,6 +36,113 @@ TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) 
     task.run();
     task.columnPrepass()->clear();
     return task.results.at(0);
+}
+
+/// The voxels of a slab that lie inside a closed surface, by the parity of crossings of a vertical ray through each
+/// voxel's centre.
+struct SlabVoxels {
+    FVector2D origin;
+    float step;
+    int nx, ny, nz;
+    float z0;
+    std::vector<char> inside = {};
+
+    int index(int i, int j, int k) const { return (k * ny + j) * nx + i; }
+};
+
+SlabVoxels voxelise(const kit::Triangles& faces, const BoundBox& box, float z0, float z1, float step) {
+    // Centres sit off any round value, so that no ray runs along a vertical wall or through an edge.
+    constexpr float kNudge = 0.0137f;
+    SlabVoxels slab{{box.min.x + kNudge, box.min.y + kNudge},
+                    step,
+                    static_cast<int>((box.max.x - box.min.x) / step),
+                    static_cast<int>((box.max.y - box.min.y) / step),
+                    static_cast<int>((z1 - z0) / step),
+                    z0};
+    std::vector<std::vector<float>> crossings(static_cast<std::size_t>(slab.nx) * slab.ny);
+    for (const kit::Triangle& face : faces) {
+        const auto& [a, b, c] = face;
+        const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(det) < 1e-12) continue;  // a vertical face meets no vertical ray
+        const int i0 = std::max(0, static_cast<int>((std::min({a.x, b.x, c.x}) - slab.origin.x) / step - 1));
+        const int j0 = std::max(0, static_cast<int>((std::min({a.y, b.y, c.y}) - slab.origin.y) / step - 1));
+        const int i1 = std::min(slab.nx - 1, static_cast<int>((std::max({a.x, b.x, c.x}) - slab.origin.x) / step));
+        const int j1 = std::min(slab.ny - 1, static_cast<int>((std::max({a.y, b.y, c.y}) - slab.origin.y) / step));
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
+                const double x = slab.origin.x + (i + 0.5) * step, y = slab.origin.y + (j + 0.5) * step;
+                const double u = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / det;
+                const double v = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / det;
+                if (u < 0 || v < 0 || u + v > 1) continue;
+                crossings[j * slab.nx + i].push_back(static_cast<float>(a.z + u * (b.z - a.z) + v * (c.z - a.z)));
+            }
+        }
+    }
+    slab.inside.assign(static_cast<std::size_t>(slab.nx) * slab.ny * slab.nz, 0);
+    for (int j = 0; j < slab.ny; ++j) {
+        for (int i = 0; i < slab.nx; ++i) {
+            const std::vector<float>& column = crossings[j * slab.nx + i];
+            for (int k = 0; k < slab.nz; ++k) {
+                const float z = z0 + (k + 0.5f) * step;
+                slab.inside[slab.index(i, j, k)] = std::ranges::count_if(column, [z](float c) { return c < z; }) % 2;
+            }
+        }
+    }
+    return slab;
+}
+
+/// The width along x and y of every set of inside voxels that meet face to face.
+std::vector<FVector2D> floodWidths(const SlabVoxels& slab) {
+    std::vector<FVector2D> widths;
+    std::vector<char> seen(slab.inside.size(), 0);
+    for (int start = 0; start < std::ssize(slab.inside); ++start) {
+        if (!slab.inside[start] || seen[start]) continue;
+        int lowX = slab.nx, highX = -1, lowY = slab.ny, highY = -1;
+        std::vector<int> front{start};
+        seen[start] = 1;
+        while (!front.empty()) {
+            const int at = front.back();
+            front.pop_back();
+            const int i = at % slab.nx, j = at / slab.nx % slab.ny, k = at / (slab.nx * slab.ny);
+            lowX = std::min(lowX, i), highX = std::max(highX, i), lowY = std::min(lowY, j), highY = std::max(highY, j);
+            const int steps[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+            for (const auto& [di, dj, dk] : steps) {
+                const int ni = i + di, nj = j + dj, nk = k + dk;
+                if (ni < 0 || nj < 0 || nk < 0 || ni >= slab.nx || nj >= slab.ny || nk >= slab.nz) continue;
+                const int next = slab.index(ni, nj, nk);
+                if (slab.inside[next] && !seen[next]) seen[next] = 1, front.push_back(next);
+            }
+        }
+        widths.push_back({(highX - lowX + 1) * slab.step, (highY - lowY + 1) * slab.step});
+    }
+    return widths;
+}
+
+/// The plan of an upright face of a cell: its horizontal extent, and the unit normal towards the cell.
+struct CellSide {
+    FVector2D a, b, inward;
+};
+
+/// Each upright face once, however many layers it spans.
+std::vector<CellSide> uprightSides(const kit::Triangles& faces) {
+    std::map<std::array<float, 4>, CellSide> sides;
+    for (const auto& [p, q, r] : faces) {
+        const FVector3D normal = FVector3D::crossProduct(q - p, r - p);
+        const float length = normal.length();
+        if (length == 0 || std::abs(normal.z) > 1e-3f * length) continue;
+        // The two corners farthest apart in plan span the face.
+        const FVector2D plan[3] = {FVector2D(p), FVector2D(q), FVector2D(r)};
+        std::array<FVector2D, 2> ends{plan[0], plan[1]};
+        for (const auto& [i, j] : {std::pair(0, 2), {1, 2}}) {
+            if (plan[i].distanceToPoint(plan[j]) > ends[0].distanceToPoint(ends[1])) ends = {plan[i], plan[j]};
+        }
+        std::ranges::sort(ends, {}, [](const FVector2D& v) { return std::pair(v.x, v.y); });
+        sides.try_emplace({ends[0].x, ends[0].y, ends[1].x, ends[1].y},
+                          CellSide{ends[0], ends[1], FVector2D(normal.x, normal.y) / length});
+    }
+    std::vector<CellSide> out;
+    for (const auto& [key, side] : sides) out.push_back(side);
+    return out;
 }
 
 }  // namespace
@@ -129,6 +241,99 @@ TEST(ColumnCells, AreClosedAndKeepTheWallWhereColumnsEndSplitAndStartAgain) {
         for (const kit::Triangle& face : kit::rotated(cells, {1, 0, 0}, -80)) {
             ASSERT_LT(std::hypot(std::hypot(face[0].x, face[0].y) - 12, face[0].z), 3.9);
         }
+    }
+}
+
+TEST(ColumnCells, FacingSidesOfNeighbouringCellsAreTheGapApart) {
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        for (const float gap : {1.2f, 0.7f}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", gap " << gap);
+            TaskProbe task;
+            task.add(kit::box({0, 0, 0}, {30, 30, 14}));
+            task.infillKind = kind;
+            task.columnCapHeight = 100;
+            const std::vector<CellSide> sides = uprightSides(trianglesOf(runColumns(task, 8, gap).lattice));
+
+            int pairs = 0;
+            for (const CellSide& side : sides) {
+                const FVector2D along = (side.b - side.a).normalized();
+                float nearest = FLT_MAX;
+                for (const CellSide& other : sides) {
+                    if (FVector2D::dotProduct(side.inward, other.inward) > -0.999f) continue;
+                    const auto [low, high] = std::minmax({FVector2D::dotProduct(other.a - side.a, along),
+                                                          FVector2D::dotProduct(other.b - side.a, along)});
+                    const float overlap =
+                        std::min(high, FVector2D::dotProduct(side.b - side.a, along)) - std::max(low, 0.f);
+                    const float apart =
+                        -FVector2D::dotProduct(other.a - side.a, side.inward);  // beyond the cell's own side
+                    if (overlap > 0.1f && apart > 0.05f) nearest = std::min(nearest, apart);
+                }
+                if (nearest > 3) continue;  // a side on the cavity's boundary, or one with no neighbour
+                ++pairs;
+                EXPECT_NEAR(nearest, gap, 0.02);
+            }
+            EXPECT_GE(pairs, 20);
+        }
+    }
+}
+
+TEST(ColumnCells, AFloodFromOneCellReachesItsNeighboursOnlyThroughSideHoles) {
+    // Holes of radius 0.5 are centred 6 mm above the foot; the slab around that level holds whole bands of cells.
+    constexpr float kSize = 8, kGap = 1.2f;
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        for (const bool holes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << ", holes " << holes);
+            TaskProbe task;
+            task.add(kit::box({0, 0, 0}, {30, 30, 14}));
+            task.infillKind = kind;
+            task.columnCapHeight = 100;
+            task.sideHolesEnabled = holes;
+            task.sideHoleSize = 6;
+            task.sideHoleOffset = kGap;
+            const kit::Triangles cells = trianglesOf(runColumns(task, kSize, kGap).lattice);
+            ASSERT_TRUE(kit::isClosed(cells));
+
+            const SlabVoxels slab = voxelise(cells, kit::bounds(cells), 4.5f, 7.5f, 0.2f);
+            const std::vector<FVector2D> widths = floodWidths(slab);
+            ASSERT_GE(widths.size(), 1u);
+            float widest = 0;
+            for (const FVector2D& width : widths) widest = std::max({widest, width.x, width.y});
+            if (holes) {
+                EXPECT_GT(widest, 2 * kSize);  // a flood spans several cells
+            } else {
+                EXPECT_GE(widths.size(), 4u);
+                for (const FVector2D& width : widths) EXPECT_LE(std::max(width.x, width.y), kSize + 0.4f);
+            }
+        }
+    }
+}
+
+TEST(ColumnCells, InAModelThatWasHollowStandOnlyInItsOldCavity) {
+    // The new wall encloses the whole box; the old cavity takes only its left half.
+    const kit::Triangles outside = kit::box({0, 0, 0}, {40, 20, 14});
+    const kit::Triangles cavity = kit::box({2, 2, 2}, {18, 18, 12});
+    constexpr float kHalfColumn = 4;
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TaskProbe task;
+        const ModelBase& model = task.add(kit::joined(outside, kit::flipped(cavity)));
+        DetermHollowResultInfo record;
+        std::vector<std::int32_t>& faces = record.shells.emplace_back().faces;
+        faces.resize(cavity.size());
+        std::iota(faces.begin(), faces.end(), static_cast<int>(outside.size()));
+        task.hollowResults[model.getUUID()] = &record;
+        task.hollowMode = HollowMode::WallAndLattice;
+        task.infillKind = kind;
+        task.columnCapHeight = 100;
+
+        const TaskProbe::Result result = runColumns(task);
+        ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+        const kit::Triangles cells = trianglesOf(result.lattice);
+        EXPECT_TRUE(kit::isClosed(cells));
+        const BoundBox reach = kit::bounds(cells);
+        EXPECT_GE(reach.min.x, 2 - 0.01f);
+        EXPECT_GT(reach.max.x, 18 - kHalfColumn);
+        EXPECT_LT(reach.max.x, 18 + kHalfColumn);
     }
 }
 
