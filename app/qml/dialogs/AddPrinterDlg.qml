@@ -98,7 +98,10 @@ BasicDialog {
                     Layout.fillWidth: true
                     spacing: Constants.px(20)
 
-                    Repeater { model: dialog.printers.printerLists; PrinterCard { name: modelData } }
+                    Repeater {
+                        model: dialog.printers.printerLists
+                        PrinterCard { name: modelData; roomForScreens: dialog.printers.printerLists2.length > 0 }
+                    }
                     Repeater { model: dialog.printers.printerLists2; PrinterCard { name: modelData; withScreens: true } }
                 }
                 BasicLabel {

@@ -76,6 +76,7 @@ BasicDialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: Constants.px(270)
+        sameModelOnly: dialog.checkSamePrinter
         onRefreshRequested: cwModel.refreshWifiList(dialog.checkSamePrinter)
     }
     RowLayout {

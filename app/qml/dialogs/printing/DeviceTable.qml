@@ -8,6 +8,8 @@ FieldFrame {
     readonly property int inset: Constants.margin
     readonly property var shares: [0.2, 0.2, 0.15, 0.25, 0.2]
 
+    property bool sameModelOnly: false
+
     signal refreshRequested()
 
     function columnWidth(column) {
@@ -91,6 +93,6 @@ FieldFrame {
             }
         }
 
-        NoDevices { anchors.centerIn: parent; visible: rows.count === 0 }
+        NoDevices { anchors.centerIn: parent; visible: rows.count === 0; filtered: table.sameModelOnly }
     }
 }

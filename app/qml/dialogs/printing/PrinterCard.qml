@@ -9,6 +9,7 @@ Rectangle {
     readonly property QtObject printers: mainWindow.printerController
     property string name
     property bool withScreens: false
+    property bool roomForScreens: withScreens  ///< so that the pictures line up with cards that offer screens
     readonly property var info: (printers.screenSize, printers.getPrinterInfo(name))
     readonly property bool added: info.added && !withScreens
 
@@ -55,6 +56,11 @@ Rectangle {
         }
         Fact { Layout.fillHeight: false; label: qsTr("Size"); value: "X：" + card.info.sizeX + "  Y：" + card.info.sizeY + "  Z：" + card.info.sizeZ }
         Fact { Layout.fillHeight: false; label: qsTr("Resolution"); value: card.info.resolutionX + " X " + card.info.resolutionY }
+        Item {
+            Layout.fillHeight: false
+            Layout.preferredHeight: Constants.controlHeight
+            visible: card.roomForScreens && !card.withScreens
+        }
         FormRow {
             Layout.fillHeight: false
             visible: card.withScreens
