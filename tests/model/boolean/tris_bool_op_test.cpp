@@ -143,7 +143,8 @@ TEST(MeshBoolean, LeavesTheModelAloneWhenThereIsNothingToDo) {
     op.exec(model.get(), nullptr, Union, 0);
     op.exec(nullptr, model.get(), Union, 0);
     op.exec(model.get(), model.get(), Difference, 0);
-    op.exec(model.get(), modelOf(cube(0, 20)).get(), TrisBoolOpType{4}, 0);
+    for (const auto invalid : {TrisBoolOpType{4}, TrisBoolOpType{-1}})
+        op.exec(model.get(), modelOf(cube(0, 20)).get(), invalid, 0);
     op.exec(model.get(), modelOf(cube(6.5f, 20)).get(), Difference, 0);
     op.exec(model.get(), modelOf(cube(30, 40)).get(), Imprint, 0);
     op.exec(model.get(), modelOf({}).get(), Union, 0);
