@@ -5,12 +5,13 @@
 TrisBoolOp::TrisBoolOp(double gridScale)
     : givenScale(gridScale), scale(gridScale), triangulator(gridScale, /*alternativeMode=*/false) {}
 
-void TrisBoolOp::exec(ModelBase* first, ModelBase* second, TrisBoolOpType type, float) {
+void TrisBoolOp::exec(ModelBase* first, ModelBase* second, TrisBoolOpType type, float givenRate) {
     if (first == nullptr || second == nullptr || first == second) return;
     model0 = first;
     model1 = second;
     clear_();
     opType = type;
+    rate = givenRate;
     execCommon_();
 }
 

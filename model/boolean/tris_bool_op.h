@@ -40,7 +40,8 @@ public:
     /// measured again. Translation and lift place the models; rotation and scale are the caller's to apply, and the
     /// models' bounds must be up to date. Nothing changes when a model is null or both are the same, nor when an
     /// exception comes out.
-    void exec(ModelBase* first, ModelBase* second, TrisBoolOpType type, float /*unused*/);
+    /// `rate` is kept with the call's state and changes nothing.
+    void exec(ModelBase* first, ModelBase* second, TrisBoolOpType type, float rate);
 
     /// Frees the working state of the last call.
     void clear_();
@@ -155,6 +156,7 @@ private:
     ModelBase* model1 = nullptr;
     CandiElement candi0, candi1;
     FVector3D translation0, translation1;
+    float rate = 0;
     bool overlapping = false;
     BoundBox overlapBox;
     const double givenScale;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/mesh/vertex_elements.h"
+#include "geometry/vexa_math_helper.h"
 #include "tests/kit/shapes.h"
 
 namespace {
@@ -28,6 +29,22 @@ TEST(CandiElement, SelectsLiveFacesWithTheirEdges) {
     EXPECT_EQ(set.addPnt({0, 0, 0}), 16);
     EXPECT_EQ(set.addPnt({-0.0f, 0, 0}), 17);
     EXPECT_EQ(set.addTri(std::array{4, 4, 7}.data(), /*withEdges=*/true), -1);
+}
+
+TEST(CandiElement, EntersEachTriangleOnItsEdgesOnEveryCall) {
+    CandiElement set;
+    const FVector3D first[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, second[] = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    set.addTri(first, {0, 0});
+    set.addTri(second, {0, 1});
+    ASSERT_EQ(set.points.size(), 4u);
+    set.genEdgeInfo(0, 0);
+    set.genEdgeInfo(0, 0);  // adds to what is there
+
+    ASSERT_EQ(set.edges.size(), 5u);
+    const CandiElesEdgeInfo& shared = set.edges.at(VexaMathHelper::edgeKey(1, 2));
+    EXPECT_EQ(shared.tris, (std::vector{0, 1, 0, 1}));
+    EXPECT_EQ(shared.oppositePnts, (std::vector{0, 3, 0, 3}));
+    for (const auto& [key, edge] : set.edges) EXPECT_EQ(edge.tris.size(), &edge == &shared ? 4u : 2u) << key;
 }
 
 }  // namespace

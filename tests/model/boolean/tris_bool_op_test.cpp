@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "model/model_base.h"
 #include "tests/kit/mesh_oracles.h"
@@ -143,11 +144,26 @@ TEST(MeshBoolean, LeavesTheModelAloneWhenThereIsNothingToDo) {
     op.exec(model.get(), nullptr, Union, 0);
     op.exec(nullptr, model.get(), Union, 0);
     op.exec(model.get(), model.get(), Difference, 0);
-    op.exec(model.get(), modelOf(cube(0, 20)).get(), TrisBoolOpType{4}, 0);
+    for (const auto invalid : {TrisBoolOpType{4}, TrisBoolOpType{-1}})
+        op.exec(model.get(), modelOf(cube(0, 20)).get(), invalid, 0);
     op.exec(model.get(), modelOf(cube(6.5f, 20)).get(), Difference, 0);
     op.exec(model.get(), modelOf(cube(30, 40)).get(), Imprint, 0);
     op.exec(model.get(), modelOf({}).get(), Union, 0);
     EXPECT_EQ(kit::liveFaces(model->mesh), ball);
+}
+
+TEST(MeshBoolean, ObjectsOnTwoThreadsShareTheSecondModel) {
+    const Triangles ball = kit::sphere({1, 2, 3}, 9, 24);
+    const auto box = modelOf(tilted(cube(0, 12)));
+    const Triangles alone = combined(ball, kit::liveFaces(box->mesh), Difference);
+
+    std::array<std::unique_ptr<ModelBase>, 2> results{modelOf(ball), modelOf(ball)};
+    std::array<std::jthread, 2> threads;
+    for (std::size_t k = 0; k < threads.size(); ++k) {
+        threads[k] = std::jthread([&, k] { TrisBoolOp(200).exec(results[k].get(), box.get(), Difference, 0); });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_EQ(kit::liveFaces(result->mesh), alone);
 }
 
 TEST(MeshBoolean, AnOpenBoundaryStaysOpen) {
