@@ -13,15 +13,48 @@ constexpr char kShapeKey[] = "cConicalSupport";
 
 /// Every field under each of its keys, so that copying a whole map carries every value across.
 const char* const kParamKeys[] = {
-    "RaftHeight",        "RaftType",          "angle",           "bBottomDiameter",       "bThickness",
-    "bTopDiameter",      "bbBottomShape",     "bbRaftScale",     "bottomBRadius",         "bottomHeight",
-    "bottomTRadius",     "bridgecrosslength", "bridgestartheight", "cAngle",              "cConicalSupport",
-    "cGuidePlateSupport", "cMinSupportLength", "cStaggeredStartHeight", "density",        "firstlayer",
-    "fisthang",          "gHeightFromPlatform", "gRaftType",     "gSupportDensity",       "gSupportDiameter",
-    "gTipDiameter",      "gTouchTipDistance", "gfisthang",       "mSmallPillarShapeDiameter", "tConnectionLength",
-    "tContactDepth",     "tContactDiameter",  "tContactShape",   "tTopDiameter",          "topContactDepth",
-    "topContactRadius",  "topContactType",    "topLinkBRadius",  "topLinkFallRadius",     "topLinkLen",
-    "topLinkTRadius",    "zLiftHeight",
+    "RaftHeight",
+    "RaftType",
+    "angle",
+    "bBottomDiameter",
+    "bThickness",
+    "bTopDiameter",
+    "bbBottomShape",
+    "bbRaftScale",
+    "bottomBRadius",
+    "bottomHeight",
+    "bottomTRadius",
+    "bridgecrosslength",
+    "bridgestartheight",
+    "cAngle",
+    "cConicalSupport",
+    "cGuidePlateSupport",
+    "cMinSupportLength",
+    "cStaggeredStartHeight",
+    "density",
+    "firstlayer",
+    "fisthang",
+    "gHeightFromPlatform",
+    "gRaftType",
+    "gSupportDensity",
+    "gSupportDiameter",
+    "gTipDiameter",
+    "gTouchTipDistance",
+    "gfisthang",
+    "mSmallPillarShapeDiameter",
+    "tConnectionLength",
+    "tContactDepth",
+    "tContactDiameter",
+    "tContactShape",
+    "tTopDiameter",
+    "topContactDepth",
+    "topContactRadius",
+    "topContactType",
+    "topLinkBRadius",
+    "topLinkFallRadius",
+    "topLinkLen",
+    "topLinkTRadius",
+    "zLiftHeight",
 };
 
 }  // namespace
@@ -31,7 +64,8 @@ void DLPSupportOp::setParam(const QString& key, const QString& value) {
         m_pointGenType = value.toInt(nullptr, 10);
     } else if (key == kShapeKey) {
         m_supportShapeType = value.toInt(nullptr, 10);
-        for (ModelN* model : takeSelections()) model->supportData()->supportWrapper()->setSupportType(m_supportShapeType);
+        for (ModelN* model : takeSelections())
+            model->supportData()->supportWrapper()->setSupportType(m_supportShapeType);
     }
     setSLAParam(m_SLAParams, key, value, this);
     updateParam(m_SLAParams);

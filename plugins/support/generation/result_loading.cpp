@@ -158,8 +158,8 @@ void SupportLoad::takeMesh(const TriMeshPtr& mesh) {
         m_modelJob->giveUp();
         return;
     }
-    zvkernel::SupportOrigin origin{m_originModel->objectName(), m_originModel->modelNData(),
-                                   m_originModel->placement(), readAll(m_resultJsonPath)};
+    zvkernel::SupportOrigin origin{m_originModel->objectName(), m_originModel->modelNData(), m_originModel->placement(),
+                                   readAll(m_resultJsonPath)};
     m_modelJob->setInput({mesh, m_fileName, m_name, /*type=*/1, std::move(origin)});
     m_modelJob->setLocalPosition(m_originPosition);
     zvkernel::executeJob(std::static_pointer_cast<viewkit_core::Job>(m_modelJob), /*front=*/false);

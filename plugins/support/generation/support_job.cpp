@@ -45,14 +45,15 @@ bool apiGeneratedSupport(const std::string& stlPath, const std::string& settings
                                 resultSupportPath, progress, interrupt, autoFlag);
 }
 
-SupportJob::SupportJob(QObject* parent) : Job(parent) {
-    const QList<orbit_kernel::ModelN*> selection = orbit_kernel::selectionms();
+SupportJob::SupportJob(QObject* parent) : SupportJob(orbit_kernel::selectionms(), parent) {}
+
+SupportJob::SupportJob(const QList<orbit_kernel::ModelN*>& selection, QObject* parent) : Job(parent) {
     for (orbit_kernel::ModelN* model : selection) {
         const orbit_kernel::ModelNPtr origin = orbit_kernel::fetchOriginModel(model);
         const QString baseName = cacheBaseName(model);
         if (origin.get() != model) setCacheBaseName(origin.get(), baseName);
-        m_entries.push_back({model->shared_from_this(), origin, origin->placedMesh(), baseName,
-                             resultPosition(*origin)});
+        m_entries.push_back(
+            {model->shared_from_this(), origin, origin->placedMesh(), baseName, resultPosition(*origin)});
     }
     // Results of models outside this run stay in the scene, and their points with them.
     for (orbit_kernel::ModelN* model : orbit_kernel::modelns()) {

@@ -16,7 +16,9 @@ class SupportJob : public viewkit_core::Job {
     Q_OBJECT
 
 public:
+    /// For the models selected now.
     explicit SupportJob(QObject* parent = nullptr);
+    SupportJob(const QList<orbit_kernel::ModelN*>& models, QObject* parent);
 
     void setJsonPath(const QString& path) { m_jsonPath = path; }
     void setIsAutoSupportFlag(bool automatic) { m_isAutoSupport = automatic; }

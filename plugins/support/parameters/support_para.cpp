@@ -246,16 +246,22 @@ void SupportPara::setMSmallPillarShape(const int& value) {
     if (writeInt("mSmallPillarShape", value, m_mSmallPillarShape, /*truncated=*/true)) emit mSmallPillarShapeChanged();
 }
 
-float SupportPara::mSmallPillarShapeDiameter() { return readFloat("mSmallPillarShapeDiameter", m_mSmallPillarShapeDiameter); }
-
-void SupportPara::setMSmallPillarShapeDiameter(float value) {
-    if (writeFloat("mSmallPillarShapeDiameter", value, m_mSmallPillarShapeDiameter)) emit mSmallPillarShapeDiameterChanged();
+float SupportPara::mSmallPillarShapeDiameter() {
+    return readFloat("mSmallPillarShapeDiameter", m_mSmallPillarShapeDiameter);
 }
 
-int SupportPara::bPlatformContactShape() { return readInt("bPlatformContactShape", m_bPlatformContactShape, /*truncated=*/false); }
+void SupportPara::setMSmallPillarShapeDiameter(float value) {
+    if (writeFloat("mSmallPillarShapeDiameter", value, m_mSmallPillarShapeDiameter))
+        emit mSmallPillarShapeDiameterChanged();
+}
+
+int SupportPara::bPlatformContactShape() {
+    return readInt("bPlatformContactShape", m_bPlatformContactShape, /*truncated=*/false);
+}
 
 void SupportPara::setBPlatformContactShape(int value) {
-    if (writeInt("bPlatformContactShape", value, m_bPlatformContactShape, /*truncated=*/false)) emit bPlatformContactShapeChanged();
+    if (writeInt("bPlatformContactShape", value, m_bPlatformContactShape, /*truncated=*/false))
+        emit bPlatformContactShapeChanged();
 }
 
 float SupportPara::bTopDiameter() { return readFloat("bTopDiameter", m_bTopDiameter); }

@@ -14,30 +14,38 @@ class CommonSetting;
 class SupportPara : public QObject {
     Q_OBJECT
 
-    Q_PROPERTY(float gHeightFromPlatform READ gHeightFromPlatform WRITE setGHeightFromPlatform NOTIFY gHeightFromPlatformChanged)
+    Q_PROPERTY(float gHeightFromPlatform READ gHeightFromPlatform WRITE setGHeightFromPlatform NOTIFY
+                   gHeightFromPlatformChanged)
     Q_PROPERTY(float gSupportDensity READ gSupportDensity WRITE setGSupportDensity NOTIFY gSupportDensityChanged)
     Q_PROPERTY(float gTipDiameter READ gTipDiameter WRITE setGTipDiameter NOTIFY gTipDiameterChanged)
     Q_PROPERTY(float gSupportDiameter READ gSupportDiameter WRITE setGSupportDiameter NOTIFY gSupportDiameterChanged)
-    Q_PROPERTY(float cMinSupportLength READ cMinSupportLength WRITE setCMinSupportLength NOTIFY cMinSupportLengthChanged)
-    Q_PROPERTY(float cStaggeredStartHeight READ cStaggeredStartHeight WRITE setCStaggeredStartHeight NOTIFY cStaggeredStartHeightChanged)
+    Q_PROPERTY(
+        float cMinSupportLength READ cMinSupportLength WRITE setCMinSupportLength NOTIFY cMinSupportLengthChanged)
+    Q_PROPERTY(float cStaggeredStartHeight READ cStaggeredStartHeight WRITE setCStaggeredStartHeight NOTIFY
+                   cStaggeredStartHeightChanged)
     Q_PROPERTY(float cAngle READ cAngle WRITE setCAngle NOTIFY cAngleChanged)
     Q_PROPERTY(bool cConicalSupport READ cConicalSupport WRITE setCConicalSupport NOTIFY cConicalSupportChanged)
-    Q_PROPERTY(bool cGuidePlateSupport READ cGuidePlateSupport WRITE setCGuidePlateSupport NOTIFY cGuidePlateSupportChanged)
+    Q_PROPERTY(
+        bool cGuidePlateSupport READ cGuidePlateSupport WRITE setCGuidePlateSupport NOTIFY cGuidePlateSupportChanged)
     Q_PROPERTY(bool gRaftType READ gRaftType WRITE setGRaftType NOTIFY gRaftTypeChanged)
     Q_PROPERTY(bool gfisthang READ gfisthang WRITE setGfisthang NOTIFY gfisthangChanged)
-    Q_PROPERTY(float gTouchTipDistance READ gTouchTipDistance WRITE setGTouchTipDistance NOTIFY gTouchTipDistanceChanged)
+    Q_PROPERTY(
+        float gTouchTipDistance READ gTouchTipDistance WRITE setGTouchTipDistance NOTIFY gTouchTipDistanceChanged)
     Q_PROPERTY(int tContactShape READ tContactShape WRITE setTContactShape NOTIFY tContactShapeChanged)
     Q_PROPERTY(float tContactDiameter READ tContactDiameter WRITE setTContactDiameter NOTIFY tContactDiameterChanged)
     Q_PROPERTY(float tContactDepth READ tContactDepth WRITE setTContactDepth NOTIFY tContactDepthChanged)
     Q_PROPERTY(int tConnectedShape READ tConnectedShape WRITE setTConnectedShape NOTIFY tConnectedShapeChanged)
     Q_PROPERTY(float tTopDiameter READ tTopDiameter WRITE setTTopDiameter NOTIFY tTopDiameterChanged)
     Q_PROPERTY(float tBottomDiameter READ tBottomDiameter WRITE setTBottomDiameter NOTIFY tBottomDiameterChanged)
-    Q_PROPERTY(float tConnectionLength READ tConnectionLength WRITE setTConnectionLength NOTIFY tConnectionLengthChanged)
+    Q_PROPERTY(
+        float tConnectionLength READ tConnectionLength WRITE setTConnectionLength NOTIFY tConnectionLengthChanged)
     Q_PROPERTY(int mContactShap READ mContactShap WRITE setMContactShap NOTIFY mContactShapChanged)
     Q_PROPERTY(float mDiameter READ mDiameter WRITE setMDiameter NOTIFY mDiameterChanged)
     Q_PROPERTY(int mSmallPillarShape READ mSmallPillarShape WRITE setMSmallPillarShape NOTIFY mSmallPillarShapeChanged)
-    Q_PROPERTY(float mSmallPillarShapeDiameter READ mSmallPillarShapeDiameter WRITE setMSmallPillarShapeDiameter NOTIFY mSmallPillarShapeDiameterChanged)
-    Q_PROPERTY(int bPlatformContactShape READ bPlatformContactShape WRITE setBPlatformContactShape NOTIFY bPlatformContactShapeChanged)
+    Q_PROPERTY(float mSmallPillarShapeDiameter READ mSmallPillarShapeDiameter WRITE setMSmallPillarShapeDiameter NOTIFY
+                   mSmallPillarShapeDiameterChanged)
+    Q_PROPERTY(int bPlatformContactShape READ bPlatformContactShape WRITE setBPlatformContactShape NOTIFY
+                   bPlatformContactShapeChanged)
     Q_PROPERTY(float bTopDiameter READ bTopDiameter WRITE setBTopDiameter NOTIFY bTopDiameterChanged)
     Q_PROPERTY(float bBottomDiameter READ bBottomDiameter WRITE setBBottomDiameter NOTIFY bBottomDiameterChanged)
     Q_PROPERTY(float bThickness READ bThickness WRITE setBThickness NOTIFY bThicknessChanged)

@@ -13,8 +13,12 @@ using orbit_kernel::CommonSetting;
 class SupportParameters : public kit::HostTest {
 protected:
     SupportParameters() {
-        record.load({{"gSupportDensity", "50"}, {"gSupportDiameter", "1.2"}, {"mSmallPillarShape", "1.7"},
-                     {"cAngle", "30"}, {"gRaftType", "0"}, {"frontResinName", "Grey resin 2"}});
+        record.load({{"gSupportDensity", "50"},
+                     {"gSupportDiameter", "1.2"},
+                     {"mSmallPillarShape", "1.7"},
+                     {"cAngle", "30"},
+                     {"gRaftType", "0"},
+                     {"frontResinName", "Grey resin 2"}});
     }
 
     /// How often each signal of `para` fires during `action`.

@@ -11,10 +11,11 @@ class ParameterAccess : public kit::HostTest {};
 
 TEST_F(ParameterAccess, AModeGivesEveryFieldUnderEachKeyAndACopyCarriesThemAcross) {
     DLPSupportOp source;
-    const char* const settings[][2] = {{"gSupportDensity", "50"}, {"cAngle", "30"},      {"cConicalSupport", "1"},
-                                       {"cGuidePlateSupport", "2"}, {"gRaftType", "0"},  {"bbBottomShape", "Skate"},
-                                       {"tContactDiameter", "1.2"}, {"bbThickness", "0.75"}, {"gfisthang", "1"},
-                                       {"gHeightFromPlatform", "4.5"}, {"gTouchTipDistance", "20"}};
+    const char* const settings[][2] = {
+        {"gSupportDensity", "50"},      {"cAngle", "30"},           {"cConicalSupport", "1"},
+        {"cGuidePlateSupport", "2"},    {"gRaftType", "0"},         {"bbBottomShape", "Skate"},
+        {"tContactDiameter", "1.2"},    {"bbThickness", "0.75"},    {"gfisthang", "1"},
+        {"gHeightFromPlatform", "4.5"}, {"gTouchTipDistance", "20"}};
     for (const auto& [key, text] : settings) source.setParam(key, text);
 
     const QMap<QString, QString> params = source.getParams();

@@ -41,8 +41,8 @@ TEST(ResultLoading, TheFacetCountMustMatchTheFileSizeAndCornersAreMerged) {
         bool read;
         std::size_t vertices, faces;
     } cases[] = {
-        {"two facets", 2, 2, 0, true, 4, 2},     {"a byte too many", 2, 2, 1, false, 0, 0},
-        {"a facet missing", 2, 1, 0, false, 0, 0}, {"no facets", 0, 0, 7, true, 0, 0},
+        {"two facets", 2, 2, 0, true, 4, 2},        {"a byte too many", 2, 2, 1, false, 0, 0},
+        {"a facet missing", 2, 1, 0, false, 0, 0},  {"no facets", 0, 0, 7, true, 0, 0},
         {"a negative count", -5, 1, 0, true, 0, 0}, {"shorter than the header", 0, 0, -1, false, 0, 0},
     };
     for (const auto& test : cases) {

@@ -1,0 +1,109 @@
+#include <QFile>
+
+#include "host/mesh/standard_shapes.h"
+#include "host/scene/model_selector.h"
+#include "host/supports/support_models.h"
+#include "plugins/support/cache/point_file.h"
+#include "plugins/support/cache/support_cache.h"
+#include "plugins/support/edit_mode/dlp_support_op.h"
+#include "plugins/support/parameters/support_para.h"
+#include "plugins/support/workflow/support_work_flow.h"
+#include "tests/host/host_fixture.h"
+
+namespace {
+
+using orbit_kernel::ModelN;
+using orbit_kernel::modelns;
+
+class WorkFlow : public kit::HostTest {
+protected:
+    void generate() {
+        flow.supportGanerate();
+        waitForRun();
+    }
+    void waitForRun() {
+        waitForJobs();
+        ASSERT_FALSE(flow.isGenerating());
+    }
+
+    struct Points {
+        std::vector<QVector3D> points, normals;
+    };
+    static Points pointsOf(ModelN* model) {
+        Points read;
+        EXPECT_TRUE(readPointFile(CacheFiles(cacheBaseName(model)).points, read.points, read.normals));
+        return read;
+    }
+
+    static void expectNear(const Points& a, const Points& b) {
+        ASSERT_EQ(a.points.size(), b.points.size());
+        for (std::size_t i = 0; i < a.points.size(); ++i) {
+            EXPECT_LT((a.points[i] - b.points[i]).length(), 1e-3) << i;
+            EXPECT_LT((a.normals[i] - b.normals[i]).length(), 1e-3) << i;
+        }
+    }
+
+    SupportWorkFlow flow;
+};
+
+TEST_F(WorkFlow, RoundsOfEditingWithoutAChangeMoveNeitherThePointsNorTheModel) {
+    ModelN* model = addModel(hostmesh::makeTorus(12, 4), "ring.stl");
+    space().edit([&] { model->reshapeInPlace({model->localPosition(), {35, 0, 20}, {1.3f, 1.3f, 0.9f}}); });
+    space().edit([&] { model->translate({-23, 14, 7}); });
+    const hostmesh::Box before = model->globalSpaceBox();
+    const QVector3D down(0, 0, before.min.z());
+
+    flow.startProcessSupport();
+    generate();
+    ASSERT_EQ(modelns().size(), 1);
+    ASSERT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+    const Points first = pointsOf(modelns().first());
+    ASSERT_FALSE(first.points.empty());
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        flow.addSupport();
+        ModelN* origin = modelns().first();
+        ASSERT_FALSE(orbit_kernel::isSupportModel(*origin));
+        EXPECT_TRUE(origin->hasSupport());
+        EXPECT_EQ(orbit_kernel::selectionms(), QList<ModelN*>{origin});
+        EXPECT_LT((origin->globalSpaceBox().min - QVector3D(0, 0, origin->getZLift()) - (before.min - down)).length(),
+                  1e-3);
+        ASSERT_TRUE(flow.editComplete());
+        waitForRun();
+        ASSERT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+        expectNear(pointsOf(modelns().first()), first);
+        const hostmesh::Box back = orbit_kernel::fetchOriginModel(modelns().first())->globalSpaceBox();
+        EXPECT_LT((back.min - (before.min - down)).length(), 1e-3);
+        EXPECT_LT((back.max - (before.max - down)).length(), 1e-3);
+    }
+    flow.endProcessSupport();
+}
+
+TEST_F(WorkFlow, LeavingAfterAnEditKeepsTheEditedSupports) {
+    addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    flow.startProcessSupport();
+    generate();
+    flow.deleteSupport();
+    ASSERT_TRUE(flow.haveSupport());
+    flow.endProcessSupport();
+    waitForJobs();
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+    EXPECT_FALSE(pointsOf(modelns().first()).points.empty());
+}
+
+TEST_F(WorkFlow, ASecondStartWhileResultsLoadIsIgnored) {
+    addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    flow.startProcessSupport();
+    flow.supportGanerate();
+    flow.supportGanerate();
+    flow.deleteAllSupport();
+    waitForRun();
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+    EXPECT_TRUE(QFile::exists(CacheFiles(cacheBaseName(modelns().first())).result));
+    flow.endProcessSupport();
+}
+
+}  // namespace
