@@ -65,13 +65,16 @@ bool SupportWorkFlow::editComplete() {
         ModelN* model = selection[i];
         if (orbit_kernel::isSupportModel(*model)) continue;  // its supports stand as they were generated
         const QString path = CacheFiles(cacheBaseName(model)).points;
-        if (!mkMutiDir(supportCacheFolder()) || !writePointFile(path, points[std::size_t(i)], normals[std::size_t(i)])) {
+        if (!mkMutiDir(supportCacheFolder()) ||
+            !writePointFile(path, points[std::size_t(i)], normals[std::size_t(i)])) {
             orbit_kernel::showMessage(tr("The support points of %1 could not be saved.").arg(model->objectName()));
             return false;
         }
         m_resultJsonPaths.removeAll(path);
-        if (!points[std::size_t(i)].empty()) generated << model;
-        else bare << model;
+        if (!points[std::size_t(i)].empty())
+            generated << model;
+        else
+            bare << model;
     }
 
     m_op->clearAllSupports();

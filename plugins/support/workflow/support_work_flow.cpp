@@ -51,9 +51,7 @@ void SupportWorkFlow::slotCurSupportDataChanged(orbit_kernel::CommonSetting* sup
 
 void SupportWorkFlow::setSubMode(int mode) { m_op->setDLPOperationMode(DLPOperationMode(mode)); }
 
-void SupportWorkFlow::pushRaftType() {
-    m_op->setParam("gRaftType", QString::number(int(m_supportPara->gRaftType())));
-}
+void SupportWorkFlow::pushRaftType() { m_op->setParam("gRaftType", QString::number(int(m_supportPara->gRaftType()))); }
 
 void SupportWorkFlow::startProcessSupport() {
     ConfigurationManager& configuration = ConfigurationManager::instance();

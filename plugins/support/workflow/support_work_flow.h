@@ -42,7 +42,9 @@ public:
     Q_INVOKABLE void editSupport();
     Q_INVOKABLE void deleteSupport();
     Q_INVOKABLE void deleteAllSupport();
-    Q_INVOKABLE void setIsOnePiecePrintType(bool b_isOnePiecePrintType) { m_isOnePiecePrintType = b_isOnePiecePrintType; }
+    Q_INVOKABLE void setIsOnePiecePrintType(bool b_isOnePiecePrintType) {
+        m_isOnePiecePrintType = b_isOnePiecePrintType;
+    }
 
     /// Generation from the points of the last edit, for `models`.
     void manualSupportGanerate(const QList<orbit_kernel::ModelN*>& models);
