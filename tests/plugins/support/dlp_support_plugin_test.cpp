@@ -26,7 +26,8 @@ TEST_F(Plugin, BuildingItRegistersWorkflowAndParametersUntilItDies) {
     auto plugin = std::make_unique<DLPSupportPlugin>();
     QObject* flow = orbit_kernel::registeredObject("Command.SupportWorkFlow");
     EXPECT_EQ(flow, plugin->workFlow());
-    EXPECT_EQ(orbit_kernel::registeredObject("Command.SupportPara"), static_cast<QObject*>(plugin->workFlow()->m_supportPara.get()));
+    EXPECT_EQ(orbit_kernel::registeredObject("Command.SupportPara"),
+              static_cast<QObject*>(plugin->workFlow()->m_supportPara.get()));
     EXPECT_EQ(static_cast<void*>(plugin->qt_metacast("orbit.OrbitInterface")),
               static_cast<void*>(static_cast<OrbitInterface*>(plugin.get())));
     EXPECT_NE(plugin->qt_metacast("orbit.OrbitInterface"), static_cast<void*>(plugin.get()));

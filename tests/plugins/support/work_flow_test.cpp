@@ -6,6 +6,7 @@
 #include "plugins/support/cache/point_file.h"
 #include "plugins/support/cache/support_cache.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
+#include "plugins/support/generation/result_loading.h"
 #include "plugins/support/parameters/support_para.h"
 #include "plugins/support/workflow/support_work_flow.h"
 #include "tests/host/host_fixture.h"
@@ -77,6 +78,39 @@ TEST_F(WorkFlow, RoundsOfEditingWithoutAChangeMoveNeitherThePointsNorTheModel) {
         EXPECT_LT((back.min - (before.min - down)).length(), 1e-3);
         EXPECT_LT((back.max - (before.max - down)).length(), 1e-3);
     }
+    flow.endProcessSupport();
+}
+
+/// The result files of the only model, as meshes.
+std::pair<TriMeshPtr, TriMeshPtr> resultMeshes() {
+    const CacheFiles files(cacheBaseName(modelns().first()));
+    return {loadMeshFromName(files.result, nullptr), loadMeshFromName(files.supports, nullptr)};
+}
+
+TEST_F(WorkFlow, ThePanelsValuesReachTheNextRun) {
+    addModel(hostmesh::makeTorus(12, 4), "ring.stl");
+    flow.startProcessSupport();
+    SupportPara& para = *flow.m_supportPara;
+    para.setMDiameter(0.8f);
+    para.setGRaftType(true);
+    para.setBbBottomShape(1);
+    para.setBbThickness(0.5f);
+    generate();
+    const auto [result, supports] = resultMeshes();
+    ASSERT_TRUE(result && supports);
+    const float height = result->bounds().max.z();
+
+    // After a first run the panel edits a copy of the settings, which must still reach the generator.
+    auto& configuration = orbit_kernel::ConfigurationManager::instance();
+    configuration.setHeightFromPlatform(configuration.fHeightFromPlatform() + 2);
+    para.setMDiameter(1.6f);
+    para.setBbThickness(1.5f);
+    generate();
+    const auto [higher, thicker] = resultMeshes();
+    ASSERT_TRUE(higher && thicker);
+    EXPECT_NEAR(higher->bounds().max.z(), height + 2, 1e-3);
+    EXPECT_NEAR(higher->bounds().min.z(), 0, 1e-3);
+    EXPECT_GT(thicker->volume(), supports->volume() * 1.5);
     flow.endProcessSupport();
 }
 
