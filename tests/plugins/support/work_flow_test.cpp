@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QSignalSpy>
 
 #include "host/mesh/standard_shapes.h"
 #include "host/scene/model_selector.h"
@@ -138,6 +139,42 @@ TEST_F(WorkFlow, ASecondStartWhileResultsLoadIsIgnored) {
     EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
     EXPECT_TRUE(QFile::exists(CacheFiles(cacheBaseName(modelns().first())).result));
     flow.endProcessSupport();
+}
+
+TEST_F(WorkFlow, OnePiecePrintGeneratesForAllAndSaysSoOnlyWhenItWorked) {
+    addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    addModel(hostmesh::makeCuboid({4, 4, 4}), "block.stl");
+    orbit_kernel::ModelSelector::instance().select({});
+    QSignalSpy done(&flow, &SupportWorkFlow::setSuccess);
+    flow.setIsOnePiecePrintType(true);
+    flow.startProcessSupport();
+    waitForRun();
+    EXPECT_EQ(done.size(), 1);
+    ASSERT_EQ(modelns().size(), 2);
+    for (ModelN* model : modelns()) EXPECT_TRUE(orbit_kernel::isSupportModel(*model));
+    flow.endProcessSupport();
+
+    // A stopped run says nothing, and leaves the flag for the next one cleared.
+    flow.setIsOnePiecePrintType(true);
+    flow.startProcessSupport();
+    zvkernel::JobExecutor::instance().stop();
+    waitForRun();
+    EXPECT_EQ(done.size(), 1);
+    EXPECT_FALSE(flow.m_isOnePiecePrintType);
+    flow.endProcessSupport();
+}
+
+TEST_F(WorkFlow, ResultsThatArriveAfterLeavingStayButInstallNoMode) {
+    addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    flow.startProcessSupport();
+    orbit_kernel::DLPSupportOp* mode = flow.m_op;
+    flow.supportGanerate();
+    flow.endProcessSupport();
+    waitForRun();
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+    EXPECT_EQ(flow.m_op, mode);
+    EXPECT_FALSE(flow.m_supportsEditable);
 }
 
 }  // namespace
