@@ -104,9 +104,8 @@ void SupportModelFromMeshJob::work(viewkit_core::Progressor* progressor) {
 
 void SupportModelFromMeshJob::successed(viewkit_core::Progressor*) {
     qDebug() << "SupportModelFromMeshJob::successed.";
-    if (!m_modelData || !m_replaced) return;
-    if (!orbit_kernel::modelns().contains(m_replaced.get())) {
-        // The user has taken the model away meanwhile: there is nothing left to support.
+    if (!m_modelData || !m_replaced || !orbit_kernel::modelns().contains(m_replaced.get())) {
+        // Nothing to stand in for, perhaps because the user has taken the model away meanwhile.
         giveUp();
         return;
     }

@@ -124,4 +124,21 @@ TEST_F(GenerationRun, AnEmptySelectionLoadsNothing) {
     EXPECT_FALSE(orbit_kernel::isSupportModel(*modelns().first()));
 }
 
+TEST_F(GenerationRun, AModelTakenAwayWhileItsResultLoadsGetsNoResult) {
+    ModelN* kept = addModel(hostmesh::makeCuboid({6, 6, 4}), "kept.stl");
+    ModelN* taken = addModel(hostmesh::makeCuboid({6, 6, 4}), "taken.stl");
+    orbit_kernel::ModelSelector::instance().select({kept, taken});
+    auto job = std::make_shared<SupportJob>();
+    job->setJsonPath(orbit_kernel::ConfigurationManager::instance().settingsPath());
+    job->setIsAutoSupportFlag(true);
+    QObject::connect(job.get(), &SupportJob::Success, [&] { space().edit([&] { space().removeModel(taken); }); });
+    QStringList failed;
+    QObject::connect(job.get(), &SupportJob::resultFailed, [&](const QString& path) { failed << path; });
+    zvkernel::executeJob(job);
+    waitForJobs();
+    EXPECT_EQ(failed, QStringList{CacheFiles("taken").points});
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(modelns().first()->objectName(), "sup_kept.stl");
+}
+
 }  // namespace
