@@ -1,4 +1,8 @@
 #include <QFile>
+#include <QPluginLoader>
+
+#include "host/kernel/folders.h"
+#include "host/kernel/orbit_interface.h"
 
 #include "host/kernel/object_registry.h"
 #include "plugins/support/dlp_support_plugin.h"
@@ -36,6 +40,26 @@ TEST_F(Plugin, BuildingItRegistersWorkflowAndParametersUntilItDies) {
     plugin.reset();
     EXPECT_FALSE(orbit_kernel::registeredObject("Command.SupportWorkFlow"));
     EXPECT_FALSE(orbit_kernel::registeredObject("Command.SupportPara"));
+}
+
+TEST_F(Plugin, TheHostFindsOneInstanceAndAFreshOneAfterItDied) {
+    QPluginLoader library(zvkernel::pluginFolder() + "/libsupportbay.so");
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_TRUE(QFile::exists(":/support/default/KM27_PLUS_Gingiva_resin_Sup.default"));
+    EXPECT_EQ(library.metaData().value("IID").toString(), "orbit.DLPSupportPlugin");
+
+    QObject* first = library.instance();
+    ASSERT_TRUE(qobject_cast<OrbitInterface*>(first));
+    EXPECT_EQ(library.instance(), first);
+    EXPECT_TRUE(orbit_kernel::registeredObject("Command.SupportWorkFlow"));
+    EXPECT_TRUE(orbit_kernel::registeredObject("Command.SupportPara"));
+
+    delete first;
+    EXPECT_FALSE(orbit_kernel::registeredObject("Command.SupportWorkFlow"));
+    QObject* second = library.instance();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(orbit_kernel::registeredObject("Command.SupportWorkFlow"));
+    delete second;
 }
 
 }  // namespace
