@@ -38,7 +38,7 @@ SupportWorkFlow::SupportWorkFlow(QObject* parent) : QObject(parent) {
     });
 }
 
-SupportWorkFlow::~SupportWorkFlow() = default;
+SupportWorkFlow::~SupportWorkFlow() { delete m_settingCopy; }
 
 bool SupportWorkFlow::haveSupport() const { return m_op->haveSupport(); }
 
