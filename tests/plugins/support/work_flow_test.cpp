@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -175,6 +176,26 @@ TEST_F(WorkFlow, ResultsThatArriveAfterLeavingStayButInstallNoMode) {
     EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
     EXPECT_EQ(flow.m_op, mode);
     EXPECT_FALSE(flow.m_supportsEditable);
+}
+
+TEST_F(WorkFlow, PointsThatCannotBeSavedKeepTheEditableSupportsAndStartNothing) {
+    addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    flow.startProcessSupport();
+    generate();
+    const QString points = CacheFiles(cacheBaseName(modelns().first())).points;
+    flow.addSupport();
+    ASSERT_TRUE(flow.haveSupport());
+
+    // A folder in the file's place cannot be replaced by a file.
+    ASSERT_TRUE(QFile::remove(points));
+    ASSERT_TRUE(QDir().mkpath(points + "/blocked"));
+    dialogs.clear();
+    EXPECT_FALSE(flow.editComplete());
+    EXPECT_FALSE(flow.isGenerating());
+    EXPECT_TRUE(flow.haveSupport());
+    EXPECT_FALSE(orbit_kernel::isSupportModel(*modelns().first()));
+    EXPECT_EQ(dialogs.size(), 1u);
+    flow.endProcessSupport();
 }
 
 }  // namespace
