@@ -1,6 +1,7 @@
 #include "host/network/web_socket_printer.h"
 
 #include <QMap>
+#include <iterator>
 #include <utility>
 
 #include "printer_link/websocket/echo_client.h"
@@ -198,7 +199,8 @@ void WebSocketPrinter::startPrint() {
 void WebSocketPrinter::onPrintStart(int code) {
     constexpr TransAndPrintState kStates[] = {PRINTING_STATE, PRINT_ERROR_1, PRINT_ERROR_2, PRINT_ERROR_3, TOKEN_ERROR};
     if (m_upload) return;
-    setState(kStates[code]);
+    const bool known = code >= 0 && code < static_cast<int>(std::size(kStates));
+    setState(known ? kStates[code] : TRANS_ERROR_3);  // shown as "Unknown Error"
     poll();
 }
 

@@ -65,6 +65,20 @@ protected:
     TransferModel& table = object<TransferModel>("cwModel");
 };
 
+TEST(DeviceStates, APrinterCanBeChosenOnlyWhileItIsFreeOrHasEnded) {
+    const std::pair<TransAndPrintState, bool> table[] = {
+        {INITIALICE_STATE, true},  {TRANSPREPARED_STATE, true},  {TRANS_PAUSE_STATE, false},
+        {TRANS_STOP_STATE, true},  {TRANSING_STATE, false},      {TRANS_FINISHED_STATE, true},
+        {PRINTING_STATE, false},   {PRINT_PAUSE_STATE, false},   {PRINT_PAUSEING_STATE, false},
+        {PRINT_STOP_STATE, false}, {PRINT_STOPING_STATE, false}, {PRINT_FINISHED_STATE, true},
+        {TOKEN_ERROR, false},      {TRANS_ERROR_1, true},        {TRANS_ERROR_2, true},
+        {TRANS_ERROR_3, true},     {PRINT_ERROR_1, true},        {PRINT_ERROR_2, true},
+        {PRINT_ERROR_3, true},     {PRINT_ERROR_4, true},        {STARTING_STATE, true},
+        {UNCONNECT_STATE, false},
+    };
+    for (const auto& [state, selectable] : table) EXPECT_EQ(isSelectable(state), selectable) << int{state};
+}
+
 TEST_F(Sending, AnUploadSurvivesAPauseAndAPrinterThatVanishes) {
     switchOn();
     ASSERT_TRUE(reaches(INITIALICE_STATE));

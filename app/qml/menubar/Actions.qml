@@ -62,5 +62,5 @@ Item {
     }
 
     // Also from a dialog, which covers the window's own close button.
-    Shortcut { sequence: "Ctrl+Q"; context: Qt.ApplicationShortcut; onActivated: quit.trigger() }
+    Shortcut { sequences: ["Ctrl+Q", "Alt+F4"]; context: Qt.ApplicationShortcut; onActivated: quit.trigger() }
 }
