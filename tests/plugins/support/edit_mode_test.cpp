@@ -1,0 +1,177 @@
+#include <QMouseEvent>
+#include <QUndoStack>
+#include <cmath>
+
+#include "host/mesh/standard_shapes.h"
+#include "host/scene/model_n.h"
+#include "host/scene/model_selector.h"
+#include "host/supports/editable/support_data.h"
+#include "host/supports/editable/support_stage.h"
+#include "host/view/camera_controller.h"
+#include "host/view/scene_input.h"
+#include "plugins/support/edit_mode/dlp_support_op.h"
+#include "tests/host/host_fixture.h"
+
+namespace {
+
+using orbit_kernel::CameraController;
+using orbit_kernel::DLPSupportOp;
+using orbit_kernel::ModelN;
+using orbit_kernel::SceneInput;
+
+constexpr float kLift = 5;  // mm above the platform, so that the bottom faces need supports
+
+/// The support mode over lifted boxes, seen from below, driven through the scene's own input.
+class EditMode : public kit::HostTest {
+protected:
+    EditMode() {
+        CameraController::instance().setViewport({1200, 900});
+        CameraController::instance().lookFrom(CameraController::Side::Bottom);
+    }
+    ~EditMode() override { orbit_kernel::setOperationMode(nullptr); }
+
+    void enter() {
+        orbit_kernel::setOperationMode(&op);
+        op.liftModelZ(kLift);
+    }
+
+    /// How far a click can land from a point of the bottom faces, through rounding to a pixel.
+    static float pixelReach() {
+        const CameraController& camera = CameraController::instance();
+        const QPointF step = camera.project({1, 0, kLift}) - camera.project({0, 0, kLift});
+        return std::sqrt(2.f) / std::hypot(step.x(), step.y());
+    }
+    static QPoint onScreen(const QVector3D& point) {
+        return CameraController::instance().project(point).toPoint();
+    }
+    /// A point on the bottom face of `model`, at fractions of its box.
+    static QVector3D underside(const ModelN& model, float fx, float fy) {
+        const hostmesh::Box box = model.globalSpaceBox();
+        return {box.min.x() + fx * box.size().x(), box.min.y() + fy * box.size().y(), box.min.z()};
+    }
+
+    static void mouse(QEvent::Type type, const QPoint& at) {
+        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        if (type == QEvent::MouseButtonPress) SceneInput::instance().mousePress(&event);
+        if (type == QEvent::MouseMove) SceneInput::instance().mouseMove(&event);
+        if (type == QEvent::MouseButtonRelease) SceneInput::instance().mouseRelease(&event);
+    }
+    static void click(const QPoint& at) {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    static void drag(const QPoint& from, const QPoint& to) {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, (from + to) / 2);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+    }
+
+    static std::vector<QVector3D> points(const ModelN& model) {
+        std::vector<QVector3D> points, normals;
+        model.getSupportPoint(points, normals);
+        return points;
+    }
+    /// Adds supports by clicks under the given fractions of the box.
+    void addUnder(ModelN& model, std::initializer_list<std::pair<float, float>> spots) {
+        op.setDLPOperationMode(DLPOperationMode::Add);
+        for (const auto& [fx, fy] : spots) click(onScreen(underside(model, fx, fy)));
+    }
+
+    DLPSupportOp op;
+};
+
+TEST_F(EditMode, ClicksAddAndDeleteOneSupportEachAndEveryClickIsOneUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({30, 20, 10}));
+    enter();
+    ASSERT_NEAR(model->globalSpaceBox().min.z(), kLift, 1e-4);
+
+    addUnder(*model, {{0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f}});
+    const std::vector<QVector3D> added = points(*model);
+    ASSERT_EQ(added.size(), 3u);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_THAT(added[i], kit::IsNear(underside(*model, 0.25f * (i + 1), 0.5f), pixelReach()));
+    }
+    std::vector<QVector3D> normals, ignored;
+    model->getSupportPoint(ignored, normals);
+    for (const QVector3D& normal : normals) EXPECT_THAT(normal, kit::IsNear(QVector3D(0, 0, -1), 1e-4f));
+    EXPECT_TRUE(model->selected());
+
+    // Seen from below the middle support's foot covers its head, so a click there names that support.
+    op.setDLPOperationMode(DLPOperationMode::Delete);
+    click(onScreen(underside(*model, 0.5f, 0.5f)));
+    const std::vector<QVector3D> left = points(*model);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_THAT(left, testing::UnorderedElementsAre(kit::IsNear(added[0], 1e-4f), kit::IsNear(added[2], 1e-4f)));
+
+    // A click on the model itself, beside every support, deletes nothing and records nothing.
+    const int steps = op.undoStack()->count();
+    click(onScreen(underside(*model, 0.1f, 0.1f)));
+    EXPECT_EQ(points(*model).size(), 2u);
+    EXPECT_EQ(op.undoStack()->count(), steps);
+
+    EXPECT_EQ(steps, 4);
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*model).size(), 3u);
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*model).size(), 2u);
+    op.undoStack()->redo();
+    op.undoStack()->redo();
+    EXPECT_EQ(points(*model).size(), 2u);
+}
+
+TEST_F(EditMode, ARectangleChoosesTheSupportsOfOneModelUntilAcceptedOrCancelled) {
+    ModelN* left = addModel(hostmesh::makeCuboid({20, 20, 10}), "left.stl");
+    ModelN* right = addModel(hostmesh::makeCuboid({20, 20, 10}), "right.stl");
+    orbit_kernel::selectAll();
+    enter();
+    addUnder(*left, {{0.2f, 0.2f}, {0.3f, 0.8f}, {0.8f, 0.8f}});
+    addUnder(*right, {{0.5f, 0.5f}});
+    ASSERT_EQ(points(*left).size(), 3u);
+    ASSERT_EQ(points(*right).size(), 1u);
+
+    op.setDLPOperationMode(DLPOperationMode::Delete);
+    const struct {
+        const char* name;
+        QVector3D from, to;
+        bool chosen;
+    } rectangles[] = {
+        {"both models", underside(*left, -0.1f, 0.1f), underside(*right, 1.1f, 0.9f), false},
+        {"a line", underside(*left, 0.1f, 0.7f), underside(*left, 0.9f, 0.7f), false},
+        {"two supports", underside(*left, 0.1f, 0.7f), underside(*left, 0.9f, 0.95f), true},
+    };
+    for (const auto& [name, from, to, chosen] : rectangles) {
+        SCOPED_TRACE(name);
+        drag(onScreen(from), onScreen(to));
+        EXPECT_EQ(op.hasDeletedSupportChoose(), chosen);
+    }
+
+    op.cancel();
+    EXPECT_FALSE(op.hasDeletedSupportChoose());
+    EXPECT_EQ(points(*left).size(), 3u);
+
+    drag(onScreen(underside(*left, 0.1f, 0.7f)), onScreen(underside(*left, 0.9f, 0.95f)));
+    ASSERT_TRUE(op.hasDeletedSupportChoose());
+    op.accept();
+    EXPECT_FALSE(op.hasDeletedSupportChoose());
+    EXPECT_THAT(points(*left), testing::ElementsAre(kit::IsNear(underside(*left, 0.2f, 0.2f), pixelReach())));
+    EXPECT_EQ(points(*right).size(), 1u);
+
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*left).size(), 3u);
+}
+
+TEST_F(EditMode, LeavingClearsTheEditableSupportsAndTheLifts) {
+    ModelN* model = addModel(hostmesh::makeCuboid({20, 20, 10}));
+    enter();
+    addUnder(*model, {{0.5f, 0.5f}});
+    ASSERT_EQ(points(*model).size(), 1u);
+
+    orbit_kernel::setOperationMode(nullptr);
+    EXPECT_TRUE(points(*model).empty());
+    EXPECT_FALSE(model->hasSupport());
+    EXPECT_NEAR(model->globalSpaceBox().min.z(), 0, 1e-4);
+}
+
+}  // namespace
