@@ -10,7 +10,9 @@
 #include "host/view/camera_controller.h"
 #include "host/view/scene_input.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
+#include "plugins/support/edit_mode/support_op.h"
 #include "tests/host/host_fixture.h"
+#include "tests/kit/qt/log_capture.h"
 
 namespace {
 
@@ -41,9 +43,7 @@ protected:
         const QPointF step = camera.project({1, 0, kLift}) - camera.project({0, 0, kLift});
         return std::sqrt(2.f) / std::hypot(step.x(), step.y());
     }
-    static QPoint onScreen(const QVector3D& point) {
-        return CameraController::instance().project(point).toPoint();
-    }
+    static QPoint onScreen(const QVector3D& point) { return CameraController::instance().project(point).toPoint(); }
     /// A point on the bottom face of `model`, at fractions of its box.
     static QVector3D underside(const ModelN& model, float fx, float fy) {
         const hostmesh::Box box = model.globalSpaceBox();
@@ -172,6 +172,40 @@ TEST_F(EditMode, LeavingClearsTheEditableSupportsAndTheLifts) {
     EXPECT_TRUE(points(*model).empty());
     EXPECT_FALSE(model->hasSupport());
     EXPECT_NEAR(model->globalSpaceBox().min.z(), 0, 1e-4);
+}
+
+TEST_F(EditMode, TheMinimalModeSelectsModelAfterModelAndFollowsTheSelectionOnlyWhileAttached) {
+    CameraController::instance().lookFrom(CameraController::Side::Top);
+    ModelN* first = addModel(hostmesh::makeCuboid({20, 20, 10}), "first.stl");
+    ModelN* second = addModel(hostmesh::makeCuboid({20, 20, 10}), "second.stl");
+    const auto top = [](const ModelN& model) {
+        const hostmesh::Box box = model.globalSpaceBox();
+        return onScreen({box.center().x(), box.center().y(), box.max.z()});
+    };
+    const auto selectionLines = [](const kit::LogCapture& log) {
+        return log.text().count("SupportOp::onSelectionsChanged");
+    };
+
+    orbit_kernel::ModelSelector::instance().selectNone();
+    orbit_kernel::SupportOp mode;
+    orbit_kernel::setOperationMode(&mode);
+    const QVector3D before = first->globalSpaceBox().center();
+    {
+        kit::LogCapture log;
+        click(top(*first));
+        click(top(*second));
+        EXPECT_EQ(orbit_kernel::selectionms(), (QList<ModelN*>{first, second}));
+        click(top(*first));
+        EXPECT_EQ(orbit_kernel::selectionms(), QList<ModelN*>{second});
+        EXPECT_EQ(selectionLines(log), 3);
+    }
+    EXPECT_EQ(first->globalSpaceBox().center(), before);
+
+    orbit_kernel::setOperationMode(nullptr);
+    kit::LogCapture log;
+    click(top(*first));
+    EXPECT_EQ(orbit_kernel::selectionms(), QList<ModelN*>{first});
+    EXPECT_EQ(selectionLines(log), 0);
 }
 
 }  // namespace
