@@ -1,10 +1,12 @@
 #include <QMouseEvent>
 #include <QUndoStack>
 #include <cmath>
+#include <optional>
 
 #include "host/mesh/standard_shapes.h"
 #include "host/scene/model_n.h"
 #include "host/scene/model_selector.h"
+#include "host/supports/editable/chunk_entity.h"
 #include "host/supports/editable/support_data.h"
 #include "host/supports/editable/support_stage.h"
 #include "host/view/camera_controller.h"
@@ -172,6 +174,44 @@ TEST_F(EditMode, LeavingClearsTheEditableSupportsAndTheLifts) {
     EXPECT_TRUE(points(*model).empty());
     EXPECT_FALSE(model->hasSupport());
     EXPECT_NEAR(model->globalSpaceBox().min.z(), 0, 1e-4);
+}
+
+/// The first pixel near `around` that shows an element of type `type`.
+std::optional<QPoint> pixelShowing(orbit_kernel::SlaUserType type, const QPoint& around, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const orbit_kernel::ComponentInfo info = orbit_kernel::pickComponentInfo(around + QPoint(dx, dy));
+            if (info.component && info.component->entity()->type() == type) return around + QPoint(dx, dy);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(EditMode, DraggingAHeadMovesItsPointOverTheModelAsOneUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({30, 20, 10}));
+    enter();
+    addUnder(*model, {{0.3f, 0.5f}});
+    const QVector3D start = points(*model).at(0);
+    CameraController::instance().orbit({0, 120});  // from below and aslant, so that the pillar hides no head
+    const std::optional<QPoint> head = pixelShowing(orbit_kernel::SlaUserType::Head, onScreen(start), 20);
+    ASSERT_TRUE(head);
+
+    const QVector3D goal = underside(*model, 0.7f, 0.4f);
+    op.setDLPOperationMode(DLPOperationMode::Edit);
+    const int steps = op.undoStack()->count();
+    mouse(QEvent::MouseButtonPress, *head);
+    for (int i = 1; i <= 4; ++i) {
+        mouse(QEvent::MouseMove, onScreen(start + (goal - start) * (i / 4.f)));
+    }
+    mouse(QEvent::MouseButtonRelease, onScreen(goal));
+    ASSERT_EQ(points(*model).size(), 1u);
+    EXPECT_THAT(points(*model)[0], kit::IsNear(goal, 2 * pixelReach()));
+    EXPECT_EQ(op.undoStack()->count(), steps + 1);
+
+    op.undoStack()->undo();
+    EXPECT_THAT(points(*model).at(0), kit::IsNear(start, 1e-4f));
+    op.undoStack()->redo();
+    EXPECT_THAT(points(*model).at(0), kit::IsNear(goal, 2 * pixelReach()));
 }
 
 TEST_F(EditMode, TheMinimalModeSelectsModelAfterModelAndFollowsTheSelectionOnlyWhileAttached) {
