@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QUndoStack>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "host/supports/editable/support_stage.h"
 #include "host/view/camera_controller.h"
 #include "host/view/scene_input.h"
+#include "plugins/support/cache/support_cache.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 #include "plugins/support/edit_mode/support_op.h"
 #include "tests/host/host_fixture.h"
@@ -174,6 +177,34 @@ TEST_F(EditMode, LeavingClearsTheEditableSupportsAndTheLifts) {
     EXPECT_TRUE(points(*model).empty());
     EXPECT_FALSE(model->hasSupport());
     EXPECT_NEAR(model->globalSpaceBox().min.z(), 0, 1e-4);
+}
+
+TEST_F(EditMode, ResultFilesGiveTheSelectedModelsSupportsInSelectionOrderEachAsOneUndoStep) {
+    ModelN* first = addModel(hostmesh::makeCuboid({20, 20, 10}), "first.stl");
+    ModelN* second = addModel(hostmesh::makeCuboid({20, 20, 10}), "second.stl");
+    orbit_kernel::selectAll();
+    enter();
+    const QVector3D target = underside(*first, 0.3f, 0.6f);
+    const QVector3D local = target - first->localPosition();
+    ASSERT_TRUE(QDir().mkpath(supportCacheFolder()));
+    QFile file(supportCacheFolder() + "/result_0.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"([1, "two", {"Pos": {"x": %1, "y": %2, "z": %3}, "Normal": {"x": 0, "y": 0, "z": -1}}])")
+                   .arg(local.x())
+                   .arg(local.y())
+                   .arg(local.z())
+                   .toUtf8());
+    file.close();
+    QFile::remove(supportCacheFolder() + "/result_1.json");
+
+    const int steps = op.undoStack()->count();
+    op.autoVexaGenerateSupport();
+    EXPECT_THAT(points(*first), testing::ElementsAre(kit::IsNear(target, 1e-3f)));
+    EXPECT_TRUE(points(*second).empty());
+    EXPECT_EQ(op.undoStack()->count(), steps + 2);  // one for each model, also the one without a file
+    op.undoStack()->undo();
+    op.undoStack()->undo();
+    EXPECT_TRUE(points(*first).empty());
 }
 
 /// The first pixel near `around` that shows an element of type `type`.
