@@ -20,7 +20,10 @@ protected:
         orbit_kernel::Preferences::instance().setProperty("exportSlicePath", output);
         supportFlow = createDouble(R"(QtObject {
             property string calls
+            property bool haveSupport: false
             signal setSuccess()
+            function startProcessSupport() {}
+            function endProcessSupport() {}
             function setIsOnePiecePrintType(on) { calls += "onePiece(" + on + ") " }
         })");
         orbit_kernel::registerObject("Command.SupportWorkFlow", supportFlow);

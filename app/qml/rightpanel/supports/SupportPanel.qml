@@ -15,7 +15,8 @@ Item {
     property int manualMode: -1  // -1 none, 0 adding, 1 deleting
     property bool canComplete: false
 
-    readonly property bool haveSupport: workFlow ? workFlow.haveSupport : false
+    readonly property bool ready: workFlow !== null && para !== null  // both come with the support plug-in
+    readonly property bool haveSupport: ready && workFlow.haveSupport
     readonly property bool withBase: para ? para.bbBottomShape !== 0 : false
 
     function rounded(height) { return Math.round(height * 10) / 10 }
@@ -63,11 +64,12 @@ Item {
     }
 
     objectName: "supportPanel"
+    enabled: ready
     implicitWidth: Constants.px(280)
     implicitHeight: Constants.px(mainWindow.height < 786 ? 610 : 786)
 
     Component.onCompleted: {
-        if (!workFlow || !para)
+        if (!ready)
             return
         const remembered = rounded(para.gHeightFromPlatform)
         workFlow.startProcessSupport()
@@ -79,7 +81,7 @@ Item {
     }
     Component.onDestruction: {
         advanced.visible = false
-        if (workFlow)
+        if (ready)
             workFlow.endProcessSupport()
     }
 
