@@ -207,6 +207,33 @@ TEST_F(EditMode, ResultFilesGiveTheSelectedModelsSupportsInSelectionOrderEachAsO
     EXPECT_TRUE(points(*first).empty());
 }
 
+TEST_F(EditMode, TreeGenerationReplacesTheSupportsOfTheSelectionInTheBackgroundWithoutAnUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({20, 20, 10}));
+    enter();
+    addUnder(*model, {{0.5f, 0.5f}});
+    const int steps = op.undoStack()->count();
+
+    std::size_t generated = 0;
+    for (const int type : {2, 0}) {
+        SCOPED_TRACE(type);
+        waitForJobs();  // a busy executor refuses the run
+        op.autoGenerateSupport(type);
+        waitForJobs();
+        EXPECT_EQ(op.pointGenType(), type);
+        EXPECT_EQ(model->supportData()->supportPointGenType(), type);
+
+        std::vector<QVector3D> points, normals;
+        model->getSupportPoint(points, normals);
+        ASSERT_FALSE(points.empty());
+        for (const QVector3D& point : points) EXPECT_NEAR(point.z(), kLift, 1e-3);  // only the bottom overhangs
+        if (type == 0) {
+            EXPECT_EQ(points.size(), generated);  // the earlier run's supports are gone
+        }
+        generated = points.size();
+    }
+    EXPECT_EQ(op.undoStack()->count(), steps);
+}
+
 /// The first pixel near `around` that shows an element of type `type`.
 std::optional<QPoint> pixelShowing(orbit_kernel::SlaUserType type, const QPoint& around, int reach) {
     for (int dy = -reach; dy <= reach; ++dy) {
