@@ -25,6 +25,7 @@ protected:
             function addSupport() { note("add") }
             function deleteSupport() { note("delete") }
             function editComplete() { note("complete") }
+            function editSupport() { note("edit") }
             function setIsOnePiecePrintType(on) {}
         })");
         para = createDouble(R"(QtObject {
@@ -83,6 +84,9 @@ TEST_F(SupportPanel, OpeningTakesThePlatformHeightAndClosingEndsTheSupportMode) 
     EXPECT_EQ(para->property("gHeightFromPlatform").toDouble(), 6);  // no supports to lose
     EXPECT_FALSE(isEnabled("supportAll"));
     EXPECT_TRUE(isEnabled("supportAdvanced"));
+
+    press(Qt::Key_E);  // the way into dragging support elements
+    EXPECT_EQ(takeCalls(), "edit");
 
     evaluate("mainWindow.curState = 0");
     EXPECT_EQ(takeCalls(), "end");
