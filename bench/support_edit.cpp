@@ -24,9 +24,9 @@ namespace {
 
 using namespace orbit_kernel;
 
-constexpr int kSide = 45;  // supports along each side of the plate: about 2,000 in all
+constexpr int kSide = 45;      // supports along each side of the plate: about 2,000 in all
 constexpr float kPlate = 180;  // mm
-constexpr float kLift = 5;  // mm
+constexpr float kLift = 5;     // mm
 
 void mouse(QEvent::Type type, const QPoint& at) {
     QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -92,11 +92,9 @@ int main(int argc, char** argv) {
     op.setDLPOperationMode(DLPOperationMode::Delete);
     hover(under(at(40), at(40)));
     int side = 0;
-    bench::reportTime("One hover over a support in delete mode", bench::seconds([&] {
-                          hover(under(at(++side % 2 ? 20 : 30), at(22)));
-                      }, 20));
-    bench::reportTime("One delete click with 2,000 supports",
-                      bench::seconds([&] { click(under(at(13), at(13))); }));
+    bench::reportTime("One hover over a support in delete mode",
+                      bench::seconds([&] { hover(under(at(++side % 2 ? 20 : 30), at(22))); }, 20));
+    bench::reportTime("One delete click with 2,000 supports", bench::seconds([&] { click(under(at(13), at(13))); }));
     // The first pick after a change has to see the scene anew.
     bench::reportTime("An add click and a delete click right after it", bench::seconds([&] {
                           op.setDLPOperationMode(DLPOperationMode::Add);
@@ -106,7 +104,8 @@ int main(int argc, char** argv) {
                       }));
     std::vector<QVector3D> left;
     plate->getSupportPoint(left, normals);
-    bench::reportFigure("Supports deleted by each delete click", static_cast<double>(points.size() + 2 - left.size()) / 2, "");
+    bench::reportFigure("Supports deleted by each delete click",
+                        static_cast<double>(points.size() + 2 - left.size()) / 2, "");
     setOperationMode(nullptr);
     return 0;
 }
