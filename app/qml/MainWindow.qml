@@ -72,7 +72,9 @@ T.ApplicationWindow {
 
     function supportKeyEvent(key, modifiers) {
         const supportFlow = VestaContext.obj("Command.SupportFlow")
+        const workFlow = VestaContext.obj("Command.SupportWorkFlow")
         if (key === Qt.Key_Delete && supportFlow) supportFlow.shortCutDeleteSupport()
+        else if (key === Qt.Key_E && modifiers === Qt.NoModifier && workFlow) workFlow.editSupport()
         else if (key === Qt.Key_Z && modifiers === Qt.ControlModifier) zvkernel_undo.undo()
         else if (key === Qt.Key_Y && modifiers === Qt.ControlModifier) zvkernel_undo.redo()
     }

@@ -1,12 +1,14 @@
 #include "host/printers/support_config_controller.h"
 
 #include <QDir>
+#include <QFile>
 #include <utility>
 
 #include "host/files/commands.h"
 #include "host/files/user_files.h"
 #include "host/kernel/folders.h"
 #include "host/printers/printer_controller.h"
+#include "host/ui/file_dialogs.h"
 #include "host/ui/kernel_ui.h"
 
 namespace orbit_kernel {
@@ -34,13 +36,19 @@ SupportProfile readProfile(const QString& path) {
     return profile;
 }
 
-bool writeProfile(const SupportProfile& profile, const QString& folder) {
+/// Answers the path written, or an empty one after telling the user why not.
+QString writeProfile(const SupportProfile& profile, const QString& folder) {
     QString text;
     for (const QString& key : profile.keys()) text += key + '=' + profile[key] + '\n';
     const QString path = unusedPath(folder, fileStemOf(profile[kName]), kSuffix);
     const bool written = mkMutiDir(folder) && writeSmallFile(path, text.toUtf8());
     if (!written) showMessage(writeFailureText(path));
-    return written;
+    return written ? path : QString();
+}
+
+/// Asks for a folder, starting in the user's documents.
+void askProfileFolder(const QString& title, std::function<void(const QString&)> chosen) {
+    zvkernel::askFolder({title, QDir::homePath(), {}}, std::move(chosen));
 }
 
 }  // namespace
@@ -48,6 +56,8 @@ bool writeProfile(const SupportProfile& profile, const QString& folder) {
 SupportConfigController::SupportConfigController() : m_printer(PrinterController::instance().currentPrinterName()) {
     connect(&ConfigurationManager::instance().setting(), &CommonSetting::changed, this,
             &SupportConfigController::valuesChanged);
+    connect(&ConfigurationManager::instance(), &ConfigurationManager::heightChanged, this,
+            &SupportConfigController::heightChanged);
     connect(&PrinterController::instance(), &PrinterController::currentChanged, this, [this] {
         const QString printer = PrinterController::instance().currentPrinterName();
         if (std::exchange(m_printer, printer) != printer) chooseForResin();
@@ -56,9 +66,11 @@ SupportConfigController::SupportConfigController() : m_printer(PrinterController
 
 void SupportConfigController::loadProfiles() {
     m_profiles.clear();
+    m_files.clear();
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
             m_profiles << readProfile(file.filePath());
+            m_files << file.filePath();
         } catch (const UserError& error) {
             showMessage(openFailureText(file.filePath(), error.what()));
         }
@@ -132,16 +144,76 @@ void SupportConfigController::adopt(SupportProfile profile) {
         profile[kName] = wanted + " (" + QString::number(number) + ')';
     }
     if (!m_profiles.contains(profile)) {
-        if (!writeProfile(profile, ownFolder())) return;
+        const QString path = writeProfile(profile, ownFolder());
+        if (path.isEmpty()) return;
         m_profiles << profile;
+        m_files << path;
     }
     changeCurSupportType(visSupports().indexOf(profile[kName]));
 }
 
 void SupportConfigController::exportText(const QString& folder) {
-    if (curSupportType() < 0 || !writeProfile(values(), folder)) return;
+    if (curSupportType() < 0 || writeProfile(values(), folder).isEmpty()) return;
     m_savedValues = values();
     emit valuesChanged();
+}
+
+int SupportConfigController::indexOfCurrent() const {
+    if (bisDefault()) return -1;
+    for (int i = 0; i < m_profiles.size(); ++i) {
+        if (m_profiles[i][kName] == values()[kName] && !m_files[i].startsWith(':')) return i;
+    }
+    return -1;
+}
+
+void SupportConfigController::resetProfileData() {
+    const int index = curSupportType();
+    if (index >= 0) choose(offered().at(index));
+}
+
+void SupportConfigController::removeSupportProfile() {
+    const int index = indexOfCurrent();
+    if (index < 0) return;
+    if (!QFile::remove(m_files[index])) return showMessage(writeFailureText(m_files[index]));
+    m_profiles.removeAt(index);
+    m_files.removeAt(index);
+    chooseForResin();
+}
+
+void SupportConfigController::renameProfileName(const QString& name) {
+    const int index = indexOfCurrent();
+    const QString wanted = name.trimmed();
+    if (index < 0 || wanted.isEmpty() || visSupports().contains(wanted)) return;
+    SupportProfile renamed = values();
+    renamed[kName] = wanted;
+    const QString path = writeProfile(renamed, ownFolder());
+    if (path.isEmpty()) return;
+    QFile::remove(m_files[index]);
+    m_profiles[index] = renamed;
+    m_files[index] = path;
+    choose(renamed);
+}
+
+void SupportConfigController::importSupportProfile() {
+    askProfileFolder(tr("Import support configurations"), [this](const QString& folder) { importText(folder); });
+}
+
+void SupportConfigController::exportCurSupportProfile() {
+    askProfileFolder(tr("Export support configuration"), [this](const QString& folder) {
+        if (curSupportType() < 0 || writeProfile(values(), folder).isEmpty()) return;
+        m_savedValues = values();
+        emit valuesChanged();
+        emit saveProfileResult(/*isSingle=*/true);
+    });
+}
+
+void SupportConfigController::exportAllSupportProfiles() {
+    askProfileFolder(tr("Export all support configurations"), [this](const QString& folder) {
+        for (const SupportProfile& profile : offered()) {
+            if (writeProfile(profile, folder).isEmpty()) return;
+        }
+        emit saveProfileResult(/*isSingle=*/false);
+    });
 }
 
 }  // namespace orbit_kernel

@@ -16,6 +16,8 @@ class SupportConfigController : public QObject, public zvkernel::Service<Support
     Q_PROPERTY(int curSupportType READ curSupportType NOTIFY curSupportTypeChanged)
     Q_PROPERTY(bool bisDefault READ bisDefault NOTIFY curSupportTypeChanged)
     Q_PROPERTY(bool bisDefaultSupportsChanged READ bisDefaultSupportsChanged NOTIFY valuesChanged)
+    /// mm; that of `ConfigurationManager`.
+    Q_PROPERTY(float fHeightFromPlatform READ fHeightFromPlatform WRITE setfHeightFromPlatform NOTIFY heightChanged)
 
 public:
     SupportConfigController();
@@ -37,6 +39,20 @@ public:
     Q_INVOKABLE void setfrontResinName(const QString& name);
     Q_INVOKABLE void setfrontThickness(const QString& thickness);
 
+    static float fHeightFromPlatform() { return ConfigurationManager::instance().fHeightFromPlatform(); }
+    static void setfHeightFromPlatform(float height) { ConfigurationManager::instance().setHeightFromPlatform(height); }
+
+    /// Drops the edits of the current profile.
+    Q_INVOKABLE void resetProfileData();
+    /// Deletes the current profile, and its file, unless it is built in.
+    Q_INVOKABLE void removeSupportProfile();
+    /// Renames the current profile, unless it is built in or the name is empty or taken.
+    Q_INVOKABLE void renameProfileName(const QString& name);
+    /// These ask for the folder first.
+    Q_INVOKABLE void importSupportProfile();
+    Q_INVOKABLE void exportCurSupportProfile();
+    Q_INVOKABLE void exportAllSupportProfiles();
+
     /// Imports every support profile of the folder.
     Q_INVOKABLE void importText(const QString& folder);
     /// Writes the current profile, when there is one, into a new file of the folder.
@@ -45,14 +61,20 @@ public:
 signals:
     void curSupportTypeChanged();
     void valuesChanged();
+    void heightChanged();
+    /// After an export; `isSingle` when only the current profile was written.
+    void saveProfileResult(bool isSingle);
 
 private:
     QList<SupportProfile> offered() const;
     void choose(const SupportProfile& profile);
     void chooseForResin();
     void adopt(SupportProfile profile);
+    /// Of a profile of the user's, in the order of `m_profiles`; empty for a built-in one.
+    int indexOfCurrent() const;
 
     QList<SupportProfile> m_profiles;
+    QStringList m_files;  ///< where each of `m_profiles` was read from
     SupportProfile m_savedValues;
     QString m_printer;
     QString m_resin;

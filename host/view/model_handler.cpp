@@ -24,7 +24,10 @@ bool modelsMayMove() {
     return state == ViewState::Prepare || state == ViewState::Layout;
 }
 
-bool extendsSelection(const QMouseEvent* event) { return event->modifiers() & Qt::ControlModifier; }
+bool extendsSelection(const QMouseEvent* event) {
+    const viewkit_3d::SceneOperateMode* mode = SceneInput::instance().mode();
+    return (event->modifiers() & Qt::ControlModifier) || (mode && mode->shouldMultipleSelect());
+}
 
 bool handlePlainKey(int key, bool shift) {
     const QList<ModelN*> models = selectionms();

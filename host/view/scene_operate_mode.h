@@ -50,6 +50,8 @@ public:
 
     /// A line that tells the user what to do, shown over the view.
     virtual QString hint() const { return {}; }
+    /// A click on a model adds it to the selection, or takes it out, as with Ctrl held.
+    virtual bool shouldMultipleSelect() const { return false; }
 
     // For a mode in which the user chooses supports to delete, and is then asked about them.
     virtual bool isDeleting() const { return false; }

@@ -39,10 +39,11 @@ protected:
 };
 
 TEST_F(Dialogs, EachAnswerReachesTheReceiverAndClosesTheDialog) {
-    QObject* receiver = createRecorder({"accept", "cancel", "skiped", "saveZV3D", "resetPlatform", "repairAccept",
-                                        "adaptTempModels", "clearTempModels", "ignoreTempModels", "setBaseHeight",
-                                        "setMaxHeight", "setMeshWidth", "setLighterOrDarker", "setBlur"},
-                                       R"(function getMessageText() { return "From the receiver" }
+    QObject* receiver =
+        createRecorder({"accept", "cancel", "skiped", "saveZV3D", "resetPlatform", "repairAccept", "adaptTempModels",
+                        "clearTempModels", "ignoreTempModels", "setBaseHeight", "setMaxHeight", "setMeshWidth",
+                        "setLighterOrDarker", "setBlur", "deleteSupports", "cancelDeleteSupports"},
+                       R"(function getMessageText() { return "From the receiver" }
            function getFacesizeAll() { return 1200 }
            function getVerticessizeAll() { return 602 }
            function getshellsAll() { return 1 }
@@ -65,6 +66,10 @@ TEST_F(Dialogs, EachAnswerReachesTheReceiverAndClosesTheDialog) {
         {"ImportImageDlg", "", "meshWidth", "100.00", "dialogAccept",
          "setBaseHeight(0.4) setMaxHeight(2.5) setMeshWidth(100) setLighterOrDarker(0) setBlur(1) accept()"},
         {"ImportImageDlg", "", "meshWidth", "100.00", "dialogCancel", "cancel()"},
+        {"DeleteSupportDlg", "", "messageText", "Delete Support?Support can't be restored", "dialogAccept",
+         "deleteSupports()"},
+        {"DeleteSupportDlg", "", "messageText", "Delete Support?Support can't be restored", "dialogClose",
+         "cancelDeleteSupports()"},
     };
     for (const auto& [dialog, text, label, shown, button, calls] : cases) {
         SCOPED_TRACE(dialog);

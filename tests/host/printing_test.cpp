@@ -142,6 +142,26 @@ TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
     EXPECT_EQ(supports.values()["mDiameter"], "1");
 }
 
+TEST_F(Printing, AUserSupportProfileIsResetRenamedAndRemovedAlsoOnDisk) {
+    auto& supports = SupportConfigController::instance();
+    writeSmallFile(home / "mine.vbsupport", "displaySupportName=Mine\nmDiameter=1\n");
+    supports.importText(home / "");
+    ASSERT_EQ(supports.values()["displaySupportName"], "Mine");
+    ConfigurationManager::instance().setting().setValue("mDiameter", "3");
+    supports.resetProfileData();
+    EXPECT_EQ(supports.values()["mDiameter"], "1");
+
+    supports.renameProfileName(" Ours ");
+    supports.loadProfiles();  // as after a restart
+    EXPECT_TRUE(supports.visSupports().contains("Ours"));
+    EXPECT_FALSE(supports.visSupports().contains("Mine"));
+
+    supports.changeCurSupportType(supports.visSupports().indexOf("Ours"));
+    supports.removeSupportProfile();
+    supports.loadProfiles();
+    EXPECT_FALSE(supports.visSupports().contains("Ours"));
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);

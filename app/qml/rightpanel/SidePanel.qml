@@ -29,6 +29,7 @@ Rectangle {
                 id: supportPanel
                 anchors.fill: parent
                 active: side.supportsShown
+                source: "supports/SupportPanel.qml"
             }
         }
         FlowButtons {

@@ -1,0 +1,309 @@
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QUndoStack>
+#include <cmath>
+#include <optional>
+
+#include "host/mesh/standard_shapes.h"
+#include "host/scene/model_n.h"
+#include "host/scene/model_selector.h"
+#include "host/supports/editable/chunk_entity.h"
+#include "host/supports/editable/support_data.h"
+#include "host/supports/editable/support_stage.h"
+#include "host/view/camera_controller.h"
+#include "host/view/scene_input.h"
+#include "plugins/support/cache/support_cache.h"
+#include "plugins/support/edit_mode/dlp_support_op.h"
+#include "plugins/support/edit_mode/support_op.h"
+#include "tests/host/host_fixture.h"
+#include "tests/kit/qt/log_capture.h"
+
+namespace {
+
+using orbit_kernel::CameraController;
+using orbit_kernel::DLPSupportOp;
+using orbit_kernel::ModelN;
+using orbit_kernel::SceneInput;
+
+constexpr float kLift = 5;  // mm above the platform, so that the bottom faces need supports
+
+/// The support mode over lifted boxes, seen from below, driven through the scene's own input.
+class EditMode : public kit::HostTest {
+protected:
+    EditMode() {
+        CameraController::instance().setViewport({1200, 900});
+        CameraController::instance().lookFrom(CameraController::Side::Bottom);
+    }
+    ~EditMode() override { orbit_kernel::setOperationMode(nullptr); }
+
+    void enter() {
+        orbit_kernel::setOperationMode(&op);
+        op.liftModelZ(kLift);
+    }
+
+    /// How far a click can land from a point of the bottom faces, through rounding to a pixel.
+    static float pixelReach() {
+        const CameraController& camera = CameraController::instance();
+        const QPointF step = camera.project({1, 0, kLift}) - camera.project({0, 0, kLift});
+        return std::sqrt(2.f) / std::hypot(step.x(), step.y());
+    }
+    static QPoint onScreen(const QVector3D& point) { return CameraController::instance().project(point).toPoint(); }
+    /// A point on the bottom face of `model`, at fractions of its box.
+    static QVector3D underside(const ModelN& model, float fx, float fy) {
+        const hostmesh::Box box = model.globalSpaceBox();
+        return {box.min.x() + fx * box.size().x(), box.min.y() + fy * box.size().y(), box.min.z()};
+    }
+
+    static void mouse(QEvent::Type type, const QPoint& at) {
+        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        if (type == QEvent::MouseButtonPress) SceneInput::instance().mousePress(&event);
+        if (type == QEvent::MouseMove) SceneInput::instance().mouseMove(&event);
+        if (type == QEvent::MouseButtonRelease) SceneInput::instance().mouseRelease(&event);
+    }
+    static void click(const QPoint& at) {
+        mouse(QEvent::MouseButtonPress, at);
+        mouse(QEvent::MouseButtonRelease, at);
+    }
+    static void drag(const QPoint& from, const QPoint& to) {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, (from + to) / 2);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+    }
+
+    static std::vector<QVector3D> points(const ModelN& model) {
+        std::vector<QVector3D> points, normals;
+        model.getSupportPoint(points, normals);
+        return points;
+    }
+    /// Adds supports by clicks under the given fractions of the box.
+    void addUnder(ModelN& model, std::initializer_list<std::pair<float, float>> spots) {
+        op.setDLPOperationMode(DLPOperationMode::Add);
+        for (const auto& [fx, fy] : spots) click(onScreen(underside(model, fx, fy)));
+    }
+
+    DLPSupportOp op;
+};
+
+TEST_F(EditMode, ClicksAddAndDeleteOneSupportEachAndEveryClickIsOneUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({30, 20, 10}));
+    enter();
+    ASSERT_NEAR(model->globalSpaceBox().min.z(), kLift, 1e-4);
+
+    addUnder(*model, {{0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f}});
+    const std::vector<QVector3D> added = points(*model);
+    ASSERT_EQ(added.size(), 3u);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_THAT(added[i], kit::IsNear(underside(*model, 0.25f * (i + 1), 0.5f), pixelReach()));
+    }
+    std::vector<QVector3D> normals, ignored;
+    model->getSupportPoint(ignored, normals);
+    for (const QVector3D& normal : normals) EXPECT_THAT(normal, kit::IsNear(QVector3D(0, 0, -1), 1e-4f));
+    EXPECT_TRUE(model->selected());
+
+    // Seen from below the middle support's foot covers its head, so a click there names that support.
+    op.setDLPOperationMode(DLPOperationMode::Delete);
+    click(onScreen(underside(*model, 0.5f, 0.5f)));
+    const std::vector<QVector3D> left = points(*model);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_THAT(left, testing::UnorderedElementsAre(kit::IsNear(added[0], 1e-4f), kit::IsNear(added[2], 1e-4f)));
+
+    // A click on the model itself, beside every support, deletes nothing and records nothing.
+    const int steps = op.undoStack()->count();
+    click(onScreen(underside(*model, 0.1f, 0.1f)));
+    EXPECT_EQ(points(*model).size(), 2u);
+    EXPECT_EQ(op.undoStack()->count(), steps);
+
+    EXPECT_EQ(steps, 4);
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*model).size(), 3u);
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*model).size(), 2u);
+    op.undoStack()->redo();
+    op.undoStack()->redo();
+    EXPECT_EQ(points(*model).size(), 2u);
+}
+
+TEST_F(EditMode, ARectangleChoosesTheSupportsOfOneModelUntilAcceptedOrCancelled) {
+    ModelN* left = addModel(hostmesh::makeCuboid({20, 20, 10}), "left.stl");
+    ModelN* right = addModel(hostmesh::makeCuboid({20, 20, 10}), "right.stl");
+    orbit_kernel::selectAll();
+    enter();
+    addUnder(*left, {{0.2f, 0.2f}, {0.3f, 0.8f}, {0.8f, 0.8f}});
+    addUnder(*right, {{0.5f, 0.5f}});
+    ASSERT_EQ(points(*left).size(), 3u);
+    ASSERT_EQ(points(*right).size(), 1u);
+
+    op.setDLPOperationMode(DLPOperationMode::Delete);
+    const struct {
+        const char* name;
+        QVector3D from, to;
+        bool chosen;
+    } rectangles[] = {
+        {"both models", underside(*left, -0.1f, 0.1f), underside(*right, 1.1f, 0.9f), false},
+        {"a line", underside(*left, 0.1f, 0.7f), underside(*left, 0.9f, 0.7f), false},
+        {"two supports", underside(*left, 0.1f, 0.7f), underside(*left, 0.9f, 0.95f), true},
+    };
+    for (const auto& [name, from, to, chosen] : rectangles) {
+        SCOPED_TRACE(name);
+        drag(onScreen(from), onScreen(to));
+        EXPECT_EQ(op.hasDeletedSupportChoose(), chosen);
+    }
+
+    op.cancel();
+    EXPECT_FALSE(op.hasDeletedSupportChoose());
+    EXPECT_EQ(points(*left).size(), 3u);
+
+    drag(onScreen(underside(*left, 0.1f, 0.7f)), onScreen(underside(*left, 0.9f, 0.95f)));
+    ASSERT_TRUE(op.hasDeletedSupportChoose());
+    op.accept();
+    EXPECT_FALSE(op.hasDeletedSupportChoose());
+    EXPECT_THAT(points(*left), testing::ElementsAre(kit::IsNear(underside(*left, 0.2f, 0.2f), pixelReach())));
+    EXPECT_EQ(points(*right).size(), 1u);
+
+    op.undoStack()->undo();
+    EXPECT_EQ(points(*left).size(), 3u);
+}
+
+TEST_F(EditMode, LeavingClearsTheEditableSupportsAndTheLifts) {
+    ModelN* model = addModel(hostmesh::makeCuboid({20, 20, 10}));
+    enter();
+    addUnder(*model, {{0.5f, 0.5f}});
+    ASSERT_EQ(points(*model).size(), 1u);
+
+    orbit_kernel::setOperationMode(nullptr);
+    EXPECT_TRUE(points(*model).empty());
+    EXPECT_FALSE(model->hasSupport());
+    EXPECT_NEAR(model->globalSpaceBox().min.z(), 0, 1e-4);
+}
+
+TEST_F(EditMode, ResultFilesGiveTheSelectedModelsSupportsInSelectionOrderEachAsOneUndoStep) {
+    ModelN* first = addModel(hostmesh::makeCuboid({20, 20, 10}), "first.stl");
+    ModelN* second = addModel(hostmesh::makeCuboid({20, 20, 10}), "second.stl");
+    orbit_kernel::selectAll();
+    enter();
+    const QVector3D target = underside(*first, 0.3f, 0.6f);
+    const QVector3D local = target - first->localPosition();
+    ASSERT_TRUE(QDir().mkpath(supportCacheFolder()));
+    QFile file(supportCacheFolder() + "/result_0.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString(R"([1, "two", {"Pos": {"x": %1, "y": %2, "z": %3}, "Normal": {"x": 0, "y": 0, "z": -1}}])")
+                   .arg(local.x())
+                   .arg(local.y())
+                   .arg(local.z())
+                   .toUtf8());
+    file.close();
+    QFile::remove(supportCacheFolder() + "/result_1.json");
+
+    const int steps = op.undoStack()->count();
+    op.autoVexaGenerateSupport();
+    EXPECT_THAT(points(*first), testing::ElementsAre(kit::IsNear(target, 1e-3f)));
+    EXPECT_TRUE(points(*second).empty());
+    EXPECT_EQ(op.undoStack()->count(), steps + 2);  // one for each model, also the one without a file
+    op.undoStack()->undo();
+    op.undoStack()->undo();
+    EXPECT_TRUE(points(*first).empty());
+}
+
+TEST_F(EditMode, TreeGenerationReplacesTheSupportsOfTheSelectionInTheBackgroundWithoutAnUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({20, 20, 10}));
+    enter();
+    addUnder(*model, {{0.5f, 0.5f}});
+    const int steps = op.undoStack()->count();
+
+    std::size_t generated = 0;
+    for (const int type : {2, 0}) {
+        SCOPED_TRACE(type);
+        waitForJobs();  // a busy executor refuses the run
+        op.autoGenerateSupport(type);
+        waitForJobs();
+        EXPECT_EQ(op.pointGenType(), type);
+        EXPECT_EQ(model->supportData()->supportPointGenType(), type);
+
+        std::vector<QVector3D> points, normals;
+        model->getSupportPoint(points, normals);
+        ASSERT_FALSE(points.empty());
+        for (const QVector3D& point : points) EXPECT_NEAR(point.z(), kLift, 1e-3);  // only the bottom overhangs
+        if (type == 0) {
+            EXPECT_EQ(points.size(), generated);  // the earlier run's supports are gone
+        }
+        generated = points.size();
+    }
+    EXPECT_EQ(op.undoStack()->count(), steps);
+}
+
+/// The first pixel near `around` that shows an element of type `type`.
+std::optional<QPoint> pixelShowing(orbit_kernel::SlaUserType type, const QPoint& around, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const orbit_kernel::ComponentInfo info = orbit_kernel::pickComponentInfo(around + QPoint(dx, dy));
+            if (info.component && info.component->entity()->type() == type) return around + QPoint(dx, dy);
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(EditMode, DraggingAHeadMovesItsPointOverTheModelAsOneUndoStep) {
+    ModelN* model = addModel(hostmesh::makeCuboid({30, 20, 10}));
+    enter();
+    addUnder(*model, {{0.3f, 0.5f}});
+    const QVector3D start = points(*model).at(0);
+    CameraController::instance().orbit({0, 120});  // from below and aslant, so that the pillar hides no head
+    const std::optional<QPoint> head = pixelShowing(orbit_kernel::SlaUserType::Head, onScreen(start), 20);
+    ASSERT_TRUE(head);
+
+    const QVector3D goal = underside(*model, 0.7f, 0.4f);
+    op.setDLPOperationMode(DLPOperationMode::Edit);
+    const int steps = op.undoStack()->count();
+    mouse(QEvent::MouseButtonPress, *head);
+    for (int i = 1; i <= 4; ++i) {
+        mouse(QEvent::MouseMove, onScreen(start + (goal - start) * (i / 4.f)));
+    }
+    mouse(QEvent::MouseButtonRelease, onScreen(goal));
+    ASSERT_EQ(points(*model).size(), 1u);
+    EXPECT_THAT(points(*model)[0], kit::IsNear(goal, 2 * pixelReach()));
+    EXPECT_EQ(op.undoStack()->count(), steps + 1);
+
+    op.undoStack()->undo();
+    EXPECT_THAT(points(*model).at(0), kit::IsNear(start, 1e-4f));
+    op.undoStack()->redo();
+    EXPECT_THAT(points(*model).at(0), kit::IsNear(goal, 2 * pixelReach()));
+}
+
+TEST_F(EditMode, TheMinimalModeSelectsModelAfterModelAndFollowsTheSelectionOnlyWhileAttached) {
+    CameraController::instance().lookFrom(CameraController::Side::Top);
+    ModelN* first = addModel(hostmesh::makeCuboid({20, 20, 10}), "first.stl");
+    ModelN* second = addModel(hostmesh::makeCuboid({20, 20, 10}), "second.stl");
+    const auto top = [](const ModelN& model) {
+        const hostmesh::Box box = model.globalSpaceBox();
+        return onScreen({box.center().x(), box.center().y(), box.max.z()});
+    };
+    const auto selectionLines = [](const kit::LogCapture& log) {
+        return log.text().count("SupportOp::onSelectionsChanged");
+    };
+
+    orbit_kernel::ModelSelector::instance().selectNone();
+    orbit_kernel::SupportOp mode;
+    orbit_kernel::setOperationMode(&mode);
+    const QVector3D before = first->globalSpaceBox().center();
+    {
+        kit::LogCapture log;
+        click(top(*first));
+        click(top(*second));
+        EXPECT_EQ(orbit_kernel::selectionms(), (QList<ModelN*>{first, second}));
+        click(top(*first));
+        EXPECT_EQ(orbit_kernel::selectionms(), QList<ModelN*>{second});
+        EXPECT_EQ(selectionLines(log), 3);
+    }
+    EXPECT_EQ(first->globalSpaceBox().center(), before);
+
+    orbit_kernel::setOperationMode(nullptr);
+    kit::LogCapture log;
+    click(top(*first));
+    EXPECT_EQ(orbit_kernel::selectionms(), QList<ModelN*>{first});
+    EXPECT_EQ(selectionLines(log), 0);
+}
+
+}  // namespace
