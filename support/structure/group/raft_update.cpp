@@ -47,15 +47,18 @@ void SupportGroupBase::updataRaft(Supports* cluster, Elements& removed, std::str
         cluster = ownCluster.get();
     }
 
+    std::vector<SupportStatus> statuses;
     for (Support* element : removed) {
+        statuses.push_back(element->status);
         element->status = SupportStatus::Removed;
         element->collectMark = true;
     }
-    // The new raft is built first, so that the old one stays when that fails.
+    // The new raft is built first, so that everything stays as it was when that fails.
     const Elements oldPieces = getAllSupport(SupportType::Raft);
     try {
         if (raftShape != "None") SupportRaft(raftShape).genRaft(cluster, model, /*outlineOnly=*/false, 10000, false);
     } catch (...) {
+        for (std::size_t i = 0; i < removed.size(); ++i) removed[i]->status = statuses[i];
         clearMarks(removed);
         throw;
     }

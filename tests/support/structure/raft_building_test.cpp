@@ -127,9 +127,11 @@ TEST_F(RaftBuilding, AGridOfAbsurdlyManyHolesFailsAndLeavesTheOldRaft) {
 
     // Some 2 m across, with holes every 0.3 mm.
     para.raft = {.raftShape = "Cross grid", .areaRatio = 10'000, .gridPolyLen = 0.2f, .gridWidth = 0.1f};
-    Elements removed;
+    Support* const column = group.getAllSupport(Main).at(0);
+    Elements removed{column};  // as a run lists what it replaces
     EXPECT_THROW(group.updataRaft(nullptr, removed, ""), std::runtime_error);
-    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(removed, Elements{column});
+    EXPECT_FALSE(column->isRemoved());
     EXPECT_EQ(&plate(), tray);
     EXPECT_EQ(group.getAllSupport(/*withAll=*/true).size(), elements);
     EXPECT_EQ(group.raftBox2D.min, trayBox.min);
