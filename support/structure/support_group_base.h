@@ -137,6 +137,7 @@ public:
     /// Builds a new raft (an empty `raftShape` means the configured one) and every column that stands on the platform
     /// again, into `cluster` or else a new one, which joins the group unless it stays empty.
     /// Appends what they replace to `removed`, WHICH THE CALLER MUST ERASE NEXT; what is in it already counts as gone.
+    /// Throws `std::runtime_error` for a raft that cannot be built, having changed nothing, not even `removed`.
     void updataRaft(Supports* cluster, std::vector<Support*>& removed, std::string raftShape);
     /// Appends the boss and pad under `element` and sets their `collectMark`. False for a column that ends in a joint.
     bool colGroundMainRelSups(Support* element, std::vector<Support*>& out) const;

@@ -13,8 +13,7 @@ void clearMarks(const Elements& elements) {
 }
 
 /// Answers whether the first piece was selected.
-bool retireRaft(const SupportGroupBase& group, Elements& removed) {
-    const Elements pieces = group.getAllSupport(SupportType::Raft);
+bool retireRaft(const Elements& pieces, Elements& removed) {
     const bool wasSelected = !pieces.empty() && pieces.front()->isSelected();
     for (Support* piece : pieces) piece->status = SupportStatus::Removed;
     removed.insert(removed.end(), pieces.rbegin(), pieces.rend());
@@ -48,18 +47,28 @@ void SupportGroupBase::updataRaft(Supports* cluster, Elements& removed, std::str
         cluster = ownCluster.get();
     }
 
+    std::vector<SupportStatus> statuses;
     for (Support* element : removed) {
+        statuses.push_back(element->status);
         element->status = SupportStatus::Removed;
         element->collectMark = true;
     }
-    const bool raftWasSelected = retireRaft(*this, removed);
+    // The new raft is built first, so that everything stays as it was when that fails.
+    const Elements oldPieces = getAllSupport(SupportType::Raft);
+    try {
+        if (raftShape != "None") SupportRaft(raftShape).genRaft(cluster, model, /*outlineOnly=*/false, 10000, false);
+    } catch (...) {
+        for (std::size_t i = 0; i < removed.size(); ++i) removed[i]->status = statuses[i];
+        clearMarks(removed);
+        throw;
+    }
+    const bool raftWasSelected = retireRaft(oldPieces, removed);
 
     raftSlicePaths.clear();
     if (raftShape == "None") {
         raftBox2D.reset();
-    } else {
-        SupportRaft(raftShape).genRaft(cluster, model, /*outlineOnly=*/false, 10000, false);
-        if (raftShape != "Bottom connected") genRaftSlicePaths(/*useGiven=*/false, 0, cluster);
+    } else if (raftShape != "Bottom connected") {
+        genRaftSlicePaths(/*useGiven=*/false, 0, cluster);
     }
 
     for (const Elements& parts : groundColumns(*this)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 #include "foundation/numeric_cast.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr double kGridPerMm = 1000;    // of the triangulation
 constexpr float kNarrowestBar = 0.1f;  // mm
 constexpr float kSmallestHole = 0.2f;  // mm; smaller ones would close in printing, so the plate stays solid
+// Twice what a plate of 220 x 125 mm holds at the finest grid; more would exhaust the memory, not fit a printer.
+constexpr double kMostHoles = 600'000;
 
 using Path = std::vector<FVector2D>;
 
@@ -64,6 +68,13 @@ std::vector<FVector3D> gridPlate(const ConvexRing& outline, const HolePattern& p
     if (!room.empty() && plate.gridPolyLen >= kSmallestHole) {
         const BoundBox2D box = boxOf(room);
         const DVector2D travel(box.size() - boxOf(pattern.hole).size());
+        const double places =
+            (std::floor(travel.x / pattern.pitch.x) + 2) * (std::floor(travel.y / pattern.pitch.y) + 1);
+        if (places > kMostHoles) {
+            throw std::runtime_error("the raft grid would have " + std::to_string(std::llround(places)) +
+                                     " holes, more than " + std::to_string(std::llround(kMostHoles)) +
+                                     ": make them larger or the raft smaller");
+        }
         const int columns = truncateTo(std::floor(travel.x / pattern.pitch.x)) + 1;
         const int rows = truncateTo(std::floor(travel.y / pattern.pitch.y)) + 1;
         for (int row = 0; row < rows; ++row) {

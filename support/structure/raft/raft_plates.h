@@ -1,7 +1,8 @@
 #pragma once
 
 // The closed meshes of the raft plates, as three corners for each triangle. Each stands on the height `ground`, and
-// takes its sizes from `plate`, whose thickness is positive.
+// takes its sizes from `plate`, whose thickness is positive. A grid plate that would need an absurd number of holes
+// throws `std::runtime_error` instead.
 
 #include "support/structure/raft/convex_ring.h"
 

@@ -150,21 +150,25 @@ void SupportRaft::genRaft(Supports* cluster, ModelBase* model, bool outlineOnly,
     group.collectNearGroundPos(feet, cluster);
 
     const ConvexRing outline = outlineOf(*model, feet);
+    std::unique_ptr<RaftSupport> plate(NewRaftObject());
+    const bool hasSize = plate->thickness > 0 && std::isfinite(plate->thickness + plate->height + plate->angle);
+    const bool hasPlate = !outlineOnly && hasSize && raftType != RaftSupport::BottomConnected && !outline.empty();
+    if (hasPlate) {
+        // First, as it may fail.
+        const auto trianglesOf = raftType == RaftSupport::Skate       ? trayTriangles
+                                 : raftType == RaftSupport::CrossGrid ? crossGridTriangles
+                                                                      : hexagonalGridTriangles;
+        plate->mesh.triangles(trianglesOf(outline, group.getZCoordGround(), *plate));
+    }
+
     const Points path(outline.begin(), outline.end());
     group.raftBox2D.set(path);
     group.raftProjOutlines.assign(path.empty() ? 0 : 1, path);
     group.raftProjBoxes.assign(path.empty() ? 0 : 1, group.raftBox2D);
-
-    std::unique_ptr<RaftSupport> plate(NewRaftObject());
-    const bool hasSize = plate->thickness > 0 && std::isfinite(plate->thickness + plate->height + plate->angle);
     if (outlineOnly || !hasSize) return;
     if (raftType == RaftSupport::BottomConnected) return connectFeet(distinctFeet(feet), group, *cluster);
-    if (outline.empty()) return;
+    if (!hasPlate) return;
 
-    const auto trianglesOf = raftType == RaftSupport::Skate       ? trayTriangles
-                             : raftType == RaftSupport::CrossGrid ? crossGridTriangles
-                                                                  : hexagonalGridTriangles;
-    plate->mesh.triangles(trianglesOf(outline, group.getZCoordGround(), *plate));
     plate->clearLoadMap();
     plate->setReBindVboAppendingFlag(true);
     group.raftBox2D.combine(plate->getBoundBox2D());

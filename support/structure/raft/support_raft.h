@@ -18,6 +18,7 @@ public:
 
     /// Adds the raft to `cluster`, which need not belong to the model's group yet; the feet in both count. Sets the
     /// group's `raftProjOutlines`, `raftProjBoxes` and `raftBox2D`, and with `outlineOnly` does nothing else.
+    /// Throws `std::runtime_error`, having changed nothing, for a grid with an absurd number of holes.
     void genRaft(Supports* cluster, ModelBase* model, bool outlineOnly, int /*unused*/, bool /*unused*/) const;
     /// A plate without triangles that holds the raft parameters. The caller owns it.
     RaftSupport* NewRaftObject() const;

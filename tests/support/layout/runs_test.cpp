@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "driver/exception_base.h"
+#include "support/structure/auto_add_support_base.h"
 #include "tests/kit/shared_pool.h"
 #include "tests/kit/thrown_text.h"
 #include "tests/support/layout/layout_scene.h"
@@ -292,6 +293,45 @@ TEST_F(Runs, NothingHappensBeforeInitAndInitAloneServesTheHandPlacer) {
     EXPECT_FLOAT_EQ(engine.params->mainUpClearance, 1.8f);
     EXPECT_FLOAT_EQ(engine.params->mainDownClearance, 2.2f);
     EXPECT_FLOAT_EQ(engine.params->smallPillarClearance, 1);
+}
+
+TEST_F(Runs, TheGroupsEntriesTakeTheLatestSettingsAndMarkEveryTip) {
+    Scene first(slab(8, 9, 14));
+    first.run();
+    const std::vector<DetermResultSupPnt> pnts = first.detection.params.backupResultPnts;
+    const std::vector<FVector3D> tips = first.tipPoints();
+    ASSERT_FALSE(tips.empty());
+
+    Scene scene(slab(8, 9, 14));
+    AutoAddSupportBase& entry = *scene.group.autoAddSupport;
+    const auto everyTipIsMarked = [&] {
+        return std::ranges::all_of(scene.all(), [](const Support* element) {
+            return !element->isTip() || (element->partner && element->partner->type == TouchModel);
+        });
+    };
+    para.general.supportSpacingFromModel = 5;  // read only when a run is prepared
+    const Elements made = entry.auotoCreateSupport2(/*allowModelContact=*/false, pnts);
+    EXPECT_EQ(scene.tipPoints(), tips);
+    EXPECT_THAT(made, testing::IsSubsetOf(scene.all()));
+    EXPECT_FALSE(scene.engine.params->modelContactAllowed);
+    EXPECT_FLOAT_EQ(scene.engine.params->mainUpClearance, 1.8f);
+    EXPECT_TRUE(everyTipIsMarked());
+
+    para.general.supportSpacingFromModel = 0.6;
+    entry.auotoCreateSupport(scene.listed, /*allowModelContact=*/true, SupEditStatus::Rebuild);
+    EXPECT_EQ(scene.tipPoints(), tips);
+    EXPECT_TRUE(scene.engine.params->modelContactAllowed);
+    EXPECT_FLOAT_EQ(scene.engine.params->mainUpClearance, 1.2f);
+    EXPECT_TRUE(everyTipIsMarked());
+
+    para.general.supportSpacingFromModel = 5;
+    Elements removed;
+    // An empty area removes nothing and supports the whole model once more.
+    const std::size_t before = scene.tipPoints().size();
+    entry.areaCreateSupport(/*noLowEdgeMove=*/false, {}, removed);
+    EXPECT_FLOAT_EQ(scene.engine.params->mainUpClearance, 1.8f);
+    EXPECT_THAT(removed, IsEmpty());
+    EXPECT_EQ(scene.tipPoints().size(), before + tips.size());
 }
 
 TEST_F(Runs, AModelWithoutPointsGetsOnlyItsRaft) {

@@ -116,6 +116,33 @@ TEST_F(RaftBuilding, RenewingReRootsTheColumnsAndASecondTimeChangesNothing) {
     }
 }
 
+TEST_F(RaftBuilding, AGridOfAbsurdlyManyHolesFailsAndLeavesTheOldRaft) {
+    load(kit::box({-10, -10, -1}, {10, 10, 1}));
+    addColumn({4, 1, -2});
+    para.raft.raftShape = "Skate";
+    renewRaft();
+    const Support* const tray = &plate();
+    const BoundBox2D trayBox = group.raftBox2D;
+    const std::size_t elements = group.getAllSupport(/*withAll=*/true).size();
+
+    // Some 2 m across, with holes every 0.3 mm.
+    para.raft = {.raftShape = "Cross grid", .areaRatio = 10'000, .gridPolyLen = 0.2f, .gridWidth = 0.1f};
+    Support* const column = group.getAllSupport(Main).at(0);
+    Elements removed{column};  // as a run lists what it replaces
+    EXPECT_THROW(group.updataRaft(nullptr, removed, ""), std::runtime_error);
+    EXPECT_EQ(removed, Elements{column});
+    EXPECT_FALSE(column->isRemoved());
+    EXPECT_EQ(&plate(), tray);
+    EXPECT_EQ(group.getAllSupport(/*withAll=*/true).size(), elements);
+    EXPECT_EQ(group.raftBox2D.min, trayBox.min);
+    EXPECT_EQ(group.raftBox2D.max, trayBox.max);
+    for (const Support* element : group.getAllSupport(true)) EXPECT_FALSE(element->collectMark);
+
+    para.raft.areaRatio = 200;
+    renewRaft();
+    EXPECT_EQ(RaftSupport::RaftTypeToStr(plate().raftType), "Cross grid");
+}
+
 TEST_F(RaftBuilding, AFootOverAHoleGetsAPlugThatReachesTheBars) {
     load(kit::box({-15, -15, -1}, {15, 15, 1}));
     para.raft = {.raftShape = "Hexagonal grid", .gridPolyLen = 3};
