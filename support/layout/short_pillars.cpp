@@ -27,8 +27,9 @@ std::optional<Pillar> squarestPillar(const FVector3D& supPnt, const std::vector<
         const FVector3D v = supPnt - landing.pos;
         const double sqSideways = static_cast<double>(v.x * v.x) + v.y * v.y;
         const double sqLength = sqSideways + v.z * v.z;
-        if (sqLength == 0 || VexaMathHelper::manhattanDistance(supPnt, landing.pos) > maxLength ||
-            sqSideways > v.z * v.z || sqLength > maxLength * maxLength) {
+        // A pillar stands on the model below its point, never on an overhang above it.
+        if (v.z <= 0 || VexaMathHelper::manhattanDistance(supPnt, landing.pos) > maxLength || sqSideways > v.z * v.z ||
+            sqLength > maxLength * maxLength) {
             continue;
         }
         const auto length = static_cast<float>(std::sqrt(sqLength));

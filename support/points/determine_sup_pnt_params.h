@@ -78,7 +78,7 @@ public:
     /// The floor under `p`'s height, in its cell and in those of the pattern, wherever `p` can see it.
     void collectScopeStandPnts(const FVector3D& p, const std::vector<std::int32_t>& cellOffsets,
                                std::vector<CandiSingleStandPnt>& out) const;
-    /// The floor of the free space round (`xy`, `zHigh`), within `radius` and not passing under `zLow`.
+    /// The floor of the free space round (`xy`, `zHigh`), within `radius` and within the heights `zLow` to `zHigh`.
     void collectCandiPerpFingers(const FVector2D& xy, float zLow, float zHigh, float radius,
                                  std::vector<ClawFingerInfo2>& out) const;
 

@@ -226,7 +226,11 @@ void DetermineSupPntParams::collectCandiPerpFingers(const FVector2D& xy, float z
         if (space != intervalsOf(cell).data()) out.push_back({(space - 1)->pnt, (space - 1)->normal});
         for (std::size_t ring = 0; ring < neighbourOffsets.size(); ++ring) {
             const Interval* beside = neighbourOf(cell, *space, ring);
-            if (!beside || beside->zHigh < zLow || FVector2D(beside->pnt).distanceToPoint(xy) > radius) continue;
+            // Free space whose floor lies above the band has nothing to land on below `zHigh`.
+            if (!beside || beside->zHigh < zLow || beside->zLow > zHigh ||
+                FVector2D(beside->pnt).distanceToPoint(xy) > radius) {
+                continue;
+            }
             if (auto mark = markOf(cell + neighbourOffsets[ring]); !mark) {
                 mark = true;
                 queue.emplace_back(cell + neighbourOffsets[ring], beside);

@@ -112,6 +112,19 @@ TEST_F(IntervalGrid, FindsPlacesForColumnsAndFeet) {
     EXPECT_TRUE(landings.empty());
 }
 
+TEST_F(IntervalGrid, LandingsLieWithinTheHeightBand) {
+    // The free space over the low floor runs on over the step, whose top is above the band: nothing to land on there.
+    PlacedModel placed(kit::joined(kit::box({-5, -5, 0}, {5, 5, 2}), kit::box({0.5f, -5, 0}, {5, 5, 6})));
+    placed.detection.init();
+    std::vector<ClawFingerInfo2> landings;
+    placed.grid.collectCandiPerpFingers({0, 0}, 1, 4, 3, landings);
+    ASSERT_FALSE(landings.empty());
+    for (const auto& landing : landings) {
+        ASSERT_EQ(landing.pos.z, 2) << "at x " << landing.pos.x;
+        ASSERT_LT(landing.pos.x, 0.5f + placed.grid.cellX);
+    }
+}
+
 TEST_F(IntervalGrid, AFenceHidesTheStandPointsBehindIt) {
     PlacedModel placed(kit::joined(roofOverBase(2), kit::box({0.4f, -5, 1}, {0.6f, 5, 8})));
     placed.detection.init();
