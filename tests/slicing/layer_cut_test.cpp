@@ -236,6 +236,22 @@ TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
     }
 }
 
+// Infill bars overlap each other and the wall they reach into; the section must be their union by winding count.
+TEST_F(LayerCut, OverlappingSolidsUniteLikeTheirWindingCount) {
+    const auto frame = [](float low, float high, float bar) {
+        return kit::joined(kit::joined(kit::box({low, low, 0}, {high, low + bar, 10}),
+                                       kit::box({low, high - bar, 0}, {high, high, 10})),
+                           kit::joined(kit::box({low, low, 0}, {low + bar, high, 10}),
+                                       kit::box({high - bar, low, 0}, {high, high, 10})));
+    };
+    // The window of a frame of four bars inside a block is solid block.
+    for (double degrees : {0, 33}) {
+        only(kit::rotated(kit::joined(kit::box({-10, -10, 0}, {10, 10, 10}), frame(-5, 5, 2)), {0, 0, 1}, degrees));
+        cut(5);
+        EXPECT_NEAR(slicer.mLayerArea, 400, 1e-3) << degrees;
+    }
+}
+
 TEST_F(LayerCut, ElementsKeepTheirListIndexPlaceAndScale) {
     const auto cube = kit::box({-5, -5, 0}, {5, 5, 10});
     add(kit::translated(cube, {0, 0, 20}));
