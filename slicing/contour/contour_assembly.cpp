@@ -222,8 +222,11 @@ bool SliceOneLayer::genLayerClosedPaths_(const std::vector<FVector2D>& points, c
 }
 
 void SliceOneLayer::uniteContours(Contours& contours) {
+    // Above the base every element is united by its winding count. Judging large islands by alternation instead
+    // would keep a hole that lies where two solids overlap (a gap between infill bars inside a wall), although the
+    // solid around them fills it.
     using enum PathBoolOpRetainMethod;
-    const auto method = mCurZ < kBaseHeight ? NonNegative : mModelOrRaft ? All : Union;
+    const auto method = mCurZ < kBaseHeight ? NonNegative : Union;
     mPathBoolOp->unionOpInt_slice(mGrid.toGrid(contours, mBoolScale), method, /*filter=*/false, 0.05f, 0.05f);
 
     contours.clear();

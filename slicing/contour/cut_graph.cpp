@@ -143,6 +143,11 @@ void CutGraph::addEdge(const Stop& from, const Stop& to, const FVector3D& normal
     if (backToBack) {
         atFrom.erase(edge);
         atTo.erase(twin);
+    } else if (oldSide * newSide > 0) {
+        // Two solids that overlap on a common face: each keeps its edge. Where their faces part again, each point
+        // still has as many edges arriving as leaving, and the walks close on the right neighbours.
+        atFrom.push_back({to.number, normal});
+        atTo.push_back({from.number, normal});
     } else if (std::abs(normal.z) < std::abs(edge->normal.z)) {
         // The steeper face knows better which side is outside.
         edge->normal = twin->normal = normal;

@@ -36,7 +36,8 @@ public:
     static constexpr float kWeldCellsPerMm = 300;
 
     /// Splits the segments where an end of another lies on them, welds their points, and cancels the edges of faces
-    /// that stand back to back. Only ends inside `junctionArea` split a segment.
+    /// that stand back to back; faces that lie on one another with the outside on the same hand give an edge each.
+    /// Only ends inside `junctionArea` split a segment.
     void build(const std::vector<SlicerTriSegs>& segments, const BoundBox2D& junctionArea);
 
     /// Puts a point in the middle of every edge between two points where a walk may stop, such as the corners at which

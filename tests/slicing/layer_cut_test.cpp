@@ -236,6 +236,47 @@ TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
     }
 }
 
+// Infill bars overlap each other and the wall they reach into; the section must be their union by winding count.
+TEST_F(LayerCut, OverlappingSolidsUniteLikeTheirWindingCount) {
+    const auto frame = [](float low, float high, float bar) {
+        return kit::joined(kit::joined(kit::box({low, low, 0}, {high, low + bar, 10}),
+                                       kit::box({low, high - bar, 0}, {high, high, 10})),
+                           kit::joined(kit::box({low, low, 0}, {low + bar, high, 10}),
+                                       kit::box({high - bar, low, 0}, {high, high, 10})));
+    };
+    // The window of a frame of four bars inside a block is solid block.
+    for (double degrees : {0, 33}) {
+        only(kit::rotated(kit::joined(kit::box({-10, -10, 0}, {10, 10, 10}), frame(-5, 5, 2)), {0, 0, 1}, degrees));
+        cut(5);
+        EXPECT_NEAR(slicer.mLayerArea, 400, 1e-3) << degrees;
+    }
+
+    // Boxes on a grid of whole millimetres, so that many share parts of a face; the area counts the covered cells.
+    constexpr int kSide = 8;
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        kit::Triangles boxes;
+        std::vector<char> covered(kSide * kSide);
+        for (int box = 0; box < 6; ++box) {
+            const int x0 = static_cast<int>(random() % (kSide - 1)), y0 = static_cast<int>(random() % (kSide - 1));
+            const int x1 = x0 + 1 + static_cast<int>(random() % (kSide - x0)),
+                      y1 = y0 + 1 + static_cast<int>(random() % (kSide - y0));
+            boxes = kit::joined(std::move(boxes), kit::box({float(x0), float(y0), 0}, {float(x1), float(y1), 10}));
+            for (int x = x0; x < x1; ++x) {
+                for (int y = y0; y < y1; ++y) covered[x * kSide + y] = 1;
+            }
+        }
+        const auto cells = static_cast<double>(std::ranges::count(covered, 1));
+        for (double degrees : {0, 33}) {
+            only(kit::rotated(boxes, {0, 0, 1}, degrees));
+            cut(5);
+            // Turned, the corners where boxes cross fall between the points of the union's grid.
+            const double tolerance = degrees == 0 ? 1e-3 : 0.01;
+            ASSERT_NEAR(slicer.mLayerArea, cells, tolerance) << "round " << round << ", turned by " << degrees;
+        }
+    }
+}
+
 TEST_F(LayerCut, ElementsKeepTheirListIndexPlaceAndScale) {
     const auto cube = kit::box({-5, -5, 0}, {5, 5, 10});
     add(kit::translated(cube, {0, 0, 20}));
