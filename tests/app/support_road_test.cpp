@@ -92,6 +92,10 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     const QList<QVector3D> automatic = points();
     ASSERT_GT(automatic.size(), 1);
     const hostmesh::Box supported = modelns()[0]->globalSpaceBox();
+    click("supportAll");
+    EXPECT_EQ(textOf("messageText"), "This operation will delete the support.Do you want to continue?");
+    click("dialogCancel");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
 
     click("supportAdd");
     const QPoint added = onTheBall();
@@ -122,7 +126,7 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     waitForJobs();
     screenshot("road_completed");
     ASSERT_EQ(onlyName(), "sup_ball.stl");
-    EXPECT_EQ(points().size(), automatic.size());  // one added, one deleted
+    EXPECT_EQ(points().size(), automatic.size());                                   // one added, one deleted
     EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);  // the ball stays put
 
     clickThrough({"next", "next", "exportToLocal"});
