@@ -138,4 +138,15 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     EXPECT_TRUE(QFile::exists(home / "ball.zvdlp"));
 }
 
+TEST_F(SupportRoad, OnePiecePrintSupportsSlicesAndExportsFromTheFirstStep) {
+    openBall();
+    click("onePiecePrint");
+    click("onePieceStart");
+    ASSERT_TRUE(kit::runUntil([&] { return textOf("onePieceStep") == "Exporter Complete!"; }, 120s));
+    screenshot("one_piece_exported");
+    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    EXPECT_GT(supportFileSize(), 84);  // a binary STL with faces
+    EXPECT_EQ(sliceFiles(), QStringList{"sup_ball.zvdlp"});
+}
+
 }  // namespace
