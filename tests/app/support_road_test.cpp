@@ -149,4 +149,23 @@ TEST_F(SupportRoad, OnePiecePrintSupportsSlicesAndExportsFromTheFirstStep) {
     EXPECT_EQ(sliceFiles(), QStringList{"sup_ball.zvdlp"});
 }
 
+TEST_F(SupportRoad, ThePanelsHeightLiftsTheNextRun) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    for (const float height : {6.0f, 10.0f, 3.5f}) {
+        SCOPED_TRACE(height);
+        enter("gHeightFromPlatform", QString::number(height));
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        click("supportAll");
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        const hostmesh::Box box = modelns()[0]->globalSpaceBox();
+        EXPECT_NEAR(box.min.z(), 0, 1e-3f);
+        EXPECT_NEAR(box.max.z(), height + 2 * kRadius, 0.05f);
+    }
+}
+
 }  // namespace
