@@ -168,4 +168,22 @@ TEST_F(SupportRoad, ThePanelsHeightLiftsTheNextRun) {
     }
 }
 
+TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    const qsizetype automatic = points().size();
+    ASSERT_GT(automatic, 0);
+
+    click("supportAdd");
+    clickAt(onTheBall());
+    click("next");  // without "Completed"
+    waitForJobs();
+    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    EXPECT_EQ(points().size(), automatic + 1);
+}
+
 }  // namespace
