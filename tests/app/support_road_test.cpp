@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "host/kernel/folders.h"
@@ -73,6 +74,18 @@ protected:
             }
         }
         return count;
+    }
+
+    /// mm²: what the supports of the last run stand on, faces that look down at the platform.
+    double footprint() const {
+        constexpr float kOnThePlatform = 0.01f;  // mm
+        double area = 0;
+        for (const kit::Triangle& t : kit::readBinaryStl((cache() + "/ball_ResultSupport.stl").toStdString())) {
+            if (std::max({t[0].z, t[1].z, t[2].z}) > kOnThePlatform) continue;
+            const FVector3D u = t[1] - t[0], v = t[2] - t[0];
+            area += std::abs(u.x * v.y - u.y * v.x) / 2;
+        }
+        return area;
     }
 
     const QString output = home / "slices";
@@ -184,6 +197,27 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     waitForJobs();
     EXPECT_EQ(onlyName(), "sup_ball.stl");
     EXPECT_EQ(points().size(), automatic + 1);
+}
+
+TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    std::vector<double> areas;
+    for (const bool base : {true, false, true}) {
+        SCOPED_TRACE(base);
+        if (item("supportAddBase")->property("checked").toBool() != base) click("supportAddBase");
+        click("supportAll");
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        areas.push_back(footprint());
+    }
+    // Without a base the supports stand on their feet alone, far smaller than a base under all of them.
+    EXPECT_GT(areas[0], 4 * areas[1]);
+    EXPECT_NEAR(areas[2], areas[0], 1e-3);
 }
 
 }  // namespace
