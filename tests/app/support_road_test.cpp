@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include "host/kernel/folders.h"
+#include "host/scene/arrange.h"
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
 #include "host/settings/preferences.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using kit::IsNear;
 using orbit_kernel::modelns;
 
 constexpr float kRadius = 10;  // mm; the ball's lower half needs supports
@@ -76,6 +78,16 @@ protected:
         return count;
     }
 
+    /// The highest corner of the only model, in the scene.
+    static QVector3D topmost() {
+        const orbit_kernel::ModelN& model = *modelns().at(0);
+        QVector3D best(0, 0, -1e9f);
+        for (const QVector3D& corner : model.modelNData()->mesh->vertices) {
+            const QVector3D placed = model.globalMatrix().map(corner);
+            if (placed.z() > best.z()) best = placed;
+        }
+        return best;
+    }
     /// mm²: what the supports of the last run stand on, faces that look down at the platform.
     double footprint() const {
         constexpr float kOnThePlatform = 0.01f;  // mm
@@ -218,6 +230,34 @@ TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
     // Without a base the supports stand on their feet alone, far smaller than a base under all of them.
     EXPECT_GT(areas[0], 4 * areas[1]);
     EXPECT_NEAR(areas[2], areas[0], 1e-3);
+}
+
+TEST_F(SupportRoad, ATurnedScaledModelOffTheCentreKeepsItsPlaceAndPointsOverRounds) {
+    openBall();
+    click("tool_scale");
+    enter("percentX", "150");
+    orbit_kernel::moveModels(modelns(), {30, -20, 0});
+    const QVector3D top = topmost();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    const QVector3D lift(0, 0, 6);  // the panel's height from the platform
+    EXPECT_THAT(topmost(), IsNear(top + lift, 1e-3f));
+
+    const QList<QVector3D> automatic = points();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        clickThrough({"supportAdd", "supportCompleted"});
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        EXPECT_THAT(topmost(), IsNear(top + lift, 1e-3f));
+        const QList<QVector3D> now = points();
+        ASSERT_EQ(now.size(), automatic.size());
+        for (qsizetype i = 0; i < now.size(); ++i) EXPECT_THAT(now[i], IsNear(automatic[i], 1e-4f)) << i;
+    }
 }
 
 }  // namespace
