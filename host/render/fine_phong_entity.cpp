@@ -8,10 +8,15 @@ namespace viewkit_3d {
 MeshEntity::MeshEntity(Qt3DCore::QNode* parent, SceneMaterial* material) : QEntity(parent) { addComponent(material); }
 
 void MeshEntity::setMesh(const hostmesh::TriMesh& mesh) {
-    delete m_geometry;
     m_faceCount = mesh.faces.size();
-    m_geometry = m_faceCount > 0 ? createMeshGeometry(mesh, this) : nullptr;
-    if (m_geometry) addComponent(m_geometry);
+    // Taking the last geometry away does not ask for a new frame, so the old triangles would stay on the screen.
+    if (m_faceCount == 0) {
+        if (m_geometry) m_geometry->setEnabled(false);
+        return;
+    }
+    delete m_geometry;
+    m_geometry = createMeshGeometry(mesh, this);
+    addComponent(m_geometry);
 }
 
 FinePhongEntity::FinePhongEntity(Qt3DCore::QNode* parent, SceneMaterial* material)

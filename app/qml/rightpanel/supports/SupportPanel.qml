@@ -16,14 +16,15 @@ Item {
     property bool canComplete: false
 
     readonly property bool ready: workFlow !== null && para !== null  // both come with the support plug-in
-    readonly property bool haveSupport: ready && workFlow.haveSupport
+    // The work flow does not tell when supports come or go, so this asks each time.
+    function haveSupport() { return ready && workFlow.haveSupport }
     readonly property bool withBase: para ? para.bbBottomShape !== 0 : false
 
     function rounded(height) { return Math.round(height * 10) / 10 }
 
     // Asks before supports are deleted; `then` runs when the user agrees, or at once without supports.
     function unlessSupportsAreKept(then, refused) {
-        if (!haveSupport)
+        if (!haveSupport())
             return then()
         dialogContext.ask({ onAccept: () => { workFlow.resetSupportModelState(); manualMode = -1; then() },
                             onCancel: refused || (() => {}), onDismiss: refused || (() => {}) }, deleteQuestion)
@@ -36,7 +37,7 @@ Item {
     }
 
     function changedHeightRaft(height) {
-        if (haveSupport)
+        if (haveSupport())
             return unlessSupportsAreKept(() => writeHeight(height), () => { heightBox.value = config.fHeightFromPlatform })
         if (height === 0) {
             para.gRaftType = 0
@@ -277,7 +278,7 @@ Item {
                         primary: true
                         text: qsTr("All")
                         onClicked: {
-                            if (panel.haveSupport)
+                            if (panel.haveSupport())
                                 panel.unlessSupportsAreKept(() => panel.workFlow.supportGanerate())
                             else
                                 panel.regenerate()
@@ -290,7 +291,7 @@ Item {
                         Layout.fillWidth: true; implicitHeight: Constants.px(28)
                         text: qsTr("Delete All")
                         onClicked: {
-                            if (panel.haveSupport)
+                            if (panel.haveSupport())
                                 panel.unlessSupportsAreKept(() => {})
                             else
                                 panel.workFlow.deleteAllSupport()

@@ -1,0 +1,263 @@
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "host/kernel/folders.h"
+#include "host/scene/arrange.h"
+#include "host/scene/model_n.h"
+#include "host/scene/space_manager.h"
+#include "host/settings/preferences.h"
+#include "tests/app/window_driver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using kit::IsNear;
+using orbit_kernel::modelns;
+
+constexpr float kRadius = 10;  // mm; the ball's lower half needs supports
+
+/// The support step with the real support mode, as a user works it.
+class SupportRoad : public kit::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(output));
+        orbit_kernel::Preferences::instance().setProperty("exportSlicePath", output);
+    }
+
+    int state() { return window().property("curState").toInt(); }
+    QStringList sliceFiles() const { return QDir(output).entryList({"*.zvdlp"}, QDir::Files); }
+    QString cache() const { return zvkernel::dataFolder() + "/SupportCache"; }
+    QString pointFile() const { return cache() + "/ball_Result.json"; }
+    qint64 supportFileSize() const { return QFileInfo(cache() + "/ball_ResultSupport.stl").size(); }
+    static QString onlyName() { return modelns().size() == 1 ? modelns()[0]->objectName() : QString(); }
+    /// The support points that the last round wrote.
+    QList<QVector3D> points() {
+        QFile file(pointFile());
+        QList<QVector3D> found;
+        if (!file.open(QIODevice::ReadOnly)) return found;
+        for (const QJsonValue point : QJsonDocument::fromJson(file.readAll()).array()) {
+            const QJsonObject pos = point["Pos"].toObject();
+            found << QVector3D(pos["x"].toDouble(), pos["y"].toDouble(), pos["z"].toDouble());
+        }
+        return found;
+    }
+
+    void openBall() {
+        openModel(stlFile("ball.stl", kit::sphere({0, 0, 0}, kRadius)));
+        click("tool_rotate");
+        enter("rotateX", "30");
+    }
+    /// Where the ball's surface faces the camera, below its middle.
+    QPoint onTheBall() {
+        const QVector3D centre = modelns()[0]->globalSpaceBox().center();
+        return pointOf(centre + QVector3D(0, -kRadius * 0.7f, -kRadius * 0.5f));
+    }
+
+    /// Pixels in the colour of chosen supports.
+    int chosenPixels() {
+        constexpr int kTolerance = 40;  // per channel; shading and smoothing stay within it
+        const QColor chosen(0xffc53d);
+        const QImage picture = grab();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += std::abs(pixel.red() - chosen.red()) < kTolerance &&
+                         std::abs(pixel.green() - chosen.green()) < kTolerance &&
+                         std::abs(pixel.blue() - chosen.blue()) < kTolerance;
+            }
+        }
+        return count;
+    }
+
+    /// The highest corner of the only model, in the scene.
+    static QVector3D topmost() {
+        const orbit_kernel::ModelN& model = *modelns().at(0);
+        QVector3D best(0, 0, -1e9f);
+        for (const QVector3D& corner : model.modelNData()->mesh->vertices) {
+            const QVector3D placed = model.globalMatrix().map(corner);
+            if (placed.z() > best.z()) best = placed;
+        }
+        return best;
+    }
+    /// mm²: what the supports of the last run stand on, faces that look down at the platform.
+    double footprint() const {
+        constexpr float kOnThePlatform = 0.01f;  // mm
+        double area = 0;
+        for (const kit::Triangle& t : kit::readBinaryStl((cache() + "/ball_ResultSupport.stl").toStdString())) {
+            if (std::max({t[0].z, t[1].z, t[2].z}) > kOnThePlatform) continue;
+            const FVector3D u = t[1] - t[0], v = t[2] - t[0];
+            area += std::abs(u.x * v.y - u.y * v.x) / 2;
+        }
+        return area;
+    }
+
+    const QString output = home / "slices";
+};
+
+TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    item("supportPanel");
+    click("supportEdit");
+    click("supportAll");
+    waitForJobs();
+    screenshot("road_all");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    const QList<QVector3D> automatic = points();
+    ASSERT_GT(automatic.size(), 1);
+    const hostmesh::Box supported = modelns()[0]->globalSpaceBox();
+    click("supportAll");
+    EXPECT_EQ(textOf("messageText"), "This operation will delete the support.Do you want to continue?");
+    click("dialogCancel");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+
+    click("supportAdd");
+    const QPoint added = onTheBall();
+    clickAt(added);
+    screenshot("road_added");
+    click("supportDelete");
+    const QVector3D ball = modelns()[0]->globalSpaceBox().center();
+    clickAt(pointOf({ball.x(), ball.y(), (ball.z() - kRadius) / 2}));  // the column under the lowest point
+    screenshot("road_deleted");
+
+    drag(pointOf({-30, -30, 0}), pointOf({30, 30, 3}));
+    ASSERT_GT(chosenPixels(), 0);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(textOf("messageText"), "Delete selected supports?");
+    click("dialogAccept");
+    screenshot("road_rectangle");
+    EXPECT_EQ(chosenPixels(), 0);  // gone from the screen too
+    press(Qt::Key_Z, Qt::ControlModifier);
+    screenshot("road_undone");
+    press(Qt::Key_Y, Qt::ControlModifier);
+    screenshot("road_redone");
+    press(Qt::Key_Z, Qt::ControlModifier);  // all but the rectangle's deletion stays
+
+    press(Qt::Key_E);
+    drag(added, added + QPoint(0, -15));
+    screenshot("road_dragged");
+    click("supportCompleted");
+    waitForJobs();
+    screenshot("road_completed");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    EXPECT_EQ(points().size(), automatic.size());                                   // one added, one deleted
+    EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);  // the ball stays put
+
+    clickThrough({"next", "next", "exportToLocal"});
+    EXPECT_EQ(textOf("messageText"), "Parameters have been changed. Do you want to save?");
+    click("dialogCancel");
+    chooseFile(home / "ball");
+    waitForJobs();
+    screenshot("road_exported");
+    EXPECT_TRUE(QFile::exists(home / "ball.zvdlp"));
+}
+
+TEST_F(SupportRoad, OnePiecePrintSupportsSlicesAndExportsFromTheFirstStep) {
+    openBall();
+    click("onePiecePrint");
+    click("onePieceStart");
+    ASSERT_TRUE(kit::runUntil([&] { return textOf("onePieceStep") == "Exporter Complete!"; }, 120s));
+    screenshot("one_piece_exported");
+    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    EXPECT_GT(supportFileSize(), 84);  // a binary STL with faces
+    EXPECT_EQ(sliceFiles(), QStringList{"sup_ball.zvdlp"});
+}
+
+TEST_F(SupportRoad, ThePanelsHeightLiftsTheNextRun) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    for (const float height : {6.0f, 10.0f, 3.5f}) {
+        SCOPED_TRACE(height);
+        enter("gHeightFromPlatform", QString::number(height));
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        click("supportAll");
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        const hostmesh::Box box = modelns()[0]->globalSpaceBox();
+        EXPECT_NEAR(box.min.z(), 0, 1e-3f);
+        EXPECT_NEAR(box.max.z(), height + 2 * kRadius, 0.05f);
+    }
+}
+
+TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    const qsizetype automatic = points().size();
+    ASSERT_GT(automatic, 0);
+
+    click("supportAdd");
+    clickAt(onTheBall());
+    click("next");  // without "Completed"
+    waitForJobs();
+    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    EXPECT_EQ(points().size(), automatic + 1);
+}
+
+TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    std::vector<double> areas;
+    for (const bool base : {true, false, true}) {
+        SCOPED_TRACE(base);
+        if (item("supportAddBase")->property("checked").toBool() != base) click("supportAddBase");
+        click("supportAll");
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        areas.push_back(footprint());
+    }
+    // Without a base the supports stand on their feet alone, far smaller than a base under all of them.
+    EXPECT_GT(areas[0], 4 * areas[1]);
+    EXPECT_NEAR(areas[2], areas[0], 1e-3);
+}
+
+TEST_F(SupportRoad, ATurnedScaledModelOffTheCentreKeepsItsPlaceAndPointsOverRounds) {
+    openBall();
+    click("tool_scale");
+    enter("percentX", "150");
+    orbit_kernel::moveModels(modelns(), {30, -20, 0});
+    const QVector3D top = topmost();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    const QVector3D lift(0, 0, 6);  // the panel's height from the platform
+    EXPECT_THAT(topmost(), IsNear(top + lift, 1e-3f));
+
+    const QList<QVector3D> automatic = points();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        clickThrough({"supportAdd", "supportCompleted"});
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        EXPECT_THAT(topmost(), IsNear(top + lift, 1e-3f));
+        const QList<QVector3D> now = points();
+        ASSERT_EQ(now.size(), automatic.size());
+        for (qsizetype i = 0; i < now.size(); ++i) EXPECT_THAT(now[i], IsNear(automatic[i], 1e-4f)) << i;
+    }
+}
+
+}  // namespace
