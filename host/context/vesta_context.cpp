@@ -36,6 +36,7 @@
 #include "host/supports/editable/support_stage.h"
 #include "host/tools/distance_tool.h"
 #include "host/tools/layout_tool.h"
+#include "host/tools/model_edit_tools.h"
 #include "host/tools/placement_tools.h"
 #include "host/ui/device_util.h"
 #include "host/ui/kernel_ui.h"
@@ -129,6 +130,8 @@ VestaContext::VestaContext() {
     add<CloneTool>("Command.ClonePanel");
     add<LayoutTool>("Command.LayoutPanel");
     add<DistanceTool>("Command.DistancePanel");
+    add<HollowTool>("Command.HollowPanel");
+    add<DrillTool>("Command.DrillPanel");
 }
 
 VestaContext::~VestaContext() {

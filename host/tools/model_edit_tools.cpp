@@ -1,0 +1,157 @@
+#include "host/tools/model_edit_tools.h"
+
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "host/editing/drill_hole.h"
+#include "host/hollowing/hollowing_job.h"
+#include "host/jobs/run_job.h"
+#include "host/mesh/library_mesh.h"
+#include "host/scene/model_data.h"
+#include "host/scene/model_selector.h"
+#include "host/scene/space_manager.h"
+#include "host/ui/kernel_ui.h"
+#include "sdk/master_control.h"
+
+namespace orbit_kernel {
+namespace {
+
+/// What a job hands back for one source model, made on the worker thread.
+struct Replacement {
+    zvkernel::ModelNDataPtr data;  ///< null when the source stays
+    QString message;
+};
+
+zvkernel::ModelNDataPtr sceneDataOf(const ModelBase& model, const QString& fileName, const QString& name) {
+    const auto* triangles = dynamic_cast<const TriModelBase*>(&model);
+    if (!triangles) return nullptr;
+    zvkernel::ModelCreateInput input{hostmesh::fromLibraryModel(*triangles), fileName, name};
+    return zvkernel::createModelNData(std::move(input), nullptr, {.dumplicate = false});
+}
+
+std::unique_ptr<ModelBase> libraryCopy(const PlacedMesh& placed) {
+    return hostmesh::toLibraryModel(placed.baked(), placed.name);
+}
+
+/// Swaps each source for its replacement, all in one undo step, and tells the user what went wrong.
+void replaceModels(const std::vector<ModelNPtr>& sources, const std::vector<Replacement>& replacements) {
+    std::vector<ModelNPtr> made;  // alive until the scene holds them
+    QList<ModelN*> removed;
+    QList<ModelN*> added;
+    QStringList messages;
+    for (std::size_t i = 0; i < sources.size() && i < replacements.size(); ++i) {
+        if (!replacements[i].message.isEmpty()) messages << replacements[i].message;
+        if (!replacements[i].data) continue;
+        made.push_back(ModelN::create(replacements[i].data));
+        made.back()->setObjectName(sources[i]->objectName());
+        removed << sources[i].get();
+        added << made.back().get();
+    }
+    if (!removed.isEmpty()) batchModels(removed, added, /*reversible=*/true);
+    if (!messages.isEmpty()) showMessage(messages.join('\n'));
+}
+
+QList<ModelN*> asList(const std::vector<ModelNPtr>& models) {
+    QList<ModelN*> list;
+    for (const ModelNPtr& model : models) list << model.get();
+    return list;
+}
+
+std::vector<QString> fileNamesOf(const std::vector<ModelNPtr>& models) {
+    std::vector<QString> names;
+    for (const ModelNPtr& model : models) names.push_back(model->modelNData()->fileName);
+    return names;
+}
+
+/// Blocks until the run ends; a stop of the job cancels it.
+std::vector<HollowingOutcome> runHollowing(const std::vector<const ModelBase*>& models,
+                                           const HollowingSettings& settings, viewkit_core::Progressor& progressor) {
+    constexpr auto kPollPeriod = std::chrono::milliseconds(50);
+    const auto job = HollowingJob::Create(models, settings);
+    std::atomic<bool> ended = false;
+    job->onProgress = [&progressor](float share) { progressor.progress(share); };
+    job->onEnd = [&ended] { ended = true; };
+    job->digEmpty();
+    while (!ended) {
+        if (progressor.interrupt()) job->setCancelFlag(true);
+        std::this_thread::sleep_for(kPollPeriod);
+    }
+    job->waitForEnd();
+    return job->takeOutcomes();
+}
+
+void startSlicerThreads() {
+    static std::once_flag once;
+    std::call_once(once, [] { qel::MasterControl::GetInstance()->initThreadCount(QThread::idealThreadCount()); });
+}
+
+}  // namespace
+
+void HollowTool::hollow() { run(/*fill=*/false); }
+
+void HollowTool::fillSolid() { run(/*fill=*/true); }
+
+void HollowTool::run(bool fill) {
+    const std::vector<ModelNPtr> sources = keepAlive(selectionms().isEmpty() ? modelns() : selectionms());
+    if (sources.empty()) return;
+    HollowingSettings settings;
+    settings.wallThickness = float(m_wallThickness);
+    settings.precision = float(m_precision);
+    settings.openBottom = m_openBottom && m_infill == 0;
+    settings.infill = m_infill == 1 ? InfillKind::Cross : InfillKind::None;
+    settings.density = float(m_density);
+    settings.fillSolid = fill;
+    startSlicerThreads();
+
+    zvkernel::runJob(
+        "HollowJob", fill ? tr("Filling models") : tr("Hollowing models"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources), settings](viewkit_core::Progressor& progressor) {
+            std::vector<std::unique_ptr<ModelBase>> copies;
+            std::vector<const ModelBase*> models;
+            for (const PlacedMesh& one : placed) {
+                copies.push_back(libraryCopy(one));
+                models.push_back(copies.back().get());
+            }
+            std::vector<HollowingOutcome> outcomes = runHollowing(models, settings, progressor);
+            std::vector<Replacement> replacements;
+            for (std::size_t i = 0; i < outcomes.size() && i < placed.size(); ++i) {
+                HollowingOutcome& outcome = outcomes[i];
+                Replacement replacement;
+                replacement.message = QString::fromStdString(outcome.message);
+                if (outcome.model) replacement.data = sceneDataOf(*outcome.model, files[i], placed[i].name);
+                if (replacement.data && outcome.trapsResin) {
+                    replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
+                                           tr("The cavity of %1 is closed and would trap resin: drill a drain hole "
+                                              "with \"Hole\".").arg(placed[i].name);
+                }
+                replacements.push_back(std::move(replacement));
+            }
+            return replacements;
+        },
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+void DrillTool::surfaceClicked(const SurfaceHit& hit) {
+    const std::vector<ModelNPtr> sources = keepAlive({hit.model});
+    DrillHole hole;
+    hole.place = FVector3D(hit.position.x(), hit.position.y(), hit.position.z());
+    hole.normal = FVector3D(hit.normal.x(), hit.normal.y(), hit.normal.z());
+    hole.diameter = float(m_diameter);
+    hole.depth = float(m_depth);
+    zvkernel::runJob(
+        "DrillJob", tr("Drilling a hole"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources), hole](viewkit_core::Progressor& progressor) {
+            const std::unique_ptr<ModelBase> copy = libraryCopy(placed.at(0));
+            EditOutcome outcome = drillHole(*copy, hole, [&progressor] { return progressor.interrupt(); });
+            Replacement replacement;
+            replacement.message = QString::fromStdString(outcome.message);
+            if (outcome.models.size() == 1) replacement.data = sceneDataOf(*outcome.models[0], files[0], placed[0].name);
+            return std::vector<Replacement>{std::move(replacement)};
+        },
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+}  // namespace orbit_kernel
