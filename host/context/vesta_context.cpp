@@ -132,6 +132,9 @@ VestaContext::VestaContext() {
     add<DistanceTool>("Command.DistancePanel");
     add<HollowTool>("Command.HollowPanel");
     add<DrillTool>("Command.DrillPanel");
+    add<SplitTool>("Command.SplitPanel");
+    add<BaseCommand>("Command.pedestalCmd");
+    add<RepairCommand>("Command.Repair");
 }
 
 VestaContext::~VestaContext() {

@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "host/editing/drill_hole.h"
+#include "host/editing/mesh_repair.h"
+#include "host/editing/split_model.h"
+#include "host/hollowing/add_base.h"
 #include "host/hollowing/hollowing_job.h"
 #include "host/jobs/run_job.h"
 #include "host/mesh/library_mesh.h"
@@ -83,6 +86,21 @@ std::vector<HollowingOutcome> runHollowing(const std::vector<const ModelBase*>& 
     return job->takeOutcomes();
 }
 
+/// One source for several parts, in one undo step; no parts leave the source as it is.
+void replaceModel(const ModelNPtr& source, const std::vector<Replacement>& parts) {
+    std::vector<ModelNPtr> made;
+    QList<ModelN*> added;
+    QStringList messages;
+    for (const Replacement& part : parts) {
+        if (!part.message.isEmpty()) messages << part.message;
+        if (!part.data) continue;
+        made.push_back(ModelN::create(part.data));
+        added << made.back().get();
+    }
+    if (!added.isEmpty()) batchModels({source.get()}, added, /*reversible=*/true);
+    if (!messages.isEmpty()) showMessage(messages.join('\n'));
+}
+
 void startSlicerThreads() {
     static std::once_flag once;
     std::call_once(once, [] { qel::MasterControl::GetInstance()->initThreadCount(QThread::idealThreadCount()); });
@@ -108,7 +126,8 @@ void HollowTool::run(bool fill) {
 
     zvkernel::runJob(
         "HollowJob", fill ? tr("Filling models") : tr("Hollowing models"),
-        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources), settings](viewkit_core::Progressor& progressor) {
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources),
+         settings](viewkit_core::Progressor& progressor) {
             std::vector<std::unique_ptr<ModelBase>> copies;
             std::vector<const ModelBase*> models;
             for (const PlacedMesh& one : placed) {
@@ -125,7 +144,8 @@ void HollowTool::run(bool fill) {
                 if (replacement.data && outcome.trapsResin) {
                     replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
                                            tr("The cavity of %1 is closed and would trap resin: drill a drain hole "
-                                              "with \"Hole\".").arg(placed[i].name);
+                                              "with \"Hole\".")
+                                               .arg(placed[i].name);
                 }
                 replacements.push_back(std::move(replacement));
             }
@@ -143,15 +163,135 @@ void DrillTool::surfaceClicked(const SurfaceHit& hit) {
     hole.depth = float(m_depth);
     zvkernel::runJob(
         "DrillJob", tr("Drilling a hole"),
-        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources), hole](viewkit_core::Progressor& progressor) {
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources),
+         hole](viewkit_core::Progressor& progressor) {
             const std::unique_ptr<ModelBase> copy = libraryCopy(placed.at(0));
             EditOutcome outcome = drillHole(*copy, hole, [&progressor] { return progressor.interrupt(); });
             Replacement replacement;
             replacement.message = QString::fromStdString(outcome.message);
-            if (outcome.models.size() == 1) replacement.data = sceneDataOf(*outcome.models[0], files[0], placed[0].name);
+            if (outcome.models.size() == 1)
+                replacement.data = sceneDataOf(*outcome.models[0], files[0], placed[0].name);
             return std::vector<Replacement>{std::move(replacement)};
         },
         [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
 }
+
+void SplitTool::execute() {
+    ToolCommand::execute();
+    // Start in the middle of the selection, so that a first press of the button gives two halves.
+    const QList<ModelN*> selected = selectionms();
+    if (selected.isEmpty()) return;
+    m_position = selected.at(0)->globalSpaceBox().center()[m_axis];
+    emit settingsChanged();
+}
+
+void SplitTool::split() {
+    const QList<ModelN*> selected = selectionms();
+    if (selected.size() != 1) {
+        showMessage(tr("Select one model to split."));
+        return;
+    }
+    const std::vector<ModelNPtr> sources = keepAlive(selected);
+    const SplitPlane plane{m_axis, float(m_position)};
+    zvkernel::runJob(
+        "SplitJob", tr("Splitting a model"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources),
+         plane](viewkit_core::Progressor& progressor) {
+            const std::unique_ptr<ModelBase> copy = libraryCopy(placed.at(0));
+            EditOutcome outcome = splitModel(*copy, plane, [&progressor] { return progressor.interrupt(); });
+            std::vector<Replacement> parts;
+            for (std::size_t i = 0; i < outcome.models.size(); ++i) {
+                const QString name = placed[0].name + (i == 0 ? "_1" : "_2");
+                parts.push_back({sceneDataOf(*outcome.models[i], files[0], name), {}});
+            }
+            if (parts.empty()) parts.push_back({nullptr, QString::fromStdString(outcome.message)});
+            return parts;
+        },
+        [sources](const std::vector<Replacement>& parts) { replaceModel(sources.at(0), parts); });
+}
+
+void BaseCommand::generateBase(qreal height, int location) {
+    const QList<ModelN*> selected = selectionms();
+    emit closeDialog();
+    if (selected.isEmpty()) return;
+    const std::vector<ModelNPtr> sources = keepAlive(selected);
+    const auto side = OpeningSide(std::clamp(location, 0, 2));
+    zvkernel::runJob(
+        "AddBaseJob", tr("Adding a base"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources), height,
+         side](viewkit_core::Progressor&) {
+            std::vector<Replacement> replacements;
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const std::unique_ptr<ModelBase> copy = libraryCopy(placed[i]);
+                HollowingOutcome outcome = addBase(*copy, float(height), side);
+                Replacement replacement;
+                replacement.message = QString::fromStdString(outcome.message);
+                if (outcome.model) replacement.data = sceneDataOf(*outcome.model, files[i], placed[i].name);
+                if (replacement.data && outcome.trapsResin) {
+                    replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
+                                           BaseCommand::tr(
+                                               "The cavity of %1 is now closed and would trap resin: "
+                                               "drill a drain hole with \"Hole\".")
+                                               .arg(placed[i].name);
+                }
+                replacements.push_back(std::move(replacement));
+            }
+            return replacements;
+        },
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+void RepairCommand::execute() {
+    const QList<ModelN*> selected = selectionms();
+    if (selected.isEmpty()) return;
+    m_models = keepAlive(selected);
+    zvkernel::runJob(
+        "RepairCheckJob", tr("Checking models"),
+        [placed = placedMeshes(selected)](viewkit_core::Progressor& progressor) {
+            Counts counts;
+            for (const PlacedMesh& one : placed) {
+                const std::unique_ptr<ModelBase> copy = libraryCopy(one);
+                const std::optional<MeshFaults> faults =
+                    countMeshFaults(*copy, [&progressor] { return progressor.interrupt(); });
+                if (!faults) break;
+                counts.faces += faults->faces;
+                counts.vertices += faults->vertices;
+                counts.shells += faults->shells;
+                counts.reversedFaces += faults->reversedFaces;
+                counts.badEdges += faults->badEdges;
+                counts.holes += faults->holes;
+                counts.intersectingFaces += faults->intersectingFaces;
+            }
+            return counts;
+        },
+        [this](const Counts& counts) {
+            m_counts = counts;
+            requestDialog("RepairDlg", this);
+        });
+}
+
+void RepairCommand::repairAccept() {
+    const std::vector<ModelNPtr> sources = std::move(m_models);
+    m_models.clear();
+    if (sources.empty()) return;
+    zvkernel::runJob(
+        "RepairJob", tr("Repairing models"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources)](viewkit_core::Progressor& progressor) {
+            std::vector<Replacement> replacements;
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const std::unique_ptr<ModelBase> copy = libraryCopy(placed[i]);
+                EditOutcome outcome = repairMesh(*copy, [&progressor] { return progressor.interrupt(); });
+                Replacement replacement;
+                replacement.message = QString::fromStdString(outcome.message);
+                if (outcome.models.size() == 1)
+                    replacement.data = sceneDataOf(*outcome.models[0], files[i], placed[i].name);
+                replacements.push_back(std::move(replacement));
+            }
+            return replacements;
+        },
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+void RepairCommand::cancel() { m_models.clear(); }
 
 }  // namespace orbit_kernel

@@ -57,4 +57,68 @@ private:
     qreal m_depth = 6;
 };
 
+/// "Command.SplitPanel": cuts the selected model across one axis into two closed models, in a job and as one undo
+/// step.
+class SplitTool : public ToolCommand {
+    Q_OBJECT
+    /// 0 x, 1 y, 2 z
+    Q_PROPERTY(int axis MEMBER m_axis NOTIFY settingsChanged)
+    /// mm, in the scene
+    Q_PROPERTY(qreal position MEMBER m_position NOTIFY settingsChanged)
+
+public:
+    void execute() override;
+    Q_INVOKABLE void split();
+
+signals:
+    void settingsChanged();
+
+private:
+    int m_axis = 2;
+    qreal m_position = 0;
+};
+
+/// "Command.pedestalCmd", the receiver of "PedestalDialog": closes the open bottom of the selected model with a base.
+class BaseCommand : public QObject {
+    Q_OBJECT
+
+public:
+    /// `location` is the dialog's "Hole Location" index.
+    Q_INVOKABLE void generateBase(qreal height, int location);
+
+signals:
+    void closeDialog();
+};
+
+/// "Command.Repair", the receiver of "RepairDlg": counts the faults of the selected models, and on accepting turns
+/// their faces to agree and closes their holes.
+class RepairCommand : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void execute();
+    Q_INVOKABLE int getFacesizeAll() const { return m_counts.faces; }
+    Q_INVOKABLE int getErrorNormalsAll() const { return m_counts.reversedFaces; }
+    Q_INVOKABLE int getErrorEdgesAll() const { return m_counts.badEdges; }
+    Q_INVOKABLE int getVerticessizeAll() const { return m_counts.vertices; }
+    Q_INVOKABLE int getshellsAll() const { return m_counts.shells; }
+    Q_INVOKABLE int getholesAll() const { return m_counts.holes; }
+    Q_INVOKABLE int getIntersectsAll() const { return m_counts.intersectingFaces; }
+    Q_INVOKABLE void repairAccept();
+    Q_INVOKABLE void cancel();
+
+private:
+    struct Counts {
+        int faces = 0;
+        int reversedFaces = 0;
+        int badEdges = 0;
+        int vertices = 0;
+        int shells = 0;
+        int holes = 0;
+        int intersectingFaces = 0;
+    };
+    Counts m_counts;
+    std::vector<ModelNPtr> m_models;  // those counted, until the dialog closes
+};
+
 }  // namespace orbit_kernel
