@@ -19,9 +19,10 @@ protected:
     void openCube() { openModel(stlFile("cube.stl", kit::box({0, 0, 0}, {30, 30, 30}))); }
 
     /// Of the only model, as the scene places it.
-    static double sceneVolume() {
-        EXPECT_EQ(modelns().size(), 1);
-        const hostmesh::TriMesh mesh = modelns().at(0)->placedMesh().baked();
+    static double sceneVolume(int model = 0) { return kit::volume(sceneTriangles(model)); }
+
+    static kit::Triangles sceneTriangles(int model = 0) {
+        const hostmesh::TriMesh mesh = modelns().at(model)->placedMesh().baked();
         kit::Triangles triangles;
         for (std::size_t face = 0; face < mesh.faces.size(); ++face) {
             const auto corners = mesh.corners(face);
@@ -29,7 +30,7 @@ protected:
             for (int i = 0; i < 3; ++i) triangle[i] = FVector3D(corners[i].x(), corners[i].y(), corners[i].z());
             triangles.push_back(triangle);
         }
-        return kit::volume(triangles);
+        return triangles;
     }
 
     void hollowCube() {
@@ -74,6 +75,45 @@ TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(sceneVolume(), hollow, 1e-6 * hollow);
+}
+
+TEST_F(ModelTools, SplittingGivesTwoModelsThatAddUpToTheWhole) {
+    openCube();
+    const double whole = sceneVolume();
+    click("tool_split");
+    choose("splitAxis", 2);
+    enter("splitPosition", "10");
+    click("splitStart");
+    waitForJobs();
+    ASSERT_EQ(modelns().size(), 2);
+    EXPECT_NEAR(sceneVolume(0) + sceneVolume(1), whole, 1e-3 * whole);
+    // The cut is 10 mm above the platform.
+    EXPECT_NEAR(std::min(sceneVolume(0), sceneVolume(1)), kCube * kCube * 10, 1e-3 * whole);
+    for (int part = 0; part < 2; ++part) EXPECT_TRUE(kit::isClosed(sceneTriangles(part))) << part;
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_NEAR(sceneVolume(), whole, 1e-6 * whole);
+}
+
+TEST_F(ModelTools, RepairShowsTheTearAndClosesIt) {
+    kit::Triangles torn = kit::box({0, 0, 0}, {30, 30, 30});
+    torn.pop_back();
+    openModel(stlFile("torn.stl", torn));
+    ASSERT_FALSE(kit::isClosed(sceneTriangles()));
+
+    clickThrough({"moreMenu", "repairMenu", "modelRepair"});
+    waitForJobs();
+    EXPECT_EQ(textOf("getholesAll"), "1");
+    EXPECT_EQ(textOf("getFacesizeAll"), "11");
+    screenshot("repair_dialog");
+    click("dialogAccept");
+    waitForJobs();
+    EXPECT_TRUE(kit::isClosed(sceneTriangles()));
+    EXPECT_NEAR(sceneVolume(), kCube * kCube * kCube, 1e-3 * kCube * kCube * kCube);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(kit::isClosed(sceneTriangles()));
 }
 
 }  // namespace
