@@ -132,6 +132,7 @@ VestaContext::VestaContext() {
     add<DistanceTool>("Command.DistancePanel");
     add<HollowTool>("Command.HollowPanel");
     add<DrillTool>("Command.DrillPanel");
+    add<HoneycombTool>("Command.HoneycombPanel");
     add<SplitTool>("Command.SplitPanel");
     add<BaseCommand>("Command.pedestalCmd");
     add<RepairCommand>("Command.Repair");

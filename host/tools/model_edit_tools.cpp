@@ -106,26 +106,13 @@ void startSlicerThreads() {
     std::call_once(once, [] { qel::MasterControl::GetInstance()->initThreadCount(QThread::idealThreadCount()); });
 }
 
-}  // namespace
-
-void HollowTool::hollow() { run(/*fill=*/false); }
-
-void HollowTool::fillSolid() { run(/*fill=*/true); }
-
-void HollowTool::run(bool fill) {
+/// Hollows the selected models, or all when none is selected.
+void startHollowing(const HollowingSettings& settings, const QString& description) {
     const std::vector<ModelNPtr> sources = keepAlive(selectionms().isEmpty() ? modelns() : selectionms());
     if (sources.empty()) return;
-    HollowingSettings settings;
-    settings.wallThickness = float(m_wallThickness);
-    settings.precision = float(m_precision);
-    settings.openBottom = m_openBottom && m_infill == 0;
-    settings.infill = m_infill == 1 ? InfillKind::Cross : InfillKind::None;
-    settings.density = float(m_density);
-    settings.fillSolid = fill;
     startSlicerThreads();
-
     zvkernel::runJob(
-        "HollowJob", fill ? tr("Filling models") : tr("Hollowing models"),
+        "HollowJob", description,
         [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources),
          settings](viewkit_core::Progressor& progressor) {
             std::vector<std::unique_ptr<ModelBase>> copies;
@@ -143,8 +130,9 @@ void HollowTool::run(bool fill) {
                 if (outcome.model) replacement.data = sceneDataOf(*outcome.model, files[i], placed[i].name);
                 if (replacement.data && outcome.trapsResin) {
                     replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
-                                           tr("The cavity of %1 is closed and would trap resin: drill a drain hole "
-                                              "with \"Hole\".")
+                                           HollowTool::tr(
+                                               "The cavity of %1 is closed and would trap resin: drill a drain hole "
+                                               "with \"Hole\".")
                                                .arg(placed[i].name);
                 }
                 replacements.push_back(std::move(replacement));
@@ -152,6 +140,34 @@ void HollowTool::run(bool fill) {
             return replacements;
         },
         [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+}  // namespace
+
+void HollowTool::hollow() { run(/*fill=*/false); }
+
+void HollowTool::fillSolid() { run(/*fill=*/true); }
+
+void HollowTool::run(bool fill) {
+    HollowingSettings settings;
+    settings.wallThickness = float(m_wallThickness);
+    settings.precision = float(m_precision);
+    settings.openBottom = m_openBottom && m_infill == 0;
+    settings.infill = m_infill == 1 ? InfillKind::Cross : InfillKind::None;
+    settings.density = float(m_density);
+    settings.fillSolid = fill;
+    startHollowing(settings, fill ? tr("Filling models") : tr("Hollowing models"));
+}
+
+void HoneycombTool::hollow() {
+    HollowingSettings settings;
+    settings.wallThickness = float(m_wallThickness);
+    settings.openBottom = m_openBottom;
+    settings.infill = m_square ? InfillKind::SquareColumns : InfillKind::HexColumns;
+    settings.columnSize = float(m_columnSize);
+    settings.columnGap = float(m_columnGap);
+    settings.sideHoles = m_sideHoles;
+    startHollowing(settings, tr("Hollowing models into columns"));
 }
 
 void DrillTool::surfaceClicked(const SurfaceHit& hit) {

@@ -37,6 +37,37 @@ private:
     qreal m_density = 25;
 };
 
+/// "Command.HoneycombPanel": hollows the selected models into hexagonal or square columns, in a job and as one undo
+/// step.
+class HoneycombTool : public ToolCommand {
+    Q_OBJECT
+    /// mm, 1.2 to 3
+    Q_PROPERTY(qreal wallThickness MEMBER m_wallThickness NOTIFY settingsChanged)
+    /// Square columns instead of hexagons.
+    Q_PROPERTY(bool square MEMBER m_square NOTIFY settingsChanged)
+    /// mm, from corner to corner
+    Q_PROPERTY(qreal columnSize MEMBER m_columnSize NOTIFY settingsChanged)
+    /// mm, the wall between two columns
+    Q_PROPERTY(qreal columnGap MEMBER m_columnGap NOTIFY settingsChanged)
+    /// Without them each closed column traps its resin.
+    Q_PROPERTY(bool sideHoles MEMBER m_sideHoles NOTIFY settingsChanged)
+    Q_PROPERTY(bool openBottom MEMBER m_openBottom NOTIFY settingsChanged)
+
+public:
+    Q_INVOKABLE void hollow();
+
+signals:
+    void settingsChanged();
+
+private:
+    qreal m_wallThickness = 2;
+    bool m_square = false;
+    qreal m_columnSize = 8;
+    qreal m_columnGap = 1.2;
+    bool m_sideHoles = true;
+    bool m_openBottom = false;
+};
+
 /// "Command.DrillPanel": a click on a model drills a round hole into it along the surface normal, in a job and as one
 /// undo step.
 class DrillTool : public SurfaceTool {
