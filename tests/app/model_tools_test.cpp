@@ -116,4 +116,38 @@ TEST_F(ModelTools, RepairShowsTheTearAndClosesIt) {
     EXPECT_FALSE(kit::isClosed(sceneTriangles()));
 }
 
+TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
+    openCube();
+    click("tool_hollow");
+    click("hollowOpenBottom");
+    click("hollowStart");
+    waitForJobs();
+    const double open = sceneVolume();
+    EXPECT_LT(open, 0.5 * kCube * kCube * kCube);
+    screenshot("open_bottom");
+
+    clickThrough({"moreMenu", "repairMenu", "addBase"});
+    enter("baseHeight", "3");
+    click("dialogAccept");
+    waitForJobs();
+    const kit::Triangles based = sceneTriangles();
+    // The cavity is filled up to the rim, and the base stands out below or beside it.
+    EXPECT_TRUE(kit::isInside(based, {0, 0, float(kCube) / 2}));
+    EXPECT_GT(kit::volume(based), 0.99 * kCube * kCube * kCube);
+    screenshot("base_added");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(sceneVolume(), open, 1e-6 * open);
+
+    // Columns are voids inside a closed cube: a cavity is taken away, yet less than without them.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    const double solid = sceneVolume();
+    click("tool_honeycomb");
+    click("honeycombStart");
+    waitForJobs();
+    const double cavity = std::pow(kCube - 2 * kWall, 3);
+    EXPECT_LT(sceneVolume(), solid - 0.3 * cavity);
+    EXPECT_GT(sceneVolume(), solid - cavity);
+    screenshot("honeycomb");
+}
+
 }  // namespace
