@@ -134,6 +134,7 @@ VestaContext::VestaContext() {
     add<DrillTool>("Command.DrillPanel");
     add<HoneycombTool>("Command.HoneycombPanel");
     add<SplitTool>("Command.SplitPanel");
+    add<LetterTool>("Command.LetterPanel");
     add<BaseCommand>("Command.pedestalCmd");
     add<RepairCommand>("Command.Repair");
 }

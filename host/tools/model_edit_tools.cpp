@@ -1,5 +1,8 @@
 #include "host/tools/model_edit_tools.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -7,6 +10,7 @@
 #include <thread>
 
 #include "host/editing/drill_hole.h"
+#include "host/editing/lettering.h"
 #include "host/editing/mesh_repair.h"
 #include "host/editing/split_model.h"
 #include "host/hollowing/add_base.h"
@@ -101,6 +105,27 @@ void replaceModel(const ModelNPtr& source, const std::vector<Replacement>& parts
     if (!messages.isEmpty()) showMessage(messages.join('\n'));
 }
 
+/// The outlines of `text` in mm, centred on the origin, with y up; a capital letter is `size` high.
+std::vector<std::vector<FVector2D>> textOutlines(const QString& text, qreal size) {
+    constexpr qreal kFontPixels = 100;  // large enough that the curves are smooth after scaling down
+    QFont font;
+    font.setPixelSize(int(kFontPixels));
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const qreal scale = size / QFontMetricsF(font).capHeight();
+    const QPointF centre = path.boundingRect().center();
+    std::vector<std::vector<FVector2D>> outlines;
+    for (const QPolygonF& ring : path.toSubpathPolygons()) {
+        std::vector<FVector2D> points;
+        for (const QPointF& point : ring) {
+            points.emplace_back(float((point.x() - centre.x()) * scale), float((centre.y() - point.y()) * scale));
+        }
+        if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+        if (points.size() >= 3) outlines.push_back(std::move(points));
+    }
+    return outlines;
+}
+
 void startSlicerThreads() {
     static std::once_flag once;
     std::call_once(once, [] { qel::MasterControl::GetInstance()->initThreadCount(QThread::idealThreadCount()); });
@@ -187,6 +212,34 @@ void DrillTool::surfaceClicked(const SurfaceHit& hit) {
             replacement.message = QString::fromStdString(outcome.message);
             if (outcome.models.size() == 1)
                 replacement.data = sceneDataOf(*outcome.models[0], files[0], placed[0].name);
+            return std::vector<Replacement>{std::move(replacement)};
+        },
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+}
+
+void LetterTool::surfaceClicked(const SurfaceHit& hit) {
+    Lettering lettering;
+    lettering.outlines = textOutlines(m_text, m_size);
+    if (lettering.outlines.empty()) {
+        showMessage(tr("Type a text first."));
+        return;
+    }
+    lettering.place = FVector3D(hit.position.x(), hit.position.y(), hit.position.z());
+    lettering.normal = FVector3D(hit.normal.x(), hit.normal.y(), hit.normal.z());
+    lettering.depth = float(m_depth);
+    lettering.raised = m_raised;
+    const std::vector<ModelNPtr> sources = keepAlive({hit.model});
+    zvkernel::runJob(
+        "LetterJob", tr("Writing letters"),
+        [placed = placedMeshes(asList(sources)), files = fileNamesOf(sources),
+         lettering = std::move(lettering)](viewkit_core::Progressor& progressor) {
+            const std::unique_ptr<ModelBase> copy = libraryCopy(placed.at(0));
+            EditOutcome outcome = addLettering(*copy, lettering, [&progressor] { return progressor.interrupt(); });
+            Replacement replacement;
+            replacement.message = QString::fromStdString(outcome.message);
+            if (outcome.models.size() == 1) {
+                replacement.data = sceneDataOf(*outcome.models[0], files[0], placed[0].name);
+            }
             return std::vector<Replacement>{std::move(replacement)};
         },
         [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });

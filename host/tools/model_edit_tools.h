@@ -88,6 +88,30 @@ private:
     qreal m_depth = 6;
 };
 
+/// "Command.LetterPanel": a click on a model writes the text there, raised from the surface or sunk into it, in a job
+/// and as one undo step.
+class LetterTool : public SurfaceTool {
+    Q_OBJECT
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY settingsChanged)
+    /// mm, the height of a capital letter
+    Q_PROPERTY(qreal size MEMBER m_size NOTIFY settingsChanged)
+    /// mm
+    Q_PROPERTY(qreal depth MEMBER m_depth NOTIFY settingsChanged)
+    Q_PROPERTY(bool raised MEMBER m_raised NOTIFY settingsChanged)
+
+signals:
+    void settingsChanged();
+
+protected:
+    void surfaceClicked(const SurfaceHit& hit) override;
+
+private:
+    QString m_text = "Vesta";
+    qreal m_size = 5;
+    qreal m_depth = 1;
+    bool m_raised = true;
+};
+
 /// "Command.SplitPanel": cuts the selected model across one axis into two closed models, in a job and as one undo
 /// step.
 class SplitTool : public ToolCommand {
