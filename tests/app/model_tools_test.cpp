@@ -150,4 +150,47 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     screenshot("honeycomb");
 }
 
+TEST_F(ModelTools, RaisedLettersStandOutByTheirDepthAndUndoRemovesThem) {
+    openCube();
+    const double solid = sceneVolume();
+    click("tool_lettering");
+    enter("letterText", "VB");
+    enter("letterDepth", "1.5");
+    clickAt(pointOf({0, 0, float(kCube)}));
+    waitForJobs();
+    screenshot("lettering");
+    EXPECT_NEAR(modelns().at(0)->globalSpaceBox().max.z(), kCube + 1.5, 1e-3);
+    // Two letters 5 mm high cover some ten to fifty square mm.
+    EXPECT_GT(sceneVolume(), solid + 1.5 * 10);
+    EXPECT_LT(sceneVolume(), solid + 1.5 * 50);
+
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, LettersOnTheTopReadFromTheFront) {
+    openCube();
+    click("tool_lettering");
+    enter("letterText", "L");
+    clickAt(pointOf({0, 0, float(kCube)}));
+    waitForJobs();
+    // The corners of an L lie, on average, left of and below the middle of its box; mirrored or upside down, not.
+    const hostmesh::TriMesh mesh = modelns().at(0)->placedMesh().baked();
+    QVector3D sum;
+    int count = 0;
+    for (const QVector3D& vertex : mesh.vertices) {
+        if (vertex.z() < kCube + 0.5f) continue;
+        sum += vertex;
+        ++count;
+    }
+    ASSERT_GT(count, 0);
+    hostmesh::Box top;
+    for (const QVector3D& vertex : mesh.vertices) {
+        if (vertex.z() >= kCube + 0.5f) top.add(vertex);
+    }
+    const QVector3D mean = sum / float(count);
+    EXPECT_LT(mean.x(), top.center().x());
+    EXPECT_LT(mean.y(), top.center().y());
+}
+
 }  // namespace
