@@ -59,6 +59,19 @@ TEST_F(ModelTools, HollowingLeavesTheWallAndUndoBringsTheSolidBack) {
     EXPECT_NEAR(sceneVolume(), solid - cavity, 0.02 * (solid - cavity));
 }
 
+TEST_F(ModelTools, APlateTooThinToHollowStaysAsItWasWithAMessage) {
+    openModel(stlFile("plate.stl", kit::box({0, 0, 0}, {30, 30, 2})));
+    const double solid = sceneVolume();
+    ModelN* const before = modelns().at(0);
+    click("tool_hollow");
+    click("hollowStart");
+    waitForJobs();
+    EXPECT_FALSE(acceptMessage().isEmpty());
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(modelns().at(0), before);
+    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
 TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     openCube();
     hollowCube();
