@@ -14,6 +14,7 @@
 #include "host/scene/space_manager.h"
 #include "host/settings/preferences.h"
 #include "tests/app/window_driver.h"
+#include "tests/host/sliced_file.h"
 
 namespace {
 
@@ -207,8 +208,19 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     clickAt(onTheBall());
     click("next");  // without "Completed"
     waitForJobs();
-    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
     EXPECT_EQ(points().size(), automatic + 1);
+
+    // The print stands: the supports reach from the platform to the ball, with no layer left dark between.
+    const float top = modelns()[0]->globalSpaceBox().max.z();
+    clickThrough({"next", "exportToLocal"});
+    if (isShown("messageText")) click("dialogCancel");
+    chooseFile(home / "left");
+    waitForJobs();
+    const kit::SlicedFile file(home / "left.zvdlp");
+    const int layers = static_cast<int>(top / file.info.layerHeight);
+    ASSERT_GE(static_cast<int>(file.info.layerCount), layers);
+    for (int layer = 0; layer < layers; ++layer) EXPECT_TRUE(file.isLit(layer)) << "layer " << layer;
 }
 
 TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
