@@ -223,6 +223,20 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     for (int layer = 0; layer < layers; ++layer) EXPECT_TRUE(file.isLit(layer)) << "layer " << layer;
 }
 
+TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    screenshot("support_tabs");
+    for (int tab = 0; tab < 4; ++tab) {
+        const QQuickItem* label =
+            item("supportTab" + QString::number(tab))->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+    }
+}
+
 TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
     openBall();
     click("next");
