@@ -223,6 +223,54 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     for (int layer = 0; layer < layers; ++layer) EXPECT_TRUE(file.isLit(layer)) << "layer " << layer;
 }
 
+TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    clickThrough({"supportAdd"});
+    clickAt(onTheBall());
+    click("supportCompleted");
+    waitForJobs();
+    const qsizetype saved = points().size();
+    ASSERT_GT(saved, 1);
+    const hostmesh::Box supported = modelns()[0]->globalSpaceBox();
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    chooseFile(home / "supported");
+    waitForJobs();
+    EXPECT_EQ(acceptMessage(), "Saved Successfully");
+
+    restart();
+    ASSERT_TRUE(QDir(cache()).removeRecursively());  // what comes back comes from the project alone
+    openModel(home / "supported.zv3d");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    click("next");
+    click("parametersNext");
+    // A new session may ask whether the platform height of its profile should replace the supports: it should not.
+    if (kit::runUntil([&] { return isShown("messageText"); }, 2s)) click("dialogCancel");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    click("supportEdit");
+    // The ball stands alone from the step's first press on, so where to click is worked out only then.
+    const auto completed = [&](const QString& step, const std::function<QVector3D(const QVector3D& centre)>& where) {
+        click(step);
+        clickAt(pointOf(where(modelns()[0]->globalSpaceBox().center())));
+        click("supportCompleted");
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);
+    };
+    completed("supportAdd", [](const QVector3D& centre) {  // beside the one added before saving
+        return centre + kRadius * QVector3D(0.45f, -0.6f, -0.5f);
+    });
+    EXPECT_EQ(points().size(), saved + 1);
+    completed("supportDelete", [](const QVector3D& centre) {  // the column under the lowest point
+        return QVector3D(centre.x(), centre.y(), (centre.z() - kRadius) / 2);
+    });
+    EXPECT_EQ(points().size(), saved);
+}
+
 TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
     openBall();
     click("next");
