@@ -15,6 +15,7 @@
 #include "host/settings/preferences.h"
 #include "tests/app/window_driver.h"
 #include "tests/host/sliced_file.h"
+#include "tests/kit/mesh_oracles.h"
 
 namespace {
 
@@ -269,6 +270,30 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
         return QVector3D(centre.x(), centre.y(), (centre.z() - kRadius) / 2);
     });
     EXPECT_EQ(points().size(), saved);
+}
+
+TEST_F(SupportRoad, TheMiddleDiameterWidensThePillarsOfTheNextRun) {
+    constexpr double kPillarHeight = 3.5;  // mm; between the base and the tips, where only pillars stand
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    click("supportTab1");
+    std::vector<double> sections;
+    for (const double diameter : {0.8, 1.6}) {
+        SCOPED_TRACE(diameter);
+        enter("mDiameter", QString::number(diameter));
+        click("supportAll");
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        const kit::Triangles supports = kit::readBinaryStl((cache() + "/ball_ResultSupport.stl").toStdString());
+        sections.push_back(kit::sectionAt(supports, kPillarHeight).area);
+    }
+    // The same pillars, twice as wide: four times the cross-section.
+    ASSERT_GT(sections[0], 0);
+    EXPECT_NEAR(sections[1] / sections[0], 4, 0.2);
 }
 
 TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
