@@ -14,6 +14,8 @@
 #include "host/scene/space_manager.h"
 #include "host/settings/preferences.h"
 #include "tests/app/window_driver.h"
+#include "tests/host/sliced_file.h"
+#include "tests/kit/mesh_oracles.h"
 
 namespace {
 
@@ -207,8 +209,105 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     clickAt(onTheBall());
     click("next");  // without "Completed"
     waitForJobs();
-    EXPECT_EQ(onlyName(), "sup_ball.stl");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
     EXPECT_EQ(points().size(), automatic + 1);
+
+    // The print stands: the supports reach from the platform to the ball, with no layer left dark between.
+    const float top = modelns()[0]->globalSpaceBox().max.z();
+    clickThrough({"next", "exportToLocal"});
+    if (isShown("messageText")) click("dialogCancel");
+    chooseFile(home / "left");
+    waitForJobs();
+    const kit::SlicedFile file(home / "left.zvdlp");
+    const int layers = static_cast<int>(top / file.info.layerHeight);
+    ASSERT_GE(static_cast<int>(file.info.layerCount), layers);
+    for (int layer = 0; layer < layers; ++layer) EXPECT_TRUE(file.isLit(layer)) << "layer " << layer;
+}
+
+TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    clickThrough({"supportEdit", "supportAll"});
+    waitForJobs();
+    clickThrough({"supportAdd"});
+    clickAt(onTheBall());
+    click("supportCompleted");
+    waitForJobs();
+    const qsizetype saved = points().size();
+    ASSERT_GT(saved, 1);
+    const hostmesh::Box supported = modelns()[0]->globalSpaceBox();
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    chooseFile(home / "supported");
+    waitForJobs();
+    EXPECT_EQ(acceptMessage(), "Saved Successfully");
+
+    restart();
+    ASSERT_TRUE(QDir(cache()).removeRecursively());  // what comes back comes from the project alone
+    openModel(home / "supported.zv3d");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    click("next");
+    click("parametersNext");
+    // A new session may ask whether the platform height of its profile should replace the supports: it should not.
+    if (kit::runUntil([&] { return isShown("messageText"); }, 2s)) click("dialogCancel");
+    ASSERT_EQ(onlyName(), "sup_ball.stl");
+    click("supportEdit");
+    // The ball stands alone from the step's first press on, so where to click is worked out only then.
+    const auto completed = [&](const QString& step, const std::function<QVector3D(const QVector3D& centre)>& where) {
+        click(step);
+        clickAt(pointOf(where(modelns()[0]->globalSpaceBox().center())));
+        click("supportCompleted");
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);
+    };
+    completed("supportAdd", [](const QVector3D& centre) {  // beside the one added before saving
+        return centre + kRadius * QVector3D(0.45f, -0.6f, -0.5f);
+    });
+    EXPECT_EQ(points().size(), saved + 1);
+    completed("supportDelete", [](const QVector3D& centre) {  // the column under the lowest point
+        return QVector3D(centre.x(), centre.y(), (centre.z() - kRadius) / 2);
+    });
+    EXPECT_EQ(points().size(), saved);
+}
+
+TEST_F(SupportRoad, TheMiddleDiameterWidensThePillarsOfTheNextRun) {
+    constexpr double kPillarHeight = 3.5;  // mm; between the base and the tips, where only pillars stand
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    click("supportEdit");
+    click("supportTab1");
+    std::vector<double> sections;
+    for (const double diameter : {0.8, 1.6}) {
+        SCOPED_TRACE(diameter);
+        enter("mDiameter", QString::number(diameter));
+        click("supportAll");
+        if (isShown("messageText")) click("dialogAccept");  // the last run's supports go
+        waitForJobs();
+        ASSERT_EQ(onlyName(), "sup_ball.stl");
+        const kit::Triangles supports = kit::readBinaryStl((cache() + "/ball_ResultSupport.stl").toStdString());
+        sections.push_back(kit::sectionAt(supports, kPillarHeight).area);
+    }
+    // The same pillars, twice as wide: four times the cross-section.
+    ASSERT_GT(sections[0], 0);
+    EXPECT_NEAR(sections[1] / sections[0], 4, 0.2);
+}
+
+TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
+    openBall();
+    click("next");
+    choose("profileChoice", 1);
+    click("parametersNext");
+    screenshot("support_tabs");
+    for (int tab = 0; tab < 4; ++tab) {
+        const QQuickItem* label =
+            item("supportTab" + QString::number(tab))->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
+    }
 }
 
 TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -61,6 +62,20 @@ QFileDialog* shownFileDialog() {
 }
 
 QPoint centreOf(const QQuickItem* item) { return item->mapToScene(item->boundingRect().center()).toPoint(); }
+
+/// Scrolls each view that holds the item until the item lies wholly inside it, as a user does before a click.
+void scrollIntoView(QQuickItem* item) {
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) continue;
+        const auto* content = view->property("contentItem").value<QQuickItem*>();
+        const QRectF place = item->mapRectToItem(content, item->boundingRect());
+        const qreal top = view->property("contentY").toReal(), height = view->height();
+        if (place.top() >= top && place.bottom() <= top + height) continue;
+        const qreal first = view->property("originY").toReal();
+        const qreal last = first + std::max<qreal>(0, view->property("contentHeight").toReal() - height);
+        view->setProperty("contentY", std::clamp(place.center().y() - height / 2, first, last));
+    }
+}
 
 }  // namespace
 
@@ -146,6 +161,7 @@ QString WindowTest::textOf(const QString& name) { return item(name)->property("t
 
 void WindowTest::click(const QString& name, Qt::KeyboardModifiers modifiers) {
     await('"' + name + "\" to be enabled", [&] { return find(name) && find(name)->isEnabled(); });
+    scrollIntoView(find(name));
     settle();
     clickAt(centreOf(item(name)), Qt::LeftButton, modifiers);
 }

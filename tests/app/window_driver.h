@@ -49,7 +49,7 @@ protected:
     bool isEnabled(const QString& name);
     QString textOf(const QString& name);
 
-    /// Waits until the item is enabled too.
+    /// Waits until the item is enabled too, and scrolls it into view.
     void click(const QString& name, Qt::KeyboardModifiers modifiers = {});
     /// Clicks each in turn, as through a menu.
     void clickThrough(const QStringList& names);

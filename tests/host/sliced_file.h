@@ -43,6 +43,19 @@ public:
         return exposed;
     }
 
+    /// Whether the layer exposes any pixel; reads the runs without drawing them.
+    bool isLit(int index) const {
+        const printer::Bytes code = items.bytes(Item::LayerData, index);
+        for (std::size_t i = 0; i < code.size();) {
+            const int head = code[i++];
+            if ((head & 0x7F) != 0) return true;
+            if (head < 0x80) continue;
+            const int lead = code.at(i++);
+            i += (lead >= 0x80) + (lead >= 0xC0) + (lead >= 0xE0);
+        }
+        return false;
+    }
+
     const printer::Delivery items;
     ZvdlpV4::Info_head info;
     ZvdlpV4::Print_Head print;

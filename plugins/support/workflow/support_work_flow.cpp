@@ -66,6 +66,9 @@ void SupportWorkFlow::startProcessSupport() {
         for (ModelN* model : orbit_kernel::hideVisibleUnselect()) m_hiddenModels << model;
     }
     orbit_kernel::setOperationMode(m_op);
+    // The mode starts without editable supports, so results in the selection it has taken, also those that a
+    // project brought back, are what the first "Add" or "Delete" has to turn into editable supports.
+    m_supportsEditable = orbit_kernel::supportModelsOf(orbit_kernel::selectionms()).isEmpty();
     m_supportPara->setGHeightFromPlatform(configuration.fHeightFromPlatform());
     pushRaftType();
     if (m_isOnePiecePrintType) supportGanerate();

@@ -197,7 +197,9 @@ Item {
                         model: [qsTr("Top"), qsTr("Middle"), qsTr("Bottom"), qsTr("Base")]
                         BasicTabButton {
                             objectName: "supportTab" + index
+                            // Four tabs fill the row; narrow margins leave the longest label room.
                             implicitWidth: Constants.px(58); implicitHeight: Constants.px(28)
+                            leftPadding: Constants.px(4); rightPadding: Constants.px(4)
                             text: modelData
                             checked: tabs.currentIndex === index
                             onClicked: tabs.currentIndex = index
