@@ -93,8 +93,7 @@ void SupportWorkFlow::redoModelVisible() {
     if (!hidden.isEmpty()) orbit_kernel::setModelsVisible(hidden, true);
 }
 
-void SupportWorkFlow::resetSupportModelState() {
-    setSubMode(0);
+void SupportWorkFlow::removeSelectedResults() {
     m_op->clearAllSupports();
     const QList<ModelN*> selection = orbit_kernel::selectionms();
     for (ModelN* result : orbit_kernel::supportModelsOf(selection)) {
@@ -102,6 +101,11 @@ void SupportWorkFlow::resetSupportModelState() {
     }
     orbit_kernel::deleteSupportModels(selection);
     m_op->retakeModels();
+}
+
+void SupportWorkFlow::resetSupportModelState() {
+    setSubMode(0);
+    removeSelectedResults();
 }
 
 void SupportWorkFlow::editSupport() { setSubMode(1); }
@@ -130,13 +134,7 @@ void SupportWorkFlow::deleteSupport() {
 
 void SupportWorkFlow::deleteAllSupport() {
     if (m_runActive) return;
-    m_op->clearAllSupports();
-    const QList<ModelN*> selection = orbit_kernel::selectionms();
-    for (ModelN* result : orbit_kernel::supportModelsOf(selection)) {
-        m_resultJsonPaths.removeAll(CacheFiles(cacheBaseName(result)).points);
-    }
-    orbit_kernel::deleteSupportModels(selection);
-    m_op->retakeModels();
+    removeSelectedResults();
     setSubMode(0);
     getslot();
 }

@@ -89,6 +89,8 @@ private:
     void installFreshMode(bool keepSubMode);
     void pushRaftType();
     void setSubMode(int mode);
+    /// Gives the selected models their origins back and forgets the point files of the results that go.
+    void removeSelectedResults();
 
     std::shared_ptr<SupportJob> m_job;
     bool m_runActive = false;
