@@ -57,6 +57,17 @@ protected:
         click("tool_rotate");
         enter("rotateX", "30");
     }
+    /// From the placed model through the parameter step, with the first resin profile, to the support step.
+    void reachSupportStep() {
+        click("next");
+        choose("profileChoice", 1);
+        click("parametersNext");
+    }
+    /// Turns editing on and supports the whole selection automatically.
+    void runAllSupports() {
+        clickThrough({"supportEdit", "supportAll"});
+        waitForJobs();
+    }
     /// Where the ball's surface faces the camera, below its middle.
     QPoint onTheBall() {
         const QVector3D centre = modelns()[0]->globalSpaceBox().center();
@@ -107,9 +118,7 @@ protected:
 
 TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
+    reachSupportStep();
     item("supportPanel");
     click("supportEdit");
     click("supportAll");
@@ -178,9 +187,7 @@ TEST_F(SupportRoad, OnePiecePrintSupportsSlicesAndExportsFromTheFirstStep) {
 
 TEST_F(SupportRoad, ThePanelsHeightLiftsTheNextRun) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
+    reachSupportStep();
     click("supportEdit");
     for (const float height : {6.0f, 10.0f, 3.5f}) {
         SCOPED_TRACE(height);
@@ -197,11 +204,8 @@ TEST_F(SupportRoad, ThePanelsHeightLiftsTheNextRun) {
 
 TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
-    clickThrough({"supportEdit", "supportAll"});
-    waitForJobs();
+    reachSupportStep();
+    runAllSupports();
     const qsizetype automatic = points().size();
     ASSERT_GT(automatic, 0);
 
@@ -226,11 +230,8 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
 
 TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
-    clickThrough({"supportEdit", "supportAll"});
-    waitForJobs();
+    reachSupportStep();
+    runAllSupports();
     clickThrough({"supportAdd"});
     clickAt(onTheBall());
     click("supportCompleted");
@@ -275,9 +276,7 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
 TEST_F(SupportRoad, TheMiddleDiameterWidensThePillarsOfTheNextRun) {
     constexpr double kPillarHeight = 3.5;  // mm; between the base and the tips, where only pillars stand
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
+    reachSupportStep();
     click("supportEdit");
     click("supportTab1");
     std::vector<double> sections;
@@ -298,9 +297,7 @@ TEST_F(SupportRoad, TheMiddleDiameterWidensThePillarsOfTheNextRun) {
 
 TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
+    reachSupportStep();
     screenshot("support_tabs");
     for (int tab = 0; tab < 4; ++tab) {
         const QQuickItem* label =
@@ -312,9 +309,7 @@ TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
 
 TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {
     openBall();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
+    reachSupportStep();
     click("supportEdit");
     std::vector<double> areas;
     for (const bool base : {true, false, true}) {
@@ -337,11 +332,8 @@ TEST_F(SupportRoad, ATurnedScaledModelOffTheCentreKeepsItsPlaceAndPointsOverRoun
     enter("percentX", "150");
     orbit_kernel::moveModels(modelns(), {30, -20, 0});
     const QVector3D top = topmost();
-    click("next");
-    choose("profileChoice", 1);
-    click("parametersNext");
-    clickThrough({"supportEdit", "supportAll"});
-    waitForJobs();
+    reachSupportStep();
+    runAllSupports();
     ASSERT_EQ(onlyName(), "sup_ball.stl");
     const QVector3D lift(0, 0, 6);  // the panel's height from the platform
     EXPECT_THAT(topmost(), IsNear(top + lift, 1e-3f));
