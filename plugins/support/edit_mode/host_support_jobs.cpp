@@ -35,6 +35,8 @@ void SLASupportGenJob::work(viewkit_core::Progressor* progressor) {
     slaWrapper::SupportTreesWrapper* wrapper = m_model->supportData()->supportWrapper();
     wrapper->setParams(m_params);
     wrapper->setType(m_model->supportData()->supportPointGenType());
+    tracer.resetProgressScope(0, 1);
+    tracer.progress(0);
     wrapper->generate(m_params, &tracer, nullptr);
 
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

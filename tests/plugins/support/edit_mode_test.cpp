@@ -18,6 +18,7 @@
 #include "plugins/support/edit_mode/support_op.h"
 #include "tests/host/host_fixture.h"
 #include "tests/kit/qt/log_capture.h"
+#include "tests/plugins/support/support_view.h"
 
 namespace {
 
@@ -26,62 +27,17 @@ using orbit_kernel::DLPSupportOp;
 using orbit_kernel::ModelN;
 using orbit_kernel::SceneInput;
 
-constexpr float kLift = 5;  // mm above the platform, so that the bottom faces need supports
-
-/// The support mode over lifted boxes, seen from below, driven through the scene's own input.
-class EditMode : public kit::HostTest {
+/// The support mode over lifted boxes.
+class EditMode : public kit::SupportView {
 protected:
-    EditMode() {
-        CameraController::instance().setViewport({1200, 900});
-        CameraController::instance().lookFrom(CameraController::Side::Bottom);
-    }
-    ~EditMode() override { orbit_kernel::setOperationMode(nullptr); }
+    ~EditMode() override { orbit_kernel::setOperationMode(nullptr); }  // while `op` lives
 
     void enter() {
         orbit_kernel::setOperationMode(&op);
         op.liftModelZ(kLift);
     }
-
-    /// How far a click can land from a point of the bottom faces, through rounding to a pixel.
-    static float pixelReach() {
-        const CameraController& camera = CameraController::instance();
-        const QPointF step = camera.project({1, 0, kLift}) - camera.project({0, 0, kLift});
-        return std::sqrt(2.f) / std::hypot(step.x(), step.y());
-    }
-    static QPoint onScreen(const QVector3D& point) { return CameraController::instance().project(point).toPoint(); }
-    /// A point on the bottom face of `model`, at fractions of its box.
-    static QVector3D underside(const ModelN& model, float fx, float fy) {
-        const hostmesh::Box box = model.globalSpaceBox();
-        return {box.min.x() + fx * box.size().x(), box.min.y() + fy * box.size().y(), box.min.z()};
-    }
-
-    static void mouse(QEvent::Type type, const QPoint& at) {
-        QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        if (type == QEvent::MouseButtonPress) SceneInput::instance().mousePress(&event);
-        if (type == QEvent::MouseMove) SceneInput::instance().mouseMove(&event);
-        if (type == QEvent::MouseButtonRelease) SceneInput::instance().mouseRelease(&event);
-    }
-    static void click(const QPoint& at) {
-        mouse(QEvent::MouseButtonPress, at);
-        mouse(QEvent::MouseButtonRelease, at);
-    }
-    static void drag(const QPoint& from, const QPoint& to) {
-        mouse(QEvent::MouseButtonPress, from);
-        mouse(QEvent::MouseMove, (from + to) / 2);
-        mouse(QEvent::MouseMove, to);
-        mouse(QEvent::MouseButtonRelease, to);
-    }
-
-    static std::vector<QVector3D> points(const ModelN& model) {
-        std::vector<QVector3D> points, normals;
-        model.getSupportPoint(points, normals);
-        return points;
-    }
-    /// Adds supports by clicks under the given fractions of the box.
     void addUnder(ModelN& model, std::initializer_list<std::pair<float, float>> spots) {
-        op.setDLPOperationMode(DLPOperationMode::Add);
-        for (const auto& [fx, fy] : spots) click(onScreen(underside(model, fx, fy)));
+        SupportView::addUnder(op, model, spots);
     }
 
     DLPSupportOp op;
@@ -205,6 +161,52 @@ TEST_F(EditMode, ResultFilesGiveTheSelectedModelsSupportsInSelectionOrderEachAsO
     op.undoStack()->undo();
     op.undoStack()->undo();
     EXPECT_TRUE(points(*first).empty());
+}
+
+TEST_F(EditMode, ResultFilesReadMissingMembersAsZeroAndGiveEachModelItsOwnLift) {
+    ModelN* partial = addModel(hostmesh::makeCuboid({20, 20, 10}), "partial.stl");
+    ModelN* higher = addModel(hostmesh::makeCuboid({20, 20, 10}), "higher.stl");
+    ModelN* object = addModel(hostmesh::makeCuboid({20, 20, 10}), "object.stl");
+    orbit_kernel::selectAll();
+    enter();
+    higher->setLowerZPosition(2 * kLift);
+    const QVector3D target = underside(*partial, 0.3f, 0.6f);
+    const auto write = [](int i, const QString& text) {
+        QFile file(supportCacheFolder() + QString("/result_%1.json").arg(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    ASSERT_TRUE(QDir().mkpath(supportCacheFolder()));
+    const QVector3D local = target - partial->localPosition();
+    write(0, QString(R"([{"Pos": {"x": %1, "y": %2, "z": %3}}, {"Normal": {"x": 0, "y": 1, "z": 0}}])")
+                 .arg(local.x())
+                 .arg(local.y())
+                 .arg(local.z()));
+    write(1, R"([{"Pos": {"x": 1, "y": 2}, "Normal": {"z": -1}}])");
+    write(2, R"({"Pos": {"x": 1, "y": 2, "z": 0}, "Normal": {"x": 0, "y": 0, "z": -1}})");
+
+    const int steps = op.undoStack()->count();
+    op.autoVexaGenerateSupport();
+    const auto contacts = [](const ModelN& model) {
+        std::vector<slaWrapper::Contact> contacts;
+        for (const auto& support : model.supportData()->supportWrapper()->tree().supports) {
+            contacts.push_back(support->contact);
+            EXPECT_EQ(support->params.zLiftHeight, model.getZLift());
+        }
+        return contacts;
+    };
+    const std::vector<slaWrapper::Contact> first = contacts(*partial);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_THAT(first[0].point, kit::IsNear(target, 1e-4f));
+    EXPECT_EQ(first[0].normal, QVector3D());
+    EXPECT_EQ(first[1].point, partial->localPosition());
+    EXPECT_EQ(first[1].normal, QVector3D(0, 1, 0));
+    const std::vector<slaWrapper::Contact> second = contacts(*higher);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].point, higher->localPosition() + QVector3D(1, 2, 0));
+    EXPECT_EQ(second[0].normal, QVector3D(0, 0, -1));
+    EXPECT_TRUE(contacts(*object).empty());  // not an array
+    EXPECT_EQ(op.undoStack()->count(), steps + 3);
 }
 
 TEST_F(EditMode, TreeGenerationReplacesTheSupportsOfTheSelectionInTheBackgroundWithoutAnUndoStep) {
