@@ -61,12 +61,25 @@ TEST_F(Flow, LeavingShowsAgainOnlyTheModelsThatEnteringHid) {
     }
 }
 
+TEST_F(Flow, AFacadeThatGoesInSupportModeLeavesItFirst) {
+    addModel(hostmesh::makeCuboid({10, 10, 10}), "chosen.stl");
+    ModelN* other = addModel(hostmesh::makeCuboid({10, 10, 10}), "other.stl");
+    orbit_kernel::ModelSelector::instance().select({orbit_kernel::modelns().first()});
+    auto older = std::make_unique<SupportFlow>();
+    older->startProcessSupport();
+    ASSERT_FALSE(other->isVisible());
+    older.reset();
+    EXPECT_EQ(SceneInput::instance().mode(), nullptr);
+    EXPECT_TRUE(other->isVisible());
+}
+
 TEST_F(Flow, ValuesByKeyGoThroughTheRecordOnlyWhileOneIsHeld) {
     record().load({{"mDiameter", "0.8"}, {"gRaftType", "1"}});
     QSignalSpy changed(&flow, &SupportFlow::supportParamChanged);
     flow.startProcessSupport();
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(flow.getSupportPara("gRaftType"), "1");  // entering hands the record's raft type to the mode  // the configuration announced its record
+    EXPECT_EQ(flow.getSupportPara("gRaftType"),
+              "1");  // entering hands the record's raft type to the mode  // the configuration announced its record
     flow.slotCurSupportDataChanged(nullptr);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(flow.m_setting, &record());
@@ -125,9 +138,13 @@ TEST_F(Flow, AFreshModeKeepsParametersAndSubModeButIsNotInstalledOutOfSupportMod
     flow.endProcessSupport();
     orbit_kernel::DLPSupportOp* const last = flow.m_op;
     flow.getslot();
+    EXPECT_EQ(SceneInput::instance().mode(), nullptr);
+    orbit_kernel::ConfigurationManager::instance().initCurSupportType();  // a record, but still out of the mode
+    changed.clear();
+    flow.getslot();
     EXPECT_EQ(flow.m_op, last);
     EXPECT_EQ(SceneInput::instance().mode(), nullptr);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(Flow, TheDeleteKeyAsksOnlyAboutChosenSupportsAndTheAnswerDeletesOrKeepsThem) {
@@ -204,7 +221,7 @@ TEST_F(Flow, AutoSupportGivesEachOverhangPointOneSupportOfTheTypeAsked) {
     for (const auto& [type, lower, upper] : runs) {
         SCOPED_TRACE(type);
         flow.setSupportPara("firstlayer", "1");  // each run clears a setting of its own
-        waitForJobs();                            // a busy executor refuses the run
+        waitForJobs();                           // a busy executor refuses the run
         flow.autoSupport(type);
         waitForJobs();
         EXPECT_EQ(flow.m_op->pointGenType(), type);
