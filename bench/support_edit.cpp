@@ -1,5 +1,5 @@
-// Hovering, adding and deleting one support by hand on a plate that carries 2,000, as the support mode does it on
-// each event, drawing aside.
+// Hovering in add and delete mode, adding and deleting one support by hand on a plate that carries 2,000, as the
+// support mode does it on each event, drawing aside.
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -88,6 +88,12 @@ int main(int argc, char** argv) {
     // Between two supports, so that the add lands on the plate itself.
     const QPoint gap = under(1.0f / kSide, 1.0f / kSide);
     bench::reportTime("One add click with 2,000 supports", bench::seconds([&] { click(gap); }));
+
+    // Between supports, so that each hover previews a support on the plate, alternating so that the pointer moves.
+    hover(under(at(40), at(40)));
+    int spot = 0;
+    bench::reportTime("One hover over the plate in add mode",
+                      bench::seconds([&] { hover(under((++spot % 2 ? 21.0f : 31.0f) / kSide, 23.0f / kSide)); }, 20));
 
     op.setDLPOperationMode(DLPOperationMode::Delete);
     hover(under(at(40), at(40)));
