@@ -32,6 +32,7 @@ void mouse(QEvent::Type type, const QPoint& at) {
     QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     if (type == QEvent::MouseButtonPress) SceneInput::instance().mousePress(&event);
+    if (type == QEvent::MouseMove) SceneInput::instance().mouseMove(&event);
     if (type == QEvent::MouseButtonRelease) SceneInput::instance().mouseRelease(&event);
 }
 
@@ -112,6 +113,24 @@ int main(int argc, char** argv) {
     plate->getSupportPoint(left, normals);
     bench::reportFigure("Supports deleted by each delete click",
                         static_cast<double>(points.size() + 2 - left.size()) / 2, "");
+
+    // From gap to gap around ten by ten supports; the feet of their neighbours reach into it. Every pixel is picked
+    // once.
+    const QPoint first = under(1.0f / kSide, 1.0f / kSide);
+    const QPoint last = under(11.0f / kSide, 11.0f / kSide);
+    bench::reportTime("A rectangle around ten by ten supports, and deleting them", bench::seconds([&] {
+                          mouse(QEvent::MouseButtonPress, first);
+                          mouse(QEvent::MouseMove, last);
+                          mouse(QEvent::MouseButtonRelease, last);
+                          op.accept();
+                      }));
+    std::vector<QVector3D> afterRectangle;
+    plate->getSupportPoint(afterRectangle, normals);
+    bench::reportFigure(
+        "Pixels in that rectangle",
+        static_cast<double>((std::abs(last.x() - first.x()) + 1) * (std::abs(last.y() - first.y()) + 1)), "");
+    bench::reportFigure("Supports deleted by the rectangle", static_cast<double>(left.size() - afterRectangle.size()),
+                        "");
     setOperationMode(nullptr);
     return 0;
 }
