@@ -1,5 +1,5 @@
-// Hovering, adding and deleting one support by hand on a plate that carries 2,000, as the support mode does it on
-// each event, drawing aside.
+// Hovering in add and delete mode, adding and deleting one support by hand on a plate that carries 2,000, as the
+// support mode does it on each event, drawing aside.
 
 #include <QApplication>
 #include <QHoverEvent>
@@ -32,6 +32,7 @@ void mouse(QEvent::Type type, const QPoint& at) {
     QMouseEvent event(type, at, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     if (type == QEvent::MouseButtonPress) SceneInput::instance().mousePress(&event);
+    if (type == QEvent::MouseMove) SceneInput::instance().mouseMove(&event);
     if (type == QEvent::MouseButtonRelease) SceneInput::instance().mouseRelease(&event);
 }
 
@@ -89,6 +90,12 @@ int main(int argc, char** argv) {
     const QPoint gap = under(1.0f / kSide, 1.0f / kSide);
     bench::reportTime("One add click with 2,000 supports", bench::seconds([&] { click(gap); }));
 
+    // Between supports, so that each hover previews a support on the plate, alternating so that the pointer moves.
+    hover(under(at(40), at(40)));
+    int spot = 0;
+    bench::reportTime("One hover over the plate in add mode",
+                      bench::seconds([&] { hover(under((++spot % 2 ? 21.0f : 31.0f) / kSide, 23.0f / kSide)); }, 20));
+
     op.setDLPOperationMode(DLPOperationMode::Delete);
     hover(under(at(40), at(40)));
     int side = 0;
@@ -106,6 +113,24 @@ int main(int argc, char** argv) {
     plate->getSupportPoint(left, normals);
     bench::reportFigure("Supports deleted by each delete click",
                         static_cast<double>(points.size() + 2 - left.size()) / 2, "");
+
+    // From gap to gap around ten by ten supports; the feet of their neighbours reach into it. Every pixel is picked
+    // once.
+    const QPoint first = under(1.0f / kSide, 1.0f / kSide);
+    const QPoint last = under(11.0f / kSide, 11.0f / kSide);
+    bench::reportTime("A rectangle around ten by ten supports, and deleting them", bench::seconds([&] {
+                          mouse(QEvent::MouseButtonPress, first);
+                          mouse(QEvent::MouseMove, last);
+                          mouse(QEvent::MouseButtonRelease, last);
+                          op.accept();
+                      }));
+    std::vector<QVector3D> afterRectangle;
+    plate->getSupportPoint(afterRectangle, normals);
+    bench::reportFigure(
+        "Pixels in that rectangle",
+        static_cast<double>((std::abs(last.x() - first.x()) + 1) * (std::abs(last.y() - first.y()) + 1)), "");
+    bench::reportFigure("Supports deleted by the rectangle", static_cast<double>(left.size() - afterRectangle.size()),
+                        "");
     setOperationMode(nullptr);
     return 0;
 }
