@@ -44,7 +44,7 @@ TrisBoolOp::HoleGraph TrisBoolOp::findHoleEdges_(const Emitted& emitted) const {
     HoleGraph graph;
     const auto& counts = emitted.edgeCounts;
     for (int slot = 0; slot < counts.capacity(); ++slot) {
-        if (counts.isFree(slot) || counts.valueAt(slot).count != 1) continue;
+        if (counts.isFree(slot) || counts.valueAt(slot) != 1) continue;
         if (!openBefore.contains(counts.keyAt(slot))) connect(graph, counts.keyAt(slot));
     }
     return graph;
@@ -111,15 +111,9 @@ void TrisBoolOp::cutEars_(HoleGraph graph, const Hole& hole, Emitted& emitted) c
     }
 }
 
-/// It runs against the open edges that it closes, since a sliver may have to face any way; where those do not tell, it
-/// follows the hole's normal.
+/// It faces the way the triangles around the hole face on average.
 void TrisBoolOp::genFillTri_(const Pnts& pnt, const Hole& hole, Emitted& emitted) const {
     const TripleInt64 normal = gridNormal(cornersOf_(pnt));
     if (normal == TripleInt64()) return;
-    int runsAlong = 0;
-    for (int k = 0; k < 3; ++k) {
-        const int slot = emitted.edgeCounts.find(sideKey(pnt, k));
-        if (slot >= 0) runsAlong += emitted.edgeCounts.valueAt(slot).balance * (pnt[k] < pnt[(k + 1) % 3] ? 1 : -1);
-    }
-    genOneTri_(pnt, emitted, /*reversed=*/runsAlong != 0 ? runsAlong > 0 : dotSign(normal, hole.normal) < 0);
+    genOneTri_(pnt, emitted, /*reversed=*/dotSign(normal, hole.normal) < 0);
 }

@@ -108,10 +108,8 @@ void TrisBoolOp::genOneTri_(Pnts pnt, Emitted& emitted, bool reversed) const {
     if (reversed) std::swap(pnt[0], pnt[2]);
     for (int k = 0; k < 3; ++k) {
         int slot = emitted.edgeCounts.find(sideKey(pnt, k));
-        if (slot < 0) slot = emitted.edgeCounts.insert(sideKey(pnt, k), {});
-        Emitted::Use& use = emitted.edgeCounts.valueAt(slot);
-        ++use.count;
-        use.balance += pnt[k] < pnt[(k + 1) % 3] ? 1 : -1;
+        if (slot < 0) slot = emitted.edgeCounts.insert(sideKey(pnt, k), 0);
+        ++emitted.edgeCounts.valueAt(slot);
         emitted.corners.push_back(inFirstModel(pnt[k]));
     }
 }
