@@ -10,10 +10,15 @@
 /// Open edges that hang together.
 struct TrisBoolOp::Hole {
     std::vector<std::uint64_t> rim;
-    TripleInt64 normal;  ///< the average of the triangles on the rim
+    TripleInt64 normal;  ///< the average of the normals of the triangles on the rim, as they are stored
 };
 
 namespace {
+
+/// Every triangle that was not removed, but for a shared one that the models have with opposite windings.
+bool countsForNormal(const TrisBoolOpTri& tri) {
+    return tri.type != TrisBoolOpPlace::kRemoved && (tri.models != kBothModels || tri.side[0] == tri.side[1]);
+}
 
 void connect(std::map<int, std::set<int>>& graph, std::uint64_t key) {
     const auto [p, q] = endsOf(key);
@@ -65,10 +70,10 @@ TrisBoolOp::Hole TrisBoolOp::collectHole_(const HoleGraph& graph, int start) {
             hole.rim.push_back(VexaMathHelper::edgeKey(from, to));
             reached.push_back(to);
             for (const int index : edge.tris) {
-                const int winding = windingInResult_(tris[index]);
-                const TripleInt64& normal = tris[index].normal;
-                sum = {sum.x + winding * normal.x, sum.y + winding * normal.y, sum.z + winding * normal.z};
-                normals += winding != 0;
+                const Tri& tri = tris[index];
+                if (!countsForNormal(tri)) continue;
+                sum = {sum.x + tri.normal.x, sum.y + tri.normal.y, sum.z + tri.normal.z};
+                ++normals;
             }
         }
     }
