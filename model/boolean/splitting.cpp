@@ -91,6 +91,7 @@ bool TrisBoolOp::determineTriTypes_() {
 void TrisBoolOp::splitTri_(Tri& tri) {
     FlatPatch patch(intPnts, tri.normal);
     std::optional<std::vector<Piece>> pieces;
+    // Where the models lie face to face, the sides of a piece in the common plane carry no type worth trusting.
     if (tri.coplanarTris.empty()) pieces = piecesByEdgeTypes_(tri, patch);
     if (!pieces) pieces = piecesByInsideTest_(tri, patch);
     std::erase_if(*pieces, [this](const Piece& piece) { return gridNormal(cornersOf_(piece.pnt)) == TripleInt64(); });
