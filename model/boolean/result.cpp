@@ -87,9 +87,9 @@ int TrisBoolOp::windingInResult_(const Tri& tri) const {
     }
     switch (opType) {
         case Union:
-            return tri.type == Place::kOutside;
+            return tri.type != Place::kInside;
         case Difference:
-            return tri.models == kFirstModel ? tri.type == Place::kOutside : -(tri.type == Place::kInside);
+            return tri.models == kFirstModel ? tri.type != Place::kInside : -(tri.type == Place::kInside);
         case Intersection:
             return tri.type == Place::kInside;
         default:
