@@ -10,10 +10,15 @@
 /// Open edges that hang together.
 struct TrisBoolOp::Hole {
     std::vector<std::uint64_t> rim;
-    TripleInt64 normal;  ///< the average of the triangles on the rim
+    TripleInt64 normal;  ///< the average of the normals of the triangles on the rim, as they are stored
 };
 
 namespace {
+
+/// Every triangle that was not removed, but for a shared one that the models have with opposite windings.
+bool countsForNormal(const TrisBoolOpTri& tri) {
+    return tri.type != TrisBoolOpPlace::kRemoved && (tri.models != kBothModels || tri.side[0] == tri.side[1]);
+}
 
 void connect(std::map<int, std::set<int>>& graph, std::uint64_t key) {
     const auto [p, q] = endsOf(key);
@@ -44,7 +49,7 @@ TrisBoolOp::HoleGraph TrisBoolOp::findHoleEdges_(const Emitted& emitted) const {
     HoleGraph graph;
     const auto& counts = emitted.edgeCounts;
     for (int slot = 0; slot < counts.capacity(); ++slot) {
-        if (counts.isFree(slot) || counts.valueAt(slot).count != 1) continue;
+        if (counts.isFree(slot) || counts.valueAt(slot) != 1) continue;
         if (!openBefore.contains(counts.keyAt(slot))) connect(graph, counts.keyAt(slot));
     }
     return graph;
@@ -65,10 +70,10 @@ TrisBoolOp::Hole TrisBoolOp::collectHole_(const HoleGraph& graph, int start) {
             hole.rim.push_back(VexaMathHelper::edgeKey(from, to));
             reached.push_back(to);
             for (const int index : edge.tris) {
-                const int winding = windingInResult_(tris[index]);
-                const TripleInt64& normal = tris[index].normal;
-                sum = {sum.x + winding * normal.x, sum.y + winding * normal.y, sum.z + winding * normal.z};
-                normals += winding != 0;
+                const Tri& tri = tris[index];
+                if (!countsForNormal(tri)) continue;
+                sum = {sum.x + tri.normal.x, sum.y + tri.normal.y, sum.z + tri.normal.z};
+                ++normals;
             }
         }
     }
@@ -111,15 +116,9 @@ void TrisBoolOp::cutEars_(HoleGraph graph, const Hole& hole, Emitted& emitted) c
     }
 }
 
-/// It runs against the open edges that it closes, since a sliver may have to face any way; where those do not tell, it
-/// follows the hole's normal.
+/// It faces the way the triangles around the hole face on average.
 void TrisBoolOp::genFillTri_(const Pnts& pnt, const Hole& hole, Emitted& emitted) const {
     const TripleInt64 normal = gridNormal(cornersOf_(pnt));
     if (normal == TripleInt64()) return;
-    int runsAlong = 0;
-    for (int k = 0; k < 3; ++k) {
-        const int slot = emitted.edgeCounts.find(sideKey(pnt, k));
-        if (slot >= 0) runsAlong += emitted.edgeCounts.valueAt(slot).balance * (pnt[k] < pnt[(k + 1) % 3] ? 1 : -1);
-    }
-    genOneTri_(pnt, emitted, /*reversed=*/runsAlong != 0 ? runsAlong > 0 : dotSign(normal, hole.normal) < 0);
+    genOneTri_(pnt, emitted, /*reversed=*/dotSign(normal, hole.normal) < 0);
 }

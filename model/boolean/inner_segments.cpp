@@ -52,12 +52,13 @@ bool TrisBoolOp::genTriInnerSegsAndSearch_() {
     }
     if (opType == TrisBoolOpType::Imprint) return true;
 
+    bool seeded = false;
     for (const Place::Bits place : {Place::kOutside, Place::kInside}) {
         keepType.fill(place);
         oppositeType.fill(place == Place::kOutside ? Place::kInside : Place::kOutside);
-        searchSegs_(graph);
+        seeded |= searchSegs_(graph);
     }
-    return true;  // even without a seed: all corners of a coarse model may lie on the other's surface
+    return seeded;
 }
 
 void TrisBoolOp::genPairSegs_(Tri& first, Tri& second) {

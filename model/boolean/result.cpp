@@ -87,9 +87,9 @@ int TrisBoolOp::windingInResult_(const Tri& tri) const {
     }
     switch (opType) {
         case Union:
-            return tri.type == Place::kOutside;
+            return tri.type != Place::kInside;
         case Difference:
-            return tri.models == kFirstModel ? tri.type == Place::kOutside : -(tri.type == Place::kInside);
+            return tri.models == kFirstModel ? tri.type != Place::kInside : -(tri.type == Place::kInside);
         case Intersection:
             return tri.type == Place::kInside;
         default:
@@ -108,10 +108,8 @@ void TrisBoolOp::genOneTri_(Pnts pnt, Emitted& emitted, bool reversed) const {
     if (reversed) std::swap(pnt[0], pnt[2]);
     for (int k = 0; k < 3; ++k) {
         int slot = emitted.edgeCounts.find(sideKey(pnt, k));
-        if (slot < 0) slot = emitted.edgeCounts.insert(sideKey(pnt, k), {});
-        Emitted::Use& use = emitted.edgeCounts.valueAt(slot);
-        ++use.count;
-        use.balance += pnt[k] < pnt[(k + 1) % 3] ? 1 : -1;
+        if (slot < 0) slot = emitted.edgeCounts.insert(sideKey(pnt, k), 0);
+        ++emitted.edgeCounts.valueAt(slot);
         emitted.corners.push_back(inFirstModel(pnt[k]));
     }
 }

@@ -91,6 +91,7 @@ bool TrisBoolOp::determineTriTypes_() {
 void TrisBoolOp::splitTri_(Tri& tri) {
     FlatPatch patch(intPnts, tri.normal);
     std::optional<std::vector<Piece>> pieces;
+    // Where the models lie face to face, the sides of a piece in the common plane carry no type worth trusting.
     if (tri.coplanarTris.empty()) pieces = piecesByEdgeTypes_(tri, patch);
     if (!pieces) pieces = piecesByInsideTest_(tri, patch);
     std::erase_if(*pieces, [this](const Piece& piece) { return gridNormal(cornersOf_(piece.pnt)) == TripleInt64(); });
@@ -168,14 +169,19 @@ std::int64_t TrisBoolOp::outlineArea2_(const Tri& tri, const FlatPatch& patch) c
     return Math::area2(outline);
 }
 
-/// Contradictory evidence leaves the triangle undecided.
+/// The first side of the kept type keeps it; any other typed side removes it; untyped sides leave it undecided. A side
+/// that the other model touches is left out: where the models graze, its type says nothing about the triangle.
 void TrisBoolOp::classifyByEdges_(Tri& tri) {
-    Place::Bits evidence = Place::kUndecided;
+    std::vector<Place::Bits> evidence;
     for (const int side : edgesOf_(tri)) {
-        if (isClear(edges[side])) evidence |= edges[side].type;
+        if (isClear(edges[side])) evidence.push_back(edges[side].type);
     }
-    if (evidence == keepType[tri.models - 1]) tri.type = evidence;
-    if (evidence == oppositeType[tri.models - 1]) tri.type = Place::kRemoved;
+    const Place::Bits kept = keepType[tri.models - 1];
+    if (std::ranges::find(evidence, kept) != evidence.end()) {
+        tri.type = kept;
+    } else if (std::ranges::any_of(evidence, [](Place::Bits type) { return type != Place::kUndecided; })) {
+        tri.type = Place::kRemoved;
+    }
 }
 
 /// What the curves have told nothing about, such as a shell that they do not touch: one inside test for each patch.

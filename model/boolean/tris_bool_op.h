@@ -72,12 +72,8 @@ private:
 
     /// The result before it enters the store.
     struct Emitted {
-        struct Use {
-            int count = 0;
-            int balance = 0;  ///< uses from the smaller point to the larger, minus those the other way
-        };
         std::vector<FVector3D> corners;
-        FastHash<std::uint64_t, Use, GridHash> edgeCounts{kNoEdge};
+        FastHash<std::uint64_t, int, GridHash> edgeCounts{kNoEdge};  // triangles on each edge
     };
 
     void execCommon_();

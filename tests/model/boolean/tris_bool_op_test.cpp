@@ -80,6 +80,8 @@ TEST(MeshBoolean, GivesTheTrueSets) {
         {"flush inside", cube(0, 10), kit::cylinder({5, 4, 0}, 3, 10, 12)},
         {"faces back to back", cube(5, 15), kit::joined(cube(0, 10), kit::joined(sheet, kit::flipped(sheet)))},
         {"large faces", cube(0, 150), tilted(cube(60, 190))},
+        {"a prism with its corners on the other's faces", cube(0, 10), kit::cylinder({5, 5, 0}, 5, 10, 4)},
+        {"an octahedron with its corners on the other's faces", kit::sphere({5, 5, 5}, 5, 4), cube(0, 10)},
     };
     for (const auto& [name, a, b] : pairs) {
         SCOPED_TRACE(name);
