@@ -166,8 +166,7 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);  // the ball stays put
 
     clickThrough({"next", "next", "exportToLocal"});
-    EXPECT_EQ(textOf("messageText"), "Parameters have been changed. Do you want to save?");
-    click("dialogCancel");
+    EXPECT_FALSE(isShown("messageText"));  // no parameter was changed, so there is nothing to save
     chooseFile(home / "ball");
     waitForJobs();
     screenshot("road_exported");

@@ -162,6 +162,25 @@ TEST_F(Printing, AUserSupportProfileIsResetRenamedAndRemovedAlsoOnDisk) {
     EXPECT_FALSE(supports.visSupports().contains("Ours"));
 }
 
+TEST_F(Printing, ABuiltInSupportProfileCountsAsChangedOnlyWhenAValueIs) {
+    auto& supports = SupportConfigController::instance();
+    ASSERT_TRUE(mkMutiDir(zvkernel::dataFolder() + "/SupportProfiles"));
+    writeSmallFile(zvkernel::dataFolder() + "/SupportProfiles/given.vbsupport",
+                   "displaySupportName=Given\nbisDefault=true\ngHeightFromPlatform=6.0\nmDiameter=1.20\n");
+    supports.loadProfiles();
+    supports.changeCurSupportType(supports.visSupports().indexOf("Given"));
+    ASSERT_TRUE(supports.bisDefault());
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    setting.setValue("gHeightFromPlatform", "6");  // the same height, as the support mode writes it
+    setting.setValue("mDiameter", "1.2");
+    EXPECT_FALSE(supports.bisDefaultSupportsChanged());
+    setting.setValue("mDiameter", "1.3");
+    EXPECT_TRUE(supports.bisDefaultSupportsChanged());
+    setting.setValue("mDiameter", "1.2");
+    setting.setValue("frontResinName", "Wax");  // a key the profile did not have
+    EXPECT_TRUE(supports.bisDefaultSupportsChanged());
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);
