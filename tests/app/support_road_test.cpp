@@ -249,8 +249,8 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     ASSERT_EQ(onlyName(), "sup_ball.stl");
     click("next");
     click("parametersNext");
-    // A new session may ask whether the platform height of its profile should replace the supports: it should not.
-    if (kit::runUntil([&] { return isShown("messageText"); }, 2s)) click("dialogCancel");
+    // Nothing was changed, so nothing may be offered for deletion.
+    EXPECT_FALSE(kit::runUntil([&] { return isShown("messageText"); }, 2s));
     ASSERT_EQ(onlyName(), "sup_ball.stl");
     click("supportEdit");
     // The ball stands alone from the step's first press on, so where to click is worked out only then.

@@ -27,6 +27,9 @@ SupportWorkFlow::SupportWorkFlow(QObject* parent) : QObject(parent) {
     m_setting = new orbit_kernel::CommonSetting(this);
     m_supportPara = std::make_unique<SupportPara>(m_setting, m_op);
     orbit_kernel::registerObject("Command.SupportPara", m_supportPara.get());
+    // The height a session starts with is no change of it: the panel must not offer to delete supports that a
+    // project brought back for it.
+    m_supportPara->setGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
     connect(&ConfigurationManager::instance(), &ConfigurationManager::curSupportDataChanged, this,
             &SupportWorkFlow::slotCurSupportDataChanged);
     // A generation that fails or is stopped loads nothing, and so ends the run at once.
