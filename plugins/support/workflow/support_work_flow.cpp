@@ -74,12 +74,16 @@ void SupportWorkFlow::startProcessSupport() {
     m_supportsEditable = orbit_kernel::supportModelsOf(orbit_kernel::selectionms()).isEmpty();
     m_supportPara->setGHeightFromPlatform(configuration.fHeightFromPlatform());
     pushRaftType();
+    restoreUnsavedEdits();
     if (m_isOnePiecePrintType) supportGanerate();
 }
 
 void SupportWorkFlow::endProcessSupport() {
-    // Leaving would clear the editable supports: make them what is printed first.
-    if (inSupportMode() && m_supportsEditable && m_op->haveSupport()) editComplete();
+    // Leaving would clear the editable supports: make them what is printed first, or else keep them.
+    if (inSupportMode() && m_supportsEditable && m_op->haveSupport() &&
+        completeEdits(/*leaving=*/true) == Completion::NotSaved) {
+        keepUnsavedEdits();
+    }
 
     zvkernel::setUndoStack(orbit_kernel::SpaceManager::instance().undoStack());
     setSubMode(0);
