@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 using kit::IsNear;
 using orbit_kernel::modelns;
 
-constexpr float kRadius = 10;  // mm; the ball's lower half needs supports
+constexpr float kRadius = 10;   // mm; the ball's lower half needs supports
 constexpr float kMoved = 0.5f;  // mm; a head that is dragged moves further
 
 /// The support step with the real support mode, as a user works it.

@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "host/kernel/folders.h"
 #include "host/scene/model_selector.h"
