@@ -264,7 +264,10 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
 TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     openBall();
     reachSupportStep();
-    runAllSupports();
+    click("supportEdit");
+    enter("gHeightFromPlatform", "8");  // not what a new session starts with
+    click("supportAll");
+    waitForJobs();
     clickThrough({"supportAdd"});
     clickAt(onTheBall());
     click("supportCompleted");

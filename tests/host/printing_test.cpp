@@ -312,6 +312,8 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
     const auto mesh = std::make_shared<hostmesh::TriMesh>(block(6, 6, 6));
     addToFreeSpots({ModelN::create(zvkernel::createModelNData({mesh, {}, "sup_origin", 1, origin}))});
     edit("exposureTime", 9);
+    ConfigurationManager& supports = ConfigurationManager::instance();
+    supports.setHeightFromPlatform(8.5f);
     const SceneState saved = space().state();
     project.saveTo(home / "p.zv3d");
     waitForJobs();
@@ -321,6 +323,7 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
 
     printers.removePrinter("T406");
     use("KM27 PLUS");
+    supports.setHeightFromPlatform(6);
     project.open(home / "p.zv3d");
     waitForJobs();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -342,6 +345,7 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
     EXPECT_EQ(loaded.data, modelns()[0]->modelNData());
     EXPECT_EQ(printers.currentPrinterName(), "T406");
     EXPECT_EQ(profile().values.exposureTime, 9);
+    EXPECT_EQ(supports.fHeightFromPlatform(), 8.5f);  // what the supports were made for
     EXPECT_EQ(project.getProjectName(), "p");
     EXPECT_FALSE(project.hasAnyNeedSave());
 }

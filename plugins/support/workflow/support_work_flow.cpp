@@ -27,9 +27,12 @@ SupportWorkFlow::SupportWorkFlow(QObject* parent) : QObject(parent) {
     m_setting = new orbit_kernel::CommonSetting(this);
     m_supportPara = std::make_unique<SupportPara>(m_setting, m_op);
     orbit_kernel::registerObject("Command.SupportPara", m_supportPara.get());
-    // The height a session starts with is no change of it: the panel must not offer to delete supports that a
-    // project brought back for it.
-    m_supportPara->setGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
+    // The height that a session starts with, or that a project brings back, is no change of it: the panel must not
+    // offer to delete the supports in the scene for it.
+    m_supportPara->seedGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
+    connect(&ConfigurationManager::instance(), &ConfigurationManager::heightChanged, this, [this] {
+        if (!m_stepOpen) m_supportPara->seedGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
+    });
     connect(&ConfigurationManager::instance(), &ConfigurationManager::curSupportDataChanged, this,
             &SupportWorkFlow::slotCurSupportDataChanged);
     // A generation that fails or is stopped loads nothing, and so ends the run at once.
@@ -57,6 +60,7 @@ void SupportWorkFlow::setSubMode(int mode) { m_op->setDLPOperationMode(DLPOperat
 void SupportWorkFlow::pushRaftType() { m_op->setParam("gRaftType", QString::number(int(m_supportPara->gRaftType()))); }
 
 void SupportWorkFlow::startProcessSupport() {
+    m_stepOpen = true;
     ConfigurationManager& configuration = ConfigurationManager::instance();
     configuration.createSupportData(orbit_kernel::PrinterController::instance().currentPrinterName());
     configuration.initCurSupportType();
@@ -90,6 +94,7 @@ void SupportWorkFlow::endProcessSupport() {
     redoModelVisible();
     orbit_kernel::setOperationMode(nullptr);
     m_setting = nullptr;
+    m_stepOpen = false;
 }
 
 void SupportWorkFlow::redoModelVisible() {

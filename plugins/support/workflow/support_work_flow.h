@@ -110,5 +110,6 @@ private:
     std::shared_ptr<SupportJob> m_job;
     bool m_runActive = false;
     bool m_runFailed = false;
+    bool m_stepOpen = false;  ///< between `startProcessSupport` and `endProcessSupport`
     std::vector<UnsavedEdits> m_unsavedEdits;
 };
