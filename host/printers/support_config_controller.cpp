@@ -46,6 +46,21 @@ QString writeProfile(const SupportProfile& profile, const QString& folder) {
     return written ? path : QString();
 }
 
+bool sameValue(const QString& a, const QString& b) {
+    if (a == b) return true;
+    bool aIsNumber = false, bIsNumber = false;
+    const double x = a.toDouble(&aIsNumber), y = b.toDouble(&bIsNumber);
+    return aIsNumber && bIsNumber && x == y;
+}
+
+bool sameValues(const SupportProfile& a, const SupportProfile& b) {
+    if (a.keys() != b.keys()) return false;
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        if (!sameValue(it.value(), b.value(it.key()))) return false;
+    }
+    return true;
+}
+
 /// Asks for a folder, starting in the user's documents.
 void askProfileFolder(const QString& title, std::function<void(const QString&)> chosen) {
     zvkernel::askFolder({title, QDir::homePath(), {}}, std::move(chosen));
@@ -96,6 +111,10 @@ int SupportConfigController::curSupportType() const { return visSupports().index
 
 void SupportConfigController::changeCurSupportType(int index) {
     if (index >= 0 && index < offered().size()) choose(offered().at(index));
+}
+
+bool SupportConfigController::bisDefaultSupportsChanged() const {
+    return bisDefault() && !sameValues(values(), m_savedValues);
 }
 
 bool SupportConfigController::bisDefault() const { return values()[kBuiltIn] == "true"; }

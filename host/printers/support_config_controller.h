@@ -32,8 +32,9 @@ public:
 
     /// The current profile as edited: the record of `ConfigurationManager`.
     static const SupportProfile& values() { return ConfigurationManager::instance().setting().values(); }
-    /// A built-in profile has been edited, and the edits have not been exported.
-    bool bisDefaultSupportsChanged() const { return bisDefault() && values() != m_savedValues; }
+    /// A built-in profile has been edited, and the edits have not been exported. A number written again in another
+    /// form ("6" over "6.0") is no edit.
+    bool bisDefaultSupportsChanged() const;
 
     /// When either changes, a profile that was made for this resin and thickness becomes current.
     Q_INVOKABLE void setfrontResinName(const QString& name);

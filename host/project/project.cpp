@@ -9,6 +9,7 @@
 #include "host/printers/printer_controller.h"
 #include "host/settings/file_cache_system.h"
 #include "host/settings/preferences.h"
+#include "host/supports/configuration_manager.h"
 #include "host/ui/file_dialogs.h"
 #include "host/ui/kernel_ui.h"
 
@@ -29,6 +30,7 @@ QString lastFolder() {
 void writeScene(const QString& path, std::function<void()> done) {
     ProjectContent content;
     content.printer = PrinterController::instance().currentSetup();
+    content.supportHeight = ConfigurationManager::instance().fHeightFromPlatform();
     for (const ModelN* model : modelns()) {
         content.models.push_back(
             {model->objectName(), model->modelNData(), model->placement(), model->isVisible(), model->isTransparent()});
@@ -133,6 +135,7 @@ void Project::afterSaveQuestion(std::function<void()> proceed) {
 void Project::install(const QString& path, const ProjectContent& content) {
     resetPlatform();
     if (content.printer) PrinterController::instance().adoptSetup(*content.printer);
+    if (content.supportHeight) ConfigurationManager::instance().setHeightFromPlatform(*content.supportHeight);
     SpaceManager& space = SpaceManager::instance();
     space.editUnrecorded([&] {
         for (const ProjectModel& stored : content.models) {

@@ -180,6 +180,7 @@ void writeProject(const QString& path, const ProjectContent& content, Progressor
     }
     QJsonObject head{{"shapes", table.descriptions()}, {"models", models}};
     if (content.printer) head["printer"] = toJson(*content.printer);
+    if (content.supportHeight) head["supportHeight"] = *content.supportHeight;
     const QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
 
     Output output(path);
@@ -219,6 +220,11 @@ ProjectContent readProject(const QString& path, Progressor& progressor) {
 
     ProjectContent content;
     for (const QJsonValue model : head["models"].toArray()) content.models.push_back(table.modelFrom(model));
+    if (head.contains("supportHeight")) {
+        const double height = head["supportHeight"].toDouble(-1);
+        requireUndamaged(std::isfinite(height) && height >= 0);
+        content.supportHeight = static_cast<float>(height);
+    }
     try {
         if (head.contains("printer")) content.printer = printerSetupFrom(head["printer"].toObject());
     } catch (const UserError& error) {

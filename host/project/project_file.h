@@ -23,6 +23,8 @@ struct ProjectModel {
 struct ProjectContent {
     std::vector<ProjectModel> models;
     std::optional<PrinterSetup> printer;
+    /// mm; the height from the platform that the supports were made for.
+    std::optional<float> supportHeight;
     /// Set by reading: why the stored printer and profile cannot be used. The models are sound all the same.
     QString printerFailure;
 };

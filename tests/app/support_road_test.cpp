@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 using kit::IsNear;
 using orbit_kernel::modelns;
 
-constexpr float kRadius = 10;  // mm; the ball's lower half needs supports
+constexpr float kRadius = 10;   // mm; the ball's lower half needs supports
+constexpr float kMoved = 0.5f;  // mm; a head that is dragged moves further
 
 /// The support step with the real support mode, as a user works it.
 class SupportRoad : public kit::WindowTest {
@@ -72,6 +73,13 @@ protected:
     QPoint onTheBall() {
         const QVector3D centre = modelns()[0]->globalSpaceBox().center();
         return pointOf(centre + QVector3D(0, -kRadius * 0.7f, -kRadius * 0.5f));
+    }
+
+    /// Where the supports of the only model touch it, in the scene.
+    static std::vector<QVector3D> heads() {
+        std::vector<QVector3D> points, normals;
+        modelns().at(0)->getSupportPoint(points, normals);
+        return points;
     }
 
     /// Pixels in the colour of chosen supports.
@@ -155,19 +163,44 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     screenshot("road_redone");
     press(Qt::Key_Z, Qt::ControlModifier);  // all but the rectangle's deletion stays
 
+    // The added support's head, dragged along the ball, is the one support that moves; undo and redo take it back
+    // and forth, and "Completed" keeps it where it was dragged.
+    const std::vector<QVector3D> before = heads();
     press(Qt::Key_E);
     drag(added, added + QPoint(0, -15));
     screenshot("road_dragged");
+    const std::vector<QVector3D> dragged = heads();
+    ASSERT_EQ(dragged.size(), before.size());
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < dragged.size(); ++i) {
+        if ((dragged[i] - before[i]).length() > kMoved) moved.push_back(i);
+    }
+    ASSERT_EQ(moved.size(), 1u);
+    const std::size_t head = moved[0];
+    EXPECT_NEAR(dragged[head].distanceToPoint(modelns()[0]->globalSpaceBox().center()), kRadius, 0.05f);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_LT((heads().at(head) - before[head]).length(), 1e-3f);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_LT((heads().at(head) - dragged[head]).length(), 1e-3f);
+
+    const QVector3D centre = modelns()[0]->globalSpaceBox().center();  // what the point file is relative to
     click("supportCompleted");
     waitForJobs();
     screenshot("road_completed");
     ASSERT_EQ(onlyName(), "sup_ball.stl");
-    EXPECT_EQ(points().size(), automatic.size());                                   // one added, one deleted
+    const QList<QVector3D> completed = points();
+    const auto nearest = [&](const QVector3D& point) {
+        float best = FLT_MAX;
+        for (const QVector3D& kept : completed) best = std::min(best, (kept - (point - centre)).length());
+        return best;
+    };
+    EXPECT_LT(nearest(dragged[head]), 1e-3f);
+    EXPECT_GT(nearest(before[head]), kMoved);
+    EXPECT_EQ(completed.size(), automatic.size());                                  // one added, one deleted
     EXPECT_NEAR(modelns()[0]->globalSpaceBox().max.z(), supported.max.z(), 1e-3f);  // the ball stays put
 
     clickThrough({"next", "next", "exportToLocal"});
-    EXPECT_EQ(textOf("messageText"), "Parameters have been changed. Do you want to save?");
-    click("dialogCancel");
+    EXPECT_FALSE(isShown("messageText"));  // no parameter was changed, so there is nothing to save
     chooseFile(home / "ball");
     waitForJobs();
     screenshot("road_exported");
@@ -231,7 +264,10 @@ TEST_F(SupportRoad, LeavingTheStepKeepsSupportsAddedByHand) {
 TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     openBall();
     reachSupportStep();
-    runAllSupports();
+    click("supportEdit");
+    enter("gHeightFromPlatform", "8");  // not what a new session starts with
+    click("supportAll");
+    waitForJobs();
     clickThrough({"supportAdd"});
     clickAt(onTheBall());
     click("supportCompleted");
@@ -250,8 +286,8 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     ASSERT_EQ(onlyName(), "sup_ball.stl");
     click("next");
     click("parametersNext");
-    // A new session may ask whether the platform height of its profile should replace the supports: it should not.
-    if (kit::runUntil([&] { return isShown("messageText"); }, 2s)) click("dialogCancel");
+    // Nothing was changed, so nothing may be offered for deletion.
+    EXPECT_FALSE(kit::runUntil([&] { return isShown("messageText"); }, 2s));
     ASSERT_EQ(onlyName(), "sup_ball.stl");
     click("supportEdit");
     // The ball stands alone from the step's first press on, so where to click is worked out only then.

@@ -162,6 +162,25 @@ TEST_F(Printing, AUserSupportProfileIsResetRenamedAndRemovedAlsoOnDisk) {
     EXPECT_FALSE(supports.visSupports().contains("Ours"));
 }
 
+TEST_F(Printing, ABuiltInSupportProfileCountsAsChangedOnlyWhenAValueIs) {
+    auto& supports = SupportConfigController::instance();
+    ASSERT_TRUE(mkMutiDir(zvkernel::dataFolder() + "/SupportProfiles"));
+    writeSmallFile(zvkernel::dataFolder() + "/SupportProfiles/given.vbsupport",
+                   "displaySupportName=Given\nbisDefault=true\ngHeightFromPlatform=6.0\nmDiameter=1.20\n");
+    supports.loadProfiles();
+    supports.changeCurSupportType(supports.visSupports().indexOf("Given"));
+    ASSERT_TRUE(supports.bisDefault());
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    setting.setValue("gHeightFromPlatform", "6");  // the same height, as the support mode writes it
+    setting.setValue("mDiameter", "1.2");
+    EXPECT_FALSE(supports.bisDefaultSupportsChanged());
+    setting.setValue("mDiameter", "1.3");
+    EXPECT_TRUE(supports.bisDefaultSupportsChanged());
+    setting.setValue("mDiameter", "1.2");
+    setting.setValue("frontResinName", "Wax");  // a key the profile did not have
+    EXPECT_TRUE(supports.bisDefaultSupportsChanged());
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);
@@ -293,6 +312,8 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
     const auto mesh = std::make_shared<hostmesh::TriMesh>(block(6, 6, 6));
     addToFreeSpots({ModelN::create(zvkernel::createModelNData({mesh, {}, "sup_origin", 1, origin}))});
     edit("exposureTime", 9);
+    ConfigurationManager& supports = ConfigurationManager::instance();
+    supports.setHeightFromPlatform(8.5f);
     const SceneState saved = space().state();
     project.saveTo(home / "p.zv3d");
     waitForJobs();
@@ -302,6 +323,7 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
 
     printers.removePrinter("T406");
     use("KM27 PLUS");
+    supports.setHeightFromPlatform(6);
     project.open(home / "p.zv3d");
     waitForJobs();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -323,6 +345,7 @@ TEST_F(Printing, AProjectBringsBackModelsOriginsPrinterAndEditedProfile) {
     EXPECT_EQ(loaded.data, modelns()[0]->modelNData());
     EXPECT_EQ(printers.currentPrinterName(), "T406");
     EXPECT_EQ(profile().values.exposureTime, 9);
+    EXPECT_EQ(supports.fHeightFromPlatform(), 8.5f);  // what the supports were made for
     EXPECT_EQ(project.getProjectName(), "p");
     EXPECT_FALSE(project.hasAnyNeedSave());
 }

@@ -120,6 +120,11 @@ void SupportPara::setGHeightFromPlatform(float value) {
     m_setting->setValue("gHeightFromPlatform", numberText(value));
 }
 
+void SupportPara::seedGHeightFromPlatform(float value) {
+    m_gHeightFromPlatform = value;
+    push("gHeightFromPlatform", numberText(value));
+}
+
 float SupportPara::gSupportDensity() { return readFloat("gSupportDensity", m_gSupportDensity); }
 
 void SupportPara::setGSupportDensity(float value) {

@@ -68,6 +68,9 @@ public:
 
     float gHeightFromPlatform();
     void setGHeightFromPlatform(float value);
+    /// Takes the height that the supports in the scene stand at, which is no change of it: it reaches the support
+    /// mode, and nothing is stored.
+    void seedGHeightFromPlatform(float value);
     float gSupportDensity();
     void setGSupportDensity(float value);
     float gTipDiameter();

@@ -1,6 +1,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "host/kernel/folders.h"
 #include "host/scene/model_selector.h"
@@ -51,8 +52,8 @@ void SupportWorkFlow::changeEditModel() {
     for (const Converted& entry : converted) m_op->AddSupportHeads(entry.baseName, entry.points, entry.normals);
 }
 
-bool SupportWorkFlow::editComplete() {
-    if (isGenerating()) return false;
+SupportWorkFlow::Completion SupportWorkFlow::completeEdits(bool leaving) {
+    if (isGenerating()) return Completion::NothingToRun;
     setSubMode(0);
     const QList<ModelN*> selection = orbit_kernel::selectionms();
     std::vector<QString> names;
@@ -67,8 +68,12 @@ bool SupportWorkFlow::editComplete() {
         const QString path = CacheFiles(cacheBaseName(model)).points;
         if (!mkMutiDir(supportCacheFolder()) ||
             !writePointFile(path, points[std::size_t(i)], normals[std::size_t(i)])) {
-            orbit_kernel::showMessage(tr("The support points of %1 could not be saved.").arg(model->objectName()));
-            return false;
+            orbit_kernel::showMessage(
+                leaving ? tr("The support points of %1 could not be saved, so its supports will not be printed. "
+                             "They come back when you return to the support step.")
+                              .arg(model->objectName())
+                        : tr("The support points of %1 could not be saved.").arg(model->objectName()));
+            return Completion::NotSaved;
         }
         m_resultJsonPaths.removeAll(path);
         if (!points[std::size_t(i)].empty())
@@ -79,7 +84,36 @@ bool SupportWorkFlow::editComplete() {
 
     m_op->clearAllSupports();
     orbit_kernel::setLowerZ(bare, 0);  // without supports it must not hang in the air
-    if (generated.isEmpty()) return false;
+    if (generated.isEmpty()) return Completion::NothingToRun;
     manualSupportGanerate(generated);
-    return true;
+    return Completion::Started;
+}
+
+void SupportWorkFlow::keepUnsavedEdits() {
+    std::vector<QString> names;
+    std::vector<std::vector<QVector3D>> points, normals;
+    m_op->getSuppotrPoints(names, points, normals);
+    const QList<ModelN*> selection = orbit_kernel::selectionms();
+    for (qsizetype i = 0; i < selection.size() && std::size_t(i) < points.size(); ++i) {
+        if (orbit_kernel::isSupportModel(*selection[i]) || points[std::size_t(i)].empty()) continue;
+        std::erase_if(m_unsavedEdits, [&](const UnsavedEdits& kept) { return kept.model == selection[i]; });
+        m_unsavedEdits.push_back({selection[i], std::move(points[std::size_t(i)]), std::move(normals[std::size_t(i)])});
+    }
+}
+
+void SupportWorkFlow::restoreUnsavedEdits() {
+    std::erase_if(m_unsavedEdits, [](const UnsavedEdits& kept) { return !kept.model; });
+    const auto isSelected = [](const UnsavedEdits& kept) { return kept.model->selected(); };
+    if (std::ranges::none_of(m_unsavedEdits, isSelected)) return;
+
+    m_op->updateLowerZ();  // the points are those of the lifted model
+    std::vector<UnsavedEdits> unselected;
+    for (UnsavedEdits& kept : std::exchange(m_unsavedEdits, {})) {
+        if (isSelected(kept))
+            m_op->AddSupportHeads(cacheBaseName(kept.model), kept.points, kept.normals);
+        else
+            unselected.push_back(std::move(kept));
+    }
+    m_unsavedEdits = std::move(unselected);
+    m_supportsEditable = true;  // "Add" or "Delete" must not clear them to convert results
 }

@@ -27,6 +27,12 @@ SupportWorkFlow::SupportWorkFlow(QObject* parent) : QObject(parent) {
     m_setting = new orbit_kernel::CommonSetting(this);
     m_supportPara = std::make_unique<SupportPara>(m_setting, m_op);
     orbit_kernel::registerObject("Command.SupportPara", m_supportPara.get());
+    // The height that a session starts with, or that a project brings back, is no change of it: the panel must not
+    // offer to delete the supports in the scene for it.
+    m_supportPara->seedGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
+    connect(&ConfigurationManager::instance(), &ConfigurationManager::heightChanged, this, [this] {
+        if (!m_stepOpen) m_supportPara->seedGHeightFromPlatform(ConfigurationManager::instance().fHeightFromPlatform());
+    });
     connect(&ConfigurationManager::instance(), &ConfigurationManager::curSupportDataChanged, this,
             &SupportWorkFlow::slotCurSupportDataChanged);
     // A generation that fails or is stopped loads nothing, and so ends the run at once.
@@ -54,6 +60,7 @@ void SupportWorkFlow::setSubMode(int mode) { m_op->setDLPOperationMode(DLPOperat
 void SupportWorkFlow::pushRaftType() { m_op->setParam("gRaftType", QString::number(int(m_supportPara->gRaftType()))); }
 
 void SupportWorkFlow::startProcessSupport() {
+    m_stepOpen = true;
     ConfigurationManager& configuration = ConfigurationManager::instance();
     configuration.createSupportData(orbit_kernel::PrinterController::instance().currentPrinterName());
     configuration.initCurSupportType();
@@ -71,18 +78,23 @@ void SupportWorkFlow::startProcessSupport() {
     m_supportsEditable = orbit_kernel::supportModelsOf(orbit_kernel::selectionms()).isEmpty();
     m_supportPara->setGHeightFromPlatform(configuration.fHeightFromPlatform());
     pushRaftType();
+    restoreUnsavedEdits();
     if (m_isOnePiecePrintType) supportGanerate();
 }
 
 void SupportWorkFlow::endProcessSupport() {
-    // Leaving would clear the editable supports: make them what is printed first.
-    if (inSupportMode() && m_supportsEditable && m_op->haveSupport()) editComplete();
+    // Leaving would clear the editable supports: make them what is printed first, or else keep them.
+    if (inSupportMode() && m_supportsEditable && m_op->haveSupport() &&
+        completeEdits(/*leaving=*/true) == Completion::NotSaved) {
+        keepUnsavedEdits();
+    }
 
     zvkernel::setUndoStack(orbit_kernel::SpaceManager::instance().undoStack());
     setSubMode(0);
     redoModelVisible();
     orbit_kernel::setOperationMode(nullptr);
     m_setting = nullptr;
+    m_stepOpen = false;
 }
 
 void SupportWorkFlow::redoModelVisible() {

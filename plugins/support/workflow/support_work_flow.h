@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVector3D>
 #include <memory>
+#include <vector>
 
 class SupportJob;
 class SupportPara;
@@ -38,7 +40,7 @@ public:
     Q_INVOKABLE void resetSupportModelState();
     Q_INVOKABLE void addSupport();
     /// Writes the edited points back and generates the supports from them. False when nothing was started.
-    Q_INVOKABLE bool editComplete();
+    Q_INVOKABLE bool editComplete() { return completeEdits(/*leaving=*/false) == Completion::Started; }
     Q_INVOKABLE void editSupport();
     Q_INVOKABLE void deleteSupport();
     Q_INVOKABLE void deleteAllSupport();
@@ -82,7 +84,20 @@ public slots:
     void getslicerdata(orbit_kernel::SliceDataPtr* data) { m_sliceData = data; }
 
 private:
+    enum class Completion { Started, NothingToRun, NotSaved };
+    /// Edited supports whose points could not be saved when support mode was left, relative to the model's box.
+    struct UnsavedEdits {
+        QPointer<orbit_kernel::ModelN> model;
+        std::vector<QVector3D> points, normals;
+    };
+
     bool inSupportMode() const { return m_setting != nullptr; }
+    /// Tells the user when the points of a model cannot be saved, and then clears and starts nothing.
+    Completion completeEdits(bool leaving);
+    /// Keeps the editable supports of the selection, which leaving would clear, for the next entry.
+    void keepUnsavedEdits();
+    /// Gives the selected models the supports that `keepUnsavedEdits` kept.
+    void restoreUnsavedEdits();
     void startRun(const QList<orbit_kernel::ModelN*>& models, bool automatic);
     void resultArrived();
     /// Replaces the support mode by a fresh one that keeps its parameters; `keepSubMode` keeps its sub-mode too.
@@ -95,4 +110,6 @@ private:
     std::shared_ptr<SupportJob> m_job;
     bool m_runActive = false;
     bool m_runFailed = false;
+    bool m_stepOpen = false;  ///< between `startProcessSupport` and `endProcessSupport`
+    std::vector<UnsavedEdits> m_unsavedEdits;
 };

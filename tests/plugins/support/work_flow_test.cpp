@@ -195,6 +195,36 @@ TEST_F(WorkFlow, PointsThatCannotBeSavedKeepTheEditableSupportsAndStartNothing) 
     EXPECT_TRUE(flow.haveSupport());
     EXPECT_FALSE(orbit_kernel::isSupportModel(*modelns().first()));
     EXPECT_EQ(dialogs.size(), 1u);
+
+    // Leaving cannot save them either: it says so, starts nothing, and the next entry brings them back.
+    ModelN* origin = modelns().first();
+    std::vector<QString> names;
+    std::vector<std::vector<QVector3D>> edited, normals;
+    flow.m_op->getSuppotrPoints(names, edited, normals);
+    ASSERT_EQ(edited.size(), 1u);
+    dialogs.clear();
+    flow.endProcessSupport();
+    EXPECT_FALSE(flow.isGenerating());
+    EXPECT_EQ(dialogs.size(), 1u);
+    ASSERT_EQ(modelns(), QList<ModelN*>{origin});
+    EXPECT_FALSE(origin->hasSupport());  // outside the support step nothing shows what is not printed
+    EXPECT_EQ(origin->getZLift(), 0);
+
+    ASSERT_TRUE(QDir(points).removeRecursively());
+    flow.startProcessSupport();
+    EXPECT_TRUE(origin->hasSupport());
+    std::vector<std::vector<QVector3D>> back;
+    names.clear();
+    normals.clear();
+    flow.m_op->getSuppotrPoints(names, back, normals);
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].size(), edited[0].size());
+    for (std::size_t i = 0; i < back[0].size(); ++i) EXPECT_LT((back[0][i] - edited[0][i]).length(), 1e-3) << i;
+    ASSERT_TRUE(flow.editComplete());
+    waitForRun();
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
+    EXPECT_EQ(pointsOf(modelns().first()).points.size(), edited[0].size());
     flow.endProcessSupport();
 }
 
