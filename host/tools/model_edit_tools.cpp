@@ -247,7 +247,18 @@ void LetterTool::surfaceClicked(const SurfaceHit& hit) {
 
 void SplitTool::execute() {
     ToolCommand::execute();
-    // Start in the middle of the selection, so that a first press of the button gives two halves.
+    centreOnSelection();
+}
+
+void SplitTool::setAxis(int axis) {
+    if (axis == m_axis || axis < 0 || axis > 2) return;
+    m_axis = axis;
+    centreOnSelection();
+    emit settingsChanged();
+}
+
+void SplitTool::centreOnSelection() {
+    // In the middle of the selection, a press of the button gives two halves.
     const QList<ModelN*> selected = selectionms();
     if (selected.isEmpty()) return;
     m_position = selected.at(0)->globalSpaceBox().center()[m_axis];

@@ -94,7 +94,12 @@ TEST_F(ModelTools, SplittingGivesTwoModelsThatAddUpToTheWhole) {
     openCube();
     const double whole = sceneVolume();
     click("tool_split");
-    choose("splitAxis", 2);
+    // Each axis starts in the middle of the model along it.
+    const QVector3D middle = modelns().at(0)->globalSpaceBox().center();
+    for (const int axis : {0, 2}) {
+        choose("splitAxis", axis);
+        EXPECT_NEAR(textOf("splitPosition").toDouble(), middle[axis], 0.01) << axis;
+    }
     enter("splitPosition", "10");
     click("splitStart");
     waitForJobs();
