@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 
@@ -163,8 +164,10 @@ Tally drillAndJudge(ModelBase& hollow) {
         const std::optional<Place> place = draw.next();
         if (!place) break;
         // Drawn again when the layers do not show this place to be in a closed cavity.
-        if (layerPathAt(hollow, *place) != kit::LayerPath::Closed) {
+        if (const kit::LayerPath path = layerPathAt(hollow, *place); path != kit::LayerPath::Closed) {
             ++tally.undecided;
+            std::printf("drawn again: the cavity below %g %g %g is %s in the layers\n", place->position.x,
+                        place->position.y, place->position.z, (std::ostringstream() << path).str().c_str());
             continue;
         }
         ++k;

@@ -3,7 +3,9 @@
 
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
+#include "model/model_base.h"
 #include "tests/app/window_driver.h"
+#include "tests/kit/layer_paths.h"
 #include "tests/kit/mesh_oracles.h"
 
 namespace {
@@ -77,6 +79,15 @@ TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     hollowCube();
     const double hollow = sceneVolume();
 
+    // In the layers a printer would expose, the cavity under the top is closed before the hole and open after it.
+    const FVector3D top(0, 0, float(kCube)), belowTop(0, 0, float(kCube - 2 * kWall));
+    const auto layerPath = [&] {
+        ModelBase model;
+        kit::fill(model.mesh, sceneTriangles());
+        return kit::layerPathFrom(model, belowTop, BoundBox(top).offsetCpy(8), /*pitch=*/0.1f);
+    };
+    EXPECT_EQ(layerPath(), kit::LayerPath::Closed);
+
     click("tool_hole");
     enter("holeDiameter", "3");
     clickAt(pointOf({0, 0, float(kCube)}));
@@ -85,6 +96,7 @@ TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     // The hole goes through the top wall into the cavity: a cylinder of the wall's height is taken away.
     const double bore = std::numbers::pi * 1.5 * 1.5 * kWall;
     EXPECT_NEAR(sceneVolume(), hollow - bore, 0.2 * bore);
+    EXPECT_EQ(layerPath(), kit::LayerPath::Open);
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(sceneVolume(), hollow, 1e-6 * hollow);

@@ -68,12 +68,12 @@ LayerPath layerPathFrom(TriModelBase& model, const FVector3D& place, const Bound
     const auto columns = int(std::ceil(2 * halfWidth / pitch));
     const auto rows = int(std::ceil(2 * halfDepth / pitch));
     SliceInitiatorOrdinary initiator;
-    initiator.platformGeometry = std::make_shared<PlatformGeometry>(PlatformGeometry{
-        .width = columns * pitch,
-        .depth = rows * pitch,
-        .maxHeight = extent.max.z + kScreenMargin,
-        .pixelWidth = std::uint64_t(columns),
-        .pixelHeight = std::uint64_t(rows)});
+    initiator.platformGeometry =
+        std::make_shared<PlatformGeometry>(PlatformGeometry{.width = columns * pitch,
+                                                            .depth = rows * pitch,
+                                                            .maxHeight = extent.max.z + kScreenMargin,
+                                                            .pixelWidth = std::uint64_t(columns),
+                                                            .pixelHeight = std::uint64_t(rows)});
     initiator.modelList = {&model};
     initiator.layerHeight = pitch;
     SliceLayerList list;
@@ -83,9 +83,18 @@ LayerPath layerPathFrom(TriModelBase& model, const FVector3D& place, const Bound
         const float z = layer->parameter->sliceHeight;
         if (z >= around.min.z && z <= around.max.z) layers.push_back(layer);
     }
+    if (layers.empty()) return LayerPath::InSolid;  // nothing is drawn there
+    // Beyond the first and the last layer of the run there is nothing but open space.
+    const auto reachesBeyond = [](const SliceLayerPtr& layer, float z) {
+        return std::abs(z - layer->parameter->sliceHeight) > layer->parameter->thickness / 2;
+    };
+    const bool openBelow = layers.front() == list.front() && reachesBeyond(layers.front(), around.min.z);
+    const bool openAbove = layers.back() == list.back() && reachesBeyond(layers.back(), around.max.z);
 
     // Column 0 starts at the platform's smallest x, row 0 at its largest y.
-    const auto columnOf = [&](float x) { return std::clamp(int(std::floor(x / pitch + columns / 2.0f)), 0, columns - 1); };
+    const auto columnOf = [&](float x) {
+        return std::clamp(int(std::floor(x / pitch + columns / 2.0f)), 0, columns - 1);
+    };
     const auto rowOf = [&](float y) { return std::clamp(int(std::floor(rows / 2.0f - y / pitch)), 0, rows - 1); };
     const int firstColumn = columnOf(around.min.x), lastColumn = columnOf(around.max.x);
     const int firstRow = rowOf(around.max.y), lastRow = rowOf(around.min.y);
@@ -115,7 +124,7 @@ LayerPath layerPathFrom(TriModelBase& model, const FVector3D& place, const Bound
         const float half = layers[k]->parameter->thickness / 2, z = layers[k]->parameter->sliceHeight;
         if (place.z >= z - half && place.z < z + half) startLayer = int(k);
     }
-    if (startLayer < 0) return LayerPath::InSolid;  // no layer is drawn there
+    if (startLayer < 0) return LayerPath::InSolid;
     const std::size_t start = block.at(columnOf(place.x) - firstColumn, rowOf(place.y) - firstRow, startLayer);
     if (block.marks[start] == kLit) return LayerPath::InSolid;
     std::vector<bool> seen(block.marks.size());
@@ -125,10 +134,12 @@ LayerPath layerPathFrom(TriModelBase& model, const FVector3D& place, const Bound
     while (!front.empty()) {
         const std::size_t i = front.back();
         front.pop_back();
-        if (block.marks[i] == kOutside) return LayerPath::Open;
         const auto column = int(i % block.columns);
         const auto row = int(i / block.columns % block.rows);
         const auto layer = int(i / layerSize);
+        if (block.marks[i] == kOutside || (layer == 0 && openBelow) || (layer + 1 == block.layers && openAbove)) {
+            return LayerPath::Open;
+        }
         const auto visit = [&](bool within, std::size_t next) {
             if (!within || seen[next] || block.marks[next] == kLit) return;
             seen[next] = true;
