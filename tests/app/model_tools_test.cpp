@@ -120,6 +120,8 @@ TEST_F(ModelTools, SplittingGivesTwoModelsThatAddUpToTheWhole) {
     // The cut is 10 mm above the platform.
     EXPECT_NEAR(std::min(sceneVolume(0), sceneVolume(1)), kCube * kCube * 10, 1e-3 * whole);
     for (int part = 0; part < 2; ++part) EXPECT_TRUE(kit::isClosed(sceneTriangles(part))) << part;
+    EXPECT_EQ(QStringList({modelns().at(0)->objectName(), modelns().at(1)->objectName()}),
+              QStringList({"cube_1.stl", "cube_2.stl"}));
 
     press(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(modelns().size(), 1);
