@@ -1,5 +1,6 @@
 #include "host/tools/model_edit_tools.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -103,6 +104,13 @@ void replaceModel(const ModelNPtr& source, const std::vector<Replacement>& parts
     }
     if (!added.isEmpty()) batchModels({source.get()}, added, /*reversible=*/true);
     if (!messages.isEmpty()) showMessage(messages.join('\n'));
+}
+
+/// "bunny.stl" becomes "bunny_1.stl": the number goes in front of the extension, which names the type.
+QString partName(const QString& name, int number) {
+    const QString suffix = QFileInfo(name).suffix();
+    const QString base = suffix.isEmpty() ? name : name.chopped(suffix.size() + 1);
+    return base + '_' + QString::number(number) + (suffix.isEmpty() ? "" : "." + suffix);
 }
 
 /// The outlines of `text` in mm, centred on the origin, with y up; a capital letter is `size` high.
@@ -247,7 +255,18 @@ void LetterTool::surfaceClicked(const SurfaceHit& hit) {
 
 void SplitTool::execute() {
     ToolCommand::execute();
-    // Start in the middle of the selection, so that a first press of the button gives two halves.
+    centreOnSelection();
+}
+
+void SplitTool::setAxis(int axis) {
+    if (axis == m_axis || axis < 0 || axis > 2) return;
+    m_axis = axis;
+    centreOnSelection();
+    emit settingsChanged();
+}
+
+void SplitTool::centreOnSelection() {
+    // In the middle of the selection, a press of the button gives two halves.
     const QList<ModelN*> selected = selectionms();
     if (selected.isEmpty()) return;
     m_position = selected.at(0)->globalSpaceBox().center()[m_axis];
@@ -270,7 +289,7 @@ void SplitTool::split() {
             EditOutcome outcome = splitModel(*copy, plane, [&progressor] { return progressor.interrupt(); });
             std::vector<Replacement> parts;
             for (std::size_t i = 0; i < outcome.models.size(); ++i) {
-                const QString name = placed[0].name + (i == 0 ? "_1" : "_2");
+                const QString name = partName(placed[0].name, int(i) + 1);
                 parts.push_back({sceneDataOf(*outcome.models[i], files[0], name), {}});
             }
             if (parts.empty()) parts.push_back({nullptr, QString::fromStdString(outcome.message)});

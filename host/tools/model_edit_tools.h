@@ -116,8 +116,8 @@ private:
 /// step.
 class SplitTool : public ToolCommand {
     Q_OBJECT
-    /// 0 x, 1 y, 2 z
-    Q_PROPERTY(int axis MEMBER m_axis NOTIFY settingsChanged)
+    /// 0 x, 1 y, 2 z. A new axis moves the plane to the middle of the selection along it.
+    Q_PROPERTY(int axis READ axis WRITE setAxis NOTIFY settingsChanged)
     /// mm, in the scene
     Q_PROPERTY(qreal position MEMBER m_position NOTIFY settingsChanged)
 
@@ -125,10 +125,15 @@ public:
     void execute() override;
     Q_INVOKABLE void split();
 
+    int axis() const { return m_axis; }
+    void setAxis(int axis);
+
 signals:
     void settingsChanged();
 
 private:
+    void centreOnSelection();
+
     int m_axis = 2;
     qreal m_position = 0;
 };

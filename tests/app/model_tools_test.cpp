@@ -3,7 +3,9 @@
 
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
+#include "model/model_base.h"
 #include "tests/app/window_driver.h"
+#include "tests/kit/layer_paths.h"
 #include "tests/kit/mesh_oracles.h"
 
 namespace {
@@ -77,6 +79,15 @@ TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     hollowCube();
     const double hollow = sceneVolume();
 
+    // In the layers a printer would expose, the cavity under the top is closed before the hole and open after it.
+    const FVector3D top(0, 0, float(kCube)), belowTop(0, 0, float(kCube - 2 * kWall));
+    const auto layerPath = [&] {
+        ModelBase model;
+        kit::fill(model.mesh, sceneTriangles());
+        return kit::layerPathFrom(model, belowTop, BoundBox(top).offsetCpy(8), /*pitch=*/0.1f);
+    };
+    EXPECT_EQ(layerPath(), kit::LayerPath::Closed);
+
     click("tool_hole");
     enter("holeDiameter", "3");
     clickAt(pointOf({0, 0, float(kCube)}));
@@ -85,6 +96,7 @@ TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     // The hole goes through the top wall into the cavity: a cylinder of the wall's height is taken away.
     const double bore = std::numbers::pi * 1.5 * 1.5 * kWall;
     EXPECT_NEAR(sceneVolume(), hollow - bore, 0.2 * bore);
+    EXPECT_EQ(layerPath(), kit::LayerPath::Open);
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(sceneVolume(), hollow, 1e-6 * hollow);
@@ -94,7 +106,12 @@ TEST_F(ModelTools, SplittingGivesTwoModelsThatAddUpToTheWhole) {
     openCube();
     const double whole = sceneVolume();
     click("tool_split");
-    choose("splitAxis", 2);
+    // Each axis starts in the middle of the model along it.
+    const QVector3D middle = modelns().at(0)->globalSpaceBox().center();
+    for (const int axis : {0, 2}) {
+        choose("splitAxis", axis);
+        EXPECT_NEAR(textOf("splitPosition").toDouble(), middle[axis], 0.01) << axis;
+    }
     enter("splitPosition", "10");
     click("splitStart");
     waitForJobs();
@@ -103,6 +120,8 @@ TEST_F(ModelTools, SplittingGivesTwoModelsThatAddUpToTheWhole) {
     // The cut is 10 mm above the platform.
     EXPECT_NEAR(std::min(sceneVolume(0), sceneVolume(1)), kCube * kCube * 10, 1e-3 * whole);
     for (int part = 0; part < 2; ++part) EXPECT_TRUE(kit::isClosed(sceneTriangles(part))) << part;
+    EXPECT_EQ(QStringList({modelns().at(0)->objectName(), modelns().at(1)->objectName()}),
+              QStringList({"cube_1.stl", "cube_2.stl"}));
 
     press(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(modelns().size(), 1);

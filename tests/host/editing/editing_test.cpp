@@ -6,6 +6,7 @@
 #include "host/editing/lettering.h"
 #include "host/editing/mesh_repair.h"
 #include "host/editing/split_model.h"
+#include "tests/kit/layer_paths.h"
 #include "tests/kit/mesh_oracles.h"
 
 namespace {
@@ -45,6 +46,40 @@ TEST(Editing, HolesOpenTheCavityAndStay) {
     EXPECT_NEAR(kit::windingNumber(twice, {3, 4, 23}), 0, 0.01);
     EXPECT_NEAR(kit::windingNumber(twice, {14, 6, 12}), 1, 0.01);
     EXPECT_EQ(kit::liveFaces(ball->mesh), hollowBall());
+}
+
+TEST(Editing, HolesOpenTheCavityInTheSlicedLayers) {
+    constexpr float kPitch = 0.1f;  // mm, of the pixels and the layers
+    const FVector3D centre(3, 4, 12);
+    // From the top, the side, obliquely from below and from above: layers meet each hole at another angle.
+    const FVector3D directions[] = {
+        {0, 0, 1}, {1, 0, 0}, FVector3D(-1, 1, -1).normalized(), FVector3D(0, -2, 1).normalized()};
+    const auto holeAt = [&](const FVector3D& direction) { return DrillHole{centre + direction * 12, direction}; };
+    // Half-way through the cavity's wall of 2 mm, and the box round a hole that is 6 mm deep.
+    const auto inCavity = [&](const FVector3D& direction) { return centre + direction * 9; };
+    const auto aroundHole = [&](const FVector3D& direction) { return BoundBox(centre + direction * 12).offsetCpy(8); };
+
+    const auto ball = modelOf(hollowBall());
+    for (std::size_t k = 0; k < std::size(directions); ++k) {
+        const FVector3D& first = directions[k];
+        const FVector3D& second = directions[(k + 1) % std::size(directions)];
+        SCOPED_TRACE(k);
+        ASSERT_EQ(kit::layerPathFrom(*ball, inCavity(first), aroundHole(first), kPitch), kit::LayerPath::Closed);
+        ASSERT_EQ(kit::layerPathFrom(*ball, centre + first * 11, aroundHole(first), kPitch), kit::LayerPath::InSolid);
+
+        const EditOutcome once = drillHole(*ball, holeAt(first));
+        ASSERT_EQ(once.models.size(), 1u) << once.message;
+        EXPECT_EQ(kit::layerPathFrom(*once.models[0], inCavity(first), aroundHole(first), kPitch),
+                  kit::LayerPath::Open);
+
+        // The next hole elsewhere leaves this one open.
+        const EditOutcome twice = drillHole(*once.models[0], holeAt(second));
+        ASSERT_EQ(twice.models.size(), 1u) << twice.message;
+        EXPECT_EQ(kit::layerPathFrom(*twice.models[0], inCavity(first), aroundHole(first), kPitch),
+                  kit::LayerPath::Open);
+        EXPECT_EQ(kit::layerPathFrom(*twice.models[0], inCavity(second), aroundHole(second), kPitch),
+                  kit::LayerPath::Open);
+    }
 }
 
 TEST(Editing, DrillsAModelAsItIsScaledAndPlaced) {

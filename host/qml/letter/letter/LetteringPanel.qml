@@ -21,16 +21,20 @@ ToolPanel {
         BasicSpinBox { objectName: "letterSize"; from: 1; to: 50; stepSize: 0.5; decimals: 1; unit: "mm"; value: tool.size; onEdited: tool.size = value }
     }
     FormRow {
-        label: qsTr("Depth")
+        label: qsTr("Letters")
+
+        BasicComboBox {
+            objectName: "letterStyle"
+            model: [qsTr("Raised"), qsTr("Sunk")]
+            currentIndex: tool.raised ? 0 : 1
+            onActivated: tool.raised = index === 0
+        }
+    }
+    FormRow {
+        // How far raised letters stand out, or sunk ones go in.
+        label: tool.raised ? qsTr("Height") : qsTr("Depth")
 
         BasicSpinBox { objectName: "letterDepth"; from: 0.2; to: 10; stepSize: 0.1; decimals: 1; unit: "mm"; value: tool.depth; onEdited: tool.depth = value }
-    }
-    BasicComboBox {
-        objectName: "letterStyle"
-        Layout.fillWidth: true
-        model: [qsTr("Raised"), qsTr("Sunk")]
-        currentIndex: tool.raised ? 0 : 1
-        onActivated: tool.raised = index === 0
     }
     Paragraph { Layout.fillWidth: true; text: qsTr("Click on a model to place the text.") }
 }
