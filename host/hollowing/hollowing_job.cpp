@@ -55,6 +55,7 @@ HollowingJob::HollowingJob(const std::vector<const ModelBase*>& sources, const H
     infillKind = settings.infill;
     infillDensity = settings.density;
     sideHolesEnabled = settings.sideHoles;
+    sideHoleSize = settings.sideHoleSize;
     sideHoleOffset = settings.columnGap;
     setCallProgressBackFunc([this](float percent, ProgressType, ProgressBase*) { reportProgress(percent); });
 }
@@ -72,7 +73,7 @@ void HollowingJob::hollowStart() {
 
 void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
-    columnCapHeight = model->size.z;
+    columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
     if (settings_.fillSolid || settings_.infill != InfillKind::None) cavities_.shells = findCavityShells(model->mesh);
     if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {

@@ -164,7 +164,8 @@ void startHollowing(const HollowingSettings& settings, const QString& descriptio
             }
             return replacements;
         },
-        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); },
+        [] { showMessage(HollowTool::tr("Hollowing was cancelled; the models are as they were.")); });
 }
 
 }  // namespace
@@ -191,7 +192,10 @@ void HoneycombTool::hollow() {
     settings.infill = m_square ? InfillKind::SquareColumns : InfillKind::HexColumns;
     settings.columnSize = float(m_columnSize);
     settings.columnGap = float(m_columnGap);
+    settings.precision = float(m_precision);
+    if (!m_columnsToTop) settings.columnHeight = float(m_columnHeight);
     settings.sideHoles = m_sideHoles;
+    settings.sideHoleSize = float(m_sideHoleSize);
     startHollowing(settings, tr("Hollowing models into columns"));
 }
 

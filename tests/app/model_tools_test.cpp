@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,24 @@ protected:
             triangles.push_back(triangle);
         }
         return triangles;
+    }
+
+    /// Runs the open honeycomb panel as it is set, and undoes it; gives what it made.
+    kit::Triangles honeycomb(bool openBottom = false) {
+        click("honeycombStart");
+        waitForJobs();
+        // Only open cells drain.
+        if (!openBottom) {
+            EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("\"Hole\""));
+        }
+        kit::Triangles made = sceneTriangles();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        return made;
+    }
+
+    /// Of the cut at `z` mm above the lowest point.
+    static double areaAt(const kit::Triangles& triangles, double z) {
+        return kit::sectionAt(triangles, kit::bounds(triangles).min.z + z).area;
     }
 
     void hollowCube() {
@@ -161,6 +180,130 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     EXPECT_LT(sceneVolume(), solid - 0.3 * cavity);
     EXPECT_GT(sceneVolume(), solid - cavity);
     screenshot("honeycomb");
+}
+
+TEST_F(ModelTools, AddBaseToAClosedModelSaysSoAndChangesNothing) {
+    openCube();
+    ModelN* const before = modelns().at(0);
+    const double solid = sceneVolume();
+    clickThrough({"moreMenu", "repairMenu", "addBase"});
+    click("dialogAccept");
+    waitForJobs();
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("no opening"));
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(modelns().at(0), before);
+    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, CancellingALongHollowingLeavesTheModelAsItWasWithAMessage) {
+    openModel(stlFile("ball.stl", kit::sphere({0, 0, 50}, 50, 96)));
+    ModelN* const before = modelns().at(0);
+    const double solid = sceneVolume();
+    click("tool_hollow");
+    enter("hollowWall", "1.2");
+    choose("hollowInfill", 1);  // cross pillars take seconds in a ball this large
+    click("hollowStart");
+    ASSERT_TRUE(kit::runUntil([this] { return item("jobProgress")->property("value").toReal() > 1; }));
+    click("jobCancel");
+    waitForJobs();
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cancelled"));
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(modelns().at(0), before);
+    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, CrossPillarsAddToTheWallTheDenserTheMoreAndFillSolidUndoesAll) {
+    openCube();
+    const double solid = sceneVolume();
+    click("tool_hollow");
+    const auto hollowed = [this](int infill, const QString& density) {
+        choose("hollowInfill", infill);
+        if (infill == 1) enter("hollowDensity", density);
+        click("hollowStart");
+        waitForJobs();
+        acceptMessage();
+        const double volume = sceneVolume();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        return volume;
+    };
+    const double shell = hollowed(0, {});
+    const double sparse = hollowed(1, "20");
+    const double dense = hollowed(1, "30");
+    EXPECT_GT(sparse, shell + 500);
+    EXPECT_GT(dense, sparse + 500);
+    EXPECT_LT(dense, 0.6 * solid);
+
+    // The cavity is closed, so filling it gives the solid again.
+    choose("hollowInfill", 0);
+    click("hollowStart");
+    waitForJobs();
+    acceptMessage();
+    click("hollowFill");
+    waitForJobs();
+    EXPECT_NEAR(sceneVolume(), solid, 1e-3 * solid);
+}
+
+TEST_F(ModelTools, HoneycombColumnsEndAtTheirHeightAndSideHolesFollowTheirSpacing) {
+    openCube();
+    const double full = kCube * kCube;
+    constexpr double kHoles = 20;  // mm², at least what a row of side holes takes out of a cut through it
+    click("tool_honeycomb");
+    click("honeycombToTop");
+    enter("honeycombHeight", "15");
+    const kit::Triangles low = honeycomb();
+    screenshot("honeycomb_panel");
+    EXPECT_NEAR(areaAt(low, 25), full, 1e-3 * full);
+    EXPECT_LT(areaAt(low, 10.5), 0.7 * full);
+    EXPECT_NEAR(areaAt(low, 0.1), full, 1e-3 * full);
+    // Holes every 6 mm from the bottom.
+    EXPECT_LT(areaAt(low, 6), areaAt(low, 9) - kHoles);
+    EXPECT_LT(areaAt(low, 12), areaAt(low, 9) - kHoles);
+
+    click("honeycombToTop");
+    click("honeycombSideHoles");
+    click("honeycombOpenBottom");
+    const kit::Triangles open = honeycomb(/*openBottom=*/true);
+    EXPECT_LT(areaAt(open, 25), 0.7 * full);
+    EXPECT_LT(areaAt(open, 0.1), 0.7 * full);
+    EXPECT_NEAR(areaAt(open, 6), areaAt(open, 9), 1e-3 * full);
+
+    click("honeycombOpenBottom");
+    click("honeycombSideHoles");
+    enter("honeycombHoleSize", "9");
+    const kit::Triangles spaced = honeycomb();
+    EXPECT_NEAR(areaAt(spaced, 0.1), full, 1e-3 * full);
+    EXPECT_LT(areaAt(spaced, 9), areaAt(spaced, 6) - kHoles);
+    EXPECT_LT(areaAt(spaced, 18), areaAt(spaced, 6) - kHoles);
+}
+
+TEST_F(ModelTools, HoneycombShapeSizeAndGapShapeTheCells) {
+    // Without side holes, square cells have walls only along the axes, as the cube has.
+    const auto uprightOffAxis = [](const kit::Triangles& triangles) {
+        return std::ranges::any_of(triangles, [](const kit::Triangle& triangle) {
+            const FVector3D normal = FVector3D::crossProduct(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+            const float length = normal.length();
+            const float tolerance = 1e-3f * length;
+            return length > 1e-6f && std::abs(normal.z) < tolerance &&
+                   std::min(std::abs(normal.x), std::abs(normal.y)) > tolerance;
+        });
+    };
+    openCube();
+    click("tool_honeycomb");
+    click("honeycombSideHoles");
+    const kit::Triangles hexagons = honeycomb();
+    const double cut = areaAt(hexagons, 15);
+    EXPECT_TRUE(uprightOffAxis(hexagons));
+
+    choose("honeycombShape", 1);
+    EXPECT_FALSE(uprightOffAxis(honeycomb()));
+
+    choose("honeycombShape", 0);
+    enter("honeycombSize", "16");
+    EXPECT_LT(areaAt(honeycomb(), 15), cut - 50);
+
+    enter("honeycombSize", "8");
+    enter("honeycombGap", "3");
+    EXPECT_GT(areaAt(honeycomb(), 15), cut + 50);
 }
 
 TEST_F(ModelTools, RaisedLettersStandOutByTheirDepthAndUndoRemovesThem) {
