@@ -91,6 +91,22 @@ TEST_F(ModelTools, APlateTooThinToHollowStaysAsItWasWithAMessage) {
     EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
 }
 
+TEST_F(ModelTools, OfSeveralModelsOnlyThoseThatCanBeAreHollowedAndTheMessageNamesTheOthers) {
+    openCube();
+    openModel(stlFile("plate.stl", kit::box({0, 0, 0}, {30, 30, 2})));
+    ASSERT_EQ(modelns().size(), 2);
+    ModelN* const plate = modelns().at(1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    click("tool_hollow");
+    click("hollowStart");
+    waitForJobs();
+    const std::string message = acceptMessage().toStdString();
+    EXPECT_THAT(message, HasSubstr("plate.stl: "));
+    EXPECT_THAT(message, HasSubstr("The cavity of cube.stl"));
+    ASSERT_EQ(modelns().size(), 2);
+    EXPECT_TRUE(modelns().contains(plate));
+}
+
 TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
     openCube();
     hollowCube();
@@ -206,6 +222,7 @@ TEST_F(ModelTools, CancellingALongHollowingLeavesTheModelAsItWasWithAMessage) {
     ASSERT_TRUE(kit::runUntil([this] { return item("jobProgress")->property("value").toReal() > 1; }));
     click("jobCancel");
     waitForJobs();
+    screenshot("cancelled");
     EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cancelled"));
     ASSERT_EQ(modelns().size(), 1);
     EXPECT_EQ(modelns().at(0), before);
