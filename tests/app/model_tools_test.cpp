@@ -323,6 +323,25 @@ TEST_F(ModelTools, HoneycombShapeSizeAndGapShapeTheCells) {
     EXPECT_GT(areaAt(honeycomb(), 15), cut + 50);
 }
 
+TEST_F(ModelTools, AHigherPrecisionBuildsAFinerWallInBothPanels) {
+    openModel(stlFile("ball.stl", kit::sphere({0, 0, 15}, 15, 48)));
+    for (const QString panel : {"hollow", "honeycomb"}) {
+        SCOPED_TRACE(panel.toStdString());
+        click("tool_" + panel);
+        std::size_t triangles[2];
+        for (const int fine : {0, 1}) {
+            enter(panel + "Precision", fine ? "0.3" : "0.01");
+            click(panel + "Start");
+            waitForJobs();
+            acceptMessage();
+            triangles[fine] = sceneTriangles().size();
+            press(Qt::Key_Z, Qt::ControlModifier);
+        }
+        // The wall follows the surface in twice the layers.
+        EXPECT_GT(triangles[1], 1.4 * triangles[0]);
+    }
+}
+
 TEST_F(ModelTools, RaisedLettersStandOutByTheirDepthAndUndoRemovesThem) {
     openCube();
     const double solid = sceneVolume();
