@@ -39,6 +39,11 @@ void markBaseDeleted(ModelBase& model) {
     }
 }
 
+/// With a closed cavity, or one that opens through the base.
+bool isHollow(ModelBase& model) {
+    return !findCavityShells(model.mesh).empty() || SolidFill::checkBottomHollow_(&model);
+}
+
 }  // namespace
 
 std::shared_ptr<HollowingJob> HollowingJob::Create(const std::vector<const ModelBase*>& sources,
@@ -111,6 +116,9 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
+    } else if (hollowMode == HollowMode::NewCavity && isHollow(*model)) {
+        // Its wall is too thin for a second one.
+        outcome.message = "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
