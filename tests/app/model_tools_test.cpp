@@ -175,13 +175,14 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     screenshot("open_bottom");
 
     clickThrough({"moreMenu", "repairMenu", "addBase"});
-    enter("baseHeight", "3");
+    enter("baseHeight", "5");
     click("dialogAccept");
     waitForJobs();
     const kit::Triangles based = sceneTriangles();
     // The cavity is filled up to the rim, and the base stands out below or beside it.
     EXPECT_TRUE(kit::isInside(based, {0, 0, float(kCube) / 2}));
     EXPECT_GT(kit::volume(based), 0.99 * kCube * kCube * kCube);
+    EXPECT_NEAR(kit::bounds(based).max.z - kit::bounds(based).min.z, kCube + 5, 1e-3);
     screenshot("base_added");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(sceneVolume(), open, 1e-6 * open);
@@ -198,17 +199,27 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     screenshot("honeycomb");
 }
 
-TEST_F(ModelTools, AddBaseToAClosedModelSaysSoAndChangesNothing) {
+TEST_F(ModelTools, AddBaseSaysSoAndChangesNothingWhereThereIsNoOpening) {
     openCube();
-    ModelN* const before = modelns().at(0);
-    const double solid = sceneVolume();
-    clickThrough({"moreMenu", "repairMenu", "addBase"});
-    click("dialogAccept");
+    const auto addBaseFails = [this](int location) {
+        ModelN* const before = modelns().at(0);
+        const double volume = sceneVolume();
+        clickThrough({"moreMenu", "repairMenu", "addBase"});
+        choose("holeLocation", location);
+        click("dialogAccept");
+        waitForJobs();
+        EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("no opening"));
+        ASSERT_EQ(modelns().size(), 1);
+        EXPECT_EQ(modelns().at(0), before);
+        EXPECT_NEAR(sceneVolume(), volume, 1e-6 * volume);
+    };
+    addBaseFails(/*Automatic*/ 0);
+
+    click("tool_hollow");
+    click("hollowOpenBottom");
+    click("hollowStart");
     waitForJobs();
-    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("no opening"));
-    ASSERT_EQ(modelns().size(), 1);
-    EXPECT_EQ(modelns().at(0), before);
-    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+    addBaseFails(/*Open Up*/ 1);
 }
 
 TEST_F(ModelTools, CancellingALongHollowingLeavesTheModelAsItWasWithAMessage) {
