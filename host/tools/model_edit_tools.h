@@ -59,15 +59,20 @@ class HoneycombTool : public ToolCommand {
     Q_PROPERTY(bool sideHoles MEMBER m_sideHoles NOTIFY settingsChanged)
     /// mm, the distance between side holes; a hole is a sixth of it across.
     Q_PROPERTY(qreal sideHoleSize MEMBER m_sideHoleSize NOTIFY settingsChanged)
+    /// mm, of each side hole
+    Q_PROPERTY(qreal sideHoleDiameter READ sideHoleDiameter NOTIFY settingsChanged)
     Q_PROPERTY(bool openBottom MEMBER m_openBottom NOTIFY settingsChanged)
 
 public:
     Q_INVOKABLE void hollow();
+    qreal sideHoleDiameter() const { return m_sideHoleSize / kHoleSpacingPerDiameter; }
 
 signals:
     void settingsChanged();
 
 private:
+    static constexpr qreal kHoleSpacingPerDiameter = 6;  // as the cells draw their side holes
+
     qreal m_wallThickness = 2;
     bool m_square = false;
     qreal m_columnSize = 8;

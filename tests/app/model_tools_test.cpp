@@ -298,6 +298,7 @@ TEST_F(ModelTools, HoneycombColumnsEndAtTheirHeightAndSideHolesFollowTheirSpacin
     click("honeycombOpenBottom");
     click("honeycombSideHoles");
     enter("honeycombHoleSize", "9");
+    EXPECT_EQ(textOf("honeycombHoleDiameter"), "Each hole is 1.5 mm across.");
     const kit::Triangles spaced = honeycomb();
     EXPECT_NEAR(areaAt(spaced, 0.1), full, 1e-3 * full);
     EXPECT_LT(areaAt(spaced, 9), areaAt(spaced, 6) - kHoles);

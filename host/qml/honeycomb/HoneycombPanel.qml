@@ -119,8 +119,9 @@ ToolPanel {
         }
     }
     Paragraph {
+        objectName: "honeycombHoleDiameter"
         visible: tool.sideHoles
-        text: qsTr("Each hole is %1 mm across.").arg((tool.sideHoleSize / 6).toFixed(1))
+        text: qsTr("Each hole is %1 mm across.").arg(tool.sideHoleDiameter.toFixed(1))
         font: Constants.smallFont
         color: Constants.dimText
     }
