@@ -116,6 +116,8 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
+    } else if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
+        outcome.message = "The columns end inside the bottom wall: make them higher than the wall is thick.";
     } else if (hollowMode == HollowMode::NewCavity && isHollow(*model)) {
         // Its wall is too thin for a second one.
         outcome.message = "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";

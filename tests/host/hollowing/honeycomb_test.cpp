@@ -75,6 +75,8 @@ TEST_P(Honeycomb, ColumnsEndAtTheirHeightAndSideHolesFollowTheirSpacing) {
     EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 18.01).size(), 4u);
     EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 25).size(), 2u);
 
+    EXPECT_THAT(hollow(tall, {.infill = GetParam(), .columnHeight = 2}).message, testing::HasSubstr("higher"));
+
     // By default they reach the top, whatever the model's height.
     EXPECT_EQ(crossingsAlongX(facesOf(hollow(tall, {.infill = GetParam()})), row + 0.013, 25).size(), walls);
 }
