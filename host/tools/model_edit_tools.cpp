@@ -317,7 +317,8 @@ void BaseCommand::generateBase(qreal height, int location) {
             }
             return replacements;
         },
-        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); },
+        [] { showMessage(tr("Adding a base was cancelled; the models are as they were.")); });
 }
 
 void RepairCommand::execute() {

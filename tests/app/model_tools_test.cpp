@@ -1,7 +1,9 @@
 #include <QQuickItem>
+#include <QThread>
 #include <cmath>
 #include <numbers>
 
+#include "host/jobs/run_job.h"
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
 #include "tests/app/window_driver.h"
@@ -238,6 +240,21 @@ TEST_F(ModelTools, CancellingALongHollowingLeavesTheModelAsItWasWithAMessage) {
     ASSERT_EQ(modelns().size(), 1);
     EXPECT_EQ(modelns().at(0), before);
     EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, ABaseCancelledWhileItWaitsLeavesTheModelAsItWasWithAMessage) {
+    openCube();
+    ModelN* const before = modelns().at(0);
+    const auto untilStopped = [](viewkit_core::Progressor& progressor) {
+        while (!progressor.interrupt()) QThread::msleep(1);
+        return 0;
+    };
+    zvkernel::runJob("LongJob", "Working", untilStopped, [](int) {});
+    evaluate("VestaContext.obj('Command.pedestalCmd').generateBase(3, 0)");
+    click("jobCancel");
+    waitForJobs();
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cancelled"));
+    EXPECT_EQ(modelns().at(0), before);
 }
 
 TEST_F(ModelTools, CrossPillarsAddToTheWallTheDenserTheMoreAndFillSolidUndoesAll) {
