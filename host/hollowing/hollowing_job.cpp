@@ -39,6 +39,11 @@ void markBaseDeleted(ModelBase& model) {
     }
 }
 
+/// With a closed cavity, or one that opens through the base.
+bool isHollow(ModelBase& model) {
+    return !findCavityShells(model.mesh).empty() || SolidFill::checkBottomHollow_(&model);
+}
+
 }  // namespace
 
 std::shared_ptr<HollowingJob> HollowingJob::Create(const std::vector<const ModelBase*>& sources,
@@ -55,6 +60,7 @@ HollowingJob::HollowingJob(const std::vector<const ModelBase*>& sources, const H
     infillKind = settings.infill;
     infillDensity = settings.density;
     sideHolesEnabled = settings.sideHoles;
+    sideHoleSize = settings.sideHoleSize;
     sideHoleOffset = settings.columnGap;
     setCallProgressBackFunc([this](float percent, ProgressType, ProgressBase*) { reportProgress(percent); });
 }
@@ -72,7 +78,7 @@ void HollowingJob::hollowStart() {
 
 void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
-    columnCapHeight = model->size.z;
+    columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
     if (settings_.fillSolid || settings_.infill != InfillKind::None) cavities_.shells = findCavityShells(model->mesh);
     if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {
@@ -110,6 +116,11 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
+    } else if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
+        outcome.message = "The columns end inside the bottom wall: make them higher than the wall is thick.";
+    } else if (hollowMode == HollowMode::NewCavity && isHollow(*model)) {
+        // Its wall is too thin for a second one.
+        outcome.message = "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";

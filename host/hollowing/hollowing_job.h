@@ -20,6 +20,9 @@ struct HollowingSettings {
     float columnSize = 8;    ///< from corner to corner
     float columnGap = 1.2f;  ///< the wall between two columns
     bool sideHoles = true;   ///< without them each closed column traps its resin
+    float sideHoleSize = 6;  ///< the distance between side holes, six times their diameter
+    /// Above the lowest point, where the columns end and the model stays solid; none: at the top.
+    std::optional<float> columnHeight = std::nullopt;
     /// Removes the cavities of a hollow model; nothing else counts then.
     bool fillSolid = false;
 };

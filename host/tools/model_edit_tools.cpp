@@ -62,6 +62,12 @@ void replaceModels(const std::vector<ModelNPtr>& sources, const std::vector<Repl
     if (!messages.isEmpty()) showMessage(messages.join('\n'));
 }
 
+/// With several models, a message names the one it is about.
+QString messageAbout(const std::string& message, const QString& model, std::size_t models) {
+    const QString text = QString::fromStdString(message);
+    return models > 1 && !text.isEmpty() ? model + ": " + text : text;
+}
+
 QList<ModelN*> asList(const std::vector<ModelNPtr>& models) {
     QList<ModelN*> list;
     for (const ModelNPtr& model : models) list << model.get();
@@ -159,7 +165,7 @@ void startHollowing(const HollowingSettings& settings, const QString& descriptio
             for (std::size_t i = 0; i < outcomes.size() && i < placed.size(); ++i) {
                 HollowingOutcome& outcome = outcomes[i];
                 Replacement replacement;
-                replacement.message = QString::fromStdString(outcome.message);
+                replacement.message = messageAbout(outcome.message, placed[i].name, placed.size());
                 if (outcome.model) replacement.data = sceneDataOf(*outcome.model, files[i], placed[i].name);
                 if (replacement.data && outcome.trapsResin) {
                     replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
@@ -172,7 +178,8 @@ void startHollowing(const HollowingSettings& settings, const QString& descriptio
             }
             return replacements;
         },
-        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); },
+        [] { showMessage(HollowTool::tr("Hollowing was cancelled; the models are as they were.")); });
 }
 
 }  // namespace
@@ -199,7 +206,10 @@ void HoneycombTool::hollow() {
     settings.infill = m_square ? InfillKind::SquareColumns : InfillKind::HexColumns;
     settings.columnSize = float(m_columnSize);
     settings.columnGap = float(m_columnGap);
+    settings.precision = float(m_precision);
+    if (!m_columnsToTop) settings.columnHeight = float(m_columnHeight);
     settings.sideHoles = m_sideHoles;
+    settings.sideHoleSize = float(m_sideHoleSize);
     startHollowing(settings, tr("Hollowing models into columns"));
 }
 
@@ -313,7 +323,7 @@ void BaseCommand::generateBase(qreal height, int location) {
                 const std::unique_ptr<ModelBase> copy = libraryCopy(placed[i]);
                 HollowingOutcome outcome = addBase(*copy, float(height), side);
                 Replacement replacement;
-                replacement.message = QString::fromStdString(outcome.message);
+                replacement.message = messageAbout(outcome.message, placed[i].name, placed.size());
                 if (outcome.model) replacement.data = sceneDataOf(*outcome.model, files[i], placed[i].name);
                 if (replacement.data && outcome.trapsResin) {
                     replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
@@ -326,7 +336,8 @@ void BaseCommand::generateBase(qreal height, int location) {
             }
             return replacements;
         },
-        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); });
+        [sources](const std::vector<Replacement>& replacements) { replaceModels(sources, replacements); },
+        [] { showMessage(tr("Adding a base was cancelled; the models are as they were.")); });
 }
 
 void RepairCommand::execute() {
@@ -370,7 +381,7 @@ void RepairCommand::repairAccept() {
                 const std::unique_ptr<ModelBase> copy = libraryCopy(placed[i]);
                 EditOutcome outcome = repairMesh(*copy, [&progressor] { return progressor.interrupt(); });
                 Replacement replacement;
-                replacement.message = QString::fromStdString(outcome.message);
+                replacement.message = messageAbout(outcome.message, placed[i].name, placed.size());
                 if (outcome.models.size() == 1)
                     replacement.data = sceneDataOf(*outcome.models[0], files[i], placed[i].name);
                 replacements.push_back(std::move(replacement));

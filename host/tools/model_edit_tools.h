@@ -49,22 +49,39 @@ class HoneycombTool : public ToolCommand {
     Q_PROPERTY(qreal columnSize MEMBER m_columnSize NOTIFY settingsChanged)
     /// mm, the wall between two columns
     Q_PROPERTY(qreal columnGap MEMBER m_columnGap NOTIFY settingsChanged)
+    /// 0.01 to 0.3; finer is slower
+    Q_PROPERTY(qreal precision MEMBER m_precision NOTIFY settingsChanged)
+    /// The columns reach the top of each model; else they end at `columnHeight`, and the rest stays solid.
+    Q_PROPERTY(bool columnsToTop MEMBER m_columnsToTop NOTIFY settingsChanged)
+    /// mm above the lowest point of each model
+    Q_PROPERTY(qreal columnHeight MEMBER m_columnHeight NOTIFY settingsChanged)
     /// Without them each closed column traps its resin.
     Q_PROPERTY(bool sideHoles MEMBER m_sideHoles NOTIFY settingsChanged)
+    /// mm, the distance between side holes; a hole is a sixth of it across.
+    Q_PROPERTY(qreal sideHoleSize MEMBER m_sideHoleSize NOTIFY settingsChanged)
+    /// mm, of each side hole
+    Q_PROPERTY(qreal sideHoleDiameter READ sideHoleDiameter NOTIFY settingsChanged)
     Q_PROPERTY(bool openBottom MEMBER m_openBottom NOTIFY settingsChanged)
 
 public:
     Q_INVOKABLE void hollow();
+    qreal sideHoleDiameter() const { return m_sideHoleSize / kHoleSpacingPerDiameter; }
 
 signals:
     void settingsChanged();
 
 private:
+    static constexpr qreal kHoleSpacingPerDiameter = 6;  // as the cells draw their side holes
+
     qreal m_wallThickness = 2;
     bool m_square = false;
     qreal m_columnSize = 8;
     qreal m_columnGap = 1.2;
+    qreal m_precision = 0.3;
+    bool m_columnsToTop = true;
+    qreal m_columnHeight = 15;
     bool m_sideHoles = true;
+    qreal m_sideHoleSize = 6;
     bool m_openBottom = false;
 };
 

@@ -1,6 +1,9 @@
+#include <QQuickItem>
+#include <QThread>
 #include <cmath>
 #include <numbers>
 
+#include "host/jobs/run_job.h"
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
 #include "model/model_base.h"
@@ -33,6 +36,24 @@ protected:
             triangles.push_back(triangle);
         }
         return triangles;
+    }
+
+    /// Runs the open honeycomb panel as it is set, and undoes it; gives what it made.
+    kit::Triangles honeycomb(bool openBottom = false) {
+        click("honeycombStart");
+        waitForJobs();
+        // Only open cells drain.
+        if (!openBottom) {
+            EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("\"Hole\""));
+        }
+        kit::Triangles made = sceneTriangles();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        return made;
+    }
+
+    /// Of the cut at `z` mm above the lowest point.
+    static double areaAt(const kit::Triangles& triangles, double z) {
+        return kit::sectionAt(triangles, kit::bounds(triangles).min.z + z).area;
     }
 
     void hollowCube() {
@@ -72,6 +93,22 @@ TEST_F(ModelTools, APlateTooThinToHollowStaysAsItWasWithAMessage) {
     ASSERT_EQ(modelns().size(), 1);
     EXPECT_EQ(modelns().at(0), before);
     EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, OfSeveralModelsOnlyThoseThatCanBeAreHollowedAndTheMessageNamesTheOthers) {
+    openCube();
+    openModel(stlFile("plate.stl", kit::box({0, 0, 0}, {30, 30, 2})));
+    ASSERT_EQ(modelns().size(), 2);
+    ModelN* const plate = modelns().at(1);
+    press(Qt::Key_A, Qt::ControlModifier);
+    click("tool_hollow");
+    click("hollowStart");
+    waitForJobs();
+    const std::string message = acceptMessage().toStdString();
+    EXPECT_THAT(message, HasSubstr("plate.stl: "));
+    EXPECT_THAT(message, HasSubstr("The cavity of cube.stl"));
+    ASSERT_EQ(modelns().size(), 2);
+    EXPECT_TRUE(modelns().contains(plate));
 }
 
 TEST_F(ModelTools, AClickDrillsThroughTheWallOfAHollowModelAndUndoClosesIt) {
@@ -159,13 +196,14 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     screenshot("open_bottom");
 
     clickThrough({"moreMenu", "repairMenu", "addBase"});
-    enter("baseHeight", "3");
+    enter("baseHeight", "5");
     click("dialogAccept");
     waitForJobs();
     const kit::Triangles based = sceneTriangles();
     // The cavity is filled up to the rim, and the base stands out below or beside it.
     EXPECT_TRUE(kit::isInside(based, {0, 0, float(kCube) / 2}));
     EXPECT_GT(kit::volume(based), 0.99 * kCube * kCube * kCube);
+    EXPECT_NEAR(kit::bounds(based).max.z - kit::bounds(based).min.z, kCube + 5, 1e-3);
     screenshot("base_added");
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NEAR(sceneVolume(), open, 1e-6 * open);
@@ -180,6 +218,176 @@ TEST_F(ModelTools, ABaseClosesAnOpenBottomAndColumnsFillTheCavity) {
     EXPECT_LT(sceneVolume(), solid - 0.3 * cavity);
     EXPECT_GT(sceneVolume(), solid - cavity);
     screenshot("honeycomb");
+}
+
+TEST_F(ModelTools, AddBaseSaysSoAndChangesNothingWhereThereIsNoOpening) {
+    openCube();
+    const auto addBaseFails = [this](int location) {
+        ModelN* const before = modelns().at(0);
+        const double volume = sceneVolume();
+        clickThrough({"moreMenu", "repairMenu", "addBase"});
+        choose("holeLocation", location);
+        click("dialogAccept");
+        waitForJobs();
+        EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("no opening"));
+        ASSERT_EQ(modelns().size(), 1);
+        EXPECT_EQ(modelns().at(0), before);
+        EXPECT_NEAR(sceneVolume(), volume, 1e-6 * volume);
+    };
+    addBaseFails(/*Automatic*/ 0);
+
+    click("tool_hollow");
+    click("hollowOpenBottom");
+    click("hollowStart");
+    waitForJobs();
+    addBaseFails(/*Open Up*/ 1);
+}
+
+TEST_F(ModelTools, CancellingALongHollowingLeavesTheModelAsItWasWithAMessage) {
+    openModel(stlFile("ball.stl", kit::sphere({0, 0, 50}, 50, 96)));
+    ModelN* const before = modelns().at(0);
+    const double solid = sceneVolume();
+    click("tool_hollow");
+    enter("hollowWall", "1.2");
+    choose("hollowInfill", 1);  // cross pillars take seconds in a ball this large
+    click("hollowStart");
+    ASSERT_TRUE(kit::runUntil([this] { return item("jobProgress")->property("value").toReal() > 1; }));
+    click("jobCancel");
+    waitForJobs();
+    screenshot("cancelled");
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cancelled"));
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(modelns().at(0), before);
+    EXPECT_NEAR(sceneVolume(), solid, 1e-6 * solid);
+}
+
+TEST_F(ModelTools, ABaseCancelledWhileItWaitsLeavesTheModelAsItWasWithAMessage) {
+    openCube();
+    ModelN* const before = modelns().at(0);
+    const auto untilStopped = [](viewkit_core::Progressor& progressor) {
+        while (!progressor.interrupt()) QThread::msleep(1);
+        return 0;
+    };
+    zvkernel::runJob("LongJob", "Working", untilStopped, [](int) {});
+    evaluate("VestaContext.obj('Command.pedestalCmd').generateBase(3, 0)");
+    click("jobCancel");
+    waitForJobs();
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("cancelled"));
+    EXPECT_EQ(modelns().at(0), before);
+}
+
+TEST_F(ModelTools, CrossPillarsAddToTheWallTheDenserTheMoreAndFillSolidUndoesAll) {
+    openCube();
+    const double solid = sceneVolume();
+    click("tool_hollow");
+    const auto hollowed = [this](int infill, const QString& density) {
+        choose("hollowInfill", infill);
+        if (infill == 1) enter("hollowDensity", density);
+        click("hollowStart");
+        waitForJobs();
+        acceptMessage();
+        const double volume = sceneVolume();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        return volume;
+    };
+    const double shell = hollowed(0, {});
+    const double sparse = hollowed(1, "20");
+    const double dense = hollowed(1, "30");
+    EXPECT_GT(sparse, shell + 500);
+    EXPECT_GT(dense, sparse + 500);
+    EXPECT_LT(dense, 0.6 * solid);
+
+    // The cavity is closed, so filling it gives the solid again.
+    choose("hollowInfill", 0);
+    click("hollowStart");
+    waitForJobs();
+    acceptMessage();
+    click("hollowFill");
+    waitForJobs();
+    EXPECT_NEAR(sceneVolume(), solid, 1e-3 * solid);
+}
+
+TEST_F(ModelTools, HoneycombColumnsEndAtTheirHeightAndSideHolesFollowTheirSpacing) {
+    openCube();
+    const double full = kCube * kCube;
+    constexpr double kHoles = 20;  // mm², at least what a row of side holes takes out of a cut through it
+    click("tool_honeycomb");
+    click("honeycombToTop");
+    enter("honeycombHeight", "15");
+    const kit::Triangles low = honeycomb();
+    screenshot("honeycomb_panel");
+    EXPECT_NEAR(areaAt(low, 25), full, 1e-3 * full);
+    EXPECT_LT(areaAt(low, 10.5), 0.7 * full);
+    EXPECT_NEAR(areaAt(low, 0.1), full, 1e-3 * full);
+    // Holes every 6 mm from the bottom.
+    EXPECT_LT(areaAt(low, 6), areaAt(low, 9) - kHoles);
+    EXPECT_LT(areaAt(low, 12), areaAt(low, 9) - kHoles);
+
+    click("honeycombToTop");
+    click("honeycombSideHoles");
+    click("honeycombOpenBottom");
+    const kit::Triangles open = honeycomb(/*openBottom=*/true);
+    EXPECT_LT(areaAt(open, 25), 0.7 * full);
+    EXPECT_LT(areaAt(open, 0.1), 0.7 * full);
+    EXPECT_NEAR(areaAt(open, 6), areaAt(open, 9), 1e-3 * full);
+
+    click("honeycombOpenBottom");
+    click("honeycombSideHoles");
+    enter("honeycombHoleSize", "9");
+    EXPECT_EQ(textOf("honeycombHoleDiameter"), "Each hole is 1.5 mm across.");
+    const kit::Triangles spaced = honeycomb();
+    EXPECT_NEAR(areaAt(spaced, 0.1), full, 1e-3 * full);
+    EXPECT_LT(areaAt(spaced, 9), areaAt(spaced, 6) - kHoles);
+    EXPECT_LT(areaAt(spaced, 18), areaAt(spaced, 6) - kHoles);
+}
+
+TEST_F(ModelTools, HoneycombShapeSizeAndGapShapeTheCells) {
+    // Without side holes, square cells have walls only along the axes, as the cube has.
+    const auto uprightOffAxis = [](const kit::Triangles& triangles) {
+        return std::ranges::any_of(triangles, [](const kit::Triangle& triangle) {
+            const FVector3D normal = FVector3D::crossProduct(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+            const float length = normal.length();
+            const float tolerance = 1e-3f * length;
+            return length > 1e-6f && std::abs(normal.z) < tolerance &&
+                   std::min(std::abs(normal.x), std::abs(normal.y)) > tolerance;
+        });
+    };
+    openCube();
+    click("tool_honeycomb");
+    click("honeycombSideHoles");
+    const kit::Triangles hexagons = honeycomb();
+    const double cut = areaAt(hexagons, 15);
+    EXPECT_TRUE(uprightOffAxis(hexagons));
+
+    choose("honeycombShape", 1);
+    EXPECT_FALSE(uprightOffAxis(honeycomb()));
+
+    choose("honeycombShape", 0);
+    enter("honeycombSize", "16");
+    EXPECT_LT(areaAt(honeycomb(), 15), cut - 50);
+
+    enter("honeycombSize", "8");
+    enter("honeycombGap", "3");
+    EXPECT_GT(areaAt(honeycomb(), 15), cut + 50);
+}
+
+TEST_F(ModelTools, AHigherPrecisionBuildsAFinerWallInBothPanels) {
+    openModel(stlFile("ball.stl", kit::sphere({0, 0, 15}, 15, 48)));
+    for (const QString panel : {"hollow", "honeycomb"}) {
+        SCOPED_TRACE(panel.toStdString());
+        click("tool_" + panel);
+        std::size_t triangles[2];
+        for (const int fine : {0, 1}) {
+            enter(panel + "Precision", fine ? "0.3" : "0.01");
+            click(panel + "Start");
+            waitForJobs();
+            acceptMessage();
+            triangles[fine] = sceneTriangles().size();
+            press(Qt::Key_Z, Qt::ControlModifier);
+        }
+        // The wall follows the surface in twice the layers.
+        EXPECT_GT(triangles[1], 1.4 * triangles[0]);
+    }
 }
 
 TEST_F(ModelTools, RaisedLettersStandOutByTheirDepthAndUndoRemovesThem) {

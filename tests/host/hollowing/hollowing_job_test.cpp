@@ -69,6 +69,20 @@ TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness !");
 }
 
+TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill) {
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom);
+        const HollowingOutcome shell = hollow(*modelOf(kCube), {.openBottom = openBottom});
+        ASSERT_TRUE(shell.model) << shell.message;
+        EXPECT_EQ(shell.trapsResin, !openBottom);
+        const HollowingOutcome again = hollow(*shell.model, {.openBottom = openBottom});
+        EXPECT_FALSE(again.model);
+        EXPECT_THAT(again.message, HasSubstr("hollow already"));
+    }
+    // A solid that is merely too thin is told so.
+    EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
+}
+
 TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
     const auto source = modelOf(kCube);
     const auto job = HollowingJob::Create({source.get(), source.get()}, {});

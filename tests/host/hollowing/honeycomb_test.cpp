@@ -64,6 +64,23 @@ TEST_P(Honeycomb, WallsAreAsThickAsTheGapAndSideHolesLeadThroughAllOfARow) {
     }
 }
 
+TEST_P(Honeycomb, ColumnsEndAtTheirHeightAndSideHolesFollowTheirSpacing) {
+    const kit::Triangles tall = kit::box({-15, -15, 0}, {15, 15, 30});
+    const kit::Triangles faces = facesOf(hollow(tall, {.infill = GetParam(), .sideHoleSize = 9, .columnHeight = 20}));
+    const std::size_t walls = crossingsAlongX(faces, row + 0.013, 13.01).size();
+    ASSERT_GE(walls, 10u);
+    // Holes lie every 9 mm from the bottom, as far as the columns reach; above them the model is solid.
+    EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 6.01).size(), walls);
+    EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 9.01).size(), 4u);
+    EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 18.01).size(), 4u);
+    EXPECT_EQ(crossingsAlongX(faces, row + 0.013, 25).size(), 2u);
+
+    EXPECT_THAT(hollow(tall, {.infill = GetParam(), .columnHeight = 2}).message, testing::HasSubstr("higher"));
+
+    // By default they reach the top, whatever the model's height.
+    EXPECT_EQ(crossingsAlongX(facesOf(hollow(tall, {.infill = GetParam()})), row + 0.013, 25).size(), walls);
+}
+
 TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
     const kit::Triangles ball = kit::sphere({0, 0, 13}, 13, 24);
     const kit::Triangles faces = facesOf(hollow(ball, {.infill = GetParam()}));

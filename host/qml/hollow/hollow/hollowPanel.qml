@@ -32,11 +32,11 @@ ToolPanel {
             from: 0.01
             to: 0.3
             stepSize: 0.01
-            unit: "mm"
             value: tool.precision
             onEdited: tool.precision = value
         }
     }
+    Paragraph { text: qsTr("Higher is finer, and slower."); font: Constants.smallFont; color: Constants.dimText }
     FormRow {
         label: qsTr("Infill")
 
