@@ -56,6 +56,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
                             std::shared_ptr<VertexForEach> sliceSource, bool largestPaths, bool finalPaths) {
     sliceSource_ = std::move(sliceSource);
     wallTris_.clear();
+    workersRunning_ = false;
     for (const auto& worker : workers_) worker->wallTris.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
@@ -134,6 +135,7 @@ void Hollow::startHollow(const SlicerElement& element) {
     workerFailed_ = false;
     std::exception_ptr firstError;
     StdThread threads[2];
+    workersRunning_ = true;
     for (const int worker : {kUpward, kDownward}) {
         threads[worker].setCallBackFunc([this, worker, element, &firstError] {
             try {
@@ -145,6 +147,7 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
+    workersRunning_ = false;
     if (firstError) std::rethrow_exception(firstError);
     const std::vector<FVector3D> downward = std::exchange(workers_[kDownward]->wallTris, {});
     wallTris_.insert(wallTris_.end(), downward.begin(), downward.end());
@@ -184,7 +187,6 @@ void Hollow::upDataProgress(float value) {
 }
 
 void Hollow::appendToWall(int worker, const std::vector<FVector3D>& corners) {
-    // The upward worker writes straight into the result; the downward one's follow when both are done.
-    std::vector<FVector3D>& to = worker == kUpward ? wallTris_ : workers_[worker]->wallTris;
+    std::vector<FVector3D>& to = worker == kDownward && workersRunning_ ? workers_[worker]->wallTris : wallTris_;
     to.insert(to.end(), corners.begin(), corners.end());
 }

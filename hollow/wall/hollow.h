@@ -151,5 +151,7 @@ private:
     std::array<std::atomic<int>, 2> nextIndex_{};
     int meetingIndex_ = 0;  // of the height that both workers process
 
-    std::vector<FVector3D> wallTris_;  // the upward worker's triangles, then the downward one's
+    /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
+    bool workersRunning_ = false;
+    std::vector<FVector3D> wallTris_;
 };
