@@ -149,7 +149,7 @@ TEST(HollowingTask, ACancelStopsTheRunInTheStageItReachesAndLeavesThatModelAsItW
     const Case cases[] = {
         {"before the model", InfillKind::None, BottomMode::Open, -1, -1, 0},
         {"the wall", InfillKind::None, BottomMode::Open, 30, 60, 15},
-        {"the sampling of the grid", InfillKind::Cross, BottomMode::Closed, 93, 93, 1},
+        {"the sampling of the grid", InfillKind::Cross, BottomMode::Closed, 93, 93, 0.5f},
         {"the hexagonal columns", InfillKind::HexColumns, BottomMode::Open, 0.2f, 0.6f, 0.05f},
         {"the square columns", InfillKind::SquareColumns, BottomMode::Closed, 0.2f, 0.6f, 0.05f},
     };
