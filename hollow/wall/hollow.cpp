@@ -2,6 +2,7 @@
 
 #include "hollow/wall/hollow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -31,6 +32,7 @@ void Hollow::clear() {
     for (const auto& worker : workers_) {
         worker->window.clear();
         worker->related.clear();
+        worker->wallTris = std::vector<FVector3D>();
     }
 }
 
@@ -54,6 +56,8 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
                             std::shared_ptr<VertexForEach> sliceSource, bool largestPaths, bool finalPaths) {
     sliceSource_ = std::move(sliceSource);
     wallTris_.clear();
+    workersRunning_ = false;
+    for (const auto& worker : workers_) worker->wallTris.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -76,6 +80,12 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 void Hollow::hollowOneModel(const SlicerElement& element) {
     layOutHeights();
     if (std::ssize(heights) < windowSize() + (openBottom_ ? 0 : 1)) return;
+
+    // The lowest height that the upward worker processes is the one its window is centred on first.
+    const int lowestProcessed = openBottom_ ? 0 : subSteps_;
+    const int highestProcessed = static_cast<int>(heights.size()) - 1 - subSteps_;
+    // The downward worker's window must not reach below the first height.
+    meetingIndex_ = std::clamp((lowestProcessed + highestProcessed) / 2, subSteps_, highestProcessed);
 
     nextIndex_[kUpward] = initLayers(element, /*upward=*/true);
     nextIndex_[kDownward] = initLayers(element, /*upward=*/false);
@@ -125,6 +135,7 @@ void Hollow::startHollow(const SlicerElement& element) {
     workerFailed_ = false;
     std::exception_ptr firstError;
     StdThread threads[2];
+    workersRunning_ = true;
     for (const int worker : {kUpward, kDownward}) {
         threads[worker].setCallBackFunc([this, worker, element, &firstError] {
             try {
@@ -136,7 +147,10 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
+    workersRunning_ = false;
     if (firstError) std::rethrow_exception(firstError);
+    const std::vector<FVector3D> downward = std::exchange(workers_[kDownward]->wallTris, {});
+    wallTris_.insert(wallTris_.end(), downward.begin(), downward.end());
     owner_->throwIfStopped();
 }
 
@@ -151,15 +165,13 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
 }
 
 bool Hollow::claimNextLayer(int worker) {
-    const RWMutex::WriteMutex lock(counterLock_);
-    const int layersApart = (nextIndex_[kDownward] + subSteps_) - (nextIndex_[kUpward] - subSteps_);
-    // Only the upward worker steps onto the other's layer, so they share exactly one however they take turns.
+    // The current layer sits n heights behind the worker's next one.
     if (worker == kUpward) {
-        if (layersApart <= 0) return false;
+        if (nextIndex_[kUpward] - subSteps_ >= meetingIndex_) return false;
         ++nextIndex_[kUpward];
         firstStep_ = false;
     } else {
-        if (layersApart < 2 || nextIndex_[kDownward] == 0) return false;
+        if (nextIndex_[kDownward] + subSteps_ <= meetingIndex_) return false;
         --nextIndex_[kDownward];
     }
     return true;
@@ -174,7 +186,7 @@ void Hollow::upDataProgress(float value) {
     owner_->setProgress(value);
 }
 
-void Hollow::appendToWall(const std::vector<FVector3D>& corners) {
-    const RWMutex::WriteMutex lock(listLock_);
-    wallTris_.insert(wallTris_.end(), corners.begin(), corners.end());
+void Hollow::appendToWall(int worker, const std::vector<FVector3D>& corners) {
+    std::vector<FVector3D>& to = worker == kDownward && workersRunning_ ? workers_[worker]->wallTris : wallTris_;
+    to.insert(to.end(), corners.begin(), corners.end());
 }

@@ -35,7 +35,8 @@ struct HollowFinalPaths {
 
 /// Builds the inner wall: the surface that the centre of a ball with the wall's thickness for its radius can reach
 /// inside a model. Each layer of it (its "final paths") is what a window of 2n + 1 sections around that height leaves
-/// free, n steps being one thickness. Two workers slide such windows towards each other, and meet in one layer.
+/// free, n steps being one thickness. Two workers slide such windows towards each other, and meet in one layer: the
+/// middle one, so that the wall is the same however the threads take turns.
 ///
 /// For each model: `clear`, `init`, `hollowOneModel`. Paths do not repeat their first point; outer ones run
 /// counter-clockwise.
@@ -129,7 +130,7 @@ private:
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
     bool emitsTriangles(int worker) const { return !largestPaths_ && !finalPaths_ && !isOnOpenBottom(worker); }
     void processPart(int path, int worker);
-    void appendToWall(const std::vector<FVector3D>& corners);
+    void appendToWall(int worker, const std::vector<FVector3D>& corners);
 
     DigEmptyBase* const owner_;
     ModelBase* model_ = nullptr;
@@ -146,9 +147,11 @@ private:
     bool firstStep_ = true;  // the upward worker's alone
     std::atomic<bool> workerFailed_ = false;
 
-    RWMutex counterLock_;  // held while an index moves
+    /// Each worker moves only its own; the other reads it for the progress.
     std::array<std::atomic<int>, 2> nextIndex_{};
+    int meetingIndex_ = 0;  // of the height that both workers process
 
-    RWMutex listLock_;
+    /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
+    bool workersRunning_ = false;
     std::vector<FVector3D> wallTris_;
 };

@@ -18,6 +18,8 @@ struct HollowWorker {
     std::vector<std::vector<int>> related;
     /// For each final path of the previous layer: a part of the current layer continues it.
     std::vector<bool> usedMarks;
+    /// The wall that this worker built, three corners for each triangle.
+    std::vector<FVector3D> wallTris;
 
     PathBoolOp boolOp{Hollow::kScale, false};
     TwoLayerMatchPaths matcher;

@@ -161,5 +161,5 @@ void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker) 
     for (const FVector2D& corner : flat) cap.emplace_back(corner, layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
-    appendToWall(cap);
+    appendToWall(worker, cap);
 }

@@ -297,5 +297,5 @@ void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float z
     own.preprocessor.clear();
     own.preprocessor.preprocess(previous, current);
     const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
-    appendToWall(WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane));
+    appendToWall(worker, WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane));
 }

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <optional>
+
+#include "hollow/lattice/column_prepro.h"
 
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -104,6 +110,86 @@ TEST(HollowingTask, AHookMayCancelOrEmptyTheListBetweenModels) {
         EXPECT_EQ(task.results.size(), 1u);
         EXPECT_EQ(task.resultCode(), cancels ? DigEmptyBase::kStopped : 0);
         EXPECT_EQ(task.ends, 1);
+    }
+}
+
+TEST(HollowingTask, GivesTheSameTrianglesInTheSameOrderOnEveryRunAndAnyNumberOfThreads) {
+    const auto hollowed = [](InfillKind infill, int threads) {
+        const kit::SharedPool pool(threads);
+        TaskProbe task;
+        task.add(kit::sphere({}, 9, 48));
+        task.infillKind = infill;
+        task.infillDensity = 50;
+        task.precision = 0.3f;
+        if (infill >= InfillKind::HexColumns) task.columnPrepass()->init(task.models, 4, 1.2f);
+        task.run();
+        if (infill >= InfillKind::HexColumns) task.columnPrepass()->clear();
+        TaskProbe::Result result = std::move(task.results.at(0));
+        kit::Triangles all = std::move(result.wall);
+        std::ranges::move(trianglesOf(result.lattice), std::back_inserter(all));
+        return all;
+    };
+    for (const InfillKind infill : {InfillKind::None, InfillKind::Cross, InfillKind::HexColumns}) {
+        SCOPED_TRACE(static_cast<int>(infill));
+        const kit::Triangles first = hollowed(infill, 1);
+        ASSERT_FALSE(first.empty());
+        for (const int threads : {1, 8, 8, 8}) EXPECT_TRUE(hollowed(infill, threads) == first) << threads << " threads";
+    }
+}
+
+TEST(HollowingTask, ACancelStopsTheRunInTheStageItReachesAndLeavesThatModelAsItWas) {
+    // The request comes with the first report of the second model within [from, to]; a stage that polls it in its
+    // loop reports no more than `slack` beyond that.
+    struct Case {
+        const char* stage;
+        InfillKind infill;
+        BottomMode bottom;
+        float from, to, slack;
+    };
+    const Case cases[] = {
+        {"before the model", InfillKind::None, BottomMode::Open, -1, -1, 0},
+        {"the wall", InfillKind::None, BottomMode::Open, 30, 60, 15},
+        {"the sampling of the grid", InfillKind::Cross, BottomMode::Closed, 93, 93, 0.5f},
+        {"the hexagonal columns", InfillKind::HexColumns, BottomMode::Open, 0.2f, 0.6f, 0.05f},
+        {"the square columns", InfillKind::SquareColumns, BottomMode::Closed, 0.2f, 0.6f, 0.05f},
+    };
+    const kit::SharedPool pool(4);
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.stage);
+        TaskProbe task;
+        task.add(kCube);
+        const ModelBase* second = &task.add(kCube);
+        task.infillKind = at.infill;
+        task.bottomMode = at.bottom;
+        task.infillDensity = 50;
+        if (at.infill >= InfillKind::HexColumns) task.columnPrepass()->init(task.models, 4, 1.2f);
+        std::optional<float> cancelledAt;
+        std::vector<float> later;
+        std::atomic<bool> onSecond = false;  // the listener may not ask the task
+        task.onModelStart = [&](const ModelBase* model) {
+            onSecond = model == second;
+            if (onSecond && at.from < 0) task.setCancelFlag(true);
+        };
+        task.setCallProgressBackFunc([&](float value, auto type, auto*) {
+            if (type != DigEmptyBase::kStageProgress || !onSecond) return;
+            if (cancelledAt) return later.push_back(value);
+            if (value < at.from || value > at.to) return;
+            cancelledAt = value;
+            task.setCancelFlag(true);
+        });
+        task.run();
+        if (at.infill >= InfillKind::HexColumns) task.columnPrepass()->clear();
+
+        EXPECT_EQ(task.resultCode(), DigEmptyBase::kStopped);
+        ASSERT_EQ(task.results.size(), 1u) << "no result for the model that was stopped";
+        EXPECT_EQ(task.results[0].code, DigEmptyBase::kHollowed);
+        EXPECT_EQ(task.ends, 1);
+        EXPECT_EQ(kit::liveFaces(second->mesh), kCube);
+        if (at.from < 0) continue;
+        ASSERT_TRUE(cancelledAt) << "the stage never came";
+        if (!later.empty() && later.back() == 100) later.pop_back();  // the end of the run
+        later.push_back(*cancelledAt);
+        EXPECT_LE(std::ranges::max(later), *cancelledAt + at.slack);
     }
 }
 

@@ -101,6 +101,7 @@ TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
     EXPECT_TRUE(outcomes[0].model);
     EXPECT_FALSE(outcomes[1].model);
     EXPECT_EQ(outcomes[1].message, "Cancelled.");
+    EXPECT_EQ(kit::liveFaces(source->mesh), kCube);
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_EQ(shares.back(), 1);
     EXPECT_EQ(ends, 1);
