@@ -144,6 +144,19 @@ TEST_F(Dialogs, PreferencesKeepAFolderWithOddCharactersAndTheLanguage) {
     EXPECT_EQ(registeredObject("Translator")->property("language").toString(), "de");
 }
 
+TEST_F(Dialogs, AChosenLanguageTakesEffectAtOnceAndStaysAfterARestart) {
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_zh_CN"});
+    EXPECT_EQ(textOf("fileMenu"), "文件");
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_de"});
+    EXPECT_EQ(textOf("fileMenu"), "Datei");
+    clickThrough({"moreMenu", "helpMenu", "preferences"});
+    EXPECT_EQ(textOf("MousePage"), "Maus");
+    screenshot("preferences_de");
+
+    restart();
+    EXPECT_EQ(textOf("fileMenu"), "Datei");
+}
+
 TEST_F(Dialogs, TheAboutBoxShowsOnlyWhatTheEditionHasATextFor) {
     clickThrough({"moreMenu", "helpMenu"});
     EXPECT_FALSE(isShown("checkUpdate"));
