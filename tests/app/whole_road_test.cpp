@@ -150,8 +150,8 @@ TEST_F(WholeRoad, AHollowDrilledSupportedBallIsSlicedSentAndPrinted) {
     orbit_kernel::Preferences::instance().setProperty("exportSlicePath", copies);
 
     // A drop hangs beside the ball, above the platform: without supports, its first layer would float.
-    openModel(stlFile("ball.stl", kit::joined(kit::sphere({0, 0, 0}, kRadius, 64),
-                                              kit::sphere({kRadius + 4, 0, -2}, kDrop, 32))));
+    openModel(stlFile("ball.stl",
+                      kit::joined(kit::sphere({0, 0, 0}, kRadius, 64), kit::sphere({kRadius + 4, 0, -2}, kDrop, 32))));
     click("tool_hollow");
     enter("hollowWall", QString::number(kWall));
     click("hollowStart");
