@@ -234,6 +234,17 @@ TEST_F(WholeRoad, AHollowDrilledSupportedBallIsSlicedSentAndPrinted) {
     EXPECT_FALSE(wall.at(middle.x(), middle.y()));  // the hole
     const int ring = int(std::ceil((kHole / 2 + kWall) / (file.info.platformWidth / file.info.resolutionX)));
     EXPECT_TRUE(wall.at(middle.x() + ring, middle.y()) && wall.at(middle.x() - ring, middle.y()));
+    // Plugged, the hole closes the cavity.
+    const int plug = int(std::ceil((kHole / 2 + kMargin) / (file.info.platformWidth / file.info.resolutionX)));
+    for (int layer = layerAt(print.max.z() - kWall - kMargin); layer < layerCount; ++layer) {
+        for (int dy = -plug; dy <= plug; ++dy) {
+            for (int dx = -plug; dx <= plug; ++dx) {
+                if (dx * dx + dy * dy <= plug * plug)
+                    layers[layer].lit[(middle.y() + dy) * columns + middle.x() + dx] = 1;
+            }
+        }
+    }
+    EXPECT_FALSE(reachesOutside(layers, middleLayer, middle));
 }
 
 }  // namespace
