@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QUndoStack>
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "host/scene/model_selector.h"
@@ -121,11 +123,12 @@ void SpaceManager::restore(const SceneState& state) {
     });
 }
 
-void SpaceManager::addModel(ModelNPtr model) {
+void SpaceManager::addModel(ModelNPtr model, std::ptrdiff_t place) {
     Q_ASSERT(m_editing);
     connect(model.get(), &ModelN::geometryChanged, this, &SpaceManager::noteGeometryChange);
     connect(model.get(), &ModelN::lookChanged, this, &SpaceManager::lookChanged);
-    m_models.push_back(std::move(model));
+    const bool within = place >= 0 && place <= std::ssize(m_models);
+    m_models.insert(within ? m_models.begin() + place : m_models.end(), std::move(model));
 }
 
 void SpaceManager::removeModel(ModelN* model) {
@@ -161,10 +164,21 @@ QList<ModelN*> modelns() { return SpaceManager::instance().models(); }
 void batchModels(const QList<ModelN*>& removed, const QList<ModelN*>& added, bool reversible) {
     SpaceManager& space = SpaceManager::instance();
     const auto change = [&] {
+        // Where models are swapped one for one, as by a tool that remakes them, each new one keeps its place.
+        std::vector<std::ptrdiff_t> places(added.size(), -1);
+        if (removed.size() == added.size()) {
+            const QList<ModelN*> before = space.models();
+            std::ranges::transform(removed, places.begin(), [&](ModelN* model) { return before.indexOf(model); });
+        }
         for (ModelN* model : removed) space.removeModel(model);
-        for (ModelN* model : added) {
+        // Lowest place first, so that each lands where its model was.
+        std::vector<std::size_t> order(places.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
+        for (const std::size_t i : order) {
+            ModelN* const model = added[qsizetype(i)];
             const ModelNPtr owned = model->weak_from_this().lock();
-            space.addModel(owned ? owned : ModelNPtr(model));
+            space.addModel(owned ? owned : ModelNPtr(model), places[i]);
         }
     };
     reversible ? space.edit(change) : space.editUnrecorded(change);

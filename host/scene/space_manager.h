@@ -68,8 +68,8 @@ public:
     void record(const SceneState& before);
     void restore(const SceneState& state);
 
-    /// For use inside an edit.
-    void addModel(ModelNPtr model);
+    /// For use inside an edit. At the end of the list, or at `place` when it lies within it.
+    void addModel(ModelNPtr model, std::ptrdiff_t place = -1);
     void removeModel(ModelN* model);
 
     /// Removes all models and forgets the history.

@@ -207,6 +207,20 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     EXPECT_TRUE(QFile::exists(home / "ball.zvdlp"));
 }
 
+TEST_F(SupportRoad, AllOnSeveralModelsKeepsEachResultChosenAndShown) {
+    openModel(stlFile("ball.stl", kit::sphere({0, 0, 0}, kRadius)));
+    openModel(stlFile("drop.stl", kit::sphere({0, 0, 0}, kRadius / 2)));
+    press(Qt::Key_A, Qt::ControlModifier);
+    reachSupportStep();
+    runAllSupports();
+    screenshot("road_all_of_two");
+    ASSERT_EQ(modelns().size(), 2);
+    for (const orbit_kernel::ModelN* model : modelns()) {
+        EXPECT_TRUE(model->objectName().startsWith("sup_")) << model->objectName().toStdString();
+        EXPECT_TRUE(model->isVisible() && model->selected()) << model->objectName().toStdString();
+    }
+}
+
 TEST_F(SupportRoad, OnePiecePrintSupportsSlicesAndExportsFromTheFirstStep) {
     openBall();
     click("onePiecePrint");

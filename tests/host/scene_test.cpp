@@ -160,6 +160,22 @@ TEST_F(Scene, ASwapKeepsTheModelNumberSteadyAndBakedDataStaysInPlace) {
     EXPECT_EQ(modelns(), QList{model});
 }
 
+TEST_F(Scene, ModelsSwappedOneForOneKeepTheirPlacesInTheList) {
+    const QList<ModelN*> models = {addModel(makeCuboid({10, 10, 10})), addModel(makeCuboid({10, 10, 20})),
+                                   addModel(makeCuboid({10, 10, 30}))};
+    const auto remade = [](const ModelN* model) {
+        auto* result = new ModelN;
+        result->setModelNData(model->modelNData());
+        return result;
+    };
+    ModelN* const first = remade(models[0]);
+    ModelN* const last = remade(models[2]);
+    batchModels({models[2], models[0]}, {last, first}, /*reversible=*/true);
+    EXPECT_EQ(modelns(), (QList{first, models[1], last}));
+    space().undoStack()->undo();
+    EXPECT_EQ(modelns(), models);
+}
+
 TEST_F(Scene, KeysNudgeAndTurnTheSelectionExceptInTheSupportStep) {
     const ModelN* model = addModel(makeCuboid({10, 10, 10}));
     const std::tuple<Qt::Key, Qt::KeyboardModifiers, QVector3D, QVector3D> keys[] = {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/jobs/job_executor.h"
+#include "host/scene/model_selector.h"
 #include "host/scene/space_manager.h"
 
 namespace {
@@ -116,7 +117,13 @@ void SupportModelFromMeshJob::successed(viewkit_core::Progressor*) {
     model->setLocalPosition(m_localPosition);
     model->setLowerZPosition(0);
     model->setVisible(m_replaced->isVisible());
+    // The result takes its model's place in the selection, so that a run on several models keeps them all chosen
+    // and shown in the support step.
+    QList<orbit_kernel::ModelN*> selection = orbit_kernel::selectionms();
+    const bool wasSelected = selection.removeAll(m_replaced.get()) > 0;
     orbit_kernel::batchModels({m_replaced.get()}, {model}, /*reversible=*/true);
+    if (wasSelected) selection << model;
+    orbit_kernel::ModelSelector::instance().select(selection);
     m_replaced.reset();
     emit success(m_resultJsonPath);
 }
