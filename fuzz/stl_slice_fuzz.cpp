@@ -37,9 +37,21 @@ qel::SliceSettings smallPrinter() {
     return settings;
 }
 
+/// The two readers' models are sliced with different choices of the user, so that each input reaches both ways of
+/// drawing layers.
+enum class Drawing { Sharp, AntialiasedAndCompensated };
+
 /// Centred on the platform and standing on it, as a user's model is sliced.
-void slice(ModelBase& model) {
+void slice(ModelBase& model, Drawing drawing) {
     qel::SliceSettings settings = smallPrinter();
+    if (drawing == Drawing::AntialiasedAndCompensated) {
+        settings.antiAliasing = 1;
+        settings.greyMin = 40;
+        settings.blurSize = 3;
+        settings.elementParamA = qel::SliceSettings::kFirstLayersCompensation | qel::SliceSettings::kCompensation;
+        settings.elementParamB = {0.05f, -0.1f, 0.2f, 0.1f};  // mm
+        settings.elementParamC = -0.2f;
+    }
     const float height = std::min(model.size.z, settings.maxHeight);
     settings.layerHeight = std::isfinite(height) ? std::max(height / kMostLayers, kThinnestLayer) : kThinnestLayer;
     model.translation.x = model.translation.y = 0;
@@ -67,7 +79,7 @@ void readAndSliceAsTheWindowDoes(const std::string& path) {
     if (STLMeshLoad().load(path.c_str(), &model, &progress, /*process=*/false) != MeshLoadBase::kSuccess) return;
     if (lastPercent != 100) throw std::logic_error("a load succeeded without reaching 100 %");
     model.proceseModelAfterLoad(false, /*addToTranslation=*/false);
-    slice(model);
+    slice(model, Drawing::AntialiasedAndCompensated);
 }
 
 }  // namespace
@@ -86,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0;  // refused
     }
-    for (ModelBase* model : set.models) slice(*model);
+    for (ModelBase* model : set.models) slice(*model, Drawing::Sharp);
     return 0;
 }
