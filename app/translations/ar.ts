@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>اختيار المعلمات</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>جارٍ الترتيب التلقائي...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>جارٍ التقطيع...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>جارٍ اختيار المعلمات...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>جارٍ إضافة الدعامات...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>جارٍ التصدير...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>اكتمل التصدير!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

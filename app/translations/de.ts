@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Parameter wählen</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Modelle werden angeordnet...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slicen läuft...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Parameter werden gewählt...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Stützen werden gesetzt...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Export läuft...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Export abgeschlossen!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Select Param</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Auto Layout....</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slice....</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Select Param....</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Add Support....</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exporter....</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Exporter Complete!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

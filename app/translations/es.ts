@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Elegir parámetros</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Distribuyendo...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Laminando...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Eligiendo parámetros...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Añadiendo soportes...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>¡Exportación completada!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

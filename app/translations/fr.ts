@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Choix des paramètres</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Disposition automatique...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Tranchage...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Choix des paramètres...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Ajout des supports...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Exportation terminée !</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

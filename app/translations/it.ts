@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Scelta parametri</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Disposizione automatica...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slicing in corso...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Scelta parametri...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Aggiunta supporti...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Esportazione...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Esportazione completata!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

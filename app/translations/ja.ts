@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>パラメーターを選択</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>自動配置しています...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>スライスしています...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>パラメーターを選択しています...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>サポートを追加しています...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>エクスポートしています...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>エクスポートが完了しました！</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>매개변수 선택</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>자동 배치 중...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>슬라이스 중...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>매개변수 선택 중...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>서포트 추가 중...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>내보내는 중...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>내보내기 완료!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

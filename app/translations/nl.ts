@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Parameters kiezen</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Automatisch schikken...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slicen...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Parameters kiezen...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Supports toevoegen...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Export voltooid!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

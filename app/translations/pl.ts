@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Wybierz parametry</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Autorozmieszczanie...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Cięcie na warstwy...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Wybieranie parametrów...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Dodawanie podpór...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Eksportowanie...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Eksport zakończony!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

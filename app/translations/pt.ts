@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Escolher parâmetros</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Dispondo automaticamente...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Fatiando...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Escolhendo parâmetros...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Adicionando suportes...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Exportação concluída!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Выбор параметров</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Авторасстановка...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Нарезка...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Выбор параметров...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Добавление поддержек...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Экспорт завершён!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

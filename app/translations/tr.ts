@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>Parametre seçimi</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Otomatik yerleştiriliyor...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Dilimleniyor...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Parametreler seçiliyor...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Destekler ekleniyor...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Dışa aktarılıyor...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Dışa aktarma tamamlandı!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>选择参数</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>正在自动布局...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>正在切片...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>正在选择参数...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>正在添加支撑...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>正在导出...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>导出完成！</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>

@@ -1731,6 +1731,30 @@
         <source>Select Param</source>
         <translation>選擇參數</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>正在自動排列...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>正在切片...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>正在選擇參數...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>正在新增支撐...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>正在匯出...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>匯出完成！</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
