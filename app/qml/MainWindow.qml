@@ -354,7 +354,9 @@ T.ApplicationWindow {
         id: rangeQuestion
         objectName: "rangeQuestion"
         iconName: "warning"
-        text: qsTr("The model exceeds the printing platform") + "," + qsTr("Continue") + "?"
+        // The joining punctuation differs between languages, so it is a text of its own.
+        text: qsTr("%1,%2?", "a finding, then a question about it")
+              .arg(qsTr("The model exceeds the printing platform")).arg(qsTr("Continue"))
         cancelText: qsTr("Cancel")
         onAccepted: if (mainWindow.bisonepiceprint) mainWindow.sliceFlow.saveSlicerFile(true)
         onCancelled: mainWindow.curState = WorkFlow.Layout

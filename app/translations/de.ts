@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>Kein Drucker dieser Serie trägt diesen Namen.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%1-%2</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%2 für %1</translation>
     </message>
 </context>
 <context>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>Dies ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1. %2?</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>Parameter wählen</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Modelle werden angeordnet...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slicen läuft...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Parameter werden gewählt...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Stützen werden gesetzt...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Export läuft...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Export abgeschlossen!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>No printer of this series has that name.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>This is the latest version.</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1, %2?</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>Select Param</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Auto Layout....</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Slice....</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Select Param....</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Add Support....</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Exporter....</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Exporter Complete!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

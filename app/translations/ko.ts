@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>이 시리즈에는 그 이름의 프린터가 없습니다.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>최신 버전입니다.</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1. %2하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>매개변수 선택</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>자동 배치 중...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>슬라이스 중...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>매개변수 선택 중...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>서포트 추가 중...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>내보내는 중...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>내보내기 완료!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>릴리스 노트</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

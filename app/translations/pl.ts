@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>Żadna drukarka tej serii nie ma takiej nazwy.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -751,7 +761,7 @@
     </message>
     <message>
         <source>Continue</source>
-        <translation>Wznów</translation>
+        <translation>Kontynuować</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>To jest najnowsza wersja.</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1. %2?</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>Wybierz parametry</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Autorozmieszczanie...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Cięcie na warstwy...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Wybieranie parametrów...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Dodawanie podpór...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Eksportowanie...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Eksport zakończony!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>Informacje o wersji</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>В этой серии нет принтера с таким именем.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%2 %1</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>Это последняя версия.</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1. %2?</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>Выбор параметров</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>Авторасстановка...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>Нарезка...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>Выбор параметров...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>Добавление поддержек...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>Экспорт завершён!</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>Список изменений</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>

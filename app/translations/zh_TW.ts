@@ -100,6 +100,11 @@
         <source>No printer of this series has that name.</source>
         <translation>此系列中沒有這個名稱的印表機。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a make of printer, then the word Series</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedSupportPanel</name>
@@ -157,6 +162,11 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the program&apos;s name, then the word Updated</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -772,6 +782,11 @@
     <message>
         <source>This is the latest version.</source>
         <translation>目前已是最新版本。</translation>
+    </message>
+    <message>
+        <source>%1,%2?</source>
+        <comment>a finding, then a question about it</comment>
+        <translation>%1，是否%2？</translation>
     </message>
 </context>
 <context>
@@ -1731,6 +1746,30 @@
         <source>Select Param</source>
         <translation>選擇參數</translation>
     </message>
+    <message>
+        <source>Auto Layout....</source>
+        <translation>正在自動排列...</translation>
+    </message>
+    <message>
+        <source>Slice....</source>
+        <translation>正在切片...</translation>
+    </message>
+    <message>
+        <source>Select Param....</source>
+        <translation>正在選擇參數...</translation>
+    </message>
+    <message>
+        <source>Add Support....</source>
+        <translation>正在新增支撐...</translation>
+    </message>
+    <message>
+        <source>Exporter....</source>
+        <translation>正在匯出...</translation>
+    </message>
+    <message>
+        <source>Exporter Complete!</source>
+        <translation>匯出完成！</translation>
+    </message>
 </context>
 <context>
     <name>StandardModels</name>
@@ -2195,6 +2234,11 @@
     <message>
         <source>Release Notes</source>
         <translation>更新說明</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the version, then the words Release Notes</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

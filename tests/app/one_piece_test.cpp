@@ -89,6 +89,13 @@ TEST_F(OnePiece, AFailedExportShowsWhyInsteadOfCompletion) {
     EXPECT_TRUE(sliceFiles().isEmpty());
 }
 
+TEST_F(OnePiece, TheStepTextsSpeakTheChosenLanguage) {
+    orbit_kernel::registeredObject("Translator")->setProperty("language", "de");
+    clickThrough({"stepSupport", "stepPlatform", "onePieceStart"});
+    ASSERT_TRUE(awaitStep("Export abgeschlossen!")) << textOf("onePieceStep").toStdString();
+    screenshot("one_piece_de");
+}
+
 TEST_F(OnePiece, CancelClearsTheFlagAndClosesTheDialog) {
     click("onePieceStart");
     ASSERT_TRUE(awaitStep("Add Support...."));

@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "examples/stand_in/stand_in_printer.h"
+#include "host/kernel/object_registry.h"
 #include "host/network/printer_network.h"
 #include "host/printers/printer_controller.h"
 #include "host/scene/model_selector.h"
@@ -188,6 +189,18 @@ TEST_F(Printing, OwnProfilesAreMadeInTheDialogAndOutliveTheProgram) {
     EXPECT_EQ(resinShown(), "Standard Resin");
     click("removePrinter");
     item("addPrinterDialog");
+}
+
+TEST_F(NewUser, TheSeriesNamesPutTheMakeWhereTheLanguageHasIt) {
+    const std::tuple<const char*, const char*, const char*> named[] = {
+        {"en", "VESTA Series", "KX Series"}, {"fr", "Série VESTA", "Série KX"}, {"de", "VESTA-Serie", "KX-Serie"}};
+    for (const auto& [language, vesta, kx] : named) {
+        SCOPED_TRACE(language);
+        registeredObject("Translator")->setProperty("language", language);
+        restart();  // the catalogue keeps the user from the language menu, so it comes up in the new language
+        EXPECT_EQ(textOf("series0"), vesta);
+        EXPECT_EQ(textOf("series1"), kx);
+    }
 }
 
 TEST_F(Printing, TheListSelectsAndUnsavedWorkIsAskedAbout) {

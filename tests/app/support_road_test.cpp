@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include "host/kernel/folders.h"
+#include "host/kernel/object_registry.h"
 #include "host/scene/arrange.h"
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
@@ -355,6 +356,17 @@ TEST_F(SupportRoad, TheTabLabelsFitTheirTabs) {
         ASSERT_TRUE(label);
         EXPECT_FALSE(label->property("truncated").toBool()) << label->property("text").toString().toStdString();
     }
+}
+
+TEST_F(SupportRoad, TheEditingHintsSpeakTheChosenLanguage) {
+    orbit_kernel::registeredObject("Translator")->setProperty("language", "de");
+    openBall();
+    reachSupportStep();
+    runAllSupports();
+    click("supportAdd");
+    EXPECT_EQ(textOf("toolHint"),
+              "Klicken Sie auf das Modell, um eine Stütze zu setzen. Mit E verschieben Sie Stützen.");
+    screenshot("support_hint_de");
 }
 
 TEST_F(SupportRoad, TheBaseComesAndGoesWithItsCheckBox) {

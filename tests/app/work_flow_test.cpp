@@ -46,6 +46,7 @@ TEST_F(WorkFlow, EachStepOffersOnlyItsOwnControls) {
     moveModels(modelns(), {500, 0, 0});
     click("next");
     EXPECT_TRUE(isShown("rangeQuestion"));
+    EXPECT_EQ(textOf("messageText"), "The model exceeds the printing platform, Continue?");
     EXPECT_EQ(getKernelUI()->viewState(), ViewState::Layout);
     click("dialogCancel");
     EXPECT_EQ(state(), 3);

@@ -16,6 +16,11 @@ BasicDialog {
         printers.filterPrinters("serial=" + (custom || series === 1 ? "RQ" : "Vesta") + "|name=" + (name.trim() || "*"))
     }
 
+    // Languages put the make before or after the word for a series.
+    function seriesName(make) {
+        return qsTr("%1 %2", "a make of printer, then the word Series").arg(make).arg(qsTr("Series"))
+    }
+
     function clearSearch() {
         search.clear()
         filter("")
@@ -49,7 +54,7 @@ BasicDialog {
 
             Repeater {
                 model: dialog.customSeries ? [mainWindow.buildInfo.customPrinterTypeName]
-                                           : ["VESTA " + qsTr("Series"), "KX " + qsTr("Series")]
+                                           : ["VESTA", "KX"].map(make => dialog.seriesName(make))
 
                 BasicTabButton {
                     objectName: "series" + index

@@ -23,7 +23,7 @@ BasicDialog {
             mainWindow.kernelUI.autoOverlayInstall(installer)
     }
 
-    title: "Vesta Box " + qsTr("Updated")
+    title: qsTr("%1 %2", "the program's name, then the word Updated").arg("Vesta Box").arg(qsTr("Updated"))
     preferredWidth: Constants.px(600)
     Component.onCompleted: service.startDownloadInstaller()
 

@@ -26,6 +26,7 @@ BasicDialog {
     property string picture: "sliders"
     property string stepText: qsTranslate("SlicerParamCfgPage", "Select Param")
 
+    // Takes a text marked with QT_TRANSLATE_NOOP in the context below, so that the sheets hold it.
     function show(text, icon) {
         stepText = qsTranslate("SlicerParamCfgPage", text)
         picture = icon
@@ -33,12 +34,12 @@ BasicDialog {
     function arrange() {
         dialog.layoutPanel.autoLayout(0)
         platformProgress = 0.5
-        show("Auto Layout....", "layout")
+        show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Auto Layout...."), "layout")
         mainWindow.curState = WorkFlow.Layout
     }
     function slice() {
         exportProgress = 0.25
-        show("Slice....", "layers")
+        show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Slice...."), "layers")
     }
     function saveSliceFile() {
         if (mainWindow.sliceEnabled)
@@ -51,7 +52,7 @@ BasicDialog {
         selectProgress = 1
         layoutPanel = VestaContext.obj("Command.LayoutPanel")
         pacer.start()
-        show("Select Param....", "sliders")
+        show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Select Param...."), "sliders")
     }
     function quit() {
         mainWindow.bisonepiceprint = false
@@ -67,7 +68,7 @@ BasicDialog {
                 dialog.workFlow.setIsOnePiecePrintType(true)
                 mainWindow.curState = WorkFlow.Supports
                 supportProgress = 0.5
-                show("Add Support....", "support")
+                show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Add Support...."), "support")
                 pacer.stop()
             } else if (useplatform) {
                 autoLayoutcomplete = false
@@ -133,11 +134,11 @@ BasicDialog {
 
         function onJobsStart() {
             if (dialog.executor.getName() === "SliceJob")
-                dialog.show("Exporter....", "export")
+                dialog.show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Exporter...."), "export")
         }
         function onJobStart() {
             if (dialog.executor.getName() === "SliceJob")
-                dialog.show("Exporter....", "export")
+                dialog.show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Exporter...."), "export")
         }
         function onJobFailed(message) { dialog.failure = message }
         function onJobEnd() {
@@ -153,7 +154,7 @@ BasicDialog {
                 pacer.stop()
             }
             if (name === "ZVDLPExporter" && dialog.executor.succeeded()) {
-                dialog.show("Exporter Complete!", "check")
+                dialog.show(QT_TRANSLATE_NOOP("SlicerParamCfgPage", "Exporter Complete!"), "check")
                 dialog.done = true
                 dialog.exportProgress = 1
             }

@@ -30,7 +30,8 @@ BasicDialog {
 
         Paragraph {
             objectName: "releaseNotes"
-            text: mainWindow.buildInfo.softwareVersion + " " + qsTr("Release Notes") + "\n" + dialog.service.onlineDescription
+            text: qsTr("%1 %2", "the version, then the words Release Notes")
+                  .arg(mainWindow.buildInfo.softwareVersion).arg(qsTr("Release Notes")) + "\n" + dialog.service.onlineDescription
             color: Constants.dimText
         }
     }

@@ -107,14 +107,16 @@ void DLPSupportOp::onDettach() {
 }
 
 QString DLPSupportOp::hint() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("DLPSupportOp", text); };
+    // The class has no meta-object of its own, so its texts name their context, the one its full name would give.
     switch (m_dlpOperationMode) {
         case DLPOperationMode::Add:
-            return tr("Click the model to add a support. Press E to move supports.");
+            return QCoreApplication::translate("orbit_kernel::DLPSupportOp",
+                                               "Click the model to add a support. Press E to move supports.");
         case DLPOperationMode::Delete:
-            return tr("Click a support to delete it, or drag a rectangle and press Delete.");
+            return QCoreApplication::translate("orbit_kernel::DLPSupportOp",
+                                               "Click a support to delete it, or drag a rectangle and press Delete.");
         case DLPOperationMode::Edit:
-            return tr("Drag a support by its tip to move it.");
+            return QCoreApplication::translate("orbit_kernel::DLPSupportOp", "Drag a support by its tip to move it.");
         default:
             return {};
     }
