@@ -1,6 +1,7 @@
 #include "host/render/view_cube.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <utility>
@@ -52,7 +53,8 @@ QTransform sideToItem(const CubeSide& side, const QRectF& item) {
     return {across.x(), across.y(), down.x(), down.y(), centre.x(), centre.y()};
 }
 
-QPainterPath labelOf(const CubeSide& side, QFont font) {
+QPainterPath labelOf(const CubeSide& side) {
+    QFont font = QGuiApplication::font();
     font.setPixelSize(kLabelSize);
     font.setWeight(QFont::Medium);
     QPainterPath text;
@@ -69,7 +71,14 @@ ViewCube::ViewCube(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     connect(&CameraController::instance(), &CameraController::changed, this, [this] { update(); });
-    connect(&Translator::instance(), &Translator::languageChanged, this, [this] { update(); });
+    connect(&Translator::instance(), &Translator::languageChanged, this, &ViewCube::translateLabels);
+    translateLabels();
+}
+
+void ViewCube::translateLabels() {
+    // Fonts and their caches belong to this thread; paint, on the render thread, only fills these paths.
+    for (std::size_t i = 0; i < m_labels.size(); ++i) m_labels[i] = labelOf(kSides[i]);
+    update();
 }
 
 void ViewCube::paint(QPainter* painter) {
@@ -83,7 +92,7 @@ void ViewCube::paint(QPainter* painter) {
         painter->setPen(QPen(QColor(colors::kFaintText), 1));
         painter->setBrush(fill);
         painter->drawPolygon(transform.map(QPolygonF(kSquare)));
-        painter->fillPath(transform.map(labelOf(side, painter->font())), QColor(colors::kText));
+        painter->fillPath(transform.map(m_labels[std::size_t(&side - kSides)]), QColor(colors::kText));
     }
 }
 

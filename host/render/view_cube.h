@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QQuickPaintedItem>
+#include <array>
 
 namespace orbit_kernel {
 
@@ -11,6 +13,7 @@ class ViewCube : public QQuickPaintedItem {
 public:
     explicit ViewCube(QQuickItem* parent = nullptr);
 
+    /// Runs on the scene graph's render thread, with the window's thread blocked: it touches no font.
     void paint(QPainter* painter) override;
 
 protected:
@@ -24,7 +27,10 @@ private:
     /// The number of the side at `point`, or -1.
     int sideAt(const QPointF& point) const;
     void setHovered(int side);
+    /// Lays out the side names, on the window's thread, where fonts belong.
+    void translateLabels();
 
+    std::array<QPainterPath, 6> m_labels;  ///< in the order of the sides, centred on the origin
     int m_hovered = -1;
     QPoint m_last;
     bool m_dragged = false;
