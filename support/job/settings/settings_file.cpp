@@ -1,5 +1,3 @@
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <type_traits>
 
@@ -93,13 +91,6 @@ void visitKeys(Record& record, const Visit& visit) {
     visit("general", "mainCollisionDetection", general.mainCollisionDetection);
     visit("general", "connCollisionDetection", general.connCollisionDetection);
     visit("general", "crossCollisionDetection", general.crossCollisionDetection);
-}
-
-/// Numbers are kept to float precision. One beyond the range of a float would become infinite.
-double floatOf(const Json::Value& value) {
-    const double wide = value.asDouble();
-    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) throw std::range_error("a number is out of range");
-    return static_cast<float>(wide);
 }
 
 void readField(const Json::Value& value, double& number) { number = floatOf(value); }
