@@ -1,8 +1,15 @@
 // A project file, read as the host opens it: the head, the shapes and their picking trees, the printer. What was read
-// is saved again and read back, and must give the same models.
+// is saved again and read back, and must give the same models. A file that is refused is read once more with its
+// checksum made right, since a mutation almost never keeps it right and the reader would stop there.
+
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "fuzz/kit/input_file.h"
 #include "fuzz/kit/qt_target.h"
@@ -34,20 +41,35 @@ bool sameContent(const ProjectContent& a, const ProjectContent& b) {
     return true;
 }
 
+std::optional<ProjectContent> read(std::span<const std::uint8_t> bytes) {
+    viewkit_core::Progressor progressor;
+    try {
+        return readProject(QString::fromStdString(fuzz::inputFile(bytes, "project.vbprj")), progressor);
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
+}
+
+/// The bytes with their last four replaced by the CRC-32 of the others, little-endian.
+std::vector<std::uint8_t> withRightChecksum(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> mended(bytes.begin(), bytes.end());
+    const std::size_t body = mended.size() - sizeof(std::uint32_t);
+    const std::uint32_t sum = crc32_z(0, mended.data(), body);
+    std::memcpy(mended.data() + body, &sum, sizeof sum);
+    return mended;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::silenceQt();
-    const QString path = QString::fromStdString(fuzz::inputFile({data, size}, "project.vbprj"));
+    std::optional<ProjectContent> content = read({data, size});
+    if (!content && size >= sizeof(std::uint32_t)) content = read(withRightChecksum({data, size}));
+    if (!content) return 0;
+
     const QString again = QString::fromStdString(fuzz::scratchPath("project-again.vbprj"));
     viewkit_core::Progressor progressor;
-    ProjectContent content;
-    try {
-        content = readProject(path, progressor);
-    } catch (const UserError&) {
-        return 0;
-    }
-    writeProject(again, content, progressor);
-    if (!sameContent(readProject(again, progressor), content)) std::abort();
+    writeProject(again, *content, progressor);
+    if (!sameContent(readProject(again, progressor), *content)) std::abort();
     return 0;
 }
