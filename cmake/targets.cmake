@@ -34,6 +34,7 @@ function(vesta_folder deliverable)
     if(NOT TARGET ${deliverable})
         add_library(${deliverable} SHARED)
         set_target_properties(${deliverable} PROPERTIES LINKER_LANGUAGE CXX)
+        set_property(GLOBAL APPEND PROPERTY VESTA_DELIVERABLES ${deliverable})
     endif()
     target_sources(${deliverable} PRIVATE $<TARGET_OBJECTS:${name}>)
 
@@ -73,11 +74,13 @@ function(vesta_link_folders)
     endforeach()
 endfunction()
 
-# vesta_example(<name> <library>...): examples/<name>.cpp becomes example_<name>.
+# vesta_example(<name> <library>...): examples/<name>.cpp becomes example_<name>, which is installed beside the
+# application.
 function(vesta_example name)
     add_executable(example_${name} ${name}.cpp)
     target_link_libraries(example_${name} PRIVATE ${ARGN})
     add_dependencies(example_${name} resources)
+    install(TARGETS example_${name} RUNTIME DESTINATION ${VESTA_INSTALL_PROGRAMS} COMPONENT application)
 endfunction()
 
 # vesta_benchmark(<name> <library>...): bench/<name>.cpp becomes bench_<name>, which scripts/bench runs.

@@ -5,2204 +5,2761 @@
     <name>AccountDlg</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell löschen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>AdaptModelDlg</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>The model is too large or too small, Scale to the fit size?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell ist zu groß oder zu klein. Auf eine passende Größe skalieren?</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell löschen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AddPrinterDlg</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker hinzufügen</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>No printer of this series has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker dieser Serie trägt diesen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSupportPanel</name>
+    <message>
+        <source>Advanced Support Settings</source>
+        <translation>Erweiterte Stützeinstellungen</translation>
+    </message>
+    <message>
+        <source>Cross Width</source>
+        <translation>Kreuzstrebenbreite</translation>
+    </message>
+    <message>
+        <source>Cross Start Height</source>
+        <translation>Kreuzstreben ab Höhe</translation>
+    </message>
+    <message>
+        <source>Overhangs Only</source>
+        <translation>Nur Überhänge</translation>
+    </message>
+    <message>
+        <source>Guide Plate Support</source>
+        <translation>Führungsplatten-Stützen</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDownloadDlg</name>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>共</source>
-        <translation type="unfinished"></translation>
+        <translation>gesamt </translation>
     </message>
     <message>
         <source>The download is complete and you can start the installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist abgeschlossen, die Installation kann beginnen.</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>During the update, the software will be closed. Please wait for a moment and the software will automatically restart. Hot update will not delete user configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Updates wird die Software geschlossen. Bitte warten Sie einen Moment, sie startet danach automatisch neu. Das Update löscht keine Benutzereinstellungen.</translation>
     </message>
     <message>
         <source>After the download is complete, the update is automatically performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Download automatisch aktualisieren</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren und neu starten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>BasicMessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
     <name>CAboutUsDlg</name>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Über uns</translation>
     </message>
     <message>
         <source>aboutusdialog_webside</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>aboutusdialog_email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>aboutusdialog_telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
 </context>
 <context>
     <name>Clone</name>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
 </context>
 <context>
     <name>CloudAndWifiDlg</name>
     <message>
         <source>Print Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksteuerung</translation>
     </message>
     <message>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerport</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>CloudPage</name>
     <message>
         <source>The default path for downloading models in Orvane Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner für Modelle, die aus der Orvane Cloud geladen werden.</translation>
     </message>
     <message>
         <source>Automatically log out when exiting the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden der Software automatisch abmelden</translation>
     </message>
 </context>
 <context>
     <name>CusPreferenceObject</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>CustomDialogObject</name>
     <message>
         <source>Delete selected supports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Stützen löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteSupportDlg</name>
+    <message>
+        <source>Delete Support?Support can&apos;t be restored</source>
+        <translation>Stützen löschen? Sie können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Stop the print? It cannot be continued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck stoppen? Er kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet</translation>
     </message>
     <message>
         <source>No file has been sent yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Datei gesendet</translation>
     </message>
     <message>
         <source>Layer %1 of %2, %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Schicht %1 von %2, noch %3</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
     <name>DeviceRow</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>DeviceTable</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckername</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>DialogContext</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DownloadManagerDlg</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
 </context>
 <context>
     <name>EmptySceneHint</name>
     <message>
         <source>Start with a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Modell beginnen</translation>
     </message>
     <message>
         <source>Drop STL files here, or open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>STL-Dateien hierher ziehen oder öffnen.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Nothing here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts vorhanden</translation>
     </message>
 </context>
 <context>
     <name>FileMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Open Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
         <source>Open Recent Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Projekte</translation>
     </message>
     <message>
         <source>Save STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL speichern</translation>
     </message>
     <message>
         <source>Merge Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen exportieren</translation>
     </message>
     <message>
         <source>Respective Exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln exportieren</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter</translation>
     </message>
     <message>
         <source>Standard Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundkörper</translation>
     </message>
 </context>
 <context>
     <name>FlowButtons</name>
     <message>
         <source>Parameters have been changed. Do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Parameter wurden geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Send to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>An Drucker senden</translation>
     </message>
     <message>
         <source>Export to local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal exportieren</translation>
     </message>
     <message>
         <source>One piece print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck mit einem Klick</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll anzeigen</translation>
     </message>
     <message>
         <source>Online Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Feedback</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Über uns</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>HoneycombPanel</name>
+    <message>
+        <source>Honeycomb</source>
+        <translation>Waben</translation>
+    </message>
+    <message>
+        <source>Wall thickness</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Higher is finer, and slower.</source>
+        <translation>Höher ist feiner, aber langsamer.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Säulen</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Sechseckig</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Column size</source>
+        <translation>Säulengröße</translation>
+    </message>
+    <message>
+        <source>Column gap</source>
+        <translation>Säulenabstand</translation>
+    </message>
+    <message>
+        <source>Columns up to the top</source>
+        <translation>Säulen bis oben</translation>
+    </message>
+    <message>
+        <source>Column height</source>
+        <translation>Säulenhöhe</translation>
+    </message>
+    <message>
+        <source>Side holes</source>
+        <translation>Seitenlöcher</translation>
+    </message>
+    <message>
+        <source>Hole spacing</source>
+        <translation>Lochabstand</translation>
+    </message>
+    <message>
+        <source>Each hole is %1 mm across.</source>
+        <translation>Jedes Loch hat %1 mm Durchmesser.</translation>
+    </message>
+    <message>
+        <source>Open bottom</source>
+        <translation>Unten offen</translation>
+    </message>
+    <message>
+        <source>Hollow</source>
+        <translation>Aushöhlen</translation>
     </message>
 </context>
 <context>
     <name>ImportImageDlg</name>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild importieren</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockelhöhe</translation>
     </message>
     <message>
         <source>Maximum Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Höhe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>Lighter is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Heller ist höher</translation>
     </message>
     <message>
         <source>Darker is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler ist höher</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>InfoBox</name>
     <message>
         <source>Printer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker: </translation>
     </message>
     <message>
         <source>Total Floors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten: </translation>
     </message>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modell: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: </translation>
     </message>
     <message>
         <source>Project: </source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt: </translation>
     </message>
 </context>
 <context>
     <name>JobStatusBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>LayoutPanel</name>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Turn models to make room</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle drehen, um Platz zu sparen</translation>
     </message>
     <message>
         <source>Arrange all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anordnen</translation>
     </message>
 </context>
 <context>
     <name>LcdUsageScale</name>
     <message>
         <source>LCD Usage time statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsdauer des LCD</translation>
     </message>
 </context>
 <context>
     <name>LeftToolBar</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPanel</name>
+    <message>
+        <source>Lettering</source>
+        <translation>Beschriften</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation>Erhaben</translation>
+    </message>
+    <message>
+        <source>Sunk</source>
+        <translation>Vertieft</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Click on a model to place the text.</source>
+        <translation>Klicken Sie auf ein Modell, um den Text zu platzieren.</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert</translation>
     </message>
     <message>
         <source>The openGL version is too low,which will affect the performance of some software.Please update the graphics card driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die OpenGL-Version ist zu alt, das beeinträchtigt einige Funktionen. Bitte aktualisieren Sie den Grafikkartentreiber.</translation>
     </message>
     <message>
         <source>The model exceeds the printing platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell ragt über die Druckplattform hinaus</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The project has unsaved changes. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat ungespeicherte Änderungen. Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>This is the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die neueste Version.</translation>
     </message>
 </context>
 <context>
     <name>MessageDlg</name>
     <message>
         <source>Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MessageSkipBtnDlg</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
 </context>
 <context>
     <name>ModelHistoryDlg</name>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Modelle</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Find more models</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Modelle finden</translation>
     </message>
 </context>
 <context>
     <name>ModelLibraryPopup</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
 </context>
 <context>
     <name>ModelList</name>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <source>No models yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Modelle</translation>
     </message>
 </context>
 <context>
     <name>MousePage</name>
     <message>
         <source>Box Selection Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle mit Rahmen auswählen</translation>
     </message>
     <message>
         <source>Hold Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Taste halten</translation>
     </message>
     <message>
         <source>Move Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform verschieben</translation>
     </message>
     <message>
         <source>Hold Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Taste halten</translation>
     </message>
     <message>
         <source>Zoom in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern und verkleinern</translation>
     </message>
     <message>
         <source>Scroll Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad drehen</translation>
     </message>
     <message>
         <source>Rotate Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Plattform drehen</translation>
     </message>
     <message>
         <source>Hold Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Taste halten</translation>
     </message>
 </context>
 <context>
     <name>MovePanel</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenken</translation>
     </message>
 </context>
 <context>
     <name>NewProjectMessageDlg</name>
     <message>
         <source>A new project is about to be opened. Do you want to save the existing project before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Projekt wird geöffnet. Möchten Sie das aktuelle Projekt vorher speichern?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>NoDevices</name>
     <message>
         <source>Looking for printers on your network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker im Netzwerk werden gesucht...</translation>
     </message>
     <message>
         <source>Printers of other models are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker anderer Modelle sind ausgeblendet.</translation>
+    </message>
+</context>
+<context>
+    <name>OnePicePrint</name>
+    <message>
+        <source>One Pice Print</source>
+        <translation>Druck mit einem Klick</translation>
+    </message>
+    <message>
+        <source>The slice file was not saved.</source>
+        <translation>Die Slice-Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
     <name>PasswordField</name>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Ordner wählen</translation>
     </message>
 </context>
 <context>
     <name>PedestalDialog</name>
     <message>
         <source>Base Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockel einrichten</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Hole Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnung</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Open Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben offen</translation>
     </message>
     <message>
         <source>Open Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten offen</translation>
     </message>
     <message>
         <source>Executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDlg</name>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Print Param</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckparameter</translation>
     </message>
     <message>
         <source>Orvane Cloud Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane-Cloud-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>PrintParamPage</name>
     <message>
         <source>Profile is latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profile sind aktuell</translation>
     </message>
     <message>
         <source>Profile updates success</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile erfolgreich aktualisiert</translation>
     </message>
     <message>
         <source>There are parameters available for update. Do you want to update them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt neue Parameter. Möchten Sie sie aktualisieren?</translation>
     </message>
     <message>
         <source>Printer Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckermodell</translation>
     </message>
     <message>
         <source>Get Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung laden</translation>
     </message>
     <message>
         <source>Please log in to orvane cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich bei der Orvane Cloud an</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle exportieren</translation>
     </message>
 </context>
 <context>
     <name>PrinterCard</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bauraum</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>screen size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmgröße: </translation>
     </message>
 </context>
 <context>
     <name>PrinterController</name>
     <message>
         <source>The printer &quot;%1&quot; is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist unbekannt.</translation>
     </message>
 </context>
 <context>
     <name>PrinterList</name>
     <message>
         <source>Devices on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte im Netzwerk</translation>
     </message>
     <message>
         <source>No device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden</translation>
     </message>
 </context>
 <context>
     <name>PrinterPanel</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Resin config exported faild</source>
-        <translation type="unfinished"></translation>
+        <translation>Export des Harzprofils fehlgeschlagen</translation>
     </message>
     <message>
         <source>Resin config exported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Harzprofil erfolgreich exportiert</translation>
     </message>
     <message>
         <source>All resin configs exported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Harzprofile erfolgreich exportiert</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Remove Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker entfernen</translation>
     </message>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker hinzufügen</translation>
     </message>
     <message>
         <source>Model List</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellliste</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Create Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell erstellen</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell löschen</translation>
     </message>
     <message>
         <source>Choose All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Harzprofil</translation>
     </message>
     <message>
         <source>No parameter configuration is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Harzprofil ausgewählt</translation>
     </message>
     <message>
         <source>Resin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Harz</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke</translation>
     </message>
     <message>
         <source>Support Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützprofil</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf löschen</translation>
     </message>
 </context>
 <context>
     <name>RepairDlg</name>
     <message>
         <source>Model Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellreparatur</translation>
     </message>
     <message>
         <source>Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächen</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckpunkte</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalen</translation>
     </message>
     <message>
         <source>Reversed faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgedrehte Flächen</translation>
     </message>
     <message>
         <source>Bad edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Kanten</translation>
     </message>
     <message>
         <source>Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Löcher</translation>
     </message>
     <message>
         <source>Intersecting faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sich schneidende Flächen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
 </context>
 <context>
     <name>RepairMenu</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Add Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Sockel hinzufügen</translation>
     </message>
     <message>
         <source>Model Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellreparatur</translation>
     </message>
 </context>
 <context>
     <name>ResinParameters</name>
     <message>
         <source>Global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit</translation>
     </message>
     <message>
         <source>Rising Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubhöhe</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubgeschwindigkeit</translation>
     </message>
     <message>
         <source>Light-off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit vor Belichtung</translation>
     </message>
     <message>
         <source>Bottom part</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenschichten</translation>
     </message>
     <message>
         <source>Initial Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodenbelichtung</translation>
     </message>
     <message>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Bodenschichten</translation>
     </message>
     <message>
         <source>Cushion layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergangsschichten</translation>
     </message>
     <message>
         <source>Cushion layer height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Übergangsschichten</translation>
     </message>
     <message>
         <source>Cushion layer Motor Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubgeschwindigkeit der Übergangsschichten</translation>
     </message>
     <message>
         <source>Cushion layer Turn off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit der Übergangsschichten</translation>
     </message>
     <message>
         <source>Advance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>X-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfausgleich X</translation>
     </message>
     <message>
         <source>Y-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfausgleich Y</translation>
     </message>
     <message>
         <source>Z-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfausgleich Z</translation>
     </message>
     <message>
         <source>XY-axis Contour Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturausgleich XY</translation>
     </message>
     <message>
         <source>Enable Z-axis Penetration Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchhärtungsausgleich Z aktivieren</translation>
     </message>
     <message>
         <source>Z-axis Penetration Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchhärtungsausgleich Z</translation>
     </message>
     <message>
         <source>Enable Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenglättung aktivieren</translation>
     </message>
     <message>
         <source>Gray Value Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufenbereich</translation>
     </message>
     <message>
         <source>Image Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>Image Blurred Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnen (Pixel)</translation>
     </message>
     <message>
         <source>GPU Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Beschleunigung</translation>
     </message>
 </context>
 <context>
     <name>RotatePanel</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>SavePage</name>
     <message>
         <source>The default save path when exporting the model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner für exportierte Modelldateien</translation>
     </message>
     <message>
         <source>The default save path when exporting the slice file</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner für exportierte Slice-Dateien</translation>
     </message>
     <message>
         <source>Export the project file to the slice folder while exporting the slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Export der Slices auch die Projektdatei in den Slice-Ordner legen.</translation>
     </message>
 </context>
 <context>
     <name>ScalePanel</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Keep proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionen beibehalten</translation>
     </message>
     <message>
         <source>Fit to platform</source>
-        <translation type="unfinished"></translation>
+        <translation>An Plattform anpassen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>SceneMenu</name>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Modelle</translation>
     </message>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Isometrische Ansicht</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle einblenden</translation>
     </message>
 </context>
 <context>
     <name>SelectParameterDlg</name>
     <message>
         <source>Param select</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter wählen</translation>
     </message>
     <message>
         <source>Param name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Deletes</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichtdicke</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>More Param</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Parameter</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>SelectionMenu</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach legen</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Hide unselected</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere ausblenden</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle einblenden</translation>
     </message>
 </context>
 <context>
     <name>ShortcutPage</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Ctrl + Shlft + S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Shift + S</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Save Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell speichern</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Modelle</translation>
     </message>
     <message>
         <source>Model Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellbibliothek</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach legen</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln</translation>
     </message>
     <message>
         <source>Easy-to-use</source>
-        <translation type="unfinished"></translation>
+        <translation>Praktisch</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf die Plattform absenken</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Move selected models X positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle in +X verschieben</translation>
     </message>
     <message>
         <source>Move selected models X negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle in −X verschieben</translation>
     </message>
     <message>
         <source>Move selected models Y positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle in +Y verschieben</translation>
     </message>
     <message>
         <source>Move selected models Y negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Modelle in −Y verschieben</translation>
     </message>
     <message>
         <source>Rotate model CW on Z-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell im Uhrzeigersinn um Z drehen</translation>
     </message>
     <message>
         <source>Rotate model CCW on Z-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell gegen den Uhrzeigersinn um Z drehen</translation>
     </message>
     <message>
         <source>Rotate model CW on X-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell im Uhrzeigersinn um X drehen</translation>
     </message>
     <message>
         <source>Rotate model CCW on X-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell gegen den Uhrzeigersinn um X drehen</translation>
     </message>
     <message>
         <source>Rotate model CW on Y-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell im Uhrzeigersinn um Y drehen</translation>
     </message>
     <message>
         <source>Rotate model CCW on Y-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell gegen den Uhrzeigersinn um Y drehen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Isometrische Ansicht</translation>
     </message>
     <message>
         <source>View Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von oben</translation>
     </message>
     <message>
         <source>View Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von unten</translation>
     </message>
     <message>
         <source>View Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von links</translation>
     </message>
     <message>
         <source>View Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von rechts</translation>
     </message>
     <message>
         <source>View Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von vorne</translation>
     </message>
     <message>
         <source>View Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht von hinten</translation>
     </message>
     <message>
         <source>2D section Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Schnitt nach oben</translation>
     </message>
     <message>
         <source>2D section Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-Schnitt nach unten</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Select All Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle auswählen</translation>
     </message>
     <message>
         <source>Select/Deselect Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell aus- oder abwählen</translation>
     </message>
     <message>
         <source>Ctrl + 左键</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Linksklick</translation>
     </message>
 </context>
 <context>
     <name>SliceFlow</name>
     <message>
         <source>There is nothing to print on the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Plattform ist nichts zu drucken.</translation>
     </message>
     <message>
         <source>Slicing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Slicen konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>SliceTransDlg</name>
     <message>
         <source>Printer Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerverwaltung</translation>
     </message>
     <message>
         <source>Slice file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Slice-Datei</translation>
     </message>
     <message>
         <source>   Ip Address</source>
-        <translation type="unfinished"></translation>
+        <translation>   IP-Adresse</translation>
     </message>
     <message>
         <source>Only the device of the current model is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Drucker des aktuellen Modells werden angezeigt</translation>
     </message>
     <message>
         <source>Slice files saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Datei auch speichern unter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SlicerParamCfgPage</name>
+    <message>
+        <source>Select Param</source>
+        <translation>Parameter wählen</translation>
     </message>
 </context>
 <context>
     <name>StandardModels</name>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinder</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegel</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohr</translation>
     </message>
     <message>
         <source>Torus</source>
-        <translation type="unfinished"></translation>
+        <translation>Torus</translation>
     </message>
 </context>
 <context>
     <name>StateLabel</name>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Transmission Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung gestoppt</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet</translation>
     </message>
     <message>
         <source>Send Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt</translation>
     </message>
     <message>
         <source>Pausing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird pausiert...</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestoppt...</translation>
     </message>
     <message>
         <source>Print Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck fertig</translation>
     </message>
     <message>
         <source>Password error</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Device is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ist beschäftigt</translation>
     </message>
     <message>
         <source>Transmission is busy, please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft bereits eine Übertragung, bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>Verificating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Print Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck fehlgeschlagen</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>StatusMessage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>StlFile</name>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is damaged or is not an STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder keine STL-Datei.</translation>
     </message>
     <message>
         <source>The file holds no triangles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Dreiecke.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPanel</name>
+    <message>
+        <source>This operation will delete the support.Do you want to continue?</source>
+        <translation>Dabei werden die Stützen gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Support config exported successfully</source>
+        <translation>Stützprofil erfolgreich exportiert</translation>
+    </message>
+    <message>
+        <source>All support configs exported successfully</source>
+        <translation>Alle Stützprofile erfolgreich exportiert</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Stützen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Support Config</source>
+        <translation>Stützprofil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete current support configuration?</source>
+        <translation>Aktuelles Stützprofil löschen?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>ExportAll</source>
+        <translation>Alle exportieren</translation>
+    </message>
+    <message>
+        <source>Height from Platform</source>
+        <translation>Höhe über Plattform</translation>
+    </message>
+    <message>
+        <source>Touch Tip Distance</source>
+        <translation>Spitzenabstand</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Add Base</source>
+        <translation>Sockel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Top Shape</source>
+        <translation>Spitzenform</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Kegel</translation>
+    </message>
+    <message>
+        <source>Upper Diameter</source>
+        <translation>Oberer Durchmesser</translation>
+    </message>
+    <message>
+        <source>Lower Diameter</source>
+        <translation>Unterer Durchmesser</translation>
+    </message>
+    <message>
+        <source>Top Length</source>
+        <translation>Spitzenlänge</translation>
+    </message>
+    <message>
+        <source>Contact Shape</source>
+        <translation>Kontaktform</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Kugel</translation>
+    </message>
+    <message>
+        <source>Contact Diameter</source>
+        <translation>Kontaktdurchmesser</translation>
+    </message>
+    <message>
+        <source>Contact Depth</source>
+        <translation>Kontakttiefe</translation>
+    </message>
+    <message>
+        <source>Middle Shape</source>
+        <translation>Form der Säule</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Middle Diameter</source>
+        <translation>Säulendurchmesser</translation>
+    </message>
+    <message>
+        <source>Small Pillar Shape</source>
+        <translation>Form kleiner Säulen</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prisma</translation>
+    </message>
+    <message>
+        <source>Small Pillar Diameter</source>
+        <translation>Durchmesser kleiner Säulen</translation>
+    </message>
+    <message>
+        <source>Bottom Shape</source>
+        <translation>Fußform</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Base Shape</source>
+        <translation>Sockelform</translation>
+    </message>
+    <message>
+        <source>Skate</source>
+        <translation>Skate</translation>
+    </message>
+    <message>
+        <source>Base Scale</source>
+        <translation>Sockelgröße</translation>
+    </message>
+    <message>
+        <source>Auto Support</source>
+        <translation>Automatische Stützen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Manual Support</source>
+        <translation>Manuelle Stützen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden, seine Stützen werden daher nicht gedruckt. Sie kehren zurück, wenn Sie wieder zum Schritt Stützen gehen.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln entlang</translation>
     </message>
     <message>
         <source>Select a model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Modell aus.</translation>
     </message>
 </context>
 <context>
     <name>ToolPanel</name>
     <message>
         <source>Select a model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst ein Modell aus.</translation>
     </message>
 </context>
 <context>
     <name>TopToolBar</name>
     <message>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohren</translation>
     </message>
     <message>
         <source>Hollow part</source>
-        <translation type="unfinished"></translation>
+        <translation>Aushöhlen</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriften</translation>
     </message>
     <message>
         <source>Ranging</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach legen</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln</translation>
     </message>
     <message>
         <source>Honeycomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Waben</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Modelle</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source> (Ctrl+Z))</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Print Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksteuerung</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
     <name>UpdateDlg</name>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
     <message>
         <source>Check for updates when the software starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start nach Updates suchen.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
     <name>UploadFinishedNoteDlg</name>
     <message>
         <source>Update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update abgeschlossen</translation>
     </message>
     <message>
         <source>The version upgrade is completed, thank you for your continued support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update ist abgeschlossen. Vielen Dank für Ihre Treue!</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
     <name>UserFiles</name>
     <message>
         <source>Could not write &quot;%1&quot;. The folder may be read-only or the disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden. Der Ordner ist vielleicht schreibgeschützt oder der Datenträger voll.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is damaged or of another kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder von anderer Art.</translation>
     </message>
 </context>
 <context>
     <name>VestaBox</name>
     <message>
         <source>offical_introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Slicer für Harz-3D-Drucker: Modelle platzieren, aushöhlen und stützen, slicen und an den Drucker senden.</translation>
     </message>
     <message>
         <source>offical_legal_notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit Qt, das unter der GNU Lesser General Public License, Version 3, verwendet wird.</translation>
     </message>
 </context>
 <context>
     <name>ViewButtons</name>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Isometrische Ansicht</translation>
     </message>
     <message>
         <source>Perspective View</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektivisch</translation>
     </message>
     <message>
         <source>Orthogonal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthogonal</translation>
     </message>
 </context>
 <context>
     <name>ViewCube</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorne</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>ShowModelFace</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächen</translation>
     </message>
     <message>
         <source>ShowModelLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtgitter</translation>
     </message>
     <message>
         <source>ShowModelFaceLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächen und Kanten</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
 </context>
 <context>
     <name>WorkFlowBar</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereiten</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützen</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
+    <name>hollowPanel</name>
+    <message>
+        <source>Hollow part</source>
+        <translation>Aushöhlen</translation>
+    </message>
+    <message>
+        <source>Wall thickness</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Higher is finer, and slower.</source>
+        <translation>Höher ist feiner, aber langsamer.</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Cross pillars</source>
+        <translation>Kreuzstreben</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Open bottom</source>
+        <translation>Unten offen</translation>
+    </message>
+    <message>
+        <source>Hollow</source>
+        <translation>Aushöhlen</translation>
+    </message>
+    <message>
+        <source>Fill solid</source>
+        <translation>Voll füllen</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>Hole</source>
+        <translation>Loch bohren</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>Click on a model to drill a hole into it.</source>
+        <translation>Klicken Sie auf ein Modell, um ein Loch hineinzubohren.</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::BaseCommand</name>
+    <message>
+        <source>Adding a base</source>
+        <translation>Sockel wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The cavity of %1 is now closed and would trap resin: drill a drain hole with &quot;Hole&quot;.</source>
+        <translation>Der Hohlraum von %1 ist jetzt geschlossen und würde Harz einschließen: Bohren Sie mit „Bohren“ ein Ablaufloch.</translation>
+    </message>
+    <message>
+        <source>Adding a base was cancelled; the models are as they were.</source>
+        <translation>Das Hinzufügen des Sockels wurde abgebrochen, die Modelle sind unverändert.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::Commands</name>
     <message>
         <source>Save STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL speichern</translation>
     </message>
     <message>
         <source>Saving models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle werden gespeichert</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ConfigurationManager</name>
     <message>
         <source>The support settings could not be written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stützeinstellungen konnten nicht in „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::DLPSupportOp</name>
     <message>
         <source>Click the model to add a support. Press E to move supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Modell, um eine Stütze zu setzen. Mit E verschieben Sie Stützen.</translation>
     </message>
     <message>
         <source>Click a support to delete it, or drag a rectangle and press Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Stütze, um sie zu löschen, oder ziehen Sie einen Rahmen auf und drücken Sie Entf.</translation>
     </message>
     <message>
         <source>Drag a support by its tip to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie eine Stütze an ihrer Spitze, um sie zu verschieben.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::DistanceTool</name>
     <message>
         <source>Click two points to measure the distance between them</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf zwei Punkte, um ihren Abstand zu messen</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::DrillTool</name>
+    <message>
+        <source>Drilling a hole</source>
+        <translation>Loch wird gebohrt</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::FlattenTool</name>
     <message>
         <source>Click the face that is to lie on the platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Fläche, die auf der Plattform liegen soll</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::HollowTool</name>
+    <message>
+        <source>The cavity of %1 is closed and would trap resin: drill a drain hole with &quot;Hole&quot;.</source>
+        <translation>Der Hohlraum von %1 ist geschlossen und würde Harz einschließen: Bohren Sie mit „Bohren“ ein Ablaufloch.</translation>
+    </message>
+    <message>
+        <source>Hollowing was cancelled; the models are as they were.</source>
+        <translation>Das Aushöhlen wurde abgebrochen, die Modelle sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Filling models</source>
+        <translation>Modelle werden gefüllt</translation>
+    </message>
+    <message>
+        <source>Hollowing models</source>
+        <translation>Modelle werden ausgehöhlt</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::HoneycombTool</name>
+    <message>
+        <source>Hollowing models into columns</source>
+        <translation>Modelle werden mit Säulen ausgehöhlt</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::InfoProvider</name>
     <message>
         <source>%1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Modelle</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::LayoutTool</name>
     <message>
         <source>Not all models fit on the platform. The rest were put behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Modelle passen auf die Plattform. Die übrigen stehen dahinter.</translation>
     </message>
     <message>
         <source>Arranging models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle werden angeordnet</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::LetterTool</name>
+    <message>
+        <source>Type a text first.</source>
+        <translation>Geben Sie zuerst einen Text ein.</translation>
+    </message>
+    <message>
+        <source>Writing letters</source>
+        <translation>Text wird aufgebracht</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ModelLoader</name>
     <message>
         <source>Loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle werden geladen</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::PrinterController</name>
     <message>
         <source>Resin profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Harzprofile</translation>
     </message>
     <message>
         <source>Some stored printers or resin profiles are damaged. The file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige gespeicherte Drucker oder Harzprofile sind beschädigt. Die Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>The profile was imported for the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde für den Drucker „%1“ importiert.</translation>
     </message>
     <message>
         <source>There is no resin profile in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>In „%1“ ist kein Harzprofil enthalten.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Input can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe darf nicht leer sein</translation>
     </message>
     <message>
         <source>This name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist bereits vergeben</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::Project</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Saving the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wird gespeichert</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Opening the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wird geöffnet</translation>
     </message>
     <message>
         <source>The project&apos;s printer and resin were not taken over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Harz des Projekts wurden nicht übernommen. %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::RepairCommand</name>
+    <message>
+        <source>Checking models</source>
+        <translation>Modelle werden geprüft</translation>
+    </message>
+    <message>
+        <source>Repairing models</source>
+        <translation>Modelle werden repariert</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::SliceFlow</name>
     <message>
         <source>No parameter configuration is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Harzprofil ausgewählt</translation>
     </message>
     <message>
         <source>Preparing models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle werden vorbereitet</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Slicen läuft</translation>
     </message>
     <message>
         <source>Export to local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal exportieren</translation>
     </message>
     <message>
         <source>Slice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Slice-Dateien</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Dateiname verwendet werden.</translation>
     </message>
     <message>
         <source>Saving a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie wird gespeichert</translation>
     </message>
     <message>
         <source>What exceeds the printing platform will be cut off: %1. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was über die Druckplattform hinausragt, wird abgeschnitten: %1. Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::SplitTool</name>
+    <message>
+        <source>Select one model to split.</source>
+        <translation>Wählen Sie ein Modell zum Teilen aus.</translation>
+    </message>
+    <message>
+        <source>Splitting a model</source>
+        <translation>Modell wird geteilt</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::SupportConfigController</name>
+    <message>
+        <source>Import support configurations</source>
+        <translation>Stützprofile importieren</translation>
+    </message>
+    <message>
+        <source>Export support configuration</source>
+        <translation>Stützprofil exportieren</translation>
+    </message>
+    <message>
+        <source>Export all support configurations</source>
+        <translation>Alle Stützprofile exportieren</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>
     <message>
         <source>&quot;%1&quot; could not be sent to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht an „%2“ gesendet werden.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ToolTips</name>
     <message>
         <source>Drag a model, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Modell oder geben Sie seine Position ein.</translation>
     </message>
     <message>
         <source>Arrange all models on the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Modelle auf der Plattform anordnen.</translation>
     </message>
     <message>
         <source>Drill a hole through which resin can drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Loch bohren, durch das Harz abfließen kann.</translation>
     </message>
     <message>
         <source>Save resin by leaving only a wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Harz sparen, indem nur eine Wand stehen bleibt.</translation>
     </message>
     <message>
         <source>Cut a model in two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Modell in zwei Teile schneiden.</translation>
     </message>
     <message>
         <source>Raise or sink a text on the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Text erhaben oder vertieft auf die Oberfläche bringen.</translation>
     </message>
     <message>
         <source>Measure the distance between two points.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Abstand zwischen zwei Punkten messen.</translation>
     </message>
     <message>
         <source>Turn a face of your choice down onto the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine beliebige Fläche nach unten auf die Plattform drehen.</translation>
     </message>
     <message>
         <source>Fill a model with hollow columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Modell mit hohlen Säulen füllen.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::TransferModel</name>
     <message>
         <source>The chosen printer is no longer ready. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Drucker ist nicht mehr bereit. Es wurde nichts gesendet.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::WebSocketPrinter</name>
     <message>
         <source>The connection to &quot;%1&quot; was lost. Sending goes on when the printer is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu „%1“ ist unterbrochen. Das Senden geht weiter, sobald der Drucker wieder da ist.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be sent to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht an „%2“ gesendet werden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; did not pass the check of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat die Prüfung durch „%2“ nicht bestanden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ hat den Befehl abgelehnt.</translation>
+    </message>
+</context>
+<context>
+    <name>split</name>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::AccountService</name>
     <message>
         <source>This edition has no cloud service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ausgabe hat keinen Cloud-Dienst.</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::IoManager</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Models and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle und Projekte</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::JobExecutor</name>
     <message>
         <source>There is not enough memory for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Vorgang reicht der Speicher nicht aus.</translation>
     </message>
     <message>
         <source>The operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang ist fehlgeschlagen.</translation>
     </message>
 </context>
 </TS>

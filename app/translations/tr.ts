@@ -5,2204 +5,2761 @@
     <name>AccountDlg</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum aç</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni proje</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi kaydet</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sil</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
 </context>
 <context>
     <name>AdaptModelDlg</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>The model is too large or too small, Scale to the fit size?</source>
-        <translation type="unfinished"></translation>
+        <translation>Model çok büyük veya çok küçük. Uygun boyuta ölçeklensin mi?</translation>
     </message>
     <message>
         <source>Delete model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sil</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok say</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>AddPrinterDlg</name>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı ekle</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seri</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı adı</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>No printer of this series has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seride bu adda bir yazıcı yok.</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedSupportPanel</name>
+    <message>
+        <source>Advanced Support Settings</source>
+        <translation>Gelişmiş destek ayarları</translation>
+    </message>
+    <message>
+        <source>Cross Width</source>
+        <translation>Çapraz bağ genişliği</translation>
+    </message>
+    <message>
+        <source>Cross Start Height</source>
+        <translation>Çapraz bağ başlangıç yüksekliği</translation>
+    </message>
+    <message>
+        <source>Overhangs Only</source>
+        <translation>Yalnızca çıkıntılar</translation>
+    </message>
+    <message>
+        <source>Guide Plate Support</source>
+        <translation>Kılavuz plakalı destek</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdateDownloadDlg</name>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>güncellendi</translation>
     </message>
     <message>
         <source>共</source>
-        <translation type="unfinished"></translation>
+        <translation>toplam </translation>
     </message>
     <message>
         <source>The download is complete and you can start the installation!</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme tamamlandı, kuruluma başlayabilirsiniz!</translation>
     </message>
     <message>
         <source>The download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız oldu.</translation>
     </message>
     <message>
         <source>During the update, the software will be closed. Please wait for a moment and the software will automatically restart. Hot update will not delete user configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme sırasında program kapanacak. Lütfen biraz bekleyin; program kendiliğinden yeniden başlayacak. Güncelleme kullanıcı ayarlarını silmez.</translation>
     </message>
     <message>
         <source>After the download is complete, the update is automatically performed</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme tamamlanınca güncelleme kendiliğinden yapılır</translation>
     </message>
     <message>
         <source>Install and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kur ve yeniden başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>BasicMessageDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
 </context>
 <context>
     <name>CAboutUsDlg</name>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>aboutusdialog_webside</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi</translation>
     </message>
     <message>
         <source>aboutusdialog_email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta</translation>
     </message>
     <message>
         <source>aboutusdialog_telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
 </context>
 <context>
     <name>Clone</name>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopya sayısı</translation>
     </message>
 </context>
 <context>
     <name>CloudAndWifiDlg</name>
     <message>
         <source>Print Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı kontrolü</translation>
     </message>
     <message>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı bağlantı noktası</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
 </context>
 <context>
     <name>CloudPage</name>
     <message>
         <source>The default path for downloading models in Orvane Cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Cloud&apos;dan model indirmek için varsayılan klasör.</translation>
     </message>
     <message>
         <source>Automatically log out when exiting the software</source>
-        <translation type="unfinished"></translation>
+        <translation>Programdan çıkarken oturumu kendiliğinden kapat</translation>
     </message>
 </context>
 <context>
     <name>CusPreferenceObject</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
 </context>
 <context>
     <name>CustomDialogObject</name>
     <message>
         <source>Delete selected supports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili destekler silinsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteSupportDlg</name>
+    <message>
+        <source>Delete Support?Support can&apos;t be restored</source>
+        <translation>Destekler silinsin mi? Geri getirilemezler.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>DeviceCard</name>
     <message>
         <source>Stop the print? It cannot be continued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı durdurulsun mu? Devam ettirilemez.</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor</translation>
     </message>
     <message>
         <source>No file has been sent yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz dosya gönderilmedi</translation>
     </message>
     <message>
         <source>Layer %1 of %2, %3 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman %1 / %2, %3 kaldı</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
 </context>
 <context>
     <name>DeviceRow</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
 </context>
 <context>
     <name>DeviceTable</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP adresi</translation>
     </message>
     <message>
         <source>Printer Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı adı</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>parola</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
 </context>
 <context>
     <name>DialogContext</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman kalınlığı</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>DownloadManagerDlg</name>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
 </context>
 <context>
     <name>EditMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimi kaldır</translation>
     </message>
 </context>
 <context>
     <name>EmptySceneHint</name>
     <message>
         <source>Start with a model</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir modelle başlayın</translation>
     </message>
     <message>
         <source>Drop STL files here, or open them.</source>
-        <translation type="unfinished"></translation>
+        <translation>STL dosyalarını buraya bırakın veya açın.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aç</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Nothing here yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bir şey yok</translation>
     </message>
 </context>
 <context>
     <name>FileMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje aç</translation>
     </message>
     <message>
         <source>Open Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dosyalar</translation>
     </message>
     <message>
         <source>Open Recent Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Son projeler</translation>
     </message>
     <message>
         <source>Save STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL kaydet</translation>
     </message>
     <message>
         <source>Merge Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek dosyada dışa aktar</translation>
     </message>
     <message>
         <source>Respective Exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı ayrı dışa aktar</translation>
     </message>
     <message>
         <source>Save Project As</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi farklı kaydet</translation>
     </message>
     <message>
         <source>Standard Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart model</translation>
     </message>
 </context>
 <context>
     <name>FlowButtons</name>
     <message>
         <source>Parameters have been changed. Do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametreler değişti. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Send to Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıya gönder</translation>
     </message>
     <message>
         <source>Export to local</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara aktar</translation>
     </message>
     <message>
         <source>One piece print</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek tıkla baskı</translation>
     </message>
 </context>
 <context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>Check Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme denetle</translation>
     </message>
     <message>
         <source>View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlüğü göster</translation>
     </message>
     <message>
         <source>Online Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi geri bildirim</translation>
     </message>
     <message>
         <source>User Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım kılavuzu</translation>
     </message>
     <message>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
+    </message>
+</context>
+<context>
+    <name>HoneycombPanel</name>
+    <message>
+        <source>Honeycomb</source>
+        <translation>Petek</translation>
+    </message>
+    <message>
+        <source>Wall thickness</source>
+        <translation>Duvar kalınlığı</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Hassasiyet</translation>
+    </message>
+    <message>
+        <source>Higher is finer, and slower.</source>
+        <translation>Yüksek değer daha ince ama daha yavaştır.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Sütunlar</translation>
+    </message>
+    <message>
+        <source>Hexagonal</source>
+        <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>Column size</source>
+        <translation>Sütun boyutu</translation>
+    </message>
+    <message>
+        <source>Column gap</source>
+        <translation>Sütun aralığı</translation>
+    </message>
+    <message>
+        <source>Columns up to the top</source>
+        <translation>Sütunlar tepeye kadar</translation>
+    </message>
+    <message>
+        <source>Column height</source>
+        <translation>Sütun yüksekliği</translation>
+    </message>
+    <message>
+        <source>Side holes</source>
+        <translation>Yan delikler</translation>
+    </message>
+    <message>
+        <source>Hole spacing</source>
+        <translation>Delik aralığı</translation>
+    </message>
+    <message>
+        <source>Each hole is %1 mm across.</source>
+        <translation>Her delik %1 mm çapında.</translation>
+    </message>
+    <message>
+        <source>Open bottom</source>
+        <translation>Altı açık</translation>
+    </message>
+    <message>
+        <source>Hollow</source>
+        <translation>İçini boşalt</translation>
     </message>
 </context>
 <context>
     <name>ImportImageDlg</name>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü içe aktar</translation>
     </message>
     <message>
         <source>Base Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban yüksekliği</translation>
     </message>
     <message>
         <source>Maximum Height</source>
-        <translation type="unfinished"></translation>
+        <translation>En büyük yükseklik</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabartma</translation>
     </message>
     <message>
         <source>Lighter is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık renk yüksek</translation>
     </message>
     <message>
         <source>Darker is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Koyu renk yüksek</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşatma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>InfoBox</name>
     <message>
         <source>Printer: </source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı: </translation>
     </message>
     <message>
         <source>Total Floors: </source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam katman: </translation>
     </message>
     <message>
         <source>Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Model: </translation>
     </message>
     <message>
         <source>Size: </source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut: </translation>
     </message>
     <message>
         <source>Project: </source>
-        <translation type="unfinished"></translation>
+        <translation>Proje: </translation>
     </message>
 </context>
 <context>
     <name>JobStatusBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>LayoutPanel</name>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yerleşim</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar payı</translation>
     </message>
     <message>
         <source>Turn models to make room</source>
-        <translation type="unfinished"></translation>
+        <translation>Yer açmak için modelleri döndür</translation>
     </message>
     <message>
         <source>Arrange all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü yerleştir</translation>
     </message>
 </context>
 <context>
     <name>LcdUsageScale</name>
     <message>
         <source>LCD Usage time statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD kullanım süresi istatistiği</translation>
     </message>
 </context>
 <context>
     <name>LeftToolBar</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekle</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yerleşim</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringPanel</name>
+    <message>
+        <source>Lettering</source>
+        <translation>Yazı</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Harfler</translation>
+    </message>
+    <message>
+        <source>Raised</source>
+        <translation>Kabartma</translation>
+    </message>
+    <message>
+        <source>Sunk</source>
+        <translation>Oyma</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Yükseklik</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Derinlik</translation>
+    </message>
+    <message>
+        <source>Click on a model to place the text.</source>
+        <translation>Metni yerleştirmek için bir modele tıklayın.</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Open Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel klasörü aç</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>kaydedildi</translation>
     </message>
     <message>
         <source>The openGL version is too low,which will affect the performance of some software.Please update the graphics card driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL sürümü çok eski; bu, bazı işlevlerin performansını düşürür. Lütfen ekran kartı sürücüsünü güncelleyin.</translation>
     </message>
     <message>
         <source>The model exceeds the printing platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Model baskı tablasının dışına taşıyor</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>The project has unsaved changes. Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projede kaydedilmemiş değişiklikler var. Kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydetme</translation>
     </message>
     <message>
         <source>This is the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>En son sürümü kullanıyorsunuz.</translation>
     </message>
 </context>
 <context>
     <name>MessageDlg</name>
     <message>
         <source>Saved Successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarıyla kaydedildi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>MessageSkipBtnDlg</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
 </context>
 <context>
     <name>ModelHistoryDlg</name>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Son modeller</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller</translation>
     </message>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeler</translation>
     </message>
     <message>
         <source>Find more models</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla model bul</translation>
     </message>
 </context>
 <context>
     <name>ModelLibraryPopup</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplık</translation>
     </message>
 </context>
 <context>
     <name>ModelList</name>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Saydam</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>No models yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz model yok</translation>
     </message>
 </context>
 <context>
     <name>MousePage</name>
     <message>
         <source>Box Selection Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelleri kutuyla seç</translation>
     </message>
     <message>
         <source>Hold Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol tuşu basılı tut</translation>
     </message>
     <message>
         <source>Move Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablayı kaydır</translation>
     </message>
     <message>
         <source>Hold Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta tuşu basılı tut</translation>
     </message>
     <message>
         <source>Zoom in and out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır ve uzaklaştır</translation>
     </message>
     <message>
         <source>Scroll Middle button</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta tuşu kaydır</translation>
     </message>
     <message>
         <source>Rotate Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablayı döndür</translation>
     </message>
     <message>
         <source>Hold Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ tuşu basılı tut</translation>
     </message>
 </context>
 <context>
     <name>MovePanel</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortala</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya indir</translation>
     </message>
 </context>
 <context>
     <name>NewProjectMessageDlg</name>
     <message>
         <source>A new project is about to be opened. Do you want to save the existing project before opening it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir proje açılacak. Açmadan önce mevcut projeyi kaydetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
     <name>NoDevices</name>
     <message>
         <source>Looking for printers on your network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağdaki yazıcılar aranıyor...</translation>
     </message>
     <message>
         <source>Printers of other models are hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer modellerin yazıcıları gizlidir.</translation>
+    </message>
+</context>
+<context>
+    <name>OnePicePrint</name>
+    <message>
+        <source>One Pice Print</source>
+        <translation>Tek tıkla baskı</translation>
+    </message>
+    <message>
+        <source>The slice file was not saved.</source>
+        <translation>Dilim dosyası kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
     </message>
 </context>
 <context>
     <name>PasswordField</name>
     <message>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>parola</translation>
     </message>
 </context>
 <context>
     <name>PathField</name>
     <message>
         <source>Please choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dosya seçin</translation>
     </message>
 </context>
 <context>
     <name>PedestalDialog</name>
     <message>
         <source>Base Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban ayarları</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Hole Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik konumu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Open Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten açık</translation>
     </message>
     <message>
         <source>Open Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan açık</translation>
     </message>
     <message>
         <source>Executed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
 </context>
 <context>
     <name>PreferenceDlg</name>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kısayollar</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>Print Param</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>Orvane Cloud Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane Cloud</translation>
     </message>
 </context>
 <context>
     <name>PrintParamPage</name>
     <message>
         <source>Profile is latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil güncel</translation>
     </message>
     <message>
         <source>Profile updates success</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil güncellendi</translation>
     </message>
     <message>
         <source>There are parameters available for update. Do you want to update them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellenebilecek parametreler var. Güncellemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Printer Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı modeli</translation>
     </message>
     <message>
         <source>Get Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi al</translation>
     </message>
     <message>
         <source>Please log in to orvane cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Orvane Cloud&apos;a giriş yapın</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü dışa aktar</translation>
     </message>
 </context>
 <context>
     <name>PrinterCard</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Eklendi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Çözünürlük</translation>
     </message>
     <message>
         <source>screen size: </source>
-        <translation type="unfinished"></translation>
+        <translation>ekran boyutu: </translation>
     </message>
 </context>
 <context>
     <name>PrinterController</name>
     <message>
         <source>The printer &quot;%1&quot; is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yazıcısı bilinmiyor.</translation>
     </message>
 </context>
 <context>
     <name>PrinterList</name>
     <message>
         <source>Devices on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağdaki cihazlar</translation>
     </message>
     <message>
         <source>No device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz bulunamadı</translation>
     </message>
 </context>
 <context>
     <name>PrinterPanel</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Resin config exported faild</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçine ayarları dışa aktarılamadı</translation>
     </message>
     <message>
         <source>Resin config exported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçine ayarları dışa aktarıldı</translation>
     </message>
     <message>
         <source>All resin configs exported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm reçine ayarları dışa aktarıldı</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı</translation>
     </message>
     <message>
         <source>Remove Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcıyı kaldır</translation>
     </message>
     <message>
         <source>Add Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı ekle</translation>
     </message>
     <message>
         <source>Model List</source>
-        <translation type="unfinished"></translation>
+        <translation>Model listesi</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Create Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model oluştur</translation>
     </message>
     <message>
         <source>Delete Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sil</translation>
     </message>
     <message>
         <source>Choose All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Parameter Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre ayarları</translation>
     </message>
     <message>
         <source>No parameter configuration is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre ayarı seçilmedi</translation>
     </message>
     <message>
         <source>Resin Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçine</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman kalınlığı</translation>
     </message>
     <message>
         <source>Support Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek</translation>
     </message>
 </context>
 <context>
     <name>Project</name>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamıyor.</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçmişi temizle</translation>
     </message>
 </context>
 <context>
     <name>RepairDlg</name>
     <message>
         <source>Model Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarımı</translation>
     </message>
     <message>
         <source>Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyler</translation>
     </message>
     <message>
         <source>Vertices</source>
-        <translation type="unfinished"></translation>
+        <translation>Köşeler</translation>
     </message>
     <message>
         <source>Shells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabuklar</translation>
     </message>
     <message>
         <source>Reversed faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ters yüzeyler</translation>
     </message>
     <message>
         <source>Bad edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalı kenarlar</translation>
     </message>
     <message>
         <source>Holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Delikler</translation>
     </message>
     <message>
         <source>Intersecting faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesişen yüzeyler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Onar</translation>
     </message>
 </context>
 <context>
     <name>RepairMenu</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Onar</translation>
     </message>
     <message>
         <source>Add Base</source>
-        <translation type="unfinished"></translation>
+        <translation>Taban ekle</translation>
     </message>
     <message>
         <source>Model Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Model onarımı</translation>
     </message>
 </context>
 <context>
     <name>ResinParameters</name>
     <message>
         <source>Global settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel ayarlar</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozlama süresi</translation>
     </message>
     <message>
         <source>Rising Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırma yüksekliği</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor hızı</translation>
     </message>
     <message>
         <source>Light-off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Işık kapalı bekleme</translation>
     </message>
     <message>
         <source>Bottom part</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt katmanlar</translation>
     </message>
     <message>
         <source>Initial Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk pozlama</translation>
     </message>
     <message>
         <source>Bottom Layer Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt katman sayısı</translation>
     </message>
     <message>
         <source>Cushion layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş katmanları</translation>
     </message>
     <message>
         <source>Cushion layer height</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş katmanı yüksekliği</translation>
     </message>
     <message>
         <source>Cushion layer Motor Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş katmanı motor hızı</translation>
     </message>
     <message>
         <source>Cushion layer Turn off Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçiş katmanı bekleme süresi</translation>
     </message>
     <message>
         <source>Advance settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş ayarlar</translation>
     </message>
     <message>
         <source>X-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>X ekseni çekme telafisi</translation>
     </message>
     <message>
         <source>Y-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Y ekseni çekme telafisi</translation>
     </message>
     <message>
         <source>Z-axis Shrinkage Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni çekme telafisi</translation>
     </message>
     <message>
         <source>XY-axis Contour Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>XY kontur telafisi</translation>
     </message>
     <message>
         <source>Enable Z-axis Penetration Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni sızma telafisini aç</translation>
     </message>
     <message>
         <source>Z-axis Penetration Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ekseni sızma telafisi</translation>
     </message>
     <message>
         <source>Enable Anti-aliasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenar yumuşatmayı aç</translation>
     </message>
     <message>
         <source>Gray Value Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri değer aralığı</translation>
     </message>
     <message>
         <source>Image Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntü bulanıklığı</translation>
     </message>
     <message>
         <source>Image Blurred Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulanıklık pikseli</translation>
     </message>
     <message>
         <source>GPU Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU hızlandırma</translation>
     </message>
 </context>
 <context>
     <name>RotatePanel</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
 </context>
 <context>
     <name>SavePage</name>
     <message>
         <source>The default save path when exporting the model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Model dosyası dışa aktarılırken varsayılan klasör</translation>
     </message>
     <message>
         <source>The default save path when exporting the slice file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim dosyası dışa aktarılırken varsayılan klasör</translation>
     </message>
     <message>
         <source>Export the project file to the slice folder while exporting the slices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleri dışa aktarırken proje dosyasını da dilim klasörüne aktar.</translation>
     </message>
 </context>
 <context>
     <name>ScalePanel</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekle</translation>
     </message>
     <message>
         <source>Keep proportions</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranları koru</translation>
     </message>
     <message>
         <source>Fit to platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya sığdır</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
 </context>
 <context>
     <name>SceneMenu</name>
     <message>
         <source>Choose all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü sil</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aç</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Son modeller</translation>
     </message>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>İzometrik görünüm</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
 </context>
 <context>
     <name>SelectParameterDlg</name>
     <message>
         <source>Param select</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre seçimi</translation>
     </message>
     <message>
         <source>Param name</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre adı</translation>
     </message>
     <message>
         <source>Deletes</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili sil</translation>
     </message>
     <message>
         <source>Layer Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Katman kalınlığı</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenle</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>More Param</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
     <name>SelectionMenu</name>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeye yatır</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yerleşim</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Hide unselected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili olmayanları gizle</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü göster</translation>
     </message>
 </context>
 <context>
     <name>ShortcutPage</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni proje</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje aç</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi kaydet</translation>
     </message>
     <message>
         <source>Ctrl + Shlft + S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + Shift + S</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya aç</translation>
     </message>
     <message>
         <source>Save Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli kaydet</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Son modeller</translation>
     </message>
     <message>
         <source>Model Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Model kitaplığı</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlevler</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Döndür</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçekle</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoğalt</translation>
     </message>
     <message>
         <source>Auto Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yerleşim</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeye yatır</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayna</translation>
     </message>
     <message>
         <source>Easy-to-use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratik</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortala</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya indir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Move selected models X positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modelleri X+ yönünde taşı</translation>
     </message>
     <message>
         <source>Move selected models X negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modelleri X− yönünde taşı</translation>
     </message>
     <message>
         <source>Move selected models Y positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modelleri Y+ yönünde taşı</translation>
     </message>
     <message>
         <source>Move selected models Y negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili modelleri Y− yönünde taşı</translation>
     </message>
     <message>
         <source>Rotate model CW on Z-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli Z ekseninde saat yönünde döndür.</translation>
     </message>
     <message>
         <source>Rotate model CCW on Z-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli Z ekseninde saatin tersine döndür.</translation>
     </message>
     <message>
         <source>Rotate model CW on X-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli X ekseninde saat yönünde döndür.</translation>
     </message>
     <message>
         <source>Rotate model CCW on X-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli X ekseninde saatin tersine döndür.</translation>
     </message>
     <message>
         <source>Rotate model CW on Y-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli Y ekseninde saat yönünde döndür.</translation>
     </message>
     <message>
         <source>Rotate model CCW on Y-axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli Y ekseninde saatin tersine döndür.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünümler</translation>
     </message>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>İzometrik görünüm</translation>
     </message>
     <message>
         <source>View Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üstten görünüm</translation>
     </message>
     <message>
         <source>View Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alttan görünüm</translation>
     </message>
     <message>
         <source>View Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldan görünüm</translation>
     </message>
     <message>
         <source>View Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağdan görünüm</translation>
     </message>
     <message>
         <source>View Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Önden görünüm</translation>
     </message>
     <message>
         <source>View Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkadan görünüm</translation>
     </message>
     <message>
         <source>2D section Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>2B kesit yukarı</translation>
     </message>
     <message>
         <source>2D section Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>2B kesit aşağı</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Select All Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm modelleri seç</translation>
     </message>
     <message>
         <source>Select/Deselect Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli seç/seçimi kaldır</translation>
     </message>
     <message>
         <source>Ctrl + 左键</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + sol tuş</translation>
     </message>
 </context>
 <context>
     <name>SliceFlow</name>
     <message>
         <source>There is nothing to print on the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablada basılacak bir şey yok.</translation>
     </message>
     <message>
         <source>Slicing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleme başlatılamadı.</translation>
     </message>
 </context>
 <context>
     <name>SliceTransDlg</name>
     <message>
         <source>Printer Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı yönetimi</translation>
     </message>
     <message>
         <source>Slice file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim dosyası adı</translation>
     </message>
     <message>
         <source>   Ip Address</source>
-        <translation type="unfinished"></translation>
+        <translation>   IP adresi</translation>
     </message>
     <message>
         <source>Only the device of the current model is displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca geçerli modelin cihazları gösteriliyor</translation>
     </message>
     <message>
         <source>Slice files saved as</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim dosyasını şuraya da kaydet</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>SlicerParamCfgPage</name>
+    <message>
+        <source>Select Param</source>
+        <translation>Parametre seçimi</translation>
     </message>
 </context>
 <context>
     <name>StandardModels</name>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Küp</translation>
     </message>
     <message>
         <source>Sphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre</translation>
     </message>
     <message>
         <source>Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindir</translation>
     </message>
     <message>
         <source>Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Koni</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Boru</translation>
     </message>
     <message>
         <source>Torus</source>
-        <translation type="unfinished"></translation>
+        <translation>Simit</translation>
     </message>
 </context>
 <context>
     <name>StateLabel</name>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşta</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Transmission Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım durduruldu</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderiliyor</translation>
     </message>
     <message>
         <source>Send Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme tamamlandı</translation>
     </message>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Basılıyor</translation>
     </message>
     <message>
         <source>Pausing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatılıyor...</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <source>Stopping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruluyor...</translation>
     </message>
     <message>
         <source>Print Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı tamamlandı</translation>
     </message>
     <message>
         <source>Password error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola hatalı</translation>
     </message>
     <message>
         <source>Device is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihaz meşgul</translation>
     </message>
     <message>
         <source>Transmission is busy, please try again later!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım meşgul, lütfen daha sonra tekrar deneyin!</translation>
     </message>
     <message>
         <source>Verificating</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulanıyor</translation>
     </message>
     <message>
         <source>Verification Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrulama başarısız</translation>
     </message>
     <message>
         <source>Print Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı başarısız</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı yok</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
     <name>StatusMessage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>StlFile</name>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamıyor.</translation>
     </message>
     <message>
         <source>The file is damaged or is not an STL file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya hasarlı veya bir STL dosyası değil.</translation>
     </message>
     <message>
         <source>The file holds no triangles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyada üçgen yok.</translation>
+    </message>
+</context>
+<context>
+    <name>SupportPanel</name>
+    <message>
+        <source>This operation will delete the support.Do you want to continue?</source>
+        <translation>Bu işlem destekleri silecek. Devam etmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Support config exported successfully</source>
+        <translation>Destek ayarları dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>All support configs exported successfully</source>
+        <translation>Tüm destek ayarları dışa aktarıldı</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>Support Config</source>
+        <translation>Destek ayarı</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Delete current support configuration?</source>
+        <translation>Geçerli destek ayarı silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>ExportAll</source>
+        <translation>Tümünü aktar</translation>
+    </message>
+    <message>
+        <source>Height from Platform</source>
+        <translation>Tabladan yükseklik</translation>
+    </message>
+    <message>
+        <source>Touch Tip Distance</source>
+        <translation>Uç temas mesafesi</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Açı</translation>
+    </message>
+    <message>
+        <source>Add Base</source>
+        <translation>Taban ekle</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Üst</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Taban</translation>
+    </message>
+    <message>
+        <source>Top Shape</source>
+        <translation>Üst şekli</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Koni</translation>
+    </message>
+    <message>
+        <source>Upper Diameter</source>
+        <translation>Üst çap</translation>
+    </message>
+    <message>
+        <source>Lower Diameter</source>
+        <translation>Alt çap</translation>
+    </message>
+    <message>
+        <source>Top Length</source>
+        <translation>Üst uzunluk</translation>
+    </message>
+    <message>
+        <source>Contact Shape</source>
+        <translation>Temas şekli</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation>Küre</translation>
+    </message>
+    <message>
+        <source>Contact Diameter</source>
+        <translation>Temas çapı</translation>
+    </message>
+    <message>
+        <source>Contact Depth</source>
+        <translation>Temas derinliği</translation>
+    </message>
+    <message>
+        <source>Middle Shape</source>
+        <translation>Orta şekli</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Silindir</translation>
+    </message>
+    <message>
+        <source>Middle Diameter</source>
+        <translation>Orta çap</translation>
+    </message>
+    <message>
+        <source>Small Pillar Shape</source>
+        <translation>İnce sütun şekli</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <translation>Prizma</translation>
+    </message>
+    <message>
+        <source>Small Pillar Diameter</source>
+        <translation>İnce sütun çapı</translation>
+    </message>
+    <message>
+        <source>Bottom Shape</source>
+        <translation>Alt şekli</translation>
+    </message>
+    <message>
+        <source>Cube</source>
+        <translation>Küp</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Kalınlık</translation>
+    </message>
+    <message>
+        <source>Base Shape</source>
+        <translation>Taban şekli</translation>
+    </message>
+    <message>
+        <source>Skate</source>
+        <translation>Kızak</translation>
+    </message>
+    <message>
+        <source>Base Scale</source>
+        <translation>Taban ölçeği</translation>
+    </message>
+    <message>
+        <source>Auto Support</source>
+        <translation>Otomatik destek</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tümünü sil</translation>
+    </message>
+    <message>
+        <source>Manual Support</source>
+        <translation>Elle destek</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Tamamla</translation>
+    </message>
+</context>
+<context>
+    <name>SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi; bu yüzden destekleri basılmayacak. Destek adımına döndüğünüzde geri gelirler.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi.</translation>
     </message>
 </context>
 <context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu eksende aynala:</translation>
     </message>
     <message>
         <source>Select a model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir model seçin.</translation>
     </message>
 </context>
 <context>
     <name>ToolPanel</name>
     <message>
         <source>Select a model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir model seçin.</translation>
     </message>
 </context>
 <context>
     <name>TopToolBar</name>
     <message>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Delik</translation>
     </message>
     <message>
         <source>Hollow part</source>
-        <translation type="unfinished"></translation>
+        <translation>İçini boşalt</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Böl</translation>
     </message>
     <message>
         <source>Lettering</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazı</translation>
     </message>
     <message>
         <source>Ranging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm</translation>
     </message>
     <message>
         <source>Lay Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeye yatır</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayna</translation>
     </message>
     <message>
         <source>Honeycomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Petek</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi kaydet</translation>
     </message>
     <message>
         <source>Recent Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Son modeller</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source> (Ctrl+Z))</source>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Print Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı kontrolü</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap</translation>
     </message>
 </context>
 <context>
     <name>UpdateDlg</name>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notları</translation>
     </message>
     <message>
         <source>Check for updates when the software starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program başlarken güncellemeleri denetle.</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
     <name>UploadFinishedNoteDlg</name>
     <message>
         <source>Update completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme tamamlandı</translation>
     </message>
     <message>
         <source>The version upgrade is completed, thank you for your continued support!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm yükseltmesi tamamlandı, desteğiniz için teşekkür ederiz!</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm notları</translation>
     </message>
 </context>
 <context>
     <name>UserFiles</name>
     <message>
         <source>Could not write &quot;%1&quot;. The folder may be read-only or the disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yazılamadı. Klasör salt okunur veya disk dolu olabilir.</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; açılamadı. %2</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okunamıyor.</translation>
     </message>
     <message>
         <source>The file is damaged or of another kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya hasarlı veya başka türde.</translation>
     </message>
 </context>
 <context>
     <name>VestaBox</name>
     <message>
         <source>offical_introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçine 3B yazıcılar için bir dilimleyici: modellerinizi yerleştirin, içini boşaltın, destek ekleyin, dilimleyin ve yazıcıya gönderin.</translation>
     </message>
     <message>
         <source>offical_legal_notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt ile geliştirilmiştir; Qt, GNU Lesser General Public License sürüm 3 kapsamında kullanılmaktadır.</translation>
     </message>
 </context>
 <context>
     <name>ViewButtons</name>
     <message>
         <source>View ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>İzometrik görünüm</translation>
     </message>
     <message>
         <source>Perspective View</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektif görünüm</translation>
     </message>
     <message>
         <source>Orthogonal View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortogonal görünüm</translation>
     </message>
 </context>
 <context>
     <name>ViewCube</name>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sağ</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Ön</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka</translation>
     </message>
 </context>
 <context>
     <name>ViewMenu</name>
     <message>
         <source>ShowModelFace</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyler</translation>
     </message>
     <message>
         <source>ShowModelLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenarlar</translation>
     </message>
     <message>
         <source>ShowModelFaceLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeyler ve kenarlar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
 </context>
 <context>
     <name>WorkFlowBar</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazırlık</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametreler</translation>
     </message>
     <message>
         <source>Supports</source>
-        <translation type="unfinished"></translation>
+        <translation>Destekler</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerleşim</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
+    </message>
+</context>
+<context>
+    <name>hollowPanel</name>
+    <message>
+        <source>Hollow part</source>
+        <translation>İçini boşalt</translation>
+    </message>
+    <message>
+        <source>Wall thickness</source>
+        <translation>Duvar kalınlığı</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Hassasiyet</translation>
+    </message>
+    <message>
+        <source>Higher is finer, and slower.</source>
+        <translation>Yüksek değer daha ince ama daha yavaştır.</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Dolgu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Cross pillars</source>
+        <translation>Çapraz sütunlar</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Yoğunluk</translation>
+    </message>
+    <message>
+        <source>Open bottom</source>
+        <translation>Altı açık</translation>
+    </message>
+    <message>
+        <source>Hollow</source>
+        <translation>İçini boşalt</translation>
+    </message>
+    <message>
+        <source>Fill solid</source>
+        <translation>Tamamen doldur</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>Hole</source>
+        <translation>Delik</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Çap</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Derinlik</translation>
+    </message>
+    <message>
+        <source>Click on a model to drill a hole into it.</source>
+        <translation>Delik açmak için bir modele tıklayın.</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::BaseCommand</name>
+    <message>
+        <source>Adding a base</source>
+        <translation>Taban ekleniyor</translation>
+    </message>
+    <message>
+        <source>The cavity of %1 is now closed and would trap resin: drill a drain hole with &quot;Hole&quot;.</source>
+        <translation>%1 modelinin boşluğu artık kapalı ve reçine hapsedecek: &quot;Delik&quot; ile bir tahliye deliği açın.</translation>
+    </message>
+    <message>
+        <source>Adding a base was cancelled; the models are as they were.</source>
+        <translation>Taban ekleme iptal edildi; modeller olduğu gibi kaldı.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::Commands</name>
     <message>
         <source>Save STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL kaydet</translation>
     </message>
     <message>
         <source>Saving models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller kaydediliyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ConfigurationManager</name>
     <message>
         <source>The support settings could not be written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek ayarları &quot;%1&quot; konumuna yazılamadı.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::DLPSupportOp</name>
     <message>
         <source>Click the model to add a support. Press E to move supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Destek eklemek için modele tıklayın. Destekleri taşımak için E tuşuna basın.</translation>
     </message>
     <message>
         <source>Click a support to delete it, or drag a rectangle and press Delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silmek için bir desteğe tıklayın ya da bir dikdörtgen çizip Delete tuşuna basın.</translation>
     </message>
     <message>
         <source>Drag a support by its tip to move it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşımak için desteği ucundan sürükleyin.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::DistanceTool</name>
     <message>
         <source>Click two points to measure the distance between them</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralarındaki mesafeyi ölçmek için iki noktaya tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::DrillTool</name>
+    <message>
+        <source>Drilling a hole</source>
+        <translation>Delik açılıyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::FlattenTool</name>
     <message>
         <source>Click the face that is to lie on the platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablaya yatacak yüzeye tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::HollowTool</name>
+    <message>
+        <source>The cavity of %1 is closed and would trap resin: drill a drain hole with &quot;Hole&quot;.</source>
+        <translation>%1 modelinin boşluğu kapalı ve reçine hapsedecek: &quot;Delik&quot; ile bir tahliye deliği açın.</translation>
+    </message>
+    <message>
+        <source>Hollowing was cancelled; the models are as they were.</source>
+        <translation>İçini boşaltma iptal edildi; modeller olduğu gibi kaldı.</translation>
+    </message>
+    <message>
+        <source>Filling models</source>
+        <translation>Modeller dolduruluyor</translation>
+    </message>
+    <message>
+        <source>Hollowing models</source>
+        <translation>Modellerin içi boşaltılıyor</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::HoneycombTool</name>
+    <message>
+        <source>Hollowing models into columns</source>
+        <translation>Modellerin içi sütunlarla boşaltılıyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::InfoProvider</name>
     <message>
         <source>%1 models</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 model</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::LayoutTool</name>
     <message>
         <source>Not all models fit on the platform. The rest were put behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellerin hepsi tablaya sığmadı. Kalanlar tablanın arkasına kondu.</translation>
     </message>
     <message>
         <source>Arranging models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller yerleştiriliyor</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::LetterTool</name>
+    <message>
+        <source>Type a text first.</source>
+        <translation>Önce bir metin yazın.</translation>
+    </message>
+    <message>
+        <source>Writing letters</source>
+        <translation>Harfler yazılıyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ModelLoader</name>
     <message>
         <source>Loading models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller yükleniyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::PrinterController</name>
     <message>
         <source>Resin profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçine profilleri</translation>
     </message>
     <message>
         <source>Some stored printers or resin profiles are damaged. The file was kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı bazı yazıcılar veya reçine profilleri hasarlı. Dosya &quot;%1&quot; olarak saklandı.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar</translation>
     </message>
     <message>
         <source>The profile was imported for the printer &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil &quot;%1&quot; yazıcısı için içe aktarıldı.</translation>
     </message>
     <message>
         <source>There is no resin profile in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; içinde reçine profili yok.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktar</translation>
     </message>
     <message>
         <source>Input can not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan boş bırakılamaz</translation>
     </message>
     <message>
         <source>This name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ad zaten var</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::Project</name>
     <message>
         <source>Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeler</translation>
     </message>
     <message>
         <source>Saving the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje kaydediliyor</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeyi kaydet</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje aç</translation>
     </message>
     <message>
         <source>Opening the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proje açılıyor</translation>
     </message>
     <message>
         <source>The project&apos;s printer and resin were not taken over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projenin yazıcısı ve reçinesi alınamadı. %1</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::RepairCommand</name>
+    <message>
+        <source>Checking models</source>
+        <translation>Modeller denetleniyor</translation>
+    </message>
+    <message>
+        <source>Repairing models</source>
+        <translation>Modeller onarılıyor</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::SliceFlow</name>
     <message>
         <source>No parameter configuration is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametre ayarı seçilmedi</translation>
     </message>
     <message>
         <source>Preparing models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller hazırlanıyor</translation>
     </message>
     <message>
         <source>Slicing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilimleniyor</translation>
     </message>
     <message>
         <source>Export to local</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayara aktar</translation>
     </message>
     <message>
         <source>Slice files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilim dosyaları</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; dosya adı olarak kullanılamaz.</translation>
     </message>
     <message>
         <source>Saving a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopya kaydediliyor</translation>
     </message>
     <message>
         <source>What exceeds the printing platform will be cut off: %1. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskı tablasının dışına taşan kısım kesilecek: %1. Devam edilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::SplitTool</name>
+    <message>
+        <source>Select one model to split.</source>
+        <translation>Bölmek için tek bir model seçin.</translation>
+    </message>
+    <message>
+        <source>Splitting a model</source>
+        <translation>Model bölünüyor</translation>
+    </message>
+</context>
+<context>
+    <name>orbit_kernel::SupportConfigController</name>
+    <message>
+        <source>Import support configurations</source>
+        <translation>Destek ayarlarını içe aktar</translation>
+    </message>
+    <message>
+        <source>Export support configuration</source>
+        <translation>Destek ayarını dışa aktar</translation>
+    </message>
+    <message>
+        <source>Export all support configurations</source>
+        <translation>Tüm destek ayarlarını dışa aktar</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>
     <message>
         <source>&quot;%1&quot; could not be sent to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, &quot;%2&quot; yazıcısına gönderilemedi.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::ToolTips</name>
     <message>
         <source>Drag a model, or type its position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli sürükleyin veya konumunu yazın.</translation>
     </message>
     <message>
         <source>Arrange all models on the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm modelleri tablaya yerleştir.</translation>
     </message>
     <message>
         <source>Drill a hole through which resin can drain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reçinenin akacağı bir delik aç.</translation>
     </message>
     <message>
         <source>Save resin by leaving only a wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca bir duvar bırakarak reçine tasarrufu yap.</translation>
     </message>
     <message>
         <source>Cut a model in two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli ikiye kes.</translation>
     </message>
     <message>
         <source>Raise or sink a text on the surface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzeye kabartma veya oyma metin ekle.</translation>
     </message>
     <message>
         <source>Measure the distance between two points.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki nokta arasındaki mesafeyi ölç.</translation>
     </message>
     <message>
         <source>Turn a face of your choice down onto the platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz bir yüzeyi aşağı, tablaya çevir.</translation>
     </message>
     <message>
         <source>Fill a model with hollow columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeli içi boş sütunlarla doldur.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::TransferModel</name>
     <message>
         <source>The chosen printer is no longer ready. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen yazıcı artık hazır değil. Hiçbir şey gönderilmedi.</translation>
     </message>
 </context>
 <context>
     <name>orbit_kernel::WebSocketPrinter</name>
     <message>
         <source>The connection to &quot;%1&quot; was lost. Sending goes on when the printer is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ile bağlantı koptu. Yazıcı geri geldiğinde gönderim devam eder.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could not be sent to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, &quot;%2&quot; yazıcısına gönderilemedi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; did not pass the check of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;, &quot;%2&quot; yazıcısının denetiminden geçemedi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has refused the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; yazıcısı komutu reddetti.</translation>
+    </message>
+</context>
+<context>
+    <name>split</name>
+    <message>
+        <source>Split</source>
+        <translation>Böl</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Eksen</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Konum</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::AccountService</name>
     <message>
         <source>This edition has no cloud service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürümde bulut hizmeti yok.</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::IoManager</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Models and projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Modeller ve projeler</translation>
     </message>
 </context>
 <context>
     <name>zvkernel::JobExecutor</name>
     <message>
         <source>There is not enough memory for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu işlem için yeterli bellek yok.</translation>
     </message>
     <message>
         <source>The operation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlem başarısız oldu.</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,7 @@ namespace {
 
 class ScratchFolder {
 public:
-    ScratchFolder()
-        : root(std::filesystem::temp_directory_path() / ("vesta-fuzz-" + std::to_string(::getpid()))) {
+    ScratchFolder() : root(std::filesystem::temp_directory_path() / ("vesta-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(root);
     }
     ~ScratchFolder() {

@@ -13,12 +13,7 @@ namespace {
 
 constexpr double kLeastTipDistance = 0.1;  // mm; the panel goes down to 0, which the generator cannot use
 
-QString usualSettingsPath() {
-    const QString file = "/ProSupport/Temp.json";
-    const QString folder = QFileInfo(zvkernel::resourcesFolder() + file).path();
-    const bool writable = QFileInfo(QFileInfo::exists(folder) ? folder : zvkernel::resourcesFolder()).isWritable();
-    return (writable ? zvkernel::resourcesFolder() : zvkernel::dataFolder()) + file;
-}
+QString usualSettingsPath() { return zvkernel::dataFolder() + "/ProSupport/Temp.json"; }
 
 qel::VersionPro::SupportSettings generatorSettings(const CommonSetting& setting, float height) {
     auto settings = sp_api::startingSettings();

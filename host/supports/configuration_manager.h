@@ -24,7 +24,7 @@ public:
     float fHeightFromPlatform() const { return m_height; }
     void setHeightFromPlatform(float height);
 
-    /// "ProSupport/Temp.json" in the resources folder, or in the data folder where that is read-only.
+    /// "ProSupport/Temp.json" in the user's data folder.
     const QString& settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString& path) { m_settingsPath = path; }
     /// Tells the user when it fails.

@@ -1,9 +1,9 @@
 #include "printer_link/websocket/save_folder.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <QDir>
-#include <QStorageInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +14,13 @@ qint64 bytesOnDisk(const QString& path) {
     constexpr qint64 kStatBlockBytes = 512;
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_blocks * kStatBlockBytes : 0;
+}
+
+/// Asks the file system itself: the mount table, where QStorageInfo looks first, need not list it (a chroot).
+qint64 bytesFree(const QString& folder) {
+    struct statvfs info {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0) return 0;
+    return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ QFileInfoList SaveFolder::oldPrintFiles() const {
 }
 
 qint64 SaveFolder::roomForUpload() const {
-    qint64 room = std::max<qint64>(QStorageInfo(m_path).bytesAvailable(), 0) + bytesOnDisk(pathOf(kTemporaryName));
+    qint64 room = bytesFree(m_path) + bytesOnDisk(pathOf(kTemporaryName));
     for (const QFileInfo& file : oldPrintFiles()) room += bytesOnDisk(file.filePath());
     return room;
 }

@@ -66,9 +66,9 @@ TEST_F(Dialogs, EachAnswerReachesTheReceiverAndClosesTheDialog) {
         {"ImportImageDlg", "", "meshWidth", "100.00", "dialogAccept",
          "setBaseHeight(0.4) setMaxHeight(2.5) setMeshWidth(100) setLighterOrDarker(0) setBlur(1) accept()"},
         {"ImportImageDlg", "", "meshWidth", "100.00", "dialogCancel", "cancel()"},
-        {"DeleteSupportDlg", "", "messageText", "Delete Support?Support can't be restored", "dialogAccept",
+        {"DeleteSupportDlg", "", "messageText", "Delete Support? Support can't be restored", "dialogAccept",
          "deleteSupports()"},
-        {"DeleteSupportDlg", "", "messageText", "Delete Support?Support can't be restored", "dialogClose",
+        {"DeleteSupportDlg", "", "messageText", "Delete Support? Support can't be restored", "dialogClose",
          "cancelDeleteSupports()"},
     };
     for (const auto& [dialog, text, label, shown, button, calls] : cases) {
@@ -142,6 +142,19 @@ TEST_F(Dialogs, PreferencesKeepAFolderWithOddCharactersAndTheLanguage) {
     EXPECT_EQ(Preferences::instance().exportSlicePath(), folder);
     EXPECT_TRUE(Preferences::instance().saveBothSliceProject());
     EXPECT_EQ(registeredObject("Translator")->property("language").toString(), "de");
+}
+
+TEST_F(Dialogs, AChosenLanguageTakesEffectAtOnceAndStaysAfterARestart) {
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_zh_CN"});
+    EXPECT_EQ(textOf("fileMenu"), "文件");
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_de"});
+    EXPECT_EQ(textOf("fileMenu"), "Datei");
+    clickThrough({"moreMenu", "helpMenu", "preferences"});
+    EXPECT_EQ(textOf("MousePage"), "Maus");
+    screenshot("preferences_de");
+
+    restart();
+    EXPECT_EQ(textOf("fileMenu"), "Datei");
 }
 
 TEST_F(Dialogs, TheAboutBoxShowsOnlyWhatTheEditionHasATextFor) {
@@ -235,7 +248,7 @@ TEST_F(CloudDialogs, ProfilesAreExportedAndUpdatedAfterALogIn) {
     clickThrough({"exportChosen", "exportAll"});
     EXPECT_EQ(printers.calls.join(' '), "Large clear Clear Tough export clear Clear Grey Tough export");
     click("getUpdate");
-    EXPECT_EQ(acceptMessage(), "Please log in to orvane cloud");
+    EXPECT_EQ(acceptMessage(), "Please log in to Orvane Cloud");
 
     clickThrough({"dialogClose", "tool_account"});
     enter("account", "ada");
@@ -243,7 +256,7 @@ TEST_F(CloudDialogs, ProfilesAreExportedAndUpdatedAfterALogIn) {
     EXPECT_EQ(textOf("userName"), "Ada");
     clickThrough({"dialogClose", "moreMenu", "helpMenu", "preferences", "PrintParamPage", "getUpdate"});
     EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("available for update"));
-    EXPECT_EQ(acceptMessage(), "Profile updates success");
+    EXPECT_EQ(acceptMessage(), "Profile updated successfully");
 
     clickThrough({"dialogClose", "windowClose"});
     EXPECT_TRUE(kit::runUntil(

@@ -95,7 +95,7 @@ TEST_F(SupportPanel, OpeningTakesThePlatformHeightAndClosingEndsTheSupportMode) 
 TEST_F(SupportPanel, OpeningWithSupportsAsksBeforeTheyGo) {
     workFlow->setProperty("haveSupport", true);
     openPanel();
-    EXPECT_EQ(textOf("messageText"), "This operation will delete the support.Do you want to continue?");
+    EXPECT_EQ(textOf("messageText"), "This operation will delete the support. Do you want to continue?");
     click("dialogCancel");
     EXPECT_EQ(takeCalls(), "start");
     EXPECT_EQ(para->property("gHeightFromPlatform").toDouble(), 5);

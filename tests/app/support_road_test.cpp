@@ -137,7 +137,7 @@ TEST_F(SupportRoad, AllAddDeleteDragUndoAndCompletedEndInAnExport) {
     ASSERT_GT(automatic.size(), 1);
     const hostmesh::Box supported = modelns()[0]->globalSpaceBox();
     click("supportAll");
-    EXPECT_EQ(textOf("messageText"), "This operation will delete the support.Do you want to continue?");
+    EXPECT_EQ(textOf("messageText"), "This operation will delete the support. Do you want to continue?");
     click("dialogCancel");
     ASSERT_EQ(onlyName(), "sup_ball.stl");
 

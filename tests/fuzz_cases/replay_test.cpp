@@ -28,7 +28,8 @@ std::vector<std::filesystem::path> savedCases() {
 /// The file name with whatever is not a letter or a digit turned into '_', as test names must be.
 std::string testName(const testing::TestParamInfo<std::filesystem::path>& info) {
     std::string name = info.param.filename().string();
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 

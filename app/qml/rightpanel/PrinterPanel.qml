@@ -125,23 +125,16 @@ ColumnLayout {
         IconButton { objectName: "importConfig"; iconName: "import"; text: qsTr("Import"); onClicked: panel.importTextOrExportText(null, 1) }
         IconButton { objectName: "exportConfig"; iconName: "export"; text: qsTr("Export"); onClicked: panel.importTextOrExportText(null, 2) }
     }
-    Item {
+    // As high as the settings, with or without a profile; no binding reads a layout's size, which is asked for while
+    // being arranged when every text changes at once, as with a new language.
+    StackLayout {
         Layout.fillWidth: true
-        Layout.preferredHeight: settings.implicitHeight + Constants.px(4)
+        Layout.fillHeight: false
+        Layout.bottomMargin: Constants.px(4)
+        currentIndex: panel.hasProfile ? 0 : 1
 
-        BasicLabel {
-            objectName: "noProfile"
-            anchors.fill: parent
-            visible: !panel.hasProfile
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("No parameter configuration is selected")
-            color: Constants.faintText
-        }
         ColumnLayout {
             id: settings
-            width: parent.width
-            visible: panel.hasProfile
             spacing: Constants.gap
 
             Setting {
@@ -157,6 +150,13 @@ ColumnLayout {
                 label: qsTr("Support Name") + ":"
                 value: panel.supports.visSupports[panel.supports.curSupportType] || "------"
             }
+        }
+        BasicLabel {
+            objectName: "noProfile"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("No parameter configuration is selected")
+            color: Constants.faintText
         }
     }
 }

@@ -84,14 +84,23 @@ T.Popup {
             height: parent.height - y - buttonRow.room - dialog.rim
             spacing: Constants.margin
         }
+        // The buttons keep to the right, and share the width when there is too little. No binding reads the row's
+        // own size: when every text changes at once, as with a new language, it is asked for while being arranged.
         RowLayout {
-            id: buttonRow
+            id: buttonBar
 
-            readonly property real room: implicitHeight > 0 ? implicitHeight + dialog.rim : 0
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: dialog.rim }
+            spacing: 0
 
-            anchors { right: parent.right; bottom: parent.bottom; margins: dialog.rim }
-            width: Math.min(implicitWidth, body.width)
-            spacing: Constants.gap
+            Item { Layout.fillWidth: true }
+            RowLayout {
+                id: buttonRow
+
+                readonly property real room: implicitHeight > 0 ? implicitHeight + dialog.rim : 0
+
+                Layout.fillWidth: false
+                spacing: Constants.gap
+            }
         }
     }
 }

@@ -1,0 +1,37 @@
+# Installs the headers of the SDK's folders and those that the examples include, with every header of ours that
+# they include in turn, below VESTA_HEADERS and on the paths by which they are included. Run by `cmake --install`,
+# so that it follows the includes as they are then.
+file(GLOB_RECURSE pending RELATIVE ${VESTA_SOURCE} ${VESTA_SOURCE}/sdk/*.h ${VESTA_SOURCE}/support_api/*.h)
+file(GLOB examples ${VESTA_SOURCE}/examples/*.cpp)
+set(sources ${examples})
+
+set(found "")
+while(sources OR pending)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^#include \"")
+        list(TRANSFORM includes REPLACE "^#include \"([^\"]+)\".*" "\\1")
+        list(APPEND pending ${includes})
+    endforeach()
+    set(sources "")
+    list(REMOVE_DUPLICATES pending)
+    if(found)
+        list(REMOVE_ITEM pending ${found})
+    endif()
+    foreach(header IN LISTS pending)
+        if(header MATCHES "^examples/")
+            continue()  # the examples' own helpers, which are not part of the SDK
+        endif()
+        if(NOT EXISTS ${VESTA_SOURCE}/${header})
+            message(FATAL_ERROR "${header} is included but is not in ${VESTA_SOURCE}")
+        endif()
+        list(APPEND found ${header})
+        list(APPEND sources ${VESTA_SOURCE}/${header})
+    endforeach()
+    set(pending "")
+endwhile()
+
+list(SORT found)
+foreach(header IN LISTS found)
+    cmake_path(GET header PARENT_PATH folder)
+    file(INSTALL ${VESTA_SOURCE}/${header} DESTINATION ${VESTA_HEADERS}/${folder})
+endforeach()
