@@ -15,7 +15,7 @@ namespace orbit_kernel {
 namespace {
 
 constexpr char kSuffix[] = "vbsupport";
-constexpr char kName[] = "displaySupportName";
+constexpr const char* kName = kSupportProfileName;
 constexpr char kBuiltIn[] = "bisDefault";
 constexpr char kUsualProfile[] = "Column Support-Medium";
 
@@ -25,23 +25,10 @@ QFileInfoList filesIn(const QString& folder, const QString& suffix) {
     return QDir(folder).entryInfoList({"*." + suffix}, QDir::Files);
 }
 
-SupportProfile readProfile(const QString& path) {
-    SupportProfile profile;
-    for (const QString& line : QString::fromUtf8(readSmallFile(path)).split('\n')) {
-        if (line.trimmed().isEmpty()) continue;
-        requireUndamaged(line.contains('='));
-        profile.insert(line.section('=', 0, 0), line.section('=', 1).trimmed());
-    }
-    requireUndamaged(!profile.value(kName).isEmpty());
-    return profile;
-}
-
 /// Answers the path written, or an empty one after telling the user why not.
 QString writeProfile(const SupportProfile& profile, const QString& folder) {
-    QString text;
-    for (const QString& key : profile.keys()) text += key + '=' + profile[key] + '\n';
     const QString path = unusedPath(folder, fileStemOf(profile[kName]), kSuffix);
-    const bool written = mkMutiDir(folder) && writeSmallFile(path, text.toUtf8());
+    const bool written = mkMutiDir(folder) && writeSmallFile(path, supportProfileText(profile));
     if (!written) showMessage(writeFailureText(path));
     return written ? path : QString();
 }
@@ -84,7 +71,7 @@ void SupportConfigController::loadProfiles() {
     m_files.clear();
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
-            m_profiles << readProfile(file.filePath());
+            m_profiles << readSupportProfile(file.filePath());
             m_files << file.filePath();
         } catch (const UserError& error) {
             showMessage(openFailureText(file.filePath(), error.what()));
@@ -147,7 +134,7 @@ void SupportConfigController::chooseForResin() {
 void SupportConfigController::importText(const QString& folder) {
     for (const QFileInfo& file : filesIn(folder, kSuffix)) {
         try {
-            adopt(readProfile(file.filePath()));
+            adopt(readSupportProfile(file.filePath()));
         } catch (const UserError& error) {
             showMessage(openFailureText(file.filePath(), error.what()));
         }

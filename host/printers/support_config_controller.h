@@ -1,11 +1,9 @@
 #pragma once
 
+#include "host/printers/support_profile_file.h"
 #include "host/supports/configuration_manager.h"
 
 namespace orbit_kernel {
-
-/// The key=value lines of a support profile.
-using SupportProfile = CommonSetting::Values;
 
 /// "SupportConfigController": the support profiles on offer for the current printer, and which one is current.
 /// The built-in ones are resources of the support plug-in; without it there are only imported ones.

@@ -1,5 +1,7 @@
 #include "support/job/json_file.h"
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -34,6 +36,13 @@ const Json::Value& memberOrLog(const Json::Value& object, const char* key, const
     const Json::Value& member = object[key];
     if (member.isNull()) printLine("json is error json = " + logName);
     return member;
+}
+
+float floatOf(const Json::Value& value) {
+    // Not asFloat, which converts whatever the double holds.
+    const double wide = value.asDouble();
+    if (!(std::abs(wide) <= std::numeric_limits<float>::max())) throw std::range_error("a number is out of range");
+    return static_cast<float>(wide);
 }
 
 void logUnusableJson(const std::string& reason, const Json::Value& value) {

@@ -19,6 +19,10 @@ std::string requireFileText(const std::string& path);
 /// The member `key` of `object`; when that is missing or null, `logName` is logged.
 const Json::Value& memberOrLog(const Json::Value& object, const char* key, const std::string& logName);
 
+/// The number `value` holds, rounded to float precision as the files' readers keep it. Throws `std::range_error`
+/// for one beyond the range of a float, and `Json::LogicError` for a value that is no number.
+float floatOf(const Json::Value& value);
+
 /// Logs why `value` could not be used.
 void logUnusableJson(const std::string& reason, const Json::Value& value);
 

@@ -1,6 +1,5 @@
 #include "support/job/point_file.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "foundation/diagnostics.h"
@@ -14,11 +13,9 @@ DetermResultSupPnt storedPartOf(const DetermResultSupPnt& point) {
 
 // A null value converts to zero or false, which is what a missing key stands for.
 FVector3D readVector(const Json::Value& object) {
-    const auto component = [&](const char* key) { return memberOrLog(object, key, key).asFloat(); };
+    const auto component = [&](const char* key) { return floatOf(memberOrLog(object, key, key)); };
     return {component("x"), component("y"), component("z")};
 }
-
-bool isFinite(const FVector3D& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 void readElement(const Json::Value& element, bool withSuccessFlag, SupportPoints& points) {
     const bool automatic = memberOrLog(element, "isAutoFlag", "isAutoFlag").asBool();
@@ -28,14 +25,11 @@ void readElement(const Json::Value& element, bool withSuccessFlag, SupportPoints
     SaveJsonDataStruct record;
     record.mNormal = readVector(normal);
     record.mPos = readVector(position);
-    record.mUpThick = memberOrLog(element, "upThick", "value.mUpThick").asFloat();
+    record.mUpThick = floatOf(memberOrLog(element, "upThick", "value.mUpThick"));
     record.mOuterMask = memberOrLog(element, "outerMask", "value.mOuterMask").asInt();
     if (withSuccessFlag) record.succssFlag = memberOrLog(element, "successFlag", "value.succssFlag").asBool();
 
     if (position.isNull()) return;
-    if (!isFinite(record.mPos) || !isFinite(record.mNormal) || !std::isfinite(record.mUpThick)) {
-        throw std::range_error("a number is not finite");
-    }
     if (record.mNormal.normalized() == FVector3D()) record.mNormal = {0, 0, -1};
     (automatic ? points.automatic : points.manual).push_back(record);
 }

@@ -20,9 +20,9 @@ struct SupportPoints {
     std::vector<SaveJsonDataStruct> automatic;
 };
 
-/// Replaces `points` by those in `text`. An element that is malformed, has no position or holds a number that is not
-/// finite is logged and dropped; a zero normal becomes straight down. False, with a log line and `points` as they
-/// were, when `text` is neither a JSON array nor null.
+/// Replaces `points` by those in `text`. An element that is malformed, has no position or holds a number beyond the
+/// range of a float is logged and dropped; a zero normal becomes straight down. False, with a log line and `points` as
+/// they were, when `text` is neither a JSON array nor null.
 bool parseSupportPoints(const std::string& text, SupportPoints& points, bool withSuccessFlag = true);
 
 /// Writes the manual points and then the automatic ones; with `append`, after those that the file holds.

@@ -1,6 +1,13 @@
 #include "foundation/files/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "tests/kit/temp_folder.h"
 
@@ -25,6 +32,49 @@ TEST(AtomicFile, ReplacesTheTargetOnlyByACompleteFile) {
     AtomicFile file(path);
     EXPECT_TRUE(file.write("?econd") && file.seek(0) && file.write("s") && file.commit());
     EXPECT_EQ(kit::readFile(path), "second");
+}
+
+/// Saves `chunks` copies of `chunk`, pushing each to the system so that a kill finds it in the file.
+bool saveInChunks(const std::string& path, const std::string& chunk, int chunks) {
+    AtomicFile file(path);
+    for (int i = 0; i < chunks; ++i) file.write(chunk) && file.flush();
+    return file.commit();
+}
+
+TEST(AtomicFile, AKillInTheMiddleOfASaveLeavesTheEarlierFileWhole) {
+    const kit::TempFolder folder;
+    const std::string path = folder / "large";
+    const std::string earlier(1 << 20, 'e');
+    const std::string chunk(1 << 16, 'n');
+    constexpr int kChunks = 512;  // a save of 32 MB
+
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(saveInChunks(path, chunk, kChunks));
+    const auto saveTime = std::chrono::steady_clock::now() - started;
+    const std::string saved = kit::readFile(path);
+
+    std::mt19937 random(12);
+    std::uniform_int_distribution<std::int64_t> killAfter(0, saveTime.count() * 2);
+    int killedBeforeTheEnd = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(writeFileAtomically(path, earlier));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(saveInChunks(path, chunk, kChunks) ? 0 : 1);
+
+        std::this_thread::sleep_for(std::chrono::steady_clock::duration(killAfter(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        const std::string found = kit::readFile(path);
+        const bool killed = WIFSIGNALED(status);
+        EXPECT_TRUE(found == earlier || found == saved) << found.size() << " bytes";
+        EXPECT_TRUE(killed || found == saved);
+        killedBeforeTheEnd += killed && found == earlier;
+    }
+    EXPECT_GT(killedBeforeTheEnd, 0) << "no kill came during a save";
 }
 
 }  // namespace

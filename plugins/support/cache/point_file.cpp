@@ -5,7 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 #include "foundation/files/atomic_file.h"
 
@@ -13,8 +16,12 @@ namespace {
 
 constexpr int kManualOuterMask = 33282;
 
-QVector3D vectorFrom(const QJsonValue& json) {
-    return QVector3D(json["x"].toDouble(), json["y"].toDouble(), json["z"].toDouble());
+/// Nothing where a coordinate lies beyond the range of a float.
+std::optional<QVector3D> vectorFrom(const QJsonValue& json) {
+    const double x = json["x"].toDouble(), y = json["y"].toDouble(), z = json["z"].toDouble();
+    const auto fits = [](double value) { return std::abs(value) <= std::numeric_limits<float>::max(); };
+    if (!fits(x) || !fits(y) || !fits(z)) return std::nullopt;
+    return QVector3D(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }
 
 QJsonObject toJson(const QVector3D& v) { return {{"x", v.x()}, {"y", v.y()}, {"z", v.z()}}; }
@@ -41,8 +48,13 @@ bool readPointFile(const QString& path, std::vector<QVector3D>& points, std::vec
     }
     for (const QJsonValue point : document.array()) {
         if (!point.isObject()) continue;
-        normals.push_back(vectorFrom(point["Normal"]));
-        points.push_back(vectorFrom(point["Pos"]));
+        const std::optional<QVector3D> normal = vectorFrom(point["Normal"]), position = vectorFrom(point["Pos"]);
+        if (!normal || !position) {
+            qWarning() << "A support point lies beyond reach in" << path;
+            continue;
+        }
+        normals.push_back(*normal);
+        points.push_back(*position);
     }
     return true;
 }

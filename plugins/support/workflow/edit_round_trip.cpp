@@ -1,8 +1,8 @@
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
+#include "host/files/user_files.h"
 #include "host/kernel/folders.h"
 #include "host/scene/model_selector.h"
 #include "host/supports/support_models.h"
@@ -21,8 +21,7 @@ bool readResultPoints(ModelN& result, std::vector<QVector3D>& points, std::vecto
     const QString path = CacheFiles(cacheBaseName(&result)).points;
     const QByteArray kept = result.modelNData()->origin->supportPoints;
     if (!QFileInfo::exists(path) && !kept.isEmpty() && mkMutiDir(supportCacheFolder())) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(kept);
+        orbit_kernel::writeSmallFile(path, kept);  // a failure shows as a result without points
     }
     return readPointFile(path, points, normals);
 }

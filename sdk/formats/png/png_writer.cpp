@@ -4,8 +4,8 @@
 #include <zlib.h>
 
 #include <csetjmp>
-#include <fstream>
 
+#include "foundation/files/atomic_file.h"
 #include "foundation/huge_pages.h"
 #include "sdk/request/sdk_error.h"
 
@@ -37,7 +37,7 @@ int colourTypeOf(std::uint8_t pixelLength) {
 }
 
 /// False when libpng gives up. It does that by a long jump, so nothing in here may need a destructor.
-bool encode(const Encoder& encoder, const PngData& image, bool alphaFirst, std::ostream& out) {
+bool encode(const Encoder& encoder, const PngData& image, bool alphaFirst, AtomicFile& out) {
     if (setjmp(png_jmpbuf(encoder.png))) return false;
 
     png_set_write_fn(encoder.png, &out, writeCallBack, [](png_structp) {});
@@ -58,8 +58,7 @@ bool encode(const Encoder& encoder, const PngData& image, bool alphaFirst, std::
 }  // namespace
 
 void writeCallBack(png_struct_def* png, unsigned char* data, std::size_t length) {
-    static_cast<std::ostream*>(png_get_io_ptr(png))
-        ->write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
+    static_cast<AtomicFile*>(png_get_io_ptr(png))->write(data, length);
 }
 
 PngWriter::PngWriter(unsigned columns, unsigned rows, ImageType type) : imageType(type) {
@@ -72,16 +71,15 @@ PngWriter::PngWriter(unsigned columns, unsigned rows, ImageType type) : imageTyp
 }
 
 void PngWriter::save(const std::string& path) const {
-    std::ofstream file(path, std::ios::binary);
-    if (!file) throw sdkError("file open error : " + path);
+    AtomicFile file(path);
+    if (!file.good()) throw sdkError("file open error : " + path);
 
     const Encoder encoder;
     if (!encoder.png) throw sdkError("png_create_write_struct error");
     if (!encoder.info) throw sdkError("png_create_info_struct error");
     if (!encode(encoder, *this, imageType == ImageType::Argb, file)) throw sdkError("setjmp(png_jmpbuf()) error");
 
-    file.close();
-    if (!file) throw sdkError("file write error : " + path);
+    if (!file.commit()) throw sdkError("file write error : " + path);
 }
 
 }  // namespace qel

@@ -26,7 +26,7 @@ public:
     /// All pixels are 0. Throws `std::runtime_error` for a side of 0 and for an unknown type.
     PngWriter(unsigned columns, unsigned rows, ImageType type);
 
-    /// Throws `std::runtime_error` unless the whole file was written; it may then be left incomplete.
+    /// Throws `std::runtime_error` unless the whole file was written; what stood at the path is then kept.
     void save(const std::string& path) const;
 
 private:

@@ -93,9 +93,9 @@ void visitKeys(Record& record, const Visit& visit) {
     visit("general", "crossCollisionDetection", general.crossCollisionDetection);
 }
 
-void readField(const Json::Value& value, double& number) { number = value.asFloat(); }
+void readField(const Json::Value& value, double& number) { number = floatOf(value); }
 void readField(const Json::Value& value, bool& flag) { flag = value.asBool(); }
-void readField(const Json::Value& value, bool& flag, FlagAsNumber) { flag = value.asFloat() != 0; }
+void readField(const Json::Value& value, bool& flag, FlagAsNumber) { flag = floatOf(value) != 0; }
 template <const auto& Names>
 void readField(const Json::Value& value, settings::Choice<Names>& choice) {
     choice.choose(value.asString());
@@ -119,14 +119,21 @@ void readRecord(Record& record, const std::string& path) {
     // A section is looked up, and reported when missing, just before its first key.
     std::string section;
     const Json::Value* sectionValue = nullptr;
-    visitKeys(record, [&](const char* sectionName, const char* key, auto& field, auto... reading) {
+    Record read = record;
+    visitKeys(read, [&](const char* sectionName, const char* key, auto& field, auto... reading) {
         if (section != sectionName) {
             section = sectionName;
             sectionValue = &memberOrLog(*root, sectionName, section);
         }
         const Json::Value& value = memberOrLog(*sectionValue, key, "this->" + section + "Setting." + key);
-        if (!value.isNull()) readField(value, field, reading...);
+        if (value.isNull()) return;
+        try {
+            readField(value, field, reading...);
+        } catch (const std::range_error& error) {
+            throw std::range_error(section + '.' + key + ": " + error.what());
+        }
     });
+    record = read;
 }
 
 template <class Record>

@@ -11,8 +11,9 @@ namespace qel {
 /// The user's choices for a support run: plain data, for one thread. Every value starts at zero.
 class SupportSettingsBase {
 public:
-    /// Takes over the values that the file holds, and logs the keys that it lacks. Throws `std::runtime_error`, with
-    /// nothing changed, when the file cannot be read or parsed, and `Json::LogicError` at a value of the wrong kind.
+    /// Takes over the values that the file holds, to float precision, and logs the keys that it lacks. Throws, with
+    /// nothing changed, `std::runtime_error` when the file cannot be read or parsed or a number lies beyond the range
+    /// of a float (the text names its key), and `Json::LogicError` at a value of the wrong kind.
     virtual void readSupportSettingFromJson(const std::string& path) = 0;
     /// Creates missing folders. Throws `std::runtime_error` and keeps the earlier file when it cannot write.
     virtual void saveSupportSeting2Json(const std::string& path) const = 0;

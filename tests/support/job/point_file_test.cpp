@@ -42,7 +42,8 @@ TEST_F(PointFile, BothKindsSurviveTheFile) {
 
 TEST_F(PointFile, DropsBadElementsAndKeepsTheRest) {
     kit::writeFile(path, R"([null, 5, {"Normal": {"z": -1}}, {"Pos": {"x": 1e60}}, {"Pos": {"x": 1}, "Normal": 3},
-        {"Pos": {"x": 1}, "outerMask": 1e30}, {"Pos": {"y": 4}, "successFlag": true}])");
+        {"Pos": {"x": 1}, "outerMask": 1e30}, {"Pos": {"x": 1}, "upThick": -4e38}, {"Pos": {"x": 1}, "Normal": {"y": 4e38}},
+        {"Pos": {"y": 4}, "successFlag": true}])");
     ASSERT_TRUE(job.supportJsonRead(manual, automatic));
     ASSERT_EQ(manual.size(), 1u);
     EXPECT_EQ(manual[0].mPos, FVector3D(0, 4, 0));

@@ -212,6 +212,19 @@ TEST_F(Settings, FailuresAreReportedAndKeepTheFile) {
     for (const char* wrongKind : {"[1]", R"({"top": 1})", R"({"top": {"touchDepth": "deep"}})"}) {
         EXPECT_THROW(read<Pro>(wrongKind), Json::LogicError) << wrongKind;
     }
+    // Beyond a float a number would become infinite. A refused file changes nothing, even what it read before.
+    const Pro earlier = read<Pro>(kProFile);
+    for (const char* tooLarge : {R"({"top": {"touchDepth": 0.5, "touchDiameter": 1e39}})",
+                                 R"({"top": {"touchDepth": 0.5}, "general": {"supportCrossEnable": -1e300}})"}) {
+        Pro refused = earlier;
+        kit::writeFile(path, tooLarge);
+        EXPECT_THAT([&] { refused.readSupportSettingFromJson(path); },
+                    ThrowsMessage<std::range_error>(HasSubstr("a number is out of range")))
+            << tooLarge;
+        EXPECT_EQ(refused.topSetting.touchDepth, earlier.topSetting.touchDepth);
+    }
+    EXPECT_THAT([&] { read<Pro>(R"({"top": {"touchDiameter": 1e39}})"); },
+                ThrowsMessage<std::range_error>(HasSubstr("top.touchDiameter")));
 
     kit::writeFile(path, "earlier");
     {

@@ -55,6 +55,9 @@ TEST(PointFile, ReadingSkipsWhatIsNoPointAndRefusesWhatIsNoList) {
         std::size_t points;
     } cases[] = {
         {"mixed", R"([{"Pos": {"x": 1, "y": 2, "z": 3}}, 4, "five", {"Normal": {"z": -1}}])", true, 2},
+        {"beyond a float", R"([{"Pos": {"x": 1, "y": 2, "z": 3}}, {"Pos": {"x": 1e39}}, {"Normal": {"z": -1}},
+                               {"Pos": {"z": -1e300}}, {"Normal": {"y": 4e38}}])",
+         true, 2},
         {"the generator's none", "null\n", true, 0},
         {"an object", R"({"Pos": {}})", false, 0},
         {"broken", "[{", false, 0},
