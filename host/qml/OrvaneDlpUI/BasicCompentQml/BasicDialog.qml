@@ -61,6 +61,7 @@ T.Popup {
 
         BasicLabel {
             id: heading
+            objectName: "dialogTitle"
             anchors { left: parent.left; leftMargin: dialog.rim; right: closeButton.left }
             height: Constants.px(48)
             text: dialog.title
