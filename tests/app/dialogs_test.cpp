@@ -186,6 +186,9 @@ TEST_F(Dialogs, ArabicMirrorsTheWindowAndEnglishPutsItBack) {
     EXPECT_GE(extent("dialogTitle").left(), extent("dialogClose").right());
     screenshot("preferences_ar");
     click("dialogClose");
+    restart();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    expectOrder(/*mirrored=*/true);
 
     clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_en"});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
