@@ -163,6 +163,9 @@ T.ApplicationWindow {
         kernelUI.setCurViewState(curState)
     }
 
+    // Mirrors the whole window, dialogs and menus included, for a language written from right to left.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     title: buildInfo.softwareName
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowMinimizeButtonHint
     color: Constants.window
@@ -285,12 +288,12 @@ T.ApplicationWindow {
         }
         TopToolBar {
             id: topToolBar
-            width: glItem.width
+            anchors { left: glItem.left; right: glItem.right }
             visible: mainWindow.preparing
         }
         LeftToolBar {
             id: leftToolBar
-            x: Constants.margin
+            anchors { left: glItem.left; leftMargin: Constants.margin }
             y: topToolBar.height + Constants.margin
             visible: mainWindow.preparing
             enabled: Constants.bLeftToolBarEnabled
@@ -308,7 +311,7 @@ T.ApplicationWindow {
             visible: mainWindow.platformModels
         }
         InfoBox {
-            anchors { left: parent.left; bottom: parent.bottom; margins: Constants.px(16) }
+            anchors { left: glItem.left; bottom: parent.bottom; margins: Constants.px(16) }
         }
         LcdUsageScale {
             anchors { horizontalCenter: glItem.horizontalCenter; bottom: parent.bottom; bottomMargin: Constants.px(16) }
@@ -323,8 +326,7 @@ T.ApplicationWindow {
             onLoaded: item.closeRequested.connect(() => Qt.callLater(leftToolBar.closePanel))
         }
         Loader {
-            x: Constants.margin
-            y: Constants.margin
+            anchors { left: glItem.left; top: parent.top; margins: Constants.margin }
             source: mainWindow.curState === WorkFlow.Layout ? "qrc:/kernel/qml/LayoutPanel.qml" : ""
             onLoaded: item.closeVisible = false
         }

@@ -1,6 +1,7 @@
 #include "host/settings/translator.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSettings>
 
@@ -53,6 +54,8 @@ void Translator::install(const QString& code) {
     m_language = code;
     QCoreApplication::removeTranslator(&m_chosen);
     if (m_chosen.load(":/translations/" + code + ".qm")) QCoreApplication::installTranslator(&m_chosen);
+    // The window mirrors for a language written from right to left.
+    QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
 }
 
 }  // namespace orbit_kernel

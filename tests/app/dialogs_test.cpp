@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -155,6 +156,43 @@ TEST_F(Dialogs, AChosenLanguageTakesEffectAtOnceAndStaysAfterARestart) {
 
     restart();
     EXPECT_EQ(textOf("fileMenu"), "Datei");
+}
+
+TEST_F(Dialogs, ArabicMirrorsTheWindowAndEnglishPutsItBack) {
+    // Each pair stands left to right in English: the title bar, both tool bars, the work flow, the side panel.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"fileMenu", "windowClose"}, {"tool_move", "gLQuickItem"}, {"tool_open", "tool_save"},
+        {"step0", "step1"},          {"gLQuickItem", "next"},
+    };
+    const auto extent = [this](const char* name) {
+        QQuickItem* found = item(name);
+        return found->mapRectToScene(found->boundingRect());
+    };
+    const auto centreX = [&](const char* name) { return extent(name).center().x(); };
+    const auto expectOrder = [&](bool mirrored) {
+        for (const auto& [first, second] : pairs)
+            EXPECT_EQ(centreX(first) > centreX(second), mirrored) << first << " and " << second;
+    };
+    clickThrough({"fileMenu", "standardModel", "standardCube"});
+    expectOrder(/*mirrored=*/false);
+
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_ar"});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    expectOrder(/*mirrored=*/true);
+    // What was covered before takes no click: the left tool bar, the title of a dialog.
+    click("tool_rotate");
+    EXPECT_TRUE(isShown("rotateX"));
+    clickThrough({"moreMenu", "helpMenu", "preferences"});
+    EXPECT_GE(extent("dialogTitle").left(), extent("dialogClose").right());
+    screenshot("preferences_ar");
+    click("dialogClose");
+    restart();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    expectOrder(/*mirrored=*/true);
+
+    clickThrough({"moreMenu", "helpMenu", "languageMenu", "language_en"});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    expectOrder(/*mirrored=*/false);
 }
 
 TEST_F(Dialogs, TheAboutBoxShowsOnlyWhatTheEditionHasATextFor) {

@@ -21,7 +21,7 @@ T.Popup {
 
     objectName: "jobStatusBar"
     parent: T.Overlay.overlay
-    x: Math.round((glItem.width - width) / 2)
+    x: glItem.x + Math.round((glItem.width - width) / 2)
     y: mainWindow.height - height - Constants.px(28)
     z: 100
     width: Constants.px(420)

@@ -81,7 +81,7 @@ BasicDialog {
                     id: search
                     objectName: "printerSearch"
                     implicitWidth: Constants.px(300)
-                    rightPadding: Constants.controlHeight
+                    endPadding: Constants.controlHeight
                     placeholderText: qsTr("Printer Name")
                     onAccepted: dialog.filter(text)
 

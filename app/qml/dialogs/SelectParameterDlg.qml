@@ -127,7 +127,7 @@ BasicDialog {
                 IconButton { objectName: "resetProfile"; iconName: "reset"; text: qsTr("Reset"); onClicked: dialog.printers.resetEditProfile() }
                 IconButton { objectName: "exportProfile"; iconName: "save"; text: qsTr("Save As"); onClicked: dialog.printers.exportProfile() }
                 Spacer {}
-                LinkButton { objectName: "moreParameters"; text: dialog.more ? "<<" : qsTr("More Param"); onClicked: dialog.more = !dialog.more }
+                LinkButton { objectName: "moreParameters"; text: dialog.more ? (LayoutMirroring.enabled ? ">>" : "<<") : qsTr("More Param"); onClicked: dialog.more = !dialog.more }
             }
             BasicButton {
                 objectName: "parametersNext"

@@ -57,7 +57,7 @@ BasicDialog {
         BasicTextField {
             id: search
             objectName: "addressSearch"
-            rightPadding: Constants.controlHeight
+            endPadding: Constants.controlHeight
             placeholderText: qsTr("   Ip Address")
             onAccepted: cwModel.fiterPrinterFromIp(text)
 

@@ -38,7 +38,7 @@ Rectangle {
     }
     Row {
         id: leading
-        x: Constants.px(14)
+        anchors { left: parent.left; leftMargin: Constants.px(14) }
         height: parent.height
         spacing: Constants.gap
 
@@ -49,7 +49,15 @@ Rectangle {
             sourceSize: Qt.size(width, height)
             source: mainWindow.buildInfo.softwareLogo
         }
-        BasicLabel { height: parent.height; rightPadding: Constants.gap; text: mainWindow.buildInfo.softwareName; font: Constants.strongFont }
+        BasicLabel {
+            readonly property int room: Constants.gap  // before the menus
+
+            height: parent.height
+            leftPadding: bar.LayoutMirroring.enabled ? room : 0
+            rightPadding: bar.LayoutMirroring.enabled ? 0 : room
+            text: mainWindow.buildInfo.softwareName
+            font: Constants.strongFont
+        }
         MainMenuBar {
             id: menus
             anchors.verticalCenter: parent.verticalCenter
@@ -60,11 +68,13 @@ Rectangle {
     WorkFlowBar {
         id: workFlowBar
 
-        readonly property real leftLimit: leading.x + leading.width + Constants.margin
+        // Measured from the side where the title begins, which is the right one in a mirrored window.
+        readonly property real startLimit: leading.anchors.leftMargin + leading.width + Constants.margin
+        readonly property real fromStart: Math.max(startLimit, Math.round((bar.width - width) / 2))
 
-        x: Math.max(leftLimit, Math.round((bar.width - width) / 2))
+        x: bar.LayoutMirroring.enabled ? bar.width - width - fromStart : fromStart
         anchors.verticalCenter: parent.verticalCenter
-        compact: leftLimit + fullWidth > windowButtons.x
+        compact: startLimit + fullWidth > bar.width - windowButtons.width
         enabled: Constants.bMainwindowEnabled
         laterStepsEnabled: mainWindow.platformModels
     }

@@ -28,7 +28,7 @@ BasicListView {
             objectName: "printer" + index
             width: parent.width
             height: list.rowHeight
-            rightPadding: Constants.px(36)
+            endPadding: Constants.px(36)
             alignment: Text.AlignLeft
             text: list.printers.convertToDisplayName(modelData)
             checked: index === list.printers.currentVisualIndex

@@ -37,5 +37,5 @@ Rectangle {
             onConfigurationExportRequested: printerPanel.item.importTextOrExportText(receiver, 2)
         }
     }
-    Divider { height: parent.height }
+    Divider { anchors.left: parent.left; height: parent.height }  // on the side of the view
 }

@@ -13,7 +13,7 @@ BasicTextField {
     echoMode: eye.checked ? TextInput.Normal : TextInput.Password
     passwordCharacter: "*"
     placeholderText: qsTr("password")
-    rightPadding: Constants.controlHeight
+    endPadding: Constants.controlHeight
     // Also when the user clicks elsewhere, so that a password on show is always the one in use.
     onEditingFinished: if (text !== token) entered(text)
     Keys.onReturnPressed: entered(text)

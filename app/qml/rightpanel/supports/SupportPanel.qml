@@ -347,7 +347,9 @@ Item {
     AdvancedSupportPanel {
         id: advanced
         parent: mainWindow.contentItem
-        x: panel.mapToItem(parent, 0, 0).x - width - Constants.gap
+        // Beside the panel, on the side of the view.
+        x: LayoutMirroring.enabled ? panel.mapToItem(parent, panel.width, 0).x + Constants.gap
+                                   : panel.mapToItem(parent, 0, 0).x - width - Constants.gap
         y: panel.mapToItem(parent, 0, 0).y
         visible: false
         editable: panel.bisdefault

@@ -17,13 +17,16 @@ T.Button {
     hoverEnabled: true
     opacity: enabled ? 1 : Constants.disabledOpacity
 
+    // The icon comes before the text, which is on its right in a mirrored button.
     contentItem: Item {
+        readonly property real start: Math.round((width - glyph.room - label.width) / 2)
+
         Icon {
             id: glyph
 
             readonly property int room: name ? width + (button.text ? Constants.gap : 0) : 0
 
-            x: Math.round((parent.width - room - label.width) / 2)
+            x: button.mirrored ? parent.start + label.width + room - width : parent.start
             anchors.verticalCenter: parent.verticalCenter
             name: button.iconName
             color: button.ink
@@ -31,7 +34,7 @@ T.Button {
         }
         BasicLabel {
             id: label
-            x: glyph.x + glyph.room
+            x: button.mirrored ? parent.start : parent.start + glyph.room
             width: Math.min(Math.ceil(implicitWidth), parent.width - glyph.room)
             height: parent.height
             text: button.text

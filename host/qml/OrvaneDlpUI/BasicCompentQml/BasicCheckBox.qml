@@ -6,13 +6,17 @@ import OrvaneDlpUI 1.0
 T.CheckBox {
     id: box
 
-    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding
+    readonly property real room: indicator.width + (text ? Constants.gap : 0)
+
+    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
     implicitHeight: Math.max(Constants.px(24), implicitContentHeight)
-    leftPadding: indicator.width + (text ? Constants.gap : 0)
+    leftPadding: mirrored ? 0 : room
+    rightPadding: mirrored ? room : 0
     hoverEnabled: true
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     indicator: Rectangle {
+        x: box.mirrored ? box.width - width : 0
         y: Math.round((box.height - height) / 2)
         width: Constants.px(16)
         height: width

@@ -8,8 +8,8 @@ T.ComboBox {
 
     implicitWidth: Constants.px(120)
     implicitHeight: Constants.controlHeight
-    leftPadding: Constants.gap
-    rightPadding: Constants.px(26)
+    leftPadding: mirrored ? Constants.px(26) : Constants.gap
+    rightPadding: mirrored ? Constants.gap : Constants.px(26)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
@@ -17,7 +17,7 @@ T.ComboBox {
     background: FieldFrame { focused: box.visualFocus || box.popup.visible }
     contentItem: BasicLabel { text: box.displayText }
     indicator: Icon {
-        x: box.width - width - Constants.px(6)
+        x: box.mirrored ? Constants.px(6) : box.width - width - Constants.px(6)
         y: Math.round((box.height - height) / 2)
         name: "chevron-down"
         size: Constants.px(16)

@@ -61,8 +61,8 @@ T.Popup {
 
         BasicLabel {
             id: heading
-            x: dialog.rim
-            width: closeButton.x - x
+            objectName: "dialogTitle"
+            anchors { left: parent.left; leftMargin: dialog.rim; right: closeButton.left }
             height: Constants.px(48)
             text: dialog.title
             font: Constants.titleFont

@@ -13,8 +13,11 @@ T.MenuItem {
     objectName: subMenu ? subMenu.objectName : action ? action.objectName : ""
     implicitWidth: offered ? Math.ceil(implicitContentWidth) + leftPadding + rightPadding : 0
     implicitHeight: offered ? Constants.controlHeight : 0
-    leftPadding: Constants.px(10)
-    rightPadding: keysLabel.implicitWidth + Constants.px(40)
+    readonly property int startRoom: Constants.px(10)
+    readonly property real endRoom: keysLabel.implicitWidth + Constants.px(40)
+
+    leftPadding: mirrored ? endRoom : startRoom
+    rightPadding: mirrored ? startRoom : endRoom
     visible: offered
     hoverEnabled: true
     opacity: enabled ? 1 : Constants.disabledOpacity
@@ -24,14 +27,14 @@ T.MenuItem {
 
     BasicLabel {
         id: keysLabel
-        anchors { right: parent.right; rightMargin: item.leftPadding; verticalCenter: parent.verticalCenter }
+        anchors { right: parent.right; rightMargin: item.startRoom; verticalCenter: parent.verticalCenter }
         text: item.keys
         font: Constants.smallFont
         color: Constants.dimText
     }
     Icon {
         anchors { right: parent.right; rightMargin: Constants.px(6); verticalCenter: parent.verticalCenter }
-        name: item.subMenu ? "chevron-right" : item.marked ? "check" : ""
+        name: item.subMenu ? (item.mirrored ? "chevron-left" : "chevron-right") : item.marked ? "check" : ""
         size: Constants.px(14)
         color: item.marked ? Constants.accentText : Constants.dimText
     }

@@ -13,6 +13,13 @@ T.ProgressBar {
         radius: height / 2
         color: Constants.controlHover
 
-        Rectangle { width: bar.position * parent.width; height: parent.height; radius: parent.radius; color: Constants.accent }
+        // Fills from the start of the line, the right in a mirrored window.
+        Rectangle {
+            anchors.left: parent.left
+            width: bar.position * parent.width
+            height: parent.height
+            radius: parent.radius
+            color: Constants.accent
+        }
     }
 }

@@ -39,8 +39,9 @@ T.RangeSlider {
             color: Constants.controlHover
 
             Rectangle {
-                x: slider.first.position * parent.width
-                width: slider.second.position * parent.width - x
+                // A mirrored horizontal slider runs from the right.
+                x: (slider.horizontal && slider.mirrored ? 1 - slider.second.position : slider.first.position) * parent.width
+                width: (slider.second.position - slider.first.position) * parent.width
                 height: parent.height
                 color: Constants.accent
             }

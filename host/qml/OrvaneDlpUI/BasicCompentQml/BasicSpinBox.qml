@@ -32,7 +32,7 @@ BasicTextField {
     }
 
     implicitWidth: Constants.px(120)
-    rightPadding: width - unitLabel.x + Constants.px(2)
+    endPadding: (LayoutMirroring.enabled ? unitLabel.x + unitLabel.width : width - unitLabel.x) + Constants.px(2)
     validator: RegularExpressionValidator { regularExpression: /-?\d*[.,]?\d*/ }
     inputMethodHints: Qt.ImhFormattedNumbersOnly
 

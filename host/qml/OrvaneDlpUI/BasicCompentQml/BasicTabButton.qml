@@ -12,8 +12,12 @@ T.Button {
 
     implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
     implicitHeight: Constants.controlHeight
-    leftPadding: Constants.px(iconName ? 38 : 10)
-    rightPadding: Constants.px(10)
+    // Before the text, where the icon is.
+    property real startPadding: Constants.px(iconName ? 38 : 10)
+    property real endPadding: Constants.px(10)
+
+    leftPadding: mirrored ? endPadding : startPadding
+    rightPadding: mirrored ? startPadding : endPadding
     hoverEnabled: true
     opacity: enabled ? 1 : Constants.disabledOpacity
 
@@ -30,8 +34,7 @@ T.Button {
     }
 
     Icon {
-        x: Constants.px(10)
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: Constants.px(10); verticalCenter: parent.verticalCenter }
         name: tab.iconName
         color: tab.ink
     }

@@ -7,8 +7,12 @@ T.TextField {
 
     implicitWidth: Constants.px(200)
     implicitHeight: Constants.controlHeight
-    leftPadding: Constants.gap
-    rightPadding: Constants.gap
+    // At the end of the line, where a button may sit.
+    property real endPadding: Constants.gap
+
+    leftPadding: LayoutMirroring.enabled ? endPadding : Constants.gap
+    rightPadding: LayoutMirroring.enabled ? Constants.gap : endPadding
+    horizontalAlignment: TextInput.AlignLeft  // mirrored from the right, like labels
     verticalAlignment: TextInput.AlignVCenter
     font: Constants.font
     color: Constants.text
@@ -20,7 +24,9 @@ T.TextField {
     background: FieldFrame {}
 
     BasicLabel {
-        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        x: field.leftPadding
+        width: field.availableWidth
+        height: parent.height
         visible: !field.length && !field.preeditText
         text: field.placeholderText
         color: Constants.faintText

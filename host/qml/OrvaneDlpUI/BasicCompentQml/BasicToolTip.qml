@@ -2,14 +2,15 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import OrvaneDlpUI 1.0
 
-// Appears below its parent, or with `beside` to the right of it.
+// Appears below its parent, or with `beside` to the right of it (to the left in a mirrored window).
 T.ToolTip {
     id: tip
 
     property string detail
     property bool beside: false
 
-    x: !parent ? 0 : beside ? parent.width + Constants.margin : Math.round((parent.width - implicitWidth) / 2)
+    x: !parent ? 0 : !beside ? Math.round((parent.width - implicitWidth) / 2)
+                 : mirrored ? -implicitWidth - Constants.margin : parent.width + Constants.margin
     y: !parent ? 0 : beside ? Math.round((parent.height - implicitHeight) / 2) : parent.height + Constants.px(6)
     z: 200
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding

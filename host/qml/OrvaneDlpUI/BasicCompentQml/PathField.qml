@@ -15,7 +15,7 @@ BasicTextField {
 
     text: path
     readOnly: true
-    rightPadding: Constants.px(32)
+    endPadding: Constants.px(32)
     onReleased: browse()
 
     IconButton {

@@ -19,6 +19,7 @@ Flickable {
 
     ColumnLayout {
         id: column
+        x: view.LayoutMirroring.enabled ? Constants.margin : 0  // the scroll bar's room
         width: view.width - Constants.margin
         spacing: Constants.gap
     }

@@ -18,8 +18,8 @@ BasicListView {
         objectName: list.objectName + index
         width: list.width
         height: Constants.px(46)
-        leftPadding: Constants.px(44)
-        rightPadding: Constants.margin
+        leftPadding: mirrored ? Constants.margin : Constants.px(44)
+        rightPadding: mirrored ? Constants.px(44) : Constants.margin
         topPadding: Constants.px(7)
         hoverEnabled: true
         onClicked: list.chosen(modelData)
@@ -38,7 +38,7 @@ BasicListView {
             }
         }
 
-        Icon { x: Constants.px(11); anchors.verticalCenter: parent.verticalCenter; name: list.iconName; size: Constants.px(22); color: Constants.dimText }
+        Icon { anchors { left: parent.left; leftMargin: Constants.px(11); verticalCenter: parent.verticalCenter } name: list.iconName; size: Constants.px(22); color: Constants.dimText }
     }
 
     BasicLabel { anchors.centerIn: parent; visible: list.count === 0; text: qsTr("Nothing here yet"); color: Constants.faintText }
