@@ -28,8 +28,11 @@ protected:
         })");
         orbit_kernel::registerObject("Command.SupportWorkFlow", supportFlow);
         clickThrough({"fileMenu", "standardModel", "standardCube"});
+        beforeOpening();
         evaluate("mainWindow.requestMenuDialog(null, 'OnePicePrint')");
     }
+    /// The dialog is modal, so whatever the user sets around it is set before it opens.
+    virtual void beforeOpening() {}
 
     int state() { return window().property("curState").toInt(); }
     QString calls() { return supportFlow->property("calls").toString(); }
@@ -89,8 +92,12 @@ TEST_F(OnePiece, AFailedExportShowsWhyInsteadOfCompletion) {
     EXPECT_TRUE(sliceFiles().isEmpty());
 }
 
-TEST_F(OnePiece, TheStepTextsSpeakTheChosenLanguage) {
-    orbit_kernel::registeredObject("Translator")->setProperty("language", "de");
+class OnePieceInGerman : public OnePiece {
+protected:
+    void beforeOpening() override { orbit_kernel::registeredObject("Translator")->setProperty("language", "de"); }
+};
+
+TEST_F(OnePieceInGerman, TheStepTextsSpeakTheChosenLanguage) {
     clickThrough({"stepSupport", "stepPlatform", "onePieceStart"});
     ASSERT_TRUE(awaitStep("Export abgeschlossen!")) << textOf("onePieceStep").toStdString();
     screenshot("one_piece_de");
