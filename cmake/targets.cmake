@@ -34,9 +34,6 @@ function(vesta_folder deliverable)
     if(NOT TARGET ${deliverable})
         add_library(${deliverable} SHARED)
         set_target_properties(${deliverable} PROPERTIES LINKER_LANGUAGE CXX)
-        # A library calls its own functions, never a namesake elsewhere in the process: the plug-in's QML parameter
-        # object and the engine's support parameters are both `SupportPara`, and each must destroy its own kind.
-        target_link_options(${deliverable} PRIVATE $<$<PLATFORM_ID:Linux>:LINKER:-Bsymbolic-functions>)
         set_property(GLOBAL APPEND PROPERTY VESTA_DELIVERABLES ${deliverable})
     endif()
     target_sources(${deliverable} PRIVATE $<TARGET_OBJECTS:${name}>)
