@@ -1,7 +1,6 @@
 #include "host/network/printer_network.h"
 
 #include <QSettings>
-#include <QUdpSocket>
 
 #include "host/network/tcp_printer.h"
 #include "host/network/web_socket_printer.h"
@@ -16,13 +15,6 @@ namespace {
 constexpr char kPortKey[] = "Network/printerPort";
 constexpr std::chrono::seconds kPollInterval{1};
 constexpr int kPollsPerScan = 5;
-
-/// Printers reply to the port that the query names, so each running application can have its own.
-int freeUdpPort() {
-    QUdpSocket probe;
-    probe.bind(QHostAddress::Any);
-    return probe.localPort();
-}
 
 }  // namespace
 
@@ -90,7 +82,8 @@ void PrinterNetwork::query(const QHostAddress& address) {
 
 BasicUdpScan& PrinterNetwork::scanner() {
     if (!m_scanner) {
-        m_scanner = std::make_unique<BasicUdpScan>(freeUdpPort());
+        // Printers reply to the port that the query names, so each running application has a port of its own.
+        m_scanner = std::make_unique<BasicUdpScan>(0);
         m_scanner->socketBind();
         connect(m_scanner.get(), &BasicUdpScan::signalPrinterMsg, this, &PrinterNetwork::admit);
     }

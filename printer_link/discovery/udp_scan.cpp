@@ -43,8 +43,12 @@ bool BasicUdpScan::socketBind() {
     qDebug() << "states =" << static_cast<int>(m_receiveSocket->state());
     if (m_receiveSocket->state() == QAbstractSocket::BoundState) return true;
 
-    const bool bound =
-        m_receiveSocket->bind(QHostAddress::Any, static_cast<quint16>(m_port), QUdpSocket::ReuseAddressHint);
+    // Port 0 takes a port that no other socket holds. Probing for one and binding it after, with the address shared,
+    // can give two applications one port, and then only one of them hears the printers.
+    const bool bound = m_port == 0 ? m_receiveSocket->bind(QHostAddress::Any, 0, QUdpSocket::DontShareAddress)
+                                   : m_receiveSocket->bind(QHostAddress::Any, static_cast<quint16>(m_port),
+                                                           QUdpSocket::ReuseAddressHint);
+    if (bound) m_port = m_receiveSocket->localPort();
     if (!bound) qDebug() << "UDP port not bound successfully:  " << m_receiveSocket->errorString();
     qDebug() << "socketBind() status =" << bound;
     return bound;

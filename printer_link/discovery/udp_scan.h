@@ -27,7 +27,7 @@ class BasicUdpScan : public AbstractUdpScan {
     Q_OBJECT
 
 public:
-    /// Printers are asked to reply to `port`.
+    /// Printers are asked to reply to `port`; with 0, to a free port that `socketBind` takes.
     explicit BasicUdpScan(int port, QObject* parent = nullptr);
 
     bool socketBind();

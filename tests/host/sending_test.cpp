@@ -192,14 +192,24 @@ TEST_F(Sending, AnOlderPrinterGetsTheFileOverTcp) {
     QTcpServer server;
     ASSERT_TRUE(requests.bind(QHostAddress::AnyIPv4, discovery::kPrinterUdpPort));
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, discovery::kPrinterTcpPort));
-    quint16 replyPort = 0;
+    // Other applications on this machine may scan too: each is answered at the port that its own query named.
+    QHash<quint16, quint16> replyPorts;
     QObject::connect(&requests, &QUdpSocket::readyRead, [&] {
-        const QByteArrayList fields = requests.receiveDatagram().data().split('\t');
-        if (fields.size() > 1) replyPort = fields[1].toUShort();
-        requests.writeDatagram(fields.size() > 1 ? "20001\tunit\tOld" : "20010", QHostAddress::LocalHost, replyPort);
+        const QNetworkDatagram datagram = requests.receiveDatagram();
+        const QByteArrayList fields = datagram.data().split('\t');
+        if (fields.size() > 1) replyPorts[datagram.senderPort()] = fields[1].toUShort();
+        const quint16 replyPort = replyPorts.value(datagram.senderPort());
+        if (replyPort != 0) {
+            requests.writeDatagram(fields.size() > 1 ? "20001\tunit\tOld" : "20010", QHostAddress::LocalHost,
+                                   replyPort);
+        }
     });
     table.refreshWifiList(false);
-    ASSERT_TRUE(kit::runUntil([&] { return table.rowCount() == 1; }));
+    ASSERT_TRUE(kit::runUntil([&] { return table.rowCount() == 1; })) << [&] {
+        QStringList found;
+        for (const PrinterDevice* each : network.devices()) found << each->announcement().toString();
+        return found.join("; ").toStdString() + "\n" + log.text().right(4000).toStdString();
+    }();
 
     send(soundFile(100'000));
     ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));

@@ -132,6 +132,25 @@ TEST_F(UdpWireTest, ReplyToAQueryBeforeTheFirstScanDoesNotDeafenIt) {
     EXPECT_TRUE(waitForEvents(2));
 }
 
+TEST(UdpScanOwnPort, WithPortZeroTakesAPortThatNoOtherSocketShares) {
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    const kit::FixedPortsLock turn;
+    QUdpSocket printer;
+    ASSERT_TRUE(printer.bind(QHostAddress::AnyIPv4, 45454));
+    BasicUdpScan scan(0);
+    ASSERT_TRUE(scan.socketBind());
+    scan.scanPrinter();
+    ASSERT_TRUE(kit::runUntil([&] { return printer.hasPendingDatagrams(); }));
+    const QList<QByteArray> query = printer.receiveDatagram().data().split('\t');
+    ASSERT_EQ(query.size(), 2);
+    const quint16 port = query[1].toUShort();
+    EXPECT_NE(port, 0);
+
+    // An application that asked for the same port, as another running one might, must not get it.
+    QUdpSocket intruder;
+    EXPECT_FALSE(intruder.bind(QHostAddress::Any, port, QUdpSocket::ReuseAddressHint));
+}
+
 TEST(InterfaceList, BroadcastAddressesSkipIncompleteEntries) {
     const auto ipv4 = [](const char* text) {
         sockaddr_in address{};
