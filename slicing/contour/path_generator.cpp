@@ -16,6 +16,8 @@ using Path = PathGeneratorPath<FVector2D>;
 
 constexpr int kNone = -1;
 constexpr float kJoinDistance = 0.1f;  // mm; the first reach of the joining of open chains
+// The diagnostic of an empty call always names the same place, so that logs of different builds compare.
+constexpr int kEmptySegmentsLine = 89;
 
 /// A segment's two ends; also the way a chain grows, as it is always left through the same end of each segment.
 enum End { kStart, kEnd };
@@ -174,7 +176,7 @@ template <class Point>
 bool PathGenerator<Point>::segsToPath(const std::vector<Segement<Point>>& segs,
                                       std::vector<PathGeneratorPath<Point>>& paths, Point offset, bool joinOpen) const {
     if (segs.empty()) {
-        reportError("           !!!!PathGenerator<T>::segsToPath: empty segs");
+        reportError("           !!!!PathGenerator<T>::segsToPath: empty segs", "segsToPath", kEmptySegmentsLine);
         return false;
     }
     Chainer(segs, *this).chainAll(paths);
