@@ -19,6 +19,7 @@ constexpr qel::ProgressBase::ProgressType kLoadingProgress = 4;
 constexpr std::size_t kProgressSteps = 20;
 constexpr std::size_t kFewestFacetsWithProgress = 2020;
 constexpr double kLargestSize = 1e20;  // mm
+constexpr int kLoadErrorTag = 210;     // the fixed place that a load error names, whatever the source line
 
 /// The store drops every triangle that is not finite. With a NaN that is wanted; any other makes the model endless.
 bool makesModelInfinite(const FVector3D* tri) {
@@ -119,7 +120,7 @@ int STLMeshLoad::load(const char* path, TriModelBase* model, qel::ProgressBase* 
 
     const int result = model ? readInto(path, *model, progress, process) : kBadData;
     if (result != kSuccess) {
-        reportError("load Error Status = value = " + std::to_string(result));
+        reportError("load Error Status = value = " + std::to_string(result), "load", kLoadErrorTag);
         return result;
     }
     printLine("index Count = " + std::to_string(model->getVertexIndexCount(VertexElement::AnyStatus)));
