@@ -92,6 +92,7 @@ void ColumnPreproOp::init(const std::vector<ModelBase*>& newModels, float column
 
 void ColumnPreproOp::clear() {
     models.clear();
+    colBase.clear();
     origins.clear();
     bounds.clear();
     startCells.clear();

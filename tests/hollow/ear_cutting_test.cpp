@@ -52,6 +52,27 @@ TEST(EarCutting, TiesGoToTheLastCornerAndThenShortEdgesWin) {
     EXPECT_EQ(indices, (std::vector{12, 13, 10, 10, 11, 12}));
 }
 
+TEST(EarCutting, WithVertexNormalsAnEarIsDroppedOrItsNormalHandedOnToTheCornerBefore) {
+    const Points square = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    const std::vector<int> ids = {10, 11, 12, 13};
+    const FVector3D down(0, 0, -1);
+    std::vector<int> indices;
+
+    // The first ear is corner 3; its normal opposes that of corner 2, so it is dropped and the cutting goes on.
+    cutter().discardFlipped = true;
+    Points normals = {kUp, kUp, kUp, down};
+    cutter().triangulate(square, ids, normals, indices);
+    cutter().discardFlipped = false;
+    EXPECT_EQ(indices, (std::vector{10, 11, 12}));
+    EXPECT_EQ(normals, (Points{kUp, kUp, kUp, down}));
+
+    // Kept ears overwrite the normal of the corner before them with the unscaled cross product of their sides.
+    normals = Points(4, kUp);
+    cutter().triangulate(square, ids, normals, indices);
+    EXPECT_EQ(indices, (std::vector{12, 13, 10, 10, 11, 12}));
+    EXPECT_EQ(normals, (Points{{0, 0, 4}, kUp, {0, 0, 4}, kUp}));
+}
+
 TEST(EarCutting, UsesEveryCornerOfAFlatRingAndIgnoresATooShortOne) {
     Points line = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {2, 3, 0}};
     std::vector<int> indices;

@@ -45,6 +45,11 @@ bool apiGeneratedSupport(const std::string& stlPath, const std::string& settings
                                 resultSupportPath, progress, interrupt, autoFlag);
 }
 
+void apiTest() {
+    sp_api::Support_Api api("");
+    api.exampleFunction();
+}
+
 SupportJob::SupportJob(QObject* parent) : SupportJob(orbit_kernel::selectionms(), parent) {}
 
 SupportJob::SupportJob(const QList<orbit_kernel::ModelN*>& selection, QObject* parent) : Job(parent) {

@@ -68,3 +68,6 @@ bool apiGeneratedSupport(const std::string& stlPath, const std::string& settings
                          const std::string& prevJsonPath, const std::string& resultJsonPath,
                          const std::string& resultStlPath, const std::string& resultSupportPath, float& progress,
                          bool& interrupt, bool autoFlag);
+
+/// The support API's own self-test, run from the current folder (see `sp_api::Support_Api::exampleFunction`).
+void apiTest();
