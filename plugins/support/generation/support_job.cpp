@@ -50,6 +50,8 @@ void apiTest() {
     api.exampleFunction();
 }
 
+TriMeshPtr generate_support(TriMeshPtr /*mesh*/, hostcore::Tracer* /*tracer*/) { return nullptr; }
+
 SupportJob::SupportJob(QObject* parent) : SupportJob(orbit_kernel::selectionms(), parent) {}
 
 SupportJob::SupportJob(const QList<orbit_kernel::ModelN*>& selection, QObject* parent) : Job(parent) {

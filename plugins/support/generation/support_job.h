@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/jobs/job.h"
+#include "host/mesh/tracer.h"
+#include "host/mesh/tri_mesh.h"
 #include "host/scene/model_n.h"
 
 /// One generation of supports for the models that are selected when it is made, automatic or from the points of the
@@ -71,3 +73,6 @@ bool apiGeneratedSupport(const std::string& stlPath, const std::string& settings
 
 /// The support API's own self-test, run from the current folder (see `sp_api::Support_Api::exampleFunction`).
 void apiTest();
+
+/// The oldest entry point, kept for callers that link against it: it makes no supports, and answers null.
+TriMeshPtr generate_support(TriMeshPtr mesh, hostcore::Tracer* tracer);

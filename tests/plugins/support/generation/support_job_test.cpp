@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 
@@ -139,6 +140,19 @@ TEST_F(GenerationRun, AModelTakenAwayWhileItsResultLoadsGetsNoResult) {
     EXPECT_EQ(failed, QStringList{CacheFiles("taken").points});
     ASSERT_EQ(modelns().size(), 1);
     EXPECT_EQ(modelns().first()->objectName(), "sup_kept.stl");
+}
+
+TEST(OldEntries, TheSelfTestWithoutItsExampleAndTheOldestEntryMakeNothing) {
+    const kit::TempFolder folder;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path().c_str()));
+    apiTest();
+    const bool wroteNothing = QDir(folder.path().c_str()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(wroteNothing);
+
+    EXPECT_EQ(generate_support(std::make_shared<hostmesh::TriMesh>(hostmesh::makeCuboid({10, 10, 10})), nullptr),
+              nullptr);
 }
 
 }  // namespace
