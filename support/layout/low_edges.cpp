@@ -29,8 +29,9 @@ std::vector<Ceiling> facesAround(const DetermineSupPntParams& grid, const Ceilin
     std::vector<Ceiling> faces{own};
     for (std::size_t ring = 0; ring < kRing; ++ring) {
         const DetermSupPntInterval* const next = grid.neighbourOf(own.cell, *own.interval, ring);
+        if (!next || FVector3D::dotProduct(own.interval->normal, next->normal) >= kSameFace) continue;
         const auto isNext = [next](const Ceiling& face) { return sameFace(face.interval->normal, next->normal); };
-        if (next && std::ranges::none_of(faces, isNext))
+        if (std::ranges::none_of(faces.begin() + 1, faces.end(), isNext))
             faces.push_back({own.cell + grid.neighbourOffsets[ring], next});
     }
     return faces;
