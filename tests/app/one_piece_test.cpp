@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 #include "host/kernel/object_registry.h"
 #include "host/settings/preferences.h"
@@ -48,10 +50,20 @@ protected:
 
 TEST_F(OnePiece, LeavingOutSupportsAndLayoutSlicesAtTheSecondStep) {
     EXPECT_EQ(state(), 0);  // opening changes nothing
+    const auto left = [this](const char* step) { return item(step)->mapToScene({0, 0}).x(); };
+    const qreal selectBefore = left("stepSelect");
     clickThrough({"stepSupport", "stepPlatform"});
     screenshot("one_piece_choice");
+    EXPECT_EQ(left("stepSelect"), selectBefore);  // the row keeps its place until the start
     click("onePieceStart");
     EXPECT_EQ(state(), 1);
+    // Two steps left out: the two that remain, 45 px further apart for each, and the row 45 px to the right.
+    const qreal scale = evaluate("screenScaleFactor").toReal();
+    const QQuickItem* row = item("stepSelect")->parentItem();
+    const qreal rowCentre = row->mapToScene({row->width() / 2, 0}).x();
+    const qreal placeCentre = row->parentItem()->mapToScene({row->parentItem()->width() / 2, 0}).x();
+    EXPECT_NEAR(left("stepExport") - left("stepSelect") - item("stepSelect")->width(), std::round(100 * scale), 1);
+    EXPECT_NEAR(rowCentre - placeCentre, std::round(45 * scale), 1);
     EXPECT_EQ(textOf("onePieceStart"), "Cancel");
 
     ASSERT_TRUE(awaitStep("Exporter Complete!"));

@@ -167,11 +167,11 @@ BasicDialog {
 
         Row {
             id: steps
-            // Each step that is left out widens the gaps, and both together shift the row.
-            readonly property int leftOut: (dialog.usesupport ? 0 : 1) + (dialog.useplatform ? 0 : 1)
+            // Once started, each step that is left out is hidden and widens the gaps, and both together shift the row.
+            readonly property int leftOut: dialog.start ? (dialog.usesupport ? 0 : 1) + (dialog.useplatform ? 0 : 1) : 0
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: leftOut === 2 ? Constants.px(45) : 0
-            spacing: Constants.px(10) + (dialog.start ? leftOut * 45 : 0)
+            spacing: Constants.px(10 + leftOut * 45)
 
             StepButton { objectName: "stepSelect"; iconName: "sliders"; progress: dialog.selectProgress; duration: 4000; enabled: false }
             StepButton {
