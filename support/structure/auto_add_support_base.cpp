@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "support/layout/zy_add_support.h"
 #include "support/structure/generate_support.h"
 #include "support/structure/support_group_base.h"
 
@@ -10,14 +9,14 @@ void AutoAddSupportBase::prepareRun() {
     if (const std::string shape = GenerateSupport::missingShape(); !shape.empty()) {
         throw std::runtime_error("the support shape \"" + shape + "\" has no mesh");
     }
-    group->layoutEngine->autoSupportInit();
+    group->layout->autoSupportInit();
 }
 
 std::vector<Support*> AutoAddSupportBase::auotoCreateSupport(std::vector<Support*>& keptRafts, bool allowModelContact,
                                                              SupEditStatus status) {
     prepareRun();
-    group->placement().modelContactAllowed = allowModelContact;
-    std::vector<Support*> made = group->layoutEngine->autoSupport(status, keptRafts);
+    group->layout->allowModelContact(allowModelContact);
+    std::vector<Support*> made = group->layout->autoSupport(status, keptRafts);
     group->updataTouchModel();
     return made;
 }
@@ -25,9 +24,9 @@ std::vector<Support*> AutoAddSupportBase::auotoCreateSupport(std::vector<Support
 std::vector<Support*> AutoAddSupportBase::auotoCreateSupport2(bool allowModelContact,
                                                               const std::vector<DetermResultSupPnt>& points) {
     prepareRun();
-    group->placement().modelContactAllowed = allowModelContact;
-    group->getDetermineSupPnt()->params.resultPnts = points;
-    std::vector<Support*> made = group->layoutEngine->autoSupport2();
+    group->layout->allowModelContact(allowModelContact);
+    group->layout->setResultPoints(points);
+    std::vector<Support*> made = group->layout->autoSupport2();
     group->updataTouchModel();
     return made;
 }
@@ -35,5 +34,5 @@ std::vector<Support*> AutoAddSupportBase::auotoCreateSupport2(bool allowModelCon
 std::vector<Support*> AutoAddSupportBase::areaCreateSupport(bool noLowEdgeMove, const std::unordered_set<int>& areaIds,
                                                             std::vector<Support*>& removed) {
     prepareRun();
-    return group->layoutEngine->areaAddSupport(removed, areaIds, noLowEdgeMove);
+    return group->layout->areaAddSupport(removed, areaIds, noLowEdgeMove);
 }

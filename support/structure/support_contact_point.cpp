@@ -4,7 +4,6 @@
 
 #include "geometry/vexa_math_helper.h"
 #include "model/model_help_info.h"
-#include "support/points/zy_add_support_params.h"
 #include "support/structure/support_group_base.h"
 
 namespace {
@@ -12,38 +11,12 @@ namespace {
 constexpr double kShortestAxis = 0.1;    // mm; a shorter element counts as vertical
 constexpr float kHitTolerance = 0.002f;  // mm
 
-struct GridPlace {
-    int cell;
-    int interval;
-};
-
-/// Bisects the element's axis for the free interval that is nearest to its tip.
-std::optional<GridPlace> findFreeIntervalAtTip(const Support& tip, const DetermineSupPntParams& grid) {
-    constexpr int kMaxHalvings = 64;
-    FVector3D inside = tip.topPnt;
-    FVector3D outside = tip.bottomPnt;
-    std::optional<GridPlace> found;
-    for (int halving = 0, previousCell = -1; halving < kMaxHalvings; ++halving) {
-        const FVector3D middle = (inside + outside) * 0.5f;
-        const int cell = grid.cellOf(middle.x, middle.y);
-        const int interval = grid.BiFindArbitraryOverlapNeiInterval_(middle.z, middle.z, grid.intervalsOf(cell));
-        if (interval >= 0 && !grid.intervalAt(cell, interval).isOuter()) {
-            inside = middle;
-        } else {
-            outside = middle;
-            if (interval >= 0) found = {cell, interval};
-        }
-        if ((cell >= 0 && cell == previousCell) || VexaMathHelper::isSamePnt(inside, outside, grid.cellX)) break;
-        previousCell = cell;
-    }
-    return found;
-}
-
 /// By the layout engine's walker where there is one, and else by looking at every face.
 std::vector<SegTrisInterSort> crossingsOf(const FVector3D& from, const FVector3D& to, const ModelBase& model) {
     std::vector<SegTrisInterSort> crossings;
-    if (const SupportGroupBase* group = findSupportGroup(&model); group && group->placement().xySlice) {
-        ModelHelpInfo::segInterModel(group->placement().xySlice, from, to, crossings, kHitTolerance);
+    const SupportGroupBase* group = findSupportGroup(&model);
+    if (const auto walker = group ? group->layout->surfaceWalker() : nullptr) {
+        ModelHelpInfo::segInterModel(walker, from, to, crossings, kHitTolerance);
         return crossings;
     }
     FVector3D corners[3];
@@ -78,7 +51,7 @@ float thicknessAbove(const SegTrisInterSort& contact, const ModelBase& model) {
     if (!group) return FLT_MAX;
     const float meanSize = (model.size.x + model.size.y + model.size.z) / 3;
     const float reach = meanSize >= 10 ? 2.0f : std::max(meanSize / 10, 0.1f);  // mm
-    return group->placement().getModelThickUpSupPnt(reach, contact.point, -contact.normal);
+    return group->layout->thicknessAbove(reach, contact.point, -contact.normal);
 }
 
 }  // namespace
@@ -98,15 +71,8 @@ bool Support::getSupPntInfo(SupPntInfo& result, ModelBase* model, int& cell, int
     if (supPntSearchFailed) return false;
 
     const SupportGroupBase* group = findSupportGroup(model);
-    const DetermineSupPntParams* grid = group ? &group->getDetermineSupPnt()->params : nullptr;
-    const std::optional<GridPlace> place = grid && grid->hasGrid() ? findFreeIntervalAtTip(*this, *grid) : std::nullopt;
-    if (!place) return getSupPntInfo_(result, model);
-
-    cell = place->cell;
-    interval = place->interval;
-    const auto fromFree = grid->intervalsOf(cell).subspan(interval);
-    result = {fromFree[0].pnt, fromFree[0].normal, fromFree.size() > 1 ? fromFree[1].height() : FLT_MAX, false};
-    return true;
+    if (group && group->layout->contactOnGrid(*this, result, cell, interval)) return true;
+    return getSupPntInfo_(result, model);
 }
 
 bool Support::getSupPntInfo_(SupPntInfo& result, ModelBase* model) {

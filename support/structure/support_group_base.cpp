@@ -1,8 +1,8 @@
 #include "support/structure/support_group_base.h"
 
 #include <mutex>
+#include <stdexcept>
 
-#include "support/layout/zy_add_support.h"
 #include "support/structure/auto_add_support_base.h"
 #include "support/structure/cascade/cas_support.h"
 #include "support/structure/end_point_grid.h"
@@ -20,9 +20,23 @@ SupportGroupBase* findSupportGroup(const ModelBase* model) {
     return model ? static_cast<SupportGroupBase*>(model->supportGroup.get()) : nullptr;
 }
 
+namespace {
+
+SupportLayoutEngine::Maker layoutEngineMaker = nullptr;
+
+std::unique_ptr<SupportLayoutEngine> makeLayoutEngine(SupportGroupBase* group) {
+    if (!layoutEngineMaker) throw std::logic_error("no support layout engine is linked");
+    return layoutEngineMaker(group);
+}
+
+}  // namespace
+
+void SupportGroupBase::installLayoutEngine(SupportLayoutEngine::Maker maker) { layoutEngineMaker = maker; }
+
 SupportGroupBase::SupportGroupBase(ModelBase* owner)
     : model(owner),
-      layoutEngine(std::make_unique<ZyAddSupport>(this)),
+      layout(makeLayoutEngine(this)),
+      layoutEngine(&layout->engine()),
       casSupport(std::make_unique<CasSupport>(this)),
       autoAddSupport(std::make_shared<AutoAddSupportBase>(this)),
       groupTool(std::make_shared<SupportGroupTool>(this)) {}
@@ -40,9 +54,9 @@ SupportGroupBase::~SupportGroupBase() {
 
 float SupportGroupBase::getZCoordGround() const { return -(model->size.z / 2 + model->zDistanceFromPlatform); }
 
-ZyAddSupportParams& SupportGroupBase::placement() const { return *layoutEngine->params; }
+ZyAddSupportParams& SupportGroupBase::placement() const { return layout->placement(); }
 
-DetermineSupPnt* SupportGroupBase::getDetermineSupPnt() const { return placement().determine.get(); }
+DetermineSupPnt* SupportGroupBase::getDetermineSupPnt() const { return &layout->detection(); }
 
 void SupportGroupBase::pushBackSupports(Supports* cluster) {
     RWMutex::WriteMutex lock(listLock);

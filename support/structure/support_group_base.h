@@ -10,6 +10,7 @@
 #include "geometry/spatial/quad_tree.h"
 #include "model/display/line_model.h"
 #include "model/model_base.h"
+#include "support/structure/support_layout_engine.h"
 #include "support/structure/supports.h"
 
 class AutoAddSupportBase;
@@ -38,18 +39,23 @@ struct SupportTreeData : QuadTreeDataBase {
 /// The length of a table that `SupportType` indexes.
 inline constexpr std::size_t kSupportTypeCount = 17;
 
-/// All supports of one model, in clusters, in the model's coordinates. It owns the clusters and their elements.
+/// All supports of one model, in clusters, in the model's coordinates. It owns the clusters and their elements, and
+/// its layout engine, which it gets from the maker that the layout folder installs.
 ///
 /// Lists of elements are snapshots in a fixed order: clusters as they entered, elements as they were added. Erased
 /// objects are freed through `MemManagerBase`, so a snapshot stays good while its holder is a reader there.
 /// Lock order: `listLock`, a cluster's lock, the lock of the look-up tables.
 class SupportGroupBase : public ModelSupports {
 public:
+    /// Throws `std::logic_error` while no layout engine is installed.
     explicit SupportGroupBase(ModelBase* owner);
     ~SupportGroupBase() override;
 
     /// The height of the platform in the model's coordinates.
     float getZCoordGround() const;
+
+    /// Sets the maker of every group's layout engine from now on; one call, before the first group is made.
+    static void installLayoutEngine(SupportLayoutEngine::Maker maker);
 
     SupportGroupTool* getGroupTool() const { return groupTool.get(); }
     /// The layout engine's placement context, and its detection.
@@ -247,7 +253,9 @@ public:
     std::vector<std::vector<std::unique_ptr<SupportTreeData>>> classifyDatas;
     std::vector<std::int32_t> filterCells;  ///< cells of the detection grid, written by the layout's point filters
 
-    const std::unique_ptr<ZyAddSupport> layoutEngine;
+    /// The layout engine, through what the group itself asks of it.
+    const std::unique_ptr<SupportLayoutEngine> layout;
+    ZyAddSupport* const layoutEngine;  ///< the same engine, owned by `layout`
     const std::unique_ptr<CasSupport> casSupport;
     const std::shared_ptr<AutoAddSupportBase> autoAddSupport;
     const std::shared_ptr<SupportGroupTool> groupTool;

@@ -37,17 +37,9 @@ LayerWindow drawWindow(const kit::SlicedFile& file, int layer, int left, int top
     const printer::Bytes code = file.items.bytes(kit::SlicedFile::Item::LayerData, layer);
     const std::size_t width = file.info.resolutionX;
     std::size_t position = 0;
-    for (std::size_t i = 0; i < code.size();) {
-        const int head = code[i++];
-        std::size_t length = 1;
-        if (head >= 0x80) {
-            const int lead = code.at(i++);
-            const int more = (lead >= 0x80) + (lead >= 0xC0) + (lead >= 0xE0);
-            length = lead & 0x7F >> more;
-            for (int k = 0; k < more; ++k) length = length << 8 | code.at(i++);
-        }
+    printer::forEachGreyRun(code, [&](int grey, std::size_t length) {
         const std::size_t end = position + length;
-        if ((head & 0x7F) != 0) {
+        if (grey != 0) {
             for (std::size_t p = position; p < end;) {
                 const std::size_t row = p / width, rowEnd = std::min(end, (row + 1) * width);
                 for (std::size_t q = p; q < rowEnd; ++q) {
@@ -62,7 +54,7 @@ LayerWindow drawWindow(const kit::SlicedFile& file, int layer, int left, int top
             }
         }
         position = end;
-    }
+    });
     return window;
 }
 

@@ -14,7 +14,6 @@
 
 using orbit_kernel::ConfigurationManager;
 using orbit_kernel::DLPSupportOp;
-using orbit_kernel::ModelN;
 
 SupportFlow::SupportFlow(QObject* parent) : QObject(parent) {
     m_op = new DLPSupportOp(this);
@@ -49,10 +48,7 @@ void SupportFlow::startProcessSupport() {
     zvkernel::setUndoStack(m_op->undoStack());
     orbit_kernel::dirtySliceState();
 
-    m_hiddenModels.clear();
-    if (!orbit_kernel::selectionms().isEmpty()) {
-        for (ModelN* model : orbit_kernel::hideVisibleUnselect()) m_hiddenModels << model;
-    }
+    m_hiddenModels.hideUnselected();
     orbit_kernel::setOperationMode(m_op);
     pushRaftType();
 }
@@ -64,13 +60,7 @@ void SupportFlow::endProcessSupport() {
     m_setting = nullptr;
 }
 
-void SupportFlow::redoModelVisible() {
-    QList<ModelN*> hidden;
-    for (ModelN* model : std::exchange(m_hiddenModels, {})) {
-        if (model) hidden << model;
-    }
-    if (!hidden.isEmpty()) orbit_kernel::setModelsVisible(hidden, true);
-}
+void SupportFlow::redoModelVisible() { m_hiddenModels.showAgain(); }
 
 void SupportFlow::addSupport() { m_op->setDLPOperationMode(DLPOperationMode::Add); }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "plugins/support/workflow/hidden_models.h"
+
 class SupportPara;
 
 namespace orbit_kernel {
@@ -61,7 +63,7 @@ public:
     std::unique_ptr<SupportPara> m_supportPara;
     orbit_kernel::CommonSetting* m_setting = nullptr;
     orbit_kernel::CommonSetting* m_settingCopy = nullptr;
-    QList<QPointer<orbit_kernel::ModelN>> m_hiddenModels;
+    HiddenModels m_hiddenModels;
 
 signals:
     void supportParamChanged();

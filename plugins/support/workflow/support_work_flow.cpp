@@ -68,10 +68,7 @@ void SupportWorkFlow::startProcessSupport() {
     orbit_kernel::dirtySliceState();
 
     if (m_isOnePiecePrintType) orbit_kernel::selectAll();
-    m_hiddenModels.clear();
-    if (!orbit_kernel::selectionms().isEmpty()) {
-        for (ModelN* model : orbit_kernel::hideVisibleUnselect()) m_hiddenModels << model;
-    }
+    m_hiddenModels.hideUnselected();
     orbit_kernel::setOperationMode(m_op);
     // The mode starts without editable supports, so results in the selection it has taken, also those that a
     // project brought back, are what the first "Add" or "Delete" has to turn into editable supports.
@@ -97,13 +94,7 @@ void SupportWorkFlow::endProcessSupport() {
     m_stepOpen = false;
 }
 
-void SupportWorkFlow::redoModelVisible() {
-    QList<ModelN*> hidden;
-    for (ModelN* model : std::exchange(m_hiddenModels, {})) {
-        if (model) hidden << model;
-    }
-    if (!hidden.isEmpty()) orbit_kernel::setModelsVisible(hidden, true);
-}
+void SupportWorkFlow::redoModelVisible() { m_hiddenModels.showAgain(); }
 
 void SupportWorkFlow::removeSelectedResults() {
     m_op->clearAllSupports();

@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QVector3D>
 #include <memory>
+
 #include <vector>
+#include "plugins/support/workflow/hidden_models.h"
 
 class SupportJob;
 class SupportPara;
@@ -58,7 +60,7 @@ public:
 
     orbit_kernel::DLPSupportOp* m_op = nullptr;
     orbit_kernel::DLPSupportOp* m_nextOp = nullptr;
-    QList<QPointer<orbit_kernel::ModelN>> m_hiddenModels;
+    HiddenModels m_hiddenModels;
     std::unique_ptr<SupportPara> m_supportPara;
     orbit_kernel::CommonSetting* m_setting = nullptr;
     orbit_kernel::CommonSetting* m_settingCopy = nullptr;

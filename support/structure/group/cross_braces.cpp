@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "geometry/vexa_math_helper.h"
-#include "support/points/zy_add_support_params.h"
 #include "support/structure/ladder.h"
 #include "support/structure/support_group_base.h"
 #include "support/structure/support_para.h"
@@ -25,7 +24,7 @@ void SupportGroupBase::connectTwoMainSupsCommon(Supports* cluster, const FVector
     const auto clearance = static_cast<float>(std::max(radii[0], radii[1]) * kClearancePerRadius);
     if (radius == kConfiguredRadius) radius = static_cast<float>(general.supportCrossDiameter * 0.5);
     const auto addIfFree = [&](const FVector3D& from, const FVector3D& to) {
-        if (placement().connCollisionDetection(from, to, clearance, /*testInside=*/true)) return false;
+        if (layout->braceCollides(from, to, clearance)) return false;
         Support* brace = cluster->addOneSupport(SupportType::Main, from, to, /*ownRadii=*/true, radius, radius);
         if (brace) out.push_back(brace);
         return true;

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "driver/mem_manager_base.h"
-#include "support/layout/zy_add_support.h"
 #include "support/structure/support_group_base.h"
 
 /// What one erase has taken out of the group for deletion.
@@ -133,6 +132,6 @@ void SupportGroupBase::clear() {
 }
 
 void SupportGroupBase::clearAll() {
-    layoutEngine->clearGrid2dNearGround();
+    layout->clearGrid2dNearGround();
     raftBox2D.reset();
 }

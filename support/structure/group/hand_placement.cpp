@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "model/model_help_info.h"
-#include "support/layout/zy_add_support.h"
 #include "support/structure/cascade/cas_support.h"
 #include "support/structure/support_group_base.h"
 
@@ -26,24 +25,20 @@ void tieIntoBottomConnRaft(const SupportGroupBase& group, Supports& cluster) {
         cluster.pushSupport2Vec(group.createBottomConnCircleSup(width, height, place(foot)));
     };
     addPieces(std::identity());
-    if (!group.placement().mirror) return;
-    addPieces([&](const FVector2D& pnt) {
-        FVector3D image;
-        group.placement().getSymPnt({pnt, 0}, image);
-        return FVector2D(image);
-    });
+    if (!group.layout->mirrorImage(foot)) return;
+    addPieces([&](const FVector2D& pnt) { return *group.layout->mirrorImage(pnt); });
 }
 
 }  // namespace
 
 bool SupportGroupBase::checkLowEdgeSimple(const FVector3D& pos, const FVector3D& dir) const {
-    return layoutEngine->checkLowEdgeSimple(pos, dir);
+    return layout->checkLowEdgeSimple(pos, dir);
 }
 
 int SupportGroupBase::addOneSupportByHand(const FVector3D& pos, FVector3D dir, bool withBottomConn) {
     const bool hasBottomConnRaft = casSupport->checkBottomConnRaft();
     auto cluster = std::make_unique<Supports>();
-    const int code = layoutEngine->addOneSupportByHand(cluster.get(), pos, dir, /*byUser=*/true, false, withBottomConn);
+    const int code = layout->addOneSupportByHand(cluster.get(), pos, dir, /*byUser=*/true, false, withBottomConn);
     if (withBottomConn && hasBottomConnRaft) tieIntoBottomConnRaft(*this, *cluster);
 
     const bool failedToBuild = cluster->empty() && code != 0;
@@ -65,7 +60,8 @@ bool SupportGroupBase::getSupInter(const FVector3D& a, const FVector3D& b, float
     constexpr float kHitTolerance = 0.002f;  // mm
     constexpr double kSpareWalkerCell = 5;   // mm; for a single query, before the layout engine has made its own
     if (!model) return false;
-    const auto walker = placement().xySlice ? placement().xySlice : model->mesh.newPreProcessSliceXY(kSpareWalkerCell);
+    auto walker = layout->surfaceWalker();
+    if (!walker) walker = model->mesh.newPreProcessSliceXY(kSpareWalkerCell);
 
     std::vector<SegTrisInterSort> crossings;
     ModelHelpInfo::segInterModel(walker, a, b, crossings, kHitTolerance);

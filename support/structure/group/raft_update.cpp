@@ -1,4 +1,3 @@
-#include "support/points/zy_add_support_params.h"
 #include "support/structure/raft/support_raft.h"
 #include "support/structure/support_group_base.h"
 #include "support/structure/support_para.h"
@@ -74,9 +73,7 @@ void SupportGroupBase::updataRaft(Supports* cluster, Elements& removed, std::str
     for (const Elements& parts : groundColumns(*this)) {
         const Support& old = *parts.front();
         const FVector3D foot(FVector2D(old.bottomPnt), getZCoordGround());
-        const Support* rebuilt =
-            placement().genMainSupStruct(cluster, old.topPnt, foot, /*mark=*/false,
-                                         /*withMirror=*/false, /*ownRadii=*/true, old.topRadius, old.bottomRadius);
+        const Support* rebuilt = layout->buildGroundColumn(cluster, old.topPnt, foot, old.topRadius, old.bottomRadius);
         // Without a mesh for the new one, the old column is better than none.
         if (rebuilt) removed.insert(removed.end(), parts.begin(), parts.end());
     }

@@ -30,8 +30,9 @@ inline Bytes drawColumnRuns(const Bytes& records, int width, int height) {
     return image;
 }
 
-inline Bytes drawGreyRuns(const Bytes& code) {
-    Bytes image;
+/// Calls `visit(grey, length)` for each run of a layer's grey run code, in pixel order; `grey` is the 7-bit level.
+template <class Visit>
+void forEachGreyRun(const Bytes& code, Visit visit) {
     for (std::size_t i = 0; i < code.size();) {
         const int head = code[i++];
         std::size_t length = 1;
@@ -41,8 +42,15 @@ inline Bytes drawGreyRuns(const Bytes& code) {
             length = lead & 0x7F >> more;
             for (int k = 0; k < more; ++k) length = length << 8 | code.at(i++);
         }
-        image.insert(image.end(), length, static_cast<unsigned char>((head & 0x7F) << 1 | (head & 0x7F) >> 6));
+        visit(head & 0x7F, length);
     }
+}
+
+inline Bytes drawGreyRuns(const Bytes& code) {
+    Bytes image;
+    forEachGreyRun(code, [&](int grey, std::size_t length) {
+        image.insert(image.end(), length, static_cast<unsigned char>(grey << 1 | grey >> 6));
+    });
     return image;
 }
 
