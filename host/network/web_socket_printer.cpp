@@ -123,7 +123,10 @@ void WebSocketPrinter::onReply(const QJsonObject& reply) {
     } else if (!m_statusAsked) {
         m_deadline.stop();
     }
-    if (reply["cmd"] == "PRINT_PAUSE" || reply["cmd"] == "PRINT_STOP") onCommandResult(reply["status"].toString());
+    // Pausing and stopping are not given while a file is on its way, so a result then answers nothing of ours, and
+    // must not take the upload's state.
+    const bool commandResult = reply["cmd"] == "PRINT_PAUSE" || reply["cmd"] == "PRINT_STOP";
+    if (commandResult && !m_upload) onCommandResult(reply["status"].toString());
 }
 
 void WebSocketPrinter::onStatus(const QJsonObject& status) {

@@ -13,6 +13,7 @@
 #include "tests/host/host_fixture.h"
 #include "tests/kit/qt/log_capture.h"
 #include "tests/kit/qt/private_network.h"
+#include "tests/printer_link/websocket/peer.h"
 
 namespace {
 
@@ -167,6 +168,36 @@ TEST_F(Sending, APrinterThatFallsSilentIsGivenUp) {
     EXPECT_TRUE(reaches(UNCONNECT_STATE));
     device().cancelUpload();
     EXPECT_FALSE(device().hasUpload());
+}
+
+TEST_F(Sending, AResultOfPausingOrStoppingInTheMiddleOfAnUploadChangesNothing) {
+    // Neither is asked for while a file is on its way, so only a printer played by hand sends one then.
+    QWebSocketServer listener({}, QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    network.setPort(listener.serverPort());
+    admit("unit", "T406");
+    ASSERT_TRUE(kit::runUntil([&] { return listener.hasPendingConnections(); }));
+    Peer printer(listener.nextPendingConnection());
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+
+    send(soundFile(1000));
+    QJsonObject announcement;
+    while (announcement["cmd"] != "START_FILE" && !HasFailure()) announcement = printer.next();
+    for (const char* command : {"PRINT_PAUSE", "PRINT_STOP"}) {
+        for (const char* result : {"TOKEN_ERROR", "CMD_FAIL"}) printer.send({{"cmd", command}, {"status", result}});
+    }
+    const QJsonValue key = announcement["key"];
+    printer.send({{"cmd", "START_FILE"}, {"key", key}, {"offset", "0"}});
+    const QByteArray chunk = printer.nextChunk();
+    printer.send({{"cmd", "START_DATA"},
+                  {"key", key},
+                  {"size", announcement["size"]},
+                  {"received", QString::number(chunk.size())}});
+    printer.send({{"cmd", "CHECK_DATA"}, {"key", key}, {"checkstate", StandInPrinter::GoodFile}});
+
+    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE)) << device().state();
+    EXPECT_EQ(device().deliveredFile(), "job.zvdlp");
+    EXPECT_TRUE(dialogs.empty()) << dialogs[0].text.toStdString();
 }
 
 TEST_F(Sending, OnlyOtherModelsOfTheCatalogueAreFilteredOut) {
