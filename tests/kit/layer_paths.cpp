@@ -20,27 +20,55 @@ constexpr unsigned char kHalfGrey = 128;
 constexpr float kScreenMargin = 2;  // mm of dark screen round the model, so that the edge is outside everywhere
 
 /// The dark pixels that the edge of a w x h image reaches through dark neighbours, marked as outside; the others as
-/// dark or lit.
+/// dark or lit. Works on the runs of dark pixels in each row: a run joins those of the row above that share a column
+/// with it, and a group of joined runs is outside when one of them touches the edge.
 std::vector<unsigned char> markOutside(const std::vector<unsigned char>& image, int w, int h) {
-    std::vector<unsigned char> marks(image.size());
-    std::vector<int> front;
-    for (std::size_t i = 0; i < image.size(); ++i) marks[i] = image[i] >= kHalfGrey ? kLit : kDark;
-    const auto reach = [&](int x, int y) {
-        const int i = y * w + x;
-        if (marks[i] != kDark) return;
-        marks[i] = kOutside;
-        front.push_back(i);
+    struct Run {
+        int row, begin, end;  // columns [begin, end)
     };
-    for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
-    for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
-    while (!front.empty()) {
-        const int i = front.back();
-        front.pop_back();
-        const int x = i % w, y = i / w;
-        if (x > 0) reach(x - 1, y);
-        if (x + 1 < w) reach(x + 1, y);
-        if (y > 0) reach(x, y - 1);
-        if (y + 1 < h) reach(x, y + 1);
+    std::vector<unsigned char> marks(image.size());
+    for (std::size_t i = 0; i < image.size(); ++i) marks[i] = image[i] >= kHalfGrey ? kLit : kDark;
+
+    std::vector<Run> runs;
+    std::vector<std::size_t> rowStart(std::size_t(h) + 1);
+    for (int y = 0; y < h; ++y) {
+        rowStart[y] = runs.size();
+        const unsigned char* row = marks.data() + std::size_t(y) * w;
+        for (int x = 0; x < w;) {
+            if (row[x] != kDark) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < w && row[x] == kDark) ++x;
+            runs.push_back({y, begin, x});
+        }
+    }
+    rowStart[h] = runs.size();
+
+    std::vector<std::size_t> parent(runs.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    const auto root = [&parent](std::size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (int y = 1; y < h; ++y) {
+        std::size_t above = rowStart[y - 1];
+        for (std::size_t here = rowStart[y]; here < rowStart[y + 1]; ++here) {
+            while (above < rowStart[y] && runs[above].end <= runs[here].begin) ++above;
+            for (std::size_t a = above; a < rowStart[y] && runs[a].begin < runs[here].end; ++a)
+                parent[root(a)] = root(here);
+        }
+    }
+    std::vector<bool> outside(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = runs[i];
+        if (run.row == 0 || run.row == h - 1 || run.begin == 0 || run.end == w) outside[root(i)] = true;
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (!outside[root(i)]) continue;
+        unsigned char* row = marks.data() + std::size_t(runs[i].row) * w;
+        std::fill(row + runs[i].begin, row + runs[i].end, kOutside);
     }
     return marks;
 }
