@@ -15,6 +15,8 @@
 #include "plugins/support/generation/result_loading.h"
 #include "support_api/support_api.h"
 
+namespace supportbay {
+
 namespace {
 
 constexpr char kWorkFailed[] = "SupportJob::work failed!";
@@ -152,3 +154,5 @@ void SupportJob::failed() {
     qDebug() << "SupportJob failed.";
     m_isRunning = false;
 }
+
+}  // namespace supportbay

@@ -8,6 +8,8 @@
 #include "host/jobs/job.h"
 #include "host/scene/model_n.h"
 
+namespace supportbay {
+
 /// One generation of supports for the models that are selected when it is made, automatic or from the points of the
 /// last edit. Each model is written to the support cache folder and handed to the support API in turn; a stop is
 /// honoured between models. On success each model that got a result starts loading it, and gives way to it only once
@@ -68,3 +70,5 @@ bool apiGeneratedSupport(const std::string& stlPath, const std::string& settings
                          const std::string& prevJsonPath, const std::string& resultJsonPath,
                          const std::string& resultStlPath, const std::string& resultSupportPath, float& progress,
                          bool& interrupt, bool autoFlag);
+
+}  // namespace supportbay
