@@ -23,6 +23,7 @@
 namespace {
 
 using namespace orbit_kernel;
+using supportbay::DLPOperationMode;
 
 constexpr int kSide = 45;      // supports along each side of the plate: about 2,000 in all
 constexpr float kPlate = 180;  // mm

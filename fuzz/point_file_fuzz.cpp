@@ -14,6 +14,9 @@
 
 namespace {
 
+using supportbay::readPointFile;
+using supportbay::writePointFile;
+
 bool same(const SaveJsonDataStruct& a, const SaveJsonDataStruct& b) {
     return a.mPos == b.mPos && a.mNormal == b.mNormal && a.mUpThick == b.mUpThick && a.mOuterMask == b.mOuterMask &&
            a.succssFlag == b.succssFlag;

@@ -4,6 +4,8 @@
 
 #include "host/kernel/orbit_interface.h"
 
+namespace supportbay {
+
 class SupportWorkFlow;
 
 /// The support step of the application. Building it builds the workflow, which QML reaches as
@@ -29,3 +31,5 @@ public slots:
 private:
     SupportWorkFlow* m_workFlow;
 };
+
+}  // namespace supportbay

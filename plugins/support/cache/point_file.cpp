@@ -12,6 +12,8 @@
 
 #include "foundation/files/atomic_file.h"
 
+namespace supportbay {
+
 namespace {
 
 constexpr int kManualOuterMask = 33282;
@@ -80,3 +82,5 @@ bool writePointFile(const QString& path, const std::vector<QVector3D>& points, c
     qDebug() << "Successfully wrote to file:" << path;
     return true;
 }
+
+}  // namespace supportbay

@@ -6,6 +6,8 @@
 #include "host/kernel/folders.h"
 #include "host/scene/space_manager.h"
 
+namespace supportbay {
+
 using orbit_kernel::ModelN;
 
 namespace {
@@ -54,3 +56,5 @@ QString cacheBaseName(ModelN* model) {
 }
 
 void setCacheBaseName(ModelN* model, const QString& baseName) { model->setProperty(kBaseNameProperty, baseName); }
+
+}  // namespace supportbay

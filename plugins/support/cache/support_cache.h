@@ -6,6 +6,8 @@ namespace orbit_kernel {
 class ModelN;
 }
 
+namespace supportbay {
+
 /// Where models and support points are exchanged with the generator. It may not exist yet.
 QString supportCacheFolder();
 
@@ -26,3 +28,5 @@ QString cacheBaseName(orbit_kernel::ModelN* model);
 
 /// Hands a base name on to the model that takes another's place.
 void setCacheBaseName(orbit_kernel::ModelN* model, const QString& baseName);
+
+}  // namespace supportbay

@@ -4,6 +4,8 @@
 
 #include "host/view/picking.h"
 
+namespace supportbay {
+
 using namespace orbit_kernel;
 
 namespace {
@@ -79,3 +81,5 @@ void DLPEdit::getEdit3DscenePos(QVector3D& previous, QVector3D& current) const {
     previous = m_prevPos;
     current = m_curPos;
 }
+
+}  // namespace supportbay

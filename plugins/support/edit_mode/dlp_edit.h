@@ -5,6 +5,8 @@
 
 #include "host/supports/editable/support_data.h"
 
+namespace supportbay {
+
 /// The state of one drag: the grabbed element, and where the pointer was and is on the platform's plane.
 class DLPEdit : public QObject {
     Q_OBJECT
@@ -40,3 +42,5 @@ private:
     QPointer<orbit_kernel::SupportData> m_supportGroup;
     int m_chunk = -1;
 };
+
+}  // namespace supportbay

@@ -5,6 +5,8 @@
 #include "host/supports/editable/support_stage.h"
 #include "host/view/picking.h"
 
+namespace supportbay {
+
 using namespace orbit_kernel;
 using Link = slaWrapper::SupportData2MeshLink;
 
@@ -115,3 +117,5 @@ void DLPSupportHandler::buildNewSupportTreeEntity(SupportData* supportData) {
         if (!group.empty()) supportData->addNewComponents(group);
     }
 }
+
+}  // namespace supportbay

@@ -2,6 +2,8 @@
 
 #include "plugins/support/edit_mode/dlp_edit.h"
 
+namespace supportbay {
+
 /// Drags one element of an editable support. Heads and anchors follow the model's surface; pillars, cross bridges
 /// and pedestals follow the pointer on the platform. A step that is not possible leaves the element where it is.
 class DLPSupportHandler : public QObject {
@@ -34,3 +36,5 @@ private:
     int m_faceId = 0;
     DLPEdit m_edit;
 };
+
+}  // namespace supportbay

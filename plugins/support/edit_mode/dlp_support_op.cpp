@@ -16,6 +16,9 @@
 #include "host/view/visual_scene.h"
 #include "plugins/support/edit_mode/dlp_support_handler.h"
 
+using supportbay::DLPOperationMode;
+using supportbay::DLPSupportHandler;
+
 namespace orbit_kernel {
 namespace {
 

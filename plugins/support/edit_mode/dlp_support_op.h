@@ -9,14 +9,19 @@
 #include "host/view/scene_operate_mode.h"
 #include "plugins/support/parameters/sla_param_keys.h"
 
-class DLPSupportHandler;
 class QUndoStack;
 namespace viewkit_3d {
 class FinePhongEntity;
 }
 
+namespace supportbay {
+
+class DLPSupportHandler;
+
 /// What the left button does in support mode.
 enum class DLPOperationMode { None = 0, Edit = 1, Add = 2, Delete = 3 };
+
+}  // namespace supportbay
 
 namespace orbit_kernel {
 
@@ -29,7 +34,7 @@ float complementaryAngleCos(float degrees);
 /// change on an undo stack of its own. Detaching clears the supports and all lifts. For the main thread only.
 class DLPSupportOp : public viewkit_3d::SceneOperateMode,
                      public viewkit_3d::SelectorTracer,
-                     public ParamSetterCallback {
+                     public supportbay::ParamSetterCallback {
 public:
     using Points = std::vector<QVector3D>;
 
@@ -43,8 +48,8 @@ public:
     void EditComplete() { onDettach(); }
     QString hint() const override;
 
-    void setDLPOperationMode(DLPOperationMode mode);
-    DLPOperationMode dlpOperationMode() const { return m_dlpOperationMode; }
+    void setDLPOperationMode(supportbay::DLPOperationMode mode);
+    supportbay::DLPOperationMode dlpOperationMode() const { return m_dlpOperationMode; }
     QUndoStack* undoStack() const { return m_undoStack; }
     int pointGenType() const { return m_pointGenType; }
     int supportShapeType() const { return m_supportShapeType; }
@@ -90,7 +95,7 @@ public:
     void undo();
     void redo();
 
-    bool isDeleting() const override { return m_dlpOperationMode == DLPOperationMode::Delete; }
+    bool isDeleting() const override { return m_dlpOperationMode == supportbay::DLPOperationMode::Delete; }
     bool hasDeletedSupportChoose() const override { return !m_deleteFaceIds.empty(); }
     void accept() override;
     void cancel() override;
@@ -156,8 +161,8 @@ private:
     QUndoStack* m_undoStack;
     slaWrapper::SLA_Support_Params m_SLAParams;
     QPointer<SupportIndicatorEntity> m_indicator;
-    DLPSupportHandler* m_supportHandler;
-    DLPOperationMode m_dlpOperationMode = DLPOperationMode::None;
+    supportbay::DLPSupportHandler* m_supportHandler;
+    supportbay::DLPOperationMode m_dlpOperationMode = supportbay::DLPOperationMode::None;
     QList<QPointer<ModelN>> m_selectedModels;
     QPoint m_lastPos;
     QPoint m_pressPos;

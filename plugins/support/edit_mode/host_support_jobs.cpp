@@ -10,6 +10,8 @@
 #include "plugins/support/cache/support_cache.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+namespace supportbay {
+
 void DLPSupportPosJob::work(viewkit_core::Progressor* progressor) {
     if (!m_model) return progressor->failed("DLPSupportPosJob empty input.");
     qDebug("Start DLPSupportPosJob.");
@@ -21,6 +23,11 @@ void DLPSupportPosJob::work(viewkit_core::Progressor* progressor) {
 }
 
 void DLPSupportPosJob::failed() { qDebug("DLPSupportPosJob failed."); }
+
+}  // namespace supportbay
+
+using supportbay::DLPSupportPosJob;
+using supportbay::supportCacheFolder;
 
 namespace orbit_kernel {
 

@@ -4,6 +4,8 @@
 #include "host/scene/model_n.h"
 #include "host/supports/sla_support_params.h"
 
+namespace supportbay {
+
 // Jobs for the host's own generator. Each keeps its model alive, and fails without one.
 
 /// Prepares a model for automatic generation; it adds no support.
@@ -21,6 +23,8 @@ public:
 private:
     orbit_kernel::ModelNPtr m_model;
 };
+
+}  // namespace supportbay
 
 namespace orbit_kernel {
 

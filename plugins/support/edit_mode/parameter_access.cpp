@@ -4,6 +4,9 @@
 #include "host/supports/editable/support_stage.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+using supportbay::getSLAParam;
+using supportbay::setSLAParam;
+
 namespace orbit_kernel {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "plugins/support/edit_mode/dlp_support_handler.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+using supportbay::DLPOperationMode;
+
 namespace orbit_kernel {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "plugins/support/cache/support_cache.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+using supportbay::readPointFile;
+using supportbay::supportCacheFolder;
+
 namespace orbit_kernel {
 
 void DLPSupportOp::autoVexaGenerateSupport() {

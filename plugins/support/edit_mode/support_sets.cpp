@@ -7,6 +7,8 @@
 #include "plugins/support/cache/support_cache.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+using supportbay::cacheBaseName;
+
 namespace orbit_kernel {
 
 void DLPSupportOp::clearAllSupports() {

@@ -9,6 +9,8 @@
 #include "host/scene/model_selector.h"
 #include "host/scene/space_manager.h"
 
+namespace supportbay {
+
 namespace {
 
 constexpr qint64 kHeaderSize = 84;  // bytes: 80 of text, then the facet count
@@ -170,3 +172,5 @@ void SupportLoad::takeMesh(const TriMeshPtr& mesh) {
     m_modelJob->setLocalPosition(m_originPosition);
     zvkernel::executeJob(std::static_pointer_cast<viewkit_core::Job>(m_modelJob), /*front=*/false);
 }
+
+}  // namespace supportbay

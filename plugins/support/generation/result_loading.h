@@ -6,6 +6,8 @@
 #include "host/jobs/job.h"
 #include "host/scene/model_n.h"
 
+namespace supportbay {
+
 using TriMeshPtr = std::shared_ptr<hostmesh::TriMesh>;
 
 /// A binary STL file with merged corners. Null, with the reason in `error` and on the log, when the file cannot be
@@ -102,3 +104,5 @@ private:
     QString m_fileName;
     QString m_resultJsonPath;
 };
+
+}  // namespace supportbay

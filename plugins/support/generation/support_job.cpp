@@ -15,6 +15,8 @@
 #include "plugins/support/generation/result_loading.h"
 #include "support_api/support_api.h"
 
+namespace supportbay {
+
 namespace {
 
 constexpr char kWorkFailed[] = "SupportJob::work failed!";
@@ -159,3 +161,5 @@ void SupportJob::failed() {
     qDebug() << "SupportJob failed.";
     m_isRunning = false;
 }
+
+}  // namespace supportbay

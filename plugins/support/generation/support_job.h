@@ -10,6 +10,8 @@
 #include "host/mesh/tri_mesh.h"
 #include "host/scene/model_n.h"
 
+namespace supportbay {
+
 /// One generation of supports for the models that are selected when it is made, automatic or from the points of the
 /// last edit. Each model is written to the support cache folder and handed to the support API in turn; a stop is
 /// honoured between models. On success each model that got a result starts loading it, and gives way to it only once
@@ -76,3 +78,5 @@ void apiTest();
 
 /// The oldest entry point, kept for callers that link against it: it makes no supports, and answers null.
 TriMeshPtr generate_support(TriMeshPtr mesh, hostcore::Tracer* tracer);
+
+}  // namespace supportbay

@@ -6,6 +6,8 @@
 
 #include "foundation/diagnostics.h"
 
+namespace supportbay {
+
 namespace {
 
 using Record = slaWrapper::SLA_Support_Params;
@@ -115,3 +117,5 @@ QString getSLAParam(Record& record, const QString& key) {
     const Field* field = findField(key);
     return field ? field->get(record) : QString();
 }
+
+}  // namespace supportbay

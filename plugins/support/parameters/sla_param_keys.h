@@ -4,6 +4,8 @@
 
 #include "host/supports/sla_support_params.h"
 
+namespace supportbay {
+
 /// Hears of the three parameters whose change needs work in the scene, after the record has been written.
 class ParamSetterCallback {
 public:
@@ -21,3 +23,5 @@ void setSLAParam(slaWrapper::SLA_Support_Params& record, const QString& key, con
 
 /// The field as `setSLAParam` takes it. Empty for an unknown key.
 QString getSLAParam(slaWrapper::SLA_Support_Params& record, const QString& key);
+
+}  // namespace supportbay

@@ -3,6 +3,8 @@
 #include "host/supports/common_setting.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 
+namespace supportbay {
+
 namespace {
 
 QString numberText(float value) { return QString::number(value, 'g', 6); }
@@ -316,3 +318,5 @@ QString SupportPara::frontThickness() { return readText("frontThickness", m_fron
 void SupportPara::setfrontThickness(const QString& value) {
     if (writeText("frontThickness", value, m_frontThickness)) emit frontThicknessChanged();
 }
+
+}  // namespace supportbay

@@ -6,6 +6,10 @@ namespace orbit_kernel {
 class CommonSetting;
 }
 
+// The plug-in's own names live in a namespace of their own. The support library has a `SupportPara` too, and two
+// classes of one name in one process would share their inline members, the destructor among them.
+namespace supportbay {
+
 /// The support panel's parameters, each backed by one key of a settings record. Reading a property applies it: the
 /// getter pushes the stored value into the support mode as text. A setter stores and persists the value and signals
 /// the change, so that the panel reads it again; it does nothing when the record already holds the value. The height
@@ -216,3 +220,5 @@ private:
     orbit_kernel::CommonSetting* m_setting = nullptr;
     QObject* m_editMode = nullptr;
 };
+
+}  // namespace supportbay

@@ -12,6 +12,8 @@
 #include "plugins/support/edit_mode/dlp_support_op.h"
 #include "plugins/support/workflow/support_work_flow.h"
 
+namespace supportbay {
+
 using orbit_kernel::ModelN;
 
 namespace {
@@ -116,3 +118,5 @@ void SupportWorkFlow::restoreUnsavedEdits() {
     m_unsavedEdits = std::move(unselected);
     m_supportsEditable = true;  // "Add" or "Delete" must not clear them to convert results
 }
+
+}  // namespace supportbay

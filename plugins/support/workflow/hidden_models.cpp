@@ -7,6 +7,8 @@
 
 using orbit_kernel::ModelN;
 
+namespace supportbay {
+
 void HiddenModels::hideUnselected() {
     models.clear();
     if (orbit_kernel::selectionms().isEmpty()) return;
@@ -20,3 +22,5 @@ void HiddenModels::showAgain() {
     }
     if (!hidden.isEmpty()) orbit_kernel::setModelsVisible(hidden, true);
 }
+
+}  // namespace supportbay

@@ -7,6 +7,8 @@ namespace orbit_kernel {
 class ModelN;
 }  // namespace orbit_kernel
 
+namespace supportbay {
+
 /// The models that the support mode hides while it runs, so that only the selection is worked on. It borrows them;
 /// one deleted meanwhile is passed over. On the window's thread.
 class HiddenModels {
@@ -19,3 +21,5 @@ public:
 private:
     QList<QPointer<orbit_kernel::ModelN>> models;
 };
+
+}  // namespace supportbay

@@ -12,6 +12,8 @@
 #include "plugins/support/edit_mode/dlp_support_op.h"
 #include "plugins/support/parameters/support_para.h"
 
+namespace supportbay {
+
 using orbit_kernel::ConfigurationManager;
 using orbit_kernel::DLPSupportOp;
 
@@ -124,3 +126,5 @@ void SupportFlow::getslot() {
     orbit_kernel::setOperationMode(m_op);
     pushRaftType();
 }
+
+}  // namespace supportbay

@@ -8,13 +8,15 @@
 
 #include "plugins/support/workflow/hidden_models.h"
 
-class SupportPara;
-
 namespace orbit_kernel {
 class CommonSetting;
 class DLPSupportOp;
 class ModelN;
 }  // namespace orbit_kernel
+
+namespace supportbay {
+
+class SupportPara;
 
 /// An older way into the support mode: the host's tree generator makes the supports, which stay editable supports
 /// of the models and are never written back; parameters are reached by key. Nothing creates or registers it.
@@ -83,3 +85,5 @@ private:
     bool inSupportMode() const;
     void pushRaftType();
 };
+
+}  // namespace supportbay

@@ -17,6 +17,8 @@
 #include "plugins/support/generation/support_job.h"
 #include "plugins/support/parameters/support_para.h"
 
+namespace supportbay {
+
 using orbit_kernel::ConfigurationManager;
 
 using orbit_kernel::DLPSupportOp;
@@ -236,3 +238,5 @@ void SupportWorkFlow::AutoSuccess(QString ResultJsonPath) {
     installFreshMode(/*keepSubMode=*/false);
     m_resultJsonPaths.append(ResultJsonPath);
 }
+
+}  // namespace supportbay

@@ -10,15 +10,17 @@
 #include <vector>
 #include "plugins/support/workflow/hidden_models.h"
 
-class SupportJob;
-class SupportPara;
-
 namespace orbit_kernel {
 class CommonSetting;
 class DLPSupportOp;
 class ModelN;
 struct SliceDataPtr;
 }  // namespace orbit_kernel
+
+namespace supportbay {
+
+class SupportJob;
+class SupportPara;
 
 /// What the support panel drives: entering and leaving the support mode, its sub-modes, automatic generation, and
 /// the round trip from generated supports to editable ones and back. It owns the support mode, and registers the
@@ -115,3 +117,5 @@ private:
     bool m_stepOpen = false;  ///< between `startProcessSupport` and `endProcessSupport`
     std::vector<UnsavedEdits> m_unsavedEdits;
 };
+
+}  // namespace supportbay

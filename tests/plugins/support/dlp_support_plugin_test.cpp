@@ -15,6 +15,9 @@ static void registerProfiles() { Q_INIT_RESOURCE(default); }
 
 namespace {
 
+using supportbay::DLPSupportPlugin;
+using supportbay::SupportWorkFlow;
+
 class Plugin : public kit::HostTest {};
 
 TEST_F(Plugin, TheLibraryCarriesTheProfiles) {

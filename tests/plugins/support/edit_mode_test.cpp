@@ -26,6 +26,8 @@ using orbit_kernel::CameraController;
 using orbit_kernel::DLPSupportOp;
 using orbit_kernel::ModelN;
 using orbit_kernel::SceneInput;
+using supportbay::DLPOperationMode;
+using supportbay::supportCacheFolder;
 
 /// The support mode over lifted boxes.
 class EditMode : public kit::SupportView {

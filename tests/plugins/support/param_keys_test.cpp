@@ -4,6 +4,10 @@
 
 namespace {
 
+using supportbay::getSLAParam;
+using supportbay::ParamSetterCallback;
+using supportbay::setSLAParam;
+
 struct Listener : ParamSetterCallback {
     MOCK_METHOD(void, onZLiftChanged, (), (override));
     MOCK_METHOD(void, onAngleChanged, (float), (override));

@@ -18,6 +18,8 @@ namespace {
 
 using orbit_kernel::ModelN;
 using orbit_kernel::SceneInput;
+using supportbay::DLPOperationMode;
+using supportbay::SupportFlow;
 
 class Flow : public kit::SupportView {
 protected:

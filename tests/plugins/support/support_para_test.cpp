@@ -4,11 +4,13 @@
 #include "host/supports/common_setting.h"
 #include "plugins/support/edit_mode/dlp_support_op.h"
 #include "plugins/support/parameters/support_para.h"
+#include "support/structure/support_para.h"
 #include "tests/host/host_fixture.h"
 
 namespace {
 
 using orbit_kernel::CommonSetting;
+using supportbay::SupportPara;
 
 class SupportParameters : public kit::HostTest {
 protected:
@@ -100,6 +102,22 @@ TEST_F(SupportParameters, ANewRecordSignalsAllButTheTextsAndTheHeightGoesStraigh
     EXPECT_EQ(mode.getParam("zLiftHeight"), "4.5");
     EXPECT_EQ(para.gHeightFromPlatform(), 4.5f);
     EXPECT_EQ(saves.size(), 0);
+}
+
+// The support library's parameters bear the same name. Each kind must be built and destroyed as its own, which a
+// build without inlining shows at once: with one name for both, one destructor would serve both.
+TEST(SupportParameterKinds, LiveSideBySideInOneProgram) {
+    ::SupportPara engine = *::SupportPara::GetInstance();
+    engine.top.touchShape = std::string(100, 'S');  // long enough to live on the heap
+    {
+        SupportPara panel;
+        panel.setObjectName("panel");
+    }
+    {
+        const ::SupportPara copy = engine;
+        EXPECT_EQ(copy.top.touchShape, engine.top.touchShape);
+    }
+    EXPECT_EQ(engine.top.touchShape, std::string(100, 'S'));
 }
 
 }  // namespace

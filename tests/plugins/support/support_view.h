@@ -65,7 +65,7 @@ protected:
     /// Adds supports by clicks under the given fractions of the box.
     static void addUnder(orbit_kernel::DLPSupportOp& op, orbit_kernel::ModelN& model,
                          std::initializer_list<std::pair<float, float>> spots) {
-        op.setDLPOperationMode(DLPOperationMode::Add);
+        op.setDLPOperationMode(supportbay::DLPOperationMode::Add);
         for (const auto& [fx, fy] : spots) click(onScreen(underside(model, fx, fy)));
     }
 };

@@ -17,6 +17,13 @@ namespace {
 
 using orbit_kernel::ModelN;
 using orbit_kernel::modelns;
+using supportbay::cacheBaseName;
+using supportbay::CacheFiles;
+using supportbay::loadMeshFromName;
+using supportbay::readPointFile;
+using supportbay::SupportPara;
+using supportbay::SupportWorkFlow;
+using supportbay::TriMeshPtr;
 
 class WorkFlow : public kit::HostTest {
 protected:

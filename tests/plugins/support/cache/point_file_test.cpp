@@ -10,6 +10,9 @@
 
 namespace {
 
+using supportbay::readPointFile;
+using supportbay::writePointFile;
+
 QString pathIn(const kit::TempFolder& folder, const char* name) { return QString::fromStdString(folder / name); }
 
 void writeText(const QString& path, const QByteArray& text) {

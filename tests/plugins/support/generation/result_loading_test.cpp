@@ -8,6 +8,9 @@
 
 namespace {
 
+using supportbay::loadMeshFromName;
+using supportbay::TriMeshPtr;
+
 template <class Number>
 QByteArray littleEndian(Number value) {
     QByteArray bytes(sizeof value, '\0');

@@ -13,6 +13,10 @@ namespace {
 
 using orbit_kernel::ModelN;
 using orbit_kernel::modelns;
+using supportbay::cacheBaseName;
+using supportbay::CacheFiles;
+using supportbay::supportCacheFolder;
+using supportbay::SupportJob;
 
 class GenerationRun : public kit::HostTest {
 protected:
