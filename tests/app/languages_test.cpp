@@ -28,4 +28,32 @@ TEST_F(Languages, TheLayoutStepAndAnOpenDialogTakeEveryLanguageWithoutAWarning) 
     }
 }
 
+TEST_F(Languages, ShortcutsNameTheirKeysInTheLanguage) {
+    const struct {
+        const char *language, *scale, *undo, *newProject, *saveProject, *deleteKey, *select;
+    } cases[] = {
+        {"en", "Scale (Ctrl+R)", "Undo (Ctrl+Z)", "Ctrl + N", "Ctrl + Shift + S", "Delete", "Ctrl + Left button"},
+        {"de", "Skalieren (Strg+R)", "Rückgängig (Strg+Z)", "Strg + N", "Strg + Umschalt + S", "Entf",
+         "Strg + Linksklick"},
+        {"fr", "Échelle (Ctrl+R)", "Annuler (Ctrl+Z)", "Ctrl + N", "Ctrl + Maj + S", "Suppr", "Ctrl + clic gauche"},
+        {"es", "Escalar (Ctrl+R)", "Deshacer (Ctrl+Z)", "Ctrl + N", "Ctrl + Mayús + S", "Supr",
+         "Ctrl + clic izquierdo"},
+    };
+    clickThrough({"fileMenu", "standardModel", "standardCube"});
+    for (const auto& [language, scale, undo, newProject, saveProject, deleteKey, select] : cases) {
+        SCOPED_TRACE(language);
+        speak(language);
+        EXPECT_EQ(textOf("tool_scale"), scale);
+        EXPECT_EQ(textOf("tool_undo"), undo);
+        clickThrough({"moreMenu", "helpMenu", "preferences", "shortcutGroup0"});
+        EXPECT_EQ(textOf("shortcutKeys0"), newProject);
+        EXPECT_EQ(textOf("shortcutKeys2"), saveProject);
+        click("shortcutGroup4");
+        EXPECT_EQ(textOf("shortcutKeys2"), deleteKey);
+        EXPECT_EQ(textOf("shortcutKeys4"), select);
+        screenshot(QString("shortcuts_") + language);
+        click("dialogClose");
+    }
+}
+
 }  // namespace

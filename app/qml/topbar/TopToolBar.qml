@@ -74,15 +74,15 @@ Card {
             id: historyButton
             iconName: "history"
             name: qsTr("Recent Models")
-            keys: " (Ctrl+L)"
+            keys: "Ctrl+L"
             onClicked: {
                 const history = VestaContext.obj("Command.historyModelsCmd")
                 history.execute()
                 mainWindow.requestMenuDialog(history, "ModelHistoryDlg")
             }
         }
-        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keys: qsTr(" (Ctrl+Z))"); enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
-        TopToolButton { iconName: "redo"; name: qsTr("Redo"); keys: " (Ctrl+Y)"; enabled: zvkernel_undo.canRedo; onClicked: zvkernel_undo.redo() }
+        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keysShown: qsTr(" (Ctrl+Z))"); enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
+        TopToolButton { iconName: "redo"; name: qsTr("Redo"); keys: "Ctrl+Y"; enabled: zvkernel_undo.canRedo; onClicked: zvkernel_undo.redo() }
         GroupDivider {}
         Repeater {
             id: modelButtons
