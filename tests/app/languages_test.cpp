@@ -40,6 +40,7 @@ TEST_F(Languages, ShortcutsNameTheirKeysInTheLanguage) {
          "Ctrl + clic izquierdo"},
     };
     clickThrough({"fileMenu", "standardModel", "standardCube"});
+    EXPECT_EQ(textOf("tool_lay-flat"), "Lay Flat (B)");
     for (const auto& [language, scale, undo, newProject, saveProject, deleteKey, select] : cases) {
         SCOPED_TRACE(language);
         speak(language);

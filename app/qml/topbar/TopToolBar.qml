@@ -17,8 +17,8 @@ Card {
         { icon: "split", name: qsTr("Split"), command: "Command.SplitPanel", panel: "qrc:/split/split/split.qml" },
         { icon: "lettering", name: qsTr("Lettering"), command: "Command.LetterPanel", panel: "qrc:/letter/letter/LetteringPanel.qml", keepsModels: true },
         { icon: "ranging", name: qsTr("Ranging"), command: "Command.DistancePanel", keepsModels: true },
-        { icon: "lay-flat", name: qsTr("Lay Flat"), keys: " (B)", command: "Command.RotatePanel", start: "startFlattenByFace" },
-        { icon: "mirror", name: qsTr("Mirror"), keys: " (M)", command: "Command.MirrorPanel" },
+        { icon: "lay-flat", name: qsTr("Lay Flat"), keys: "B", command: "Command.RotatePanel", start: "startFlattenByFace" },
+        { icon: "mirror", name: qsTr("Mirror"), keys: "M", command: "Command.MirrorPanel" },
         { icon: "honeycomb", name: qsTr("Honeycomb"), command: "Command.HoneycombPanel", panel: "qrc:/honeycomb/HoneycombPanel.qml", keepsModels: true }
     ]
 
