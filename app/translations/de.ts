@@ -2095,7 +2095,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Kufe</translation>
     </message>
     <message>
         <source>Base Scale</source>

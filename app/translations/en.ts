@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Refresh</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>contraseña</translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2096,7 +2096,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Patín</translation>
     </message>
     <message>
         <source>Base Scale</source>

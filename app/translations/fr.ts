@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2096,7 +2096,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Patin</translation>
     </message>
     <message>
         <source>Base Scale</source>

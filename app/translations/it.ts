@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2097,7 +2097,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Pattino</translation>
     </message>
     <message>
         <source>Base Scale</source>

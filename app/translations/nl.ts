@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>wachtwoord</translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -2098,7 +2098,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Glijder</translation>
     </message>
     <message>
         <source>Base Scale</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>hasło</translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>Refresh</source>

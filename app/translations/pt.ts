@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>senha</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Refresh</source>

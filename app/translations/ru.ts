@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>пароль</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Refresh</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>parola</translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Refresh</source>
