@@ -1174,6 +1174,33 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
     <name>RecentMenu</name>
     <message>
         <source>Clear History</source>

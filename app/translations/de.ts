@@ -1174,6 +1174,30 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+</context>
+<context>
     <name>RecentMenu</name>
     <message>
         <source>Clear History</source>
@@ -1507,7 +1531,7 @@
     </message>
     <message>
         <source>Ctrl + Shlft + S</source>
-        <translation>Ctrl + Shift + S</translation>
+        <translation>Strg + Umschalt + S</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1695,7 +1719,7 @@
     </message>
     <message>
         <source>Ctrl + 左键</source>
-        <translation>Ctrl + Linksklick</translation>
+        <translation>Strg + Linksklick</translation>
     </message>
 </context>
 <context>
@@ -2071,7 +2095,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Kufe</translation>
     </message>
     <message>
         <source>Base Scale</source>
@@ -2183,7 +2207,7 @@
     </message>
     <message>
         <source> (Ctrl+Z))</source>
-        <translation> (Ctrl+Z)</translation>
+        <translation> (Strg+Z)</translation>
     </message>
     <message>
         <source>Redo</source>

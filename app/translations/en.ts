@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1171,6 +1171,29 @@
     <message>
         <source>The file cannot be read.</source>
         <translation>The file cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
     </message>
 </context>
 <context>

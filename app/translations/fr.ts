@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>mot de passe</translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1174,6 +1174,31 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+</context>
+<context>
     <name>RecentMenu</name>
     <message>
         <source>Clear History</source>
@@ -1507,7 +1532,7 @@
     </message>
     <message>
         <source>Ctrl + Shlft + S</source>
-        <translation>Ctrl + Shift + S</translation>
+        <translation>Ctrl + Maj + S</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -2071,7 +2096,7 @@
     </message>
     <message>
         <source>Skate</source>
-        <translation>Skate</translation>
+        <translation>Patin</translation>
     </message>
     <message>
         <source>Base Scale</source>

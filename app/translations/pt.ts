@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>password</source>
-        <translation>senha</translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -1171,6 +1171,33 @@
     <message>
         <source>The file cannot be read.</source>
         <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translatorcomment>The name printed on the key cap of keyboards for this language.</translatorcomment>
+        <translation>Home</translation>
     </message>
 </context>
 <context>

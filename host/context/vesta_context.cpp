@@ -40,6 +40,7 @@
 #include "host/tools/placement_tools.h"
 #include "host/ui/device_util.h"
 #include "host/ui/kernel_ui.h"
+#include "host/ui/key_names.h"
 #include "host/ui/tool_tips.h"
 #include "host/view/camera_controller.h"
 #include "host/view/scene_input.h"
@@ -89,6 +90,7 @@ VestaContext::VestaContext() {
     addGlobal<zvkernel::DeviceUtil>("zvkernel_device_util");
     addGlobal<zvkernel::CloudServices>("zvkernel_zvcloud");
     addGlobal<ToolTips>("TipTextObject");
+    addGlobal<KeyNames>("KeyNames");
     connect(&addGlobal<zvkernel::JobExecutor>("zvkernel_job_executor"), &zvkernel::JobExecutor::jobFailed, showMessage);
 
     // The scene and its view

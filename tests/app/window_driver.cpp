@@ -18,6 +18,7 @@
 #include "host/context/vesta_context.h"
 #include "host/jobs/job_executor.h"
 #include "host/kernel/app_main.h"
+#include "host/kernel/object_registry.h"
 #include "host/printers/printer_controller.h"
 #include "host/supports/configuration_manager.h"
 #include "host/ui/kernel_ui.h"
@@ -187,6 +188,11 @@ void WindowTest::choose(const QString& name, int index) {
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(m_window, key, modifiers);
     settle();
+}
+
+void WindowTest::speak(const QString& language) {
+    orbit_kernel::registeredObject("Translator")->setProperty("language", language);
+    settle();  // the texts are translated anew by a queued call
 }
 
 QPoint WindowTest::pointOf(const QVector3D& inScene) {

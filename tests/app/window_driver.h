@@ -58,6 +58,8 @@ protected:
     /// Picks an entry of a combo box.
     void choose(const QString& name, int index);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Switches the language as its menu does, and waits until the window shows it.
+    void speak(const QString& language);
 
     /// Points are in the window's pixels.
     QPoint pointOf(const QVector3D& inScene);

@@ -11,12 +11,12 @@ Card {
     property int current: -1
 
     readonly property var tools: [
-        { icon: "library", name: qsTr("Library"), keys: " (Alt+M)", command: "Command.MovePanel", panel: "qrc:/OrvaneDlpUI/Zvcloud/ModelLibraryPopup.qml" },
-        { icon: "move", name: qsTr("Move"), keys: " (T)", command: "Command.MovePanel", panel: "qrc:/kernel/qml/MovePanel.qml" },
-        { icon: "rotate", name: qsTr("Rotate"), keys: " (R)", command: "Command.RotatePanel", panel: "qrc:/kernel/qml/RotatePanel.qml" },
-        { icon: "scale", name: qsTr("Scale"), keys: " (Ctrl+R)", command: "Command.ScalePanel", panel: "qrc:/kernel/qml/ScalePanel.qml" },
-        { icon: "clone", name: qsTr("Clone"), keys: " (Alt+C)", command: "Command.ClonePanel", panel: "qrc:/kernel/qml/Clone.qml" },
-        { icon: "layout", name: qsTr("Auto Layout"), keys: " (Shift+A)", command: "Command.LayoutPanel", panel: "qrc:/kernel/qml/LayoutPanel.qml" }
+        { icon: "library", name: qsTr("Library"), keys: "Alt+M", command: "Command.MovePanel", panel: "qrc:/OrvaneDlpUI/Zvcloud/ModelLibraryPopup.qml" },
+        { icon: "move", name: qsTr("Move"), keys: "T", command: "Command.MovePanel", panel: "qrc:/kernel/qml/MovePanel.qml" },
+        { icon: "rotate", name: qsTr("Rotate"), keys: "R", command: "Command.RotatePanel", panel: "qrc:/kernel/qml/RotatePanel.qml" },
+        { icon: "scale", name: qsTr("Scale"), keys: "Ctrl+R", command: "Command.ScalePanel", panel: "qrc:/kernel/qml/ScalePanel.qml" },
+        { icon: "clone", name: qsTr("Clone"), keys: "Alt+C", command: "Command.ClonePanel", panel: "qrc:/kernel/qml/Clone.qml" },
+        { icon: "layout", name: qsTr("Auto Layout"), keys: "Shift+A", command: "Command.LayoutPanel", panel: "qrc:/kernel/qml/LayoutPanel.qml" }
     ]
 
     // Makes `tool` the current one, whatever the state of its button.
@@ -76,7 +76,7 @@ Card {
                 checked: bar.current === index && mainWindow.platformModels
                 iconName: tool.icon
                 iconSize: Constants.px(24)
-                text: tool.name + tool.keys
+                text: tool.name + " (" + KeyNames.shown(tool.keys) + ")"
                 detail: TipTextObject.tipText(tool.icon)
                 tipBeside: true
                 onClicked: bar.press(index)

@@ -17,8 +17,8 @@ Card {
         { icon: "split", name: qsTr("Split"), command: "Command.SplitPanel", panel: "qrc:/split/split/split.qml" },
         { icon: "lettering", name: qsTr("Lettering"), command: "Command.LetterPanel", panel: "qrc:/letter/letter/LetteringPanel.qml", keepsModels: true },
         { icon: "ranging", name: qsTr("Ranging"), command: "Command.DistancePanel", keepsModels: true },
-        { icon: "lay-flat", name: qsTr("Lay Flat"), keys: " (B)", command: "Command.RotatePanel", start: "startFlattenByFace" },
-        { icon: "mirror", name: qsTr("Mirror"), keys: " (M)", command: "Command.MirrorPanel" },
+        { icon: "lay-flat", name: qsTr("Lay Flat"), keys: "B", command: "Command.RotatePanel", start: "startFlattenByFace" },
+        { icon: "mirror", name: qsTr("Mirror"), keys: "M", command: "Command.MirrorPanel" },
         { icon: "honeycomb", name: qsTr("Honeycomb"), command: "Command.HoneycombPanel", panel: "qrc:/honeycomb/HoneycombPanel.qml", keepsModels: true }
     ]
 
@@ -74,15 +74,15 @@ Card {
             id: historyButton
             iconName: "history"
             name: qsTr("Recent Models")
-            keys: " (Ctrl+L)"
+            keys: "Ctrl+L"
             onClicked: {
                 const history = VestaContext.obj("Command.historyModelsCmd")
                 history.execute()
                 mainWindow.requestMenuDialog(history, "ModelHistoryDlg")
             }
         }
-        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keys: qsTr(" (Ctrl+Z))"); enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
-        TopToolButton { iconName: "redo"; name: qsTr("Redo"); keys: " (Ctrl+Y)"; enabled: zvkernel_undo.canRedo; onClicked: zvkernel_undo.redo() }
+        TopToolButton { iconName: "undo"; name: qsTr("Undo"); keysShown: qsTr(" (Ctrl+Z))"); enabled: zvkernel_undo.canUndo; onClicked: zvkernel_undo.undo() }
+        TopToolButton { iconName: "redo"; name: qsTr("Redo"); keys: "Ctrl+Y"; enabled: zvkernel_undo.canRedo; onClicked: zvkernel_undo.redo() }
         GroupDivider {}
         Repeater {
             id: modelButtons

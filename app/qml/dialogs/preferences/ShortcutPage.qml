@@ -8,27 +8,27 @@ ColumnLayout {
     property int group: 0
     readonly property var groups: [
         { name: qsTr("File"), entries: [
-            [qsTr("New Project"), "Ctrl + N"],
-            [qsTr("Open Project"), "Ctrl + O"],
+            [qsTr("New Project"), KeyNames.shown("Ctrl+N", true)],
+            [qsTr("Open Project"), KeyNames.shown("Ctrl+O", true)],
             [qsTr("Save Project"), qsTr("Ctrl + Shlft + S")],
-            [qsTr("Open File"), "Ctrl + O"],
-            [qsTr("Save Model"), "Ctrl + S"],
-            [qsTr("Recent Models"), "Ctrl + L"]
-        ].concat(mainWindow.buildInfo.zvcloudEnabled ? [[qsTr("Model Library"), "Alt + M"]] : []) },
+            [qsTr("Open File"), KeyNames.shown("Ctrl+O", true)],
+            [qsTr("Save Model"), KeyNames.shown("Ctrl+S", true)],
+            [qsTr("Recent Models"), KeyNames.shown("Ctrl+L", true)]
+        ].concat(mainWindow.buildInfo.zvcloudEnabled ? [[qsTr("Model Library"), KeyNames.shown("Alt+M", true)]] : []) },
         { name: qsTr("Function"), entries: [
             [qsTr("Move"), "T"],
             [qsTr("Rotate"), "R"],
-            [qsTr("Scale"), "Ctrl + R"],
-            [qsTr("Clone"), "Alt + C"],
-            [qsTr("Auto Layout"), "Shift + A"],
+            [qsTr("Scale"), KeyNames.shown("Ctrl+R", true)],
+            [qsTr("Clone"), KeyNames.shown("Alt+C", true)],
+            [qsTr("Auto Layout"), KeyNames.shown("Shift+A", true)],
             [qsTr("Lay Flat"), "B"],
             [qsTr("Mirror"), "M"]
         ] },
         { name: qsTr("Easy-to-use"), entries: [
             [qsTr("Center"), "F1"],
             [qsTr("Bottom"), "F2"],
-            [qsTr("Copy"), "Ctrl + C"],
-            [qsTr("Paste"), "Ctrl + V"],
+            [qsTr("Copy"), KeyNames.shown("Ctrl+C", true)],
+            [qsTr("Paste"), KeyNames.shown("Ctrl+V", true)],
             [qsTr("Move selected models X positive"), "D"],
             [qsTr("Move selected models X negative"), "A"],
             [qsTr("Move selected models Y positive"), "W"],
@@ -36,13 +36,13 @@ ColumnLayout {
             [qsTr("Rotate model CW on Z-axis."), "Q"],
             [qsTr("Rotate model CCW on Z-axis."), "E"],
             [qsTr("Rotate model CW on X-axis."), "X"],
-            [qsTr("Rotate model CCW on X-axis."), "Shift + X"],
+            [qsTr("Rotate model CCW on X-axis."), KeyNames.shown("Shift+X", true)],
             [qsTr("Rotate model CW on Y-axis."), "Y"],
-            [qsTr("Rotate model CCW on Y-axis."), "Shift + Y"],
-            [qsTr("Quit"), "Ctrl + Q / Alt + F4"]
+            [qsTr("Rotate model CCW on Y-axis."), KeyNames.shown("Shift+Y", true)],
+            [qsTr("Quit"), KeyNames.shown("Ctrl+Q/Alt+F4", true)]
         ] },
         { name: qsTr("Views"), entries: [
-            [qsTr("View ISO"), "Home / 5"],
+            [qsTr("View ISO"), KeyNames.shown("Home/5", true)],
             [qsTr("View Top"), "8"],
             [qsTr("View Bottom"), "2"],
             [qsTr("View Left"), "4"],
@@ -51,14 +51,14 @@ ColumnLayout {
             [qsTr("View Back"), "9/3"],
             [qsTr("2D section Upward"), "↑"],
             [qsTr("2D section Downward"), "↓"],
-            [qsTr("Zoom In"), "Ctrl + +"],
-            [qsTr("Zoom Out"), "Ctrl + -"]
+            [qsTr("Zoom In"), KeyNames.shown("Ctrl++", true)],
+            [qsTr("Zoom Out"), KeyNames.shown("Ctrl+-", true)]
         ] },
         { name: qsTr("Edit"), entries: [
-            [qsTr("Undo"), "Ctrl + Z"],
-            [qsTr("Redo"), "Ctrl + Y"],
-            [qsTr("Delete"), "Delete"],
-            [qsTr("Select All Models"), "Ctrl + A"],
+            [qsTr("Undo"), KeyNames.shown("Ctrl+Z", true)],
+            [qsTr("Redo"), KeyNames.shown("Ctrl+Y", true)],
+            [qsTr("Delete"), KeyNames.shown("Delete", true)],
+            [qsTr("Select All Models"), KeyNames.shown("Ctrl+A", true)],
             [qsTr("Select/Deselect Model"), qsTr("Ctrl + 左键")]
         ] }
     ]
@@ -99,7 +99,7 @@ ColumnLayout {
                 radius: Constants.px(4)
                 color: Constants.control
 
-                BasicLabel { id: keys; anchors.centerIn: parent; text: modelData[1]; font: Constants.smallFont }
+                BasicLabel { id: keys; objectName: "shortcutKeys" + index; anchors.centerIn: parent; text: modelData[1]; font: Constants.smallFont }
             }
             Divider { anchors.bottom: parent.bottom; width: parent.width }
         }

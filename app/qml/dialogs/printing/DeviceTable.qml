@@ -27,7 +27,17 @@ FieldFrame {
         Repeater {
             model: [qsTr("IP address"), qsTr("Printer Name"), qsTr("Type"), qsTr("password")]
 
-            BasicLabel { width: table.columnWidth(index); height: header.height; text: modelData; color: Constants.dimText }
+            // A long heading takes a second line, and keeps clear of the next column like the rows below it.
+            BasicLabel {
+                width: table.columnWidth(index)
+                height: header.height
+                rightPadding: Constants.gap
+                text: modelData
+                color: Constants.dimText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
     }
     IconButton {

@@ -50,11 +50,23 @@ T.Popup {
     background: PopupFrame { radius: Constants.cardRadius }
     T.Overlay.modal: Rectangle { color: Constants.scrim }
 
-    // Not one layout: its height would go stale when a wrapped text changes while it is being arranged.
+    // Not one layout: its height would go stale when a wrapped text changes while it is being arranged. The heights
+    // follow the layouts by their signals, not by bindings: a layout works out its size only when it is asked, and
+    // announces the new size while the binding that asked is still running, which counts as a loop. A new language
+    // does that to an open dialog whenever a text starts or stops wrapping.
     contentItem: Item {
+        id: frame
+
+        property real buttonRoom: 0
+
+        function fitHeight() {
+            buttonRoom = buttonRow.implicitHeight > 0 ? buttonRow.implicitHeight + dialog.rim : 0
+            implicitHeight = body.y + body.implicitHeight + buttonRoom + dialog.rim
+        }
+
         objectName: dialog.objectName
-        implicitHeight: body.y + body.implicitHeight + buttonRow.room + dialog.rim
         focus: true
+        Component.onCompleted: fitHeight()
         Keys.onEscapePressed: dialog.dismiss()
         Keys.onReturnPressed: dialog.returnPressed()
         Keys.onEnterPressed: dialog.returnPressed()
@@ -81,8 +93,10 @@ T.Popup {
             x: dialog.rim
             y: heading.height + dialog.rim
             width: dialog.width - 2 * dialog.rim
-            height: parent.height - y - buttonRow.room - dialog.rim
+            height: parent.height - y - frame.buttonRoom - dialog.rim
             spacing: Constants.margin
+            onImplicitHeightChanged: frame.fitHeight()
+            onYChanged: frame.fitHeight()
         }
         // The buttons keep to the right, and share the width when there is too little. No binding reads the row's
         // own size: when every text changes at once, as with a new language, it is asked for while being arranged.
@@ -95,11 +109,9 @@ T.Popup {
             Item { Layout.fillWidth: true }
             RowLayout {
                 id: buttonRow
-
-                readonly property real room: implicitHeight > 0 ? implicitHeight + dialog.rim : 0
-
                 Layout.fillWidth: false
                 spacing: Constants.gap
+                onImplicitHeightChanged: frame.fitHeight()
             }
         }
     }

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import OrvaneDlpUI 1.0
 
-// `keys` is only shown. An entry that is not `offered` takes no room, and `marked` puts a tick behind it.
+// `keys` is only shown, in Qt's portable form and named in the language. An entry that is not `offered` takes no room, and `marked` puts a tick behind it.
 T.MenuItem {
     id: item
 
@@ -28,7 +28,7 @@ T.MenuItem {
     BasicLabel {
         id: keysLabel
         anchors { right: parent.right; rightMargin: item.startRoom; verticalCenter: parent.verticalCenter }
-        text: item.keys
+        text: KeyNames.shown(item.keys)
         font: Constants.smallFont
         color: Constants.dimText
     }

@@ -15,8 +15,15 @@ Card {
 
     signal closeRequested()
 
+    // The height follows the column's by its signals, not by a binding: a layout works out its size only when it is
+    // asked, and announces the new size while the binding that asked is still running, which counts as a loop. That
+    // happens whenever a text starts or stops wrapping.
+    function fitHeight() {
+        implicitHeight = frame.implicitHeight + frame.y + frame.x
+    }
+
     implicitWidth: Constants.px(248)
-    implicitHeight: frame.implicitHeight + frame.y + frame.x
+    Component.onCompleted: fitHeight()
 
     data: ColumnLayout {
         id: frame
@@ -24,6 +31,9 @@ Card {
         y: Constants.gap
         width: panel.width - 2 * x
         spacing: Constants.gap
+        onImplicitHeightChanged: panel.fitHeight()
+        onXChanged: panel.fitHeight()
+        onYChanged: panel.fitHeight()
 
         SectionTitle {
             id: heading
