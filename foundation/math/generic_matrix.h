@@ -6,7 +6,8 @@ struct GenericMatrix {
     T m[Columns][Rows] = {};
 
     constexpr GenericMatrix() {
-        for (int i = 0; i < Columns && i < Rows; ++i) m[i][i] = 1;
+        constexpr int kDiagonal = Columns < Rows ? Columns : Rows;
+        for (int i = 0; i < kDiagonal; ++i) m[i][i] = 1;
     }
 
     constexpr T& operator()(int row, int column) { return m[column][row]; }
