@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
+
 /// A small plain matrix, stored column by column. A new one is the identity.
 template <int Columns, int Rows, class T>
 struct GenericMatrix {
     T m[Columns][Rows] = {};
 
     constexpr GenericMatrix() {
-        constexpr int kDiagonal = Columns < Rows ? Columns : Rows;
+        constexpr int kDiagonal = std::min(Columns, Rows);
         for (int i = 0; i < kDiagonal; ++i) m[i][i] = 1;
     }
 
