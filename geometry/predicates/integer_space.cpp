@@ -171,7 +171,8 @@ bool VexaMathHelper::pntOnTri(const QelTripleInt& p, const QelTripleInt* tri, co
 bool VexaMathHelper::pntOnTri(const QelTripleInt& p, const QelTripleInt* tri, bool bbox) {
     const auto fan = fanAround(p, tri, bbox);
     if (!fan) return false;
-    const auto reference = std::ranges::find_if_not(*fan, isZero);
+    // An iterator, which only some standard libraries make a pointer.
+    const auto reference = std::ranges::find_if_not(*fan, isZero);  // NOLINT(readability-qualified-auto)
     return reference == fan->end() || noneAgainst(*fan, *reference);
 }
 
