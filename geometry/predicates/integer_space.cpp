@@ -171,8 +171,7 @@ bool VexaMathHelper::pntOnTri(const QelTripleInt& p, const QelTripleInt* tri, co
 bool VexaMathHelper::pntOnTri(const QelTripleInt& p, const QelTripleInt* tri, bool bbox) {
     const auto fan = fanAround(p, tri, bbox);
     if (!fan) return false;
-    // An iterator, which only some standard libraries make a pointer.
-    const auto reference = std::ranges::find_if_not(*fan, isZero);  // NOLINT(readability-qualified-auto)
+    const auto reference = std::ranges::find_if_not(*fan, isZero);
     return reference == fan->end() || noneAgainst(*fan, *reference);
 }
 

@@ -31,6 +31,8 @@ public:
 
     explicit ZyAddSupport(SupportGroupBase* owner);
     ~ZyAddSupport() override;
+    ZyAddSupport(const ZyAddSupport&) = delete;
+    ZyAddSupport& operator=(const ZyAddSupport&) = delete;
 
     /// Takes over the model's present mesh and the support parameters; throws if these are unusable.
     void init();

@@ -47,6 +47,8 @@ class SupportGroupBase : public ModelSupports {
 public:
     explicit SupportGroupBase(ModelBase* owner);
     ~SupportGroupBase() override;
+    SupportGroupBase(const SupportGroupBase&) = delete;
+    SupportGroupBase& operator=(const SupportGroupBase&) = delete;
 
     /// The height of the platform in the model's coordinates.
     float getZCoordGround() const;
