@@ -22,11 +22,12 @@ public:
     std::future<Result> resultFuture() { return promise.get_future(); }
 
 private:
+    // The function is held until the task has finished, so it is there whenever the task runs.
     void run() override {
         if constexpr (std::is_void_v<Result>) {
-            function.value()();
+            function.value()();  // NOLINT(bugprone-unchecked-optional-access)
         } else {
-            result.emplace(function.value()());
+            result.emplace(function.value()());  // NOLINT(bugprone-unchecked-optional-access)
         }
     }
 
@@ -35,7 +36,8 @@ private:
         if constexpr (std::is_void_v<Result>) {
             promise.set_value();
         } else {
-            promise.set_value(std::move(*result));
+            // A task finishes only after its run has returned a result.
+            promise.set_value(std::move(*result));  // NOLINT(bugprone-unchecked-optional-access)
         }
     }
 

@@ -10,6 +10,8 @@ public:
     explicit StdThread(std::function<void()> body = {});
     /// Waits for the body, and drops what it threw.
     ~StdThread();
+    StdThread(const StdThread&) = delete;
+    StdThread& operator=(const StdThread&) = delete;
 
     /// Sets the body of the next `start`.
     void setCallBackFunc(std::function<void()> body);

@@ -79,8 +79,10 @@ public:
     /// A pool of at least one thread. With an empty `tasks` it makes its own queue.
     static std::shared_ptr<ThreadPoolByStd> Create(std::shared_ptr<TaskPool> tasks, int threadCount);
 
-    ThreadPoolByStd(std::shared_ptr<TaskPool> tasks, int threadCount);
+    ThreadPoolByStd(std::shared_ptr<TaskPool> taskPool, int threadCount);
     ~ThreadPoolByStd() override;
+    ThreadPoolByStd(const ThreadPoolByStd&) = delete;
+    ThreadPoolByStd& operator=(const ThreadPoolByStd&) = delete;
 
     int maxThreadCount() const override { return static_cast<int>(threads.size()); }
     bool enqueue(TaskBase& task, bool withFuture, TaskPriority priority) override;

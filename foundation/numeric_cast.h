@@ -12,7 +12,7 @@ constexpr Int truncateTo(Real value) {
     if (value > static_cast<Real>(kLowest) && value < static_cast<Real>(kHighest)) [[likely]] {
         return static_cast<Int>(value);
     }
-    if (value != value) return 0;
+    if (value != value) return 0;  // NOLINT(misc-redundant-expression): only NaN differs from itself
     return value > 0 ? kHighest : kLowest;
 }
 

@@ -33,6 +33,8 @@ class RWMutex::ReadMutex {
 public:
     explicit ReadMutex(RWMutex& mutex) : mMutex(mutex) { lock(); }
     ~ReadMutex() { unLock(); }
+    ReadMutex(const ReadMutex&) = delete;
+    ReadMutex& operator=(const ReadMutex&) = delete;
 
     void lock() {
         mMutex.readLock();
@@ -54,6 +56,8 @@ class RWMutex::WriteMutex {
 public:
     explicit WriteMutex(RWMutex& mutex) : mMutex(mutex) { lock(); }
     ~WriteMutex() { unLock(); }
+    WriteMutex(const WriteMutex&) = delete;
+    WriteMutex& operator=(const WriteMutex&) = delete;
 
     void lock() {
         mMutex.writeLock();

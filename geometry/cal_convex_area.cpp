@@ -141,7 +141,8 @@ bool CalConvexArea::addIntervalsOfConnectedCells() {
         interval.lastColumn = std::max(interval.lastColumn, cell.column);
     }
     const auto isUnmet = [](const Interval& interval) { return interval.firstColumn > interval.lastColumn; };
-    intervals.erase(std::remove_if(intervals.begin() + first, intervals.end(), isUnmet), intervals.end());
+    intervals.erase(std::remove_if(intervals.begin() + static_cast<std::ptrdiff_t>(first), intervals.end(), isUnmet),
+                    intervals.end());
     return true;
 }
 

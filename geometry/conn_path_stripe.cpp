@@ -105,7 +105,7 @@ void join(const End& a, const End& b, std::vector<Stripe>& stripes, std::vector<
 
 }  // namespace
 
-void ConnPathStripe::connect(const std::vector<std::vector<FVector2D>>& paths, const BoundBox2D* /*bound*/,
+void ConnPathStripe::connect(const std::vector<std::vector<FVector2D>>& paths, [[maybe_unused]] const BoundBox2D* bound,
                              const std::vector<std::vector<int>>* pathIds, float joinDist, bool sameDirectionFirst) {
     resultPaths.clear();
     resultIds.clear();

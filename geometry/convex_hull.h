@@ -32,7 +32,7 @@ public:
 private:
     struct ConvexHullSortPnt {
         PairInt point;
-        int index;
+        int index = 0;
     };
 
     void clear_();

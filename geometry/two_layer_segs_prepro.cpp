@@ -10,7 +10,7 @@ namespace {
 
 constexpr int64_t kTreeMargin = 10;  // grid units
 constexpr short kTreeDepth = 7;
-constexpr char kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
+constexpr std::uint8_t kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
 
 template <class Tree>
 std::unique_ptr<Tree> treeAround(const GridBox& box) {
@@ -59,7 +59,7 @@ void TwoLayerSegsPrepro::init() {
 
     std::vector<int> ring;
     for (int layer = 0; layer < 2; ++layer) {
-        const char bits = kBitsOfLayer[layer];
+        const std::uint8_t bits = kBitsOfLayer[layer];
         for (const auto& path : gridPaths_[layer]) {
             ring.clear();
             for (const PairInt& vertex : path) ring.push_back(addPnt(vertex, bits, /*isVertex=*/true));
@@ -82,7 +82,7 @@ void TwoLayerSegsPrepro::rollProcess() {
     }
 }
 
-int TwoLayerSegsPrepro::addPnt(const PairInt& p, char layerBits, bool isVertex) {
+int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex) {
     const int next = static_cast<int>(pnts.size());
     const int index = pntIdxMap.findOrAdd(VexaMathHelper::pntKey(p), next);
     if (index == next) {
@@ -96,7 +96,7 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, char layerBits, bool isVertex) 
     return index;
 }
 
-TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits,
+TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits,
                                                          std::array<int, 2> runs) {
     list.push_back(static_cast<int>(segs.size()));
     Seg& seg = segs.emplace_back();
@@ -159,7 +159,7 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
 
 void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing) {
     seg.dead = other.dead = true;
-    const int node = addPnt(crossing, static_cast<char>(seg.layerBits | other.layerBits), /*isVertex=*/false);
+    const int node = addPnt(crossing, static_cast<std::uint8_t>(seg.layerBits | other.layerBits), /*isVertex=*/false);
 
     // Rounding has moved the crossing, so the pieces may pass through points that the whole segments missed.
     for (const Seg* whole : {&seg, &other}) {

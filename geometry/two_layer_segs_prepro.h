@@ -11,19 +11,19 @@
 #include "geometry/triangulation/point_key_index.h"
 
 /// On which of the two layers something lies.
-enum LayerBits : char { kFirstLayer = 1, kSecondLayer = 2, kBothLayers = 3 };
+enum LayerBits : std::uint8_t { kFirstLayer = 1, kSecondLayer = 2, kBothLayers = 3 };
 
 struct TwoLayerSegsPreproPnt : QuadTreeIntDataBase {
     int index = 0;
     PairInt point;
-    char layerBits = 0;   ///< the layers whose contours pass through the point
-    char vertexBits = 0;  ///< the layers whose input has it as a vertex
+    std::uint8_t layerBits = 0;   ///< the layers whose contours pass through the point
+    std::uint8_t vertexBits = 0;  ///< the layers whose input has it as a vertex
 };
 
 struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
     int a = 0;  ///< point indices, in the direction of the contour that the segment came from
     int b = 0;
-    char layerBits = 0;
+    std::uint8_t layerBits = 0;
     /// For each layer, how often its contours run from a to b, less how often they run back.
     std::array<int, 2> runs{};
     bool dead = false;  ///< cut into pieces, or merged into its double
@@ -36,6 +36,8 @@ class TwoLayerSegsPreproTree : public QuadTreeIntBase {
 public:
     using QuadTreeIntBase::QuadTreeIntBase;
     ~TwoLayerSegsPreproTree() override { clearDataVector(); }
+    TwoLayerSegsPreproTree(const TwoLayerSegsPreproTree&) = delete;
+    TwoLayerSegsPreproTree& operator=(const TwoLayerSegsPreproTree&) = delete;
 };
 using TwoLayerSegsPreproPntTree = TwoLayerSegsPreproTree;
 using TwoLayerSegsPreproSegTree = TwoLayerSegsPreproTree;
@@ -62,8 +64,8 @@ private:
     void init();
     void rollProcess();
 
-    int addPnt(const PairInt& p, char layerBits, bool isVertex);
-    Seg& addNewPathSeg(std::vector<int>& list, int a, int b, char layerBits, std::array<int, 2> runs);
+    int addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex);
+    Seg& addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits, std::array<int, 2> runs);
 
     bool checkPntsOnSeg2(Seg& seg);
     bool checkSegInterSegs2(Seg& seg, bool snap);

@@ -24,6 +24,8 @@ class Restored {
 public:
     explicit Restored(Value& setting) : setting_(setting), value_(setting) {}
     ~Restored() { setting_ = value_; }
+    Restored(const Restored&) = delete;
+    Restored& operator=(const Restored&) = delete;
 
 private:
     Value& setting_;
@@ -73,7 +75,8 @@ void DigEmptyBase::run() {
 }
 
 void DigEmptyBase::digAllModels() {
-    for (std::size_t index = 0; index < models.size(); ++index) {
+    // Hollowing a model may clear the list, so the loop counts rather than iterates.
+    for (std::size_t index = 0; index < models.size(); ++index) {  // NOLINT(modernize-loop-convert)
         ModelBase* model = models[index];
         hollowModelStart(model);
         setProgressBase(0.11f, kTaskProgress);

@@ -69,6 +69,8 @@ public:
 
     DigEmptyBase();
     ~DigEmptyBase() override;
+    DigEmptyBase(const DigEmptyBase&) = delete;
+    DigEmptyBase& operator=(const DigEmptyBase&) = delete;
 
     /// Queues the task on the shared pool, unless it has been started before.
     void digEmpty();

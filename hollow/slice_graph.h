@@ -17,6 +17,8 @@ public:
     /// New points are appended to `points`. One outside `box` is never found again.
     SlicerPntTree(const BoundBox2D& box, std::vector<FVector2D>& points);
     ~SlicerPntTree() override { clearDataVector(); }
+    SlicerPntTree(const SlicerPntTree&) = delete;
+    SlicerPntTree& operator=(const SlicerPntTree&) = delete;
 
     int indexOf(const FVector2D& point);
 

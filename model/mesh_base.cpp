@@ -29,7 +29,7 @@ MeshBase::MeshBase() : uuid(UUIDGenerator::Generate()) {
     MeshRegistry& registry = meshRegistry();
     RWMutex::WriteMutex lock(registry.registryMutex);
     registry.entries.insert_or_assign(this, MeshUUIdStruct{this, uuid});
-    registered = true;
+    registered = true;  // NOLINT(cppcoreguidelines-prefer-member-initializer): only once it is in the registry
 }
 
 MeshBase::~MeshBase() {

@@ -25,6 +25,8 @@ class ModelBase : public TriModelBase {
 public:
     explicit ModelBase(std::string initialName = {}, ModelBaseType modelKind = ModelBaseType::Model);
     ~ModelBase() override;
+    ModelBase(const ModelBase&) = delete;
+    ModelBase& operator=(const ModelBase&) = delete;
     /// Deletes a model that was made with `new`.
     void dataDestroy() { delete this; }
 

@@ -17,6 +17,8 @@ public:
 
     explicit TriModelBase(std::string initialName = {}, ModelBaseType modelKind = ModelBaseType::Model);
     ~TriModelBase() override;
+    TriModelBase(const TriModelBase&) = delete;
+    TriModelBase& operator=(const TriModelBase&) = delete;
 
     virtual void setReBindVboAppending(bool rebind);
     /// A hook that runs once a loaded mesh has been centred.

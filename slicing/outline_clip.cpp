@@ -23,7 +23,7 @@ void intersectOnOwnGrid(PathBoolOp& boolOp, const FloatRings& rings, double grid
     for (std::size_t i = 0; i < onGrid.size(); ++i) {
         pieces[i].clear();
         for (const PairInt& point : onGrid[i])
-            pieces[i].push_back(FVector2D(DVector2D(point.x * gridUnit, point.y * gridUnit)));
+            pieces[i].emplace_back(DVector2D(point.x * gridUnit, point.y * gridUnit));
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
+
 /// A small plain matrix, stored column by column. A new one is the identity.
 template <int Columns, int Rows, class T>
 struct GenericMatrix {
     T m[Columns][Rows] = {};
 
     constexpr GenericMatrix() {
-        for (int i = 0; i < Columns && i < Rows; ++i) m[i][i] = 1;
+        constexpr int kDiagonal = std::min(Columns, Rows);
+        for (int i = 0; i < kDiagonal; ++i) m[i][i] = 1;
     }
 
     constexpr T& operator()(int row, int column) { return m[column][row]; }

@@ -75,6 +75,8 @@ std::optional<Matrix4x4<T>> affineInverse(const T (&m)[4][4]) {
     for (int row = 0; row < 3; ++row) {
         double shift = 0;
         for (int column = 0; column < 3; ++column) {
+            // The inverse is the transposed cofactors over the determinant.
+            // NOLINTNEXTLINE(readability-suspicious-call-argument)
             const double element = blockCofactor(m, row, column) / determinant;
             inverse.m[column][row] = static_cast<T>(element);
             shift -= element * m[3][column];
@@ -90,8 +92,11 @@ std::optional<Matrix4x4<T>> fullInverse(const T (&m)[4][4]) {
     if (determinant == 0) return std::nullopt;
     Matrix4x4<T> inverse;
     for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row)
+        for (int row = 0; row < 4; ++row) {
+            // The inverse is the transposed cofactors over the determinant.
+            // NOLINTNEXTLINE(readability-suspicious-call-argument)
             inverse.m[column][row] = static_cast<T>(cofactor(m, row, column) / determinant);
+        }
     }
     return inverse;
 }
@@ -212,6 +217,8 @@ template <class T>
 Matrix4x4<float> Matrix4x4<T>::toFMatrix4x4() const {
     FMatrix4x4 result;
     for (int column = 0; column < 4; ++column) {
+        // The float matrix is the transpose.
+        // NOLINTNEXTLINE(readability-suspicious-call-argument)
         for (int row = 0; row < 4; ++row) result(column, row) = static_cast<float>(m[column][row]);
     }
     return result;

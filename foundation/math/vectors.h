@@ -94,7 +94,10 @@ struct Vector3 {
 
     /// Widening is exact, so it needs no cast.
     template <class U>
-    requires(sizeof(U) < sizeof(T)) constexpr Vector3& operator=(const Vector3<U>& v) { return *this = Vector3(v); }
+    requires(sizeof(U) < sizeof(T)) constexpr Vector3& operator=(const Vector3<U>& v) {
+        *this = Vector3(v);
+        return *this;
+    }
     constexpr Vector3<float> toFVector3D() const { return Vector3<float>(*this); }
 
     constexpr T& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }

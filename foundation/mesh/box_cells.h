@@ -53,17 +53,17 @@ public:
 private:
     struct AreaFaceBound {
         XYAreaFaceRange range;
-        int face;
+        int face = 0;
     };
     struct Cell {
-        int index;  // The row.
+        int index = 0;  // The row.
         XYAreaFaceIdx content;
     };
     /// A level with its columns, or a column with its cells.
     struct Group {
-        int index;
-        int first;
-        int end;
+        int index = 0;
+        int first = 0;
+        int end = 0;
         XYAreaFaceRange range;
     };
 

@@ -57,7 +57,7 @@ private:
         int face;
     };
     struct Bucket {
-        int index;
+        int index = 0;
         FaceList faces;
     };
     struct Level {

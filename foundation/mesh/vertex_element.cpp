@@ -15,7 +15,8 @@ void VertexElement::tryToInsertVertexOrig(FVector3D v) { insertCorners({&v, 1});
 
 void VertexElement::insertCorners(std::span<const FVector3D> points) {
     reserveLarge(indices, indices.size() + mCornerCount + points.size());
-    std::array<vIndex_t, WeldTable::kBatch> positions;
+    // Scratch that each batch fills before reading; clearing it would cost on every insertion.
+    std::array<vIndex_t, WeldTable::kBatch> positions;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     for (std::size_t first = 0; first < points.size(); first += WeldTable::kBatch) {
         const auto batch = points.subspan(first, std::min(WeldTable::kBatch, points.size() - first));
         mVertexMap.weld(batch, vertices, positions.data());

@@ -44,6 +44,8 @@ public:
     /// A block does not remember its store.
     explicit VertexElement(VertexElements* owner = nullptr);
     ~VertexElement();
+    VertexElement(const VertexElement&) = delete;
+    VertexElement& operator=(const VertexElement&) = delete;
 
     /// Adds one corner, welded to an earlier one with the same bits; every third corner completes a face.
     void tryToInsertVertexOrig(FVector3D v);

@@ -30,6 +30,8 @@ public:
 
     explicit VertexElements(std::string name = {});
     ~VertexElements();
+    VertexElements(const VertexElements&) = delete;
+    VertexElements& operator=(const VertexElements&) = delete;
 
     const std::string& name() const { return mName; }
     void setName(const std::string& name) { mName = name; }

@@ -132,7 +132,7 @@ void VertexElements::gatherLowestPnts(std::vector<FVector3D>& out) const {
     isLowest.reserve(3 * candidates);
     forVertices(Standing::Lowest, [&isLowest](const FVector3D& p) { isLowest.insert(p, 1); });
     forVertices(Standing::HasLowerNeighbour, [&isLowest](const FVector3D& p) {
-        if (const int slot = isLowest.find(p); slot != isLowest.kNoSlot) isLowest.valueAt(slot) = 0;
+        if (const int slot = isLowest.find(p); slot != decltype(isLowest)::kNoSlot) isLowest.valueAt(slot) = 0;
     });
     for (int slot = 0; slot < isLowest.capacity(); ++slot) {
         if (!isLowest.isFree(slot) && isLowest.valueAt(slot) == 1) out.push_back(isLowest.keyAt(slot));

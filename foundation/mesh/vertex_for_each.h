@@ -26,6 +26,8 @@ public:
 
     explicit VertexForEach(const VertexElements* store);
     ~VertexForEach();
+    VertexForEach(const VertexForEach&) = delete;
+    VertexForEach& operator=(const VertexForEach&) = delete;
 
     const VertexElements& store() const { return *mStore; }
 

@@ -30,7 +30,7 @@ void WeldTable::weld(std::span<const FVector3D> corners, std::vector<FVector3D>&
 
     // A look-up in a large mesh misses the cache twice, at the slot and at the vertex. Fetching them for the whole
     // batch first lets the misses overlap.
-    std::array<std::uint32_t, kBatch> hashes;
+    std::array<std::uint32_t, kBatch> hashes;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled before read
     for (std::size_t i = 0; i < corners.size(); ++i) {
         hashes[i] = hashOf(corners[i]);
         __builtin_prefetch(&mSlots[hashes[i] & mask]);

@@ -21,6 +21,7 @@ public:
     /// A copy has the same stamp and a stopwatch that has not been started.
     VexaTime(const VexaTime& other) : stamp(other.stamp) {}
     VexaTime& operator=(const VexaTime& other);
+    ~VexaTime() = default;
 
     static VexaTime currentTime();
 

@@ -19,7 +19,7 @@ bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 /// For a number that does not fit its type: whether it is too close to zero rather than too large.
 bool underflows(std::string_view number) {
     const size_t exponent = number.find_first_of("eE");
-    if (exponent != number.npos) return number[exponent + 1] == '-';
+    if (exponent != std::string_view::npos) return number[exponent + 1] == '-';
     return number.find('.') < number.find_first_of("123456789");
 }
 

@@ -23,6 +23,7 @@ public:
     PathBoolOp(double scale, bool mode);
     PathBoolOp(const PathBoolOp&) = delete;
     PathBoolOp& operator=(const PathBoolOp&) = delete;
+    ~PathBoolOp() = default;
 
     /// With `filter`, ends in `filterResultPaths`.
     void unionOp(const FloatRings& paths, PathBoolOpRetainMethod method, bool filter, float, float tolerance);

@@ -9,9 +9,9 @@
 
 /// A ring in the nesting walk. Containers sort before their contents: by width plus height, then by area.
 struct PathsContainIntSortPath {
-    int ring;
+    int ring = 0;
     GridBox box;
-    int64_t absoluteArea2;
+    int64_t absoluteArea2 = 0;
     /// Column walk only: an earlier column has settled the ring's parent.
     bool placed = false;
 

@@ -7,9 +7,9 @@
 
 /// A ring in the nesting walk. Containers sort before their contents: by width plus height, then by area.
 struct PathsContainmentSortPath {
-    int ring;
+    int ring = 0;
     BoundBox2D box;
-    double area;
+    double area = 0;
 
     bool operator<(const PathsContainmentSortPath& other) const;
 };

@@ -155,8 +155,9 @@ private:
     /// ends up going round a face, which nothing crosses.
     void forgetWalkThrough(size_t position) {
         for (size_t k = 0; k < position; ++k) onWalk_[walk_[k]] = false;
-        walk_.erase(walk_.begin(), walk_.begin() + position + 1);
-        walkEdges_.erase(walkEdges_.begin(), walkEdges_.begin() + position + 1);
+        const auto through = static_cast<std::ptrdiff_t>(position) + 1;
+        walk_.erase(walk_.begin(), walk_.begin() + through);
+        walkEdges_.erase(walkEdges_.begin(), walkEdges_.begin() + through);
     }
 
     /// The ring runs from the point after position `from` round to that position, where the walk then stands.

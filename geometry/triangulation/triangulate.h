@@ -19,7 +19,7 @@ struct TriangulateTri {
     static constexpr int kSolid = 4;    ///< inside an odd number
     static constexpr int kDeleted = 8;  ///< gave way to a constraint
 
-    int a, b, c;
+    int a = 0, b = 0, c = 0;
     int type = kUnreached;
 
     int corner(int k) const { return k == 0 ? a : k == 1 ? b : c; }

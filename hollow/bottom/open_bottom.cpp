@@ -35,6 +35,7 @@ void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progres
 /// The ring at height `z`, ending on its first point.
 std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
     std::vector<FVector3D> path;
+    path.reserve(ring.size() + 1);
     for (const FVector2D& point : ring) path.emplace_back(point, z);
     if (ring.front() != ring.back()) path.emplace_back(ring.front(), z);
     return path;

@@ -18,9 +18,9 @@ public:
 private:
     /// The triangle of one edge.
     struct Step {
-        bool onLower;
-        int edge;
-        int apex;  // on the other outline
+        bool onLower = false;
+        int edge = 0;
+        int apex = 0;  // on the other outline
         DigEmptyTri triangle;
     };
     struct Front {

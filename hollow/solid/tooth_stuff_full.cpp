@@ -190,7 +190,8 @@ void ToothStuffFull::divideTris_() {
         ++groupCount_;
         queue.clear();
         take({seed});
-        for (std::size_t head = 0; head < queue.size(); ++head) {
+        // `take` grows the queue while it is walked.
+        for (std::size_t head = 0; head < queue.size(); ++head) {  // NOLINT(modernize-loop-convert)
             const CandiTri& face = faces[queue[head]];
             for (int k = 0; k < 3; ++k) {
                 const auto edge = welded_->edges.find(sideKey(face, k));
@@ -247,7 +248,7 @@ void ToothStuffFull::addFloor(float floorZ) {
     for (const BottomEdge& edge : rim_) {
         for (const int end : {std::min(edge.from, edge.to), std::max(edge.from, edge.to)}) {
             const FVector3D& vertex = welded_->points[end];
-            segments.push_back({truncateTo(vertex.x * scale_), truncateTo(vertex.y * scale_)});
+            segments.emplace_back(truncateTo(vertex.x * scale_), truncateTo(vertex.y * scale_));
             rimAt[VexaMathHelper::pntKey(segments.back())] = {vertex.x, vertex.y, depth_ != 0 ? floorZ : vertex.z};
         }
     }

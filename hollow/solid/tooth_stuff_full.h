@@ -24,6 +24,8 @@ public:
 
     explicit ToothStuffFull(ModelBase* model = nullptr);
     ~ToothStuffFull();
+    ToothStuffFull(const ToothStuffFull&) = delete;
+    ToothStuffFull& operator=(const ToothStuffFull&) = delete;
 
     /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
     /// `scale` units per mm.

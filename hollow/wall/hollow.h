@@ -53,6 +53,8 @@ public:
 
     explicit Hollow(DigEmptyBase* owner);
     ~Hollow();
+    Hollow(const Hollow&) = delete;
+    Hollow& operator=(const Hollow&) = delete;
 
     /// Keeps the records.
     void clear();

@@ -158,6 +158,7 @@ void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker) 
     own.triangulator.triangulatePathsStrict(left, /*rebuild=*/true);
     own.triangulator.getTrisByType(flat, TriangulateTri::kSolid);
     std::vector<FVector3D> cap;
+    cap.reserve(flat.size());
     for (const FVector2D& corner : flat) cap.emplace_back(corner, layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);

@@ -26,7 +26,7 @@ public:
 
 private:
     struct Edge {
-        int a, b;
+        int a = 0, b = 0;
         std::array<int, 4> excess{};  // runs from a to b less those back, by 2 x level of a + level of b
 
         bool cancelsOut() const { return excess[0] + excess[1] + excess[2] + excess[3] == 0; }

@@ -25,6 +25,8 @@ class TwoLayerMatchPathsSegTree : public QuadTreeBase {
 public:
     explicit TwoLayerMatchPathsSegTree(const BoundBox2D& bounds) : QuadTreeBase(bounds, /*depth=*/7) {}
     ~TwoLayerMatchPathsSegTree() override { clearDataVector(); }
+    TwoLayerMatchPathsSegTree(const TwoLayerMatchPathsSegTree&) = delete;
+    TwoLayerMatchPathsSegTree& operator=(const TwoLayerMatchPathsSegTree&) = delete;
 };
 
 /// A contour in the search for containment. Larger ones sort first.

@@ -153,7 +153,7 @@ private:
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
         if (isShared(before) && isShared(after)) {
-            const auto verticesOf = [&](char layer) {
+            const auto verticesOf = [&](std::uint8_t layer) {
                 return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
             };
             return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
@@ -167,7 +167,7 @@ private:
     }
 
     void placeOrDefer(const Triple& points) {
-        const auto isOn = [&](char layer) {
+        const auto isOn = [&](std::uint8_t layer) {
             return std::ranges::any_of(points, [&](int point) { return noded_.pnts[point].layerBits == layer; });
         };
         const int shared = sharedCount(points);

@@ -50,6 +50,8 @@ public:
                                                 const HollowingSettings& settings);
     HollowingJob(const std::vector<const ModelBase*>& sources, const HollowingSettings& settings);
     ~HollowingJob() override;
+    HollowingJob(const HollowingJob&) = delete;
+    HollowingJob& operator=(const HollowingJob&) = delete;
 
     /// Set both before the start. They are called off the main thread: the first with the share done of the whole
     /// run, which only rises, from 0 to 1; the second once, however the run ends.

@@ -67,7 +67,7 @@ void PrinterDevice::setProgress(int percent) {
 
 void PrinterDevice::endUpload(TransAndPrintState outcome) {
     const bool delivered = outcome == TRANS_FINISHED_STATE;
-    if (delivered) m_deliveredFile = m_upload->name;
+    if (delivered && m_upload) m_deliveredFile = m_upload->name;
     m_progress = delivered ? 100 : 0;
     m_upload.reset();
     m_deadline.stop();

@@ -42,8 +42,9 @@ void PrinterController::loadQmlPrinters() {
 
 void PrinterController::addPrinter(const QString& name) {
     const PrinterModel* model = findPrinterModel(name);
-    if (!model) return;
-    adoptSetup({model, std::clamp<int>(m_screenSize, 0, model->screens.size() - 1), std::nullopt});
+    if (!model || model->screens.empty()) return;
+    const int lastScreen = static_cast<int>(model->screens.size()) - 1;
+    adoptSetup({model, std::clamp(m_screenSize, 0, lastScreen), std::nullopt});
 }
 
 void PrinterController::removePrinter(const QString& name) {

@@ -41,6 +41,8 @@ class SpaceManager : public QObject, public zvkernel::Service<SpaceManager> {
 public:
     SpaceManager();
     ~SpaceManager() override;
+    SpaceManager(const SpaceManager&) = delete;
+    SpaceManager& operator=(const SpaceManager&) = delete;
 
     const PrintSetup& printSetup() const { return m_setup; }
     void setPrintSetup(const PrintSetup& setup);

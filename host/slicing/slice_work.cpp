@@ -23,6 +23,8 @@ constexpr std::chrono::milliseconds kPollInterval{20};
 /// Without this the file would have no layer, or only dark ones.
 bool reachesALayer(const hostmesh::Box& box, const PrinterSetup& setup) {
     const QVector3D room = setup.screen().platformSize;
+    // Slicing is offered only for a setup with a profile.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     return box.max.z() >= setup.profile->thickness.toFloat() / 2 && box.min.z() < room.z() &&
            box.max.x() > -room.x() / 2 && box.min.x() < room.x() / 2 && box.max.y() > -room.y() / 2 &&
            box.min.y() < room.y() / 2;
@@ -50,7 +52,9 @@ SliceInput prepareSlicing(const std::vector<PlacedMesh>& models, const PrinterSe
     std::vector<hostmesh::TriMesh> baked;
     for (PlacedMesh model : models) {
         if (progressor.interrupt()) return {};
-        model.matrix = shrinkageMatrix(model.mesh->bounds(model.matrix), setup.profile->values) * model.matrix;
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the setup has a profile
+        const ResinParameters& resin = setup.profile->values;
+        model.matrix = shrinkageMatrix(model.mesh->bounds(model.matrix), resin) * model.matrix;
         hostmesh::TriMesh mesh = model.baked();
         if (!reachesALayer(mesh.bounds(), setup)) continue;
 
@@ -69,6 +73,7 @@ SliceInput prepareSlicing(const std::vector<PlacedMesh>& models, const PrinterSe
 void writeSliceFile(SliceInput input, const QString& path, viewkit_core::Progressor& progressor) {
     startSlicerThreads();
     std::vector<ModelBase*> models;
+    models.reserve(input.models.size());
     for (const auto& model : input.models) models.push_back(model.get());
     input.settings.resultReporter = [](const std::string& key, const std::string& value) {
         qInfo() << "Slicing:" << key.c_str() << value.c_str();

@@ -8,11 +8,11 @@
 namespace orbit_kernel {
 
 struct SurfaceHit {
-    ModelN* model;
+    ModelN* model = nullptr;
     QVector3D position;
     QVector3D normal;  ///< of the face, outward, in the scene
-    int face;
-    float distance;  ///< along the ray
+    int face = -1;
+    float distance = 0;  ///< along the ray
 };
 
 viewkit_3d::Ray visRay(const QPointF& point);

@@ -16,8 +16,8 @@ class FlatPatch {
 public:
     using Corners = std::array<PairInt, 3>;
     struct Piece {
-        std::array<int, 3> ids;  ///< in the triangulator
-        Corners corners;         ///< counter-clockwise
+        std::array<int, 3> ids{};  ///< in the triangulator
+        Corners corners;           ///< counter-clockwise
     };
 
     /// `points` may grow while the patch lives.

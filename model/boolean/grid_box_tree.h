@@ -10,7 +10,7 @@ class GridBoxTree {
 public:
     struct Item {
         TrisBoolOpBox box;
-        int index;
+        int index = 0;
     };
 
     GridBoxTree() = default;

@@ -199,7 +199,8 @@ void TrisBoolOp::classifyUndecided_() {
         patch.clear();
         take(start);
         if (patch.empty()) continue;
-        for (std::size_t next = 0; next < patch.size(); ++next) {
+        // `take` grows the patch while it is walked, so the loop counts rather than iterates.
+        for (std::size_t next = 0; next < patch.size(); ++next) {  // NOLINT(modernize-loop-convert)
             for (const int side : edgesOf_(tris[patch[next]])) {
                 if (isClear(edges[side])) std::ranges::for_each(edges[side].tris, take);
             }

@@ -129,6 +129,8 @@ private:
     void classifyUndecided_();
     Piece placePiece_(const Tri& whole, const Pnts& pnt);
     static void applyPlace_(Tri& tri, const Piece& piece);
+    // Both solids are made before any triangle is classified.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     SnappedSolid& otherSolid_(const Tri& tri) { return *solids[tri.models == kFirstModel ? 1 : 0]; }
 
     // result.cpp

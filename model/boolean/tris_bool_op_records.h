@@ -34,11 +34,11 @@ enum class TrisBoolOpPntOnEdgeType : std::uint8_t {
 
 struct TrisBoolOpPntOnEdge {
     QelTripleInt pnt;
-    int index;
+    int index = 0;
     QelTripleInt offset;  ///< from the sort reference
-    TrisBoolOpPntOnEdgeType kind;
-    int other;
-    std::int64_t sqDist;  ///< of `offset`
+    TrisBoolOpPntOnEdgeType kind{};
+    int other = 0;
+    std::int64_t sqDist = 0;  ///< of `offset`
 };
 
 /// A closed box on the grid.

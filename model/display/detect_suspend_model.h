@@ -28,7 +28,10 @@ struct SuspendArea {
 /// A suspended area with the triangles that show it.
 class DetectSuspendModel : public TriModelBase {
 public:
+    DetectSuspendModel() = default;
     ~DetectSuspendModel() override { leaveRegistry(); }
+    DetectSuspendModel(const DetectSuspendModel&) = delete;
+    DetectSuspendModel& operator=(const DetectSuspendModel&) = delete;
 
     SuspendArea suspendArea;
 };

@@ -14,7 +14,10 @@ public:
         std::uint8_t gray;
     };
 
+    GrayModel() = default;
     ~GrayModel() override { leaveRegistry(); }
+    GrayModel(const GrayModel&) = delete;
+    GrayModel& operator=(const GrayModel&) = delete;
 
     /// Keeps the low eight bits of `gray`.
     void triangle(const FVector3D& a, const FVector3D& b, const FVector3D& c, int gray) {

@@ -14,6 +14,8 @@ class LineModel : public MeshBase {
 public:
     explicit LineModel(ModelBase* owner = nullptr) : belongModel(owner) {}
     ~LineModel() override { leaveRegistry(); }
+    LineModel(const LineModel&) = delete;
+    LineModel& operator=(const LineModel&) = delete;
 
     void line(const FVector3D& a, const FVector3D& b) { appendLineVec({a, b}); }
     void appendLineVec(const std::vector<FVector3D>& more);

@@ -8,7 +8,10 @@
 /// Points for the host to draw. Changes are thread-safe and mark the model for rebuilding.
 class PointModel : public MeshBase {
 public:
+    PointModel() = default;
     ~PointModel() override { leaveRegistry(); }
+    PointModel(const PointModel&) = delete;
+    PointModel& operator=(const PointModel&) = delete;
 
     void appendPoint(const std::vector<FVector3D>& more);
     void appendPoint(const FVector3D& point) { appendPoint(std::vector{point}); }
@@ -26,7 +29,10 @@ private:
 /// The process-wide point model for debug drawing.
 class DebugManager : public PointModel {
 public:
+    DebugManager() = default;
     ~DebugManager() override { leaveRegistry(); }
+    DebugManager(const DebugManager&) = delete;
+    DebugManager& operator=(const DebugManager&) = delete;
 
     static std::shared_ptr<DebugManager> GetInstance();
 };

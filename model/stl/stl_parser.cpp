@@ -35,7 +35,7 @@ std::optional<std::string_view> afterVertexWord(std::string_view line) {
         line.remove_prefix(1);
     if (!line.starts_with(kWord)) return std::nullopt;
     line.remove_prefix(kWord.size());
-    if (!line.empty() && kBlanks.find(line.front()) == kBlanks.npos) return std::nullopt;
+    if (!line.empty() && kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
     return line;
 }
 
@@ -87,7 +87,7 @@ ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleS
         atEnd = fresh < kTextBlockBytes;
 
         const std::size_t lastBreak = std::string_view(text).substr(carried).rfind('\n');
-        const std::size_t finished = atEnd ? text.size() : lastBreak == text.npos ? 0 : carried + lastBreak + 1;
+        const std::size_t finished = atEnd ? text.size() : lastBreak == std::string::npos ? 0 : carried + lastBreak + 1;
         if (!appendCorners({text.data(), finished}, missing, corners)) return ParseResult::Malformed;
         text.erase(0, finished);
 

@@ -37,6 +37,8 @@ public:
                     WifiFileState* wifiFileState, QObject* parent = nullptr);
     /// Writes no resume record for a transfer that is still running.
     ~ZvSslEchoServer() override;
+    ZvSslEchoServer(const ZvSslEchoServer&) = delete;
+    ZvSslEchoServer& operator=(const ZvSslEchoServer&) = delete;
 
     /// 0 when the server could not listen.
     quint16 serverPort() const;
@@ -91,9 +93,9 @@ public slots:
 
 private:
     struct Connection {
-        QWebSocket* socket;
-        ZvWebHandle* handle;
-        QTimer* silence;
+        QWebSocket* socket = nullptr;
+        ZvWebHandle* handle = nullptr;
+        QTimer* silence = nullptr;
         int messagesInProgress = 0;  ///< more than one when a slot runs an event loop
         bool closed = false;
     };

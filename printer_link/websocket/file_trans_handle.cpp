@@ -10,8 +10,8 @@
 namespace {
 
 struct StatusField {
-    const char* name;
-    QString PrintStatusPara::*text;
+    const char* name = nullptr;
+    QString PrintStatusPara::*text = nullptr;
     bool settable = false;
 };
 

@@ -14,6 +14,8 @@ class ElesSlice {
 public:
     ElesSlice();
     ~ElesSlice();
+    ElesSlice(const ElesSlice&) = delete;
+    ElesSlice& operator=(const ElesSlice&) = delete;
 
     /// Replaces `paths` by the cut at `z`, in mesh coordinates on a grid of 0.005 mm. A closed path repeats its first
     /// point. With `unite` overlapping paths are merged, and the rings come back without that repetition.

@@ -18,6 +18,8 @@ class SlicerOpenEndPntTree : public QuadTreeBase {
 public:
     explicit SlicerOpenEndPntTree(const BoundBox2D& box) : QuadTreeBase(box, kDepth) {}
     ~SlicerOpenEndPntTree() override { clearDataVector(); }
+    SlicerOpenEndPntTree(const SlicerOpenEndPntTree&) = delete;
+    SlicerOpenEndPntTree& operator=(const SlicerOpenEndPntTree&) = delete;
 
 private:
     static constexpr short kDepth = 7;

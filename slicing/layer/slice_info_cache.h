@@ -38,7 +38,10 @@ protected:
 class SliceInfoCache final : public SliceInfoCacheBase {
 public:
     static std::shared_ptr<SliceInfoCache> Create() { return std::make_shared<SliceInfoCache>(); }
+    SliceInfoCache() = default;
     ~SliceInfoCache() { deleteCache(); }
+    SliceInfoCache(const SliceInfoCache&) = delete;
+    SliceInfoCache& operator=(const SliceInfoCache&) = delete;
 
     void init(const std::string& cachePath, const std::list<std::shared_ptr<SingleSliceInfo>>& layers) override;
     bool allLayerSerialization() override;

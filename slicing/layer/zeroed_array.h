@@ -16,6 +16,8 @@ class ZeroedArray {
 public:
     ZeroedArray() = default;
     explicit ZeroedArray(std::size_t size)
+        // calloc, unlike new, leaves untouched pages to the system's zero page.
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
         : items(size > 0 ? static_cast<T*>(std::calloc(size, sizeof(T))) : nullptr), count(size) {
         if (size > 0 && !items) throw std::bad_alloc();
     }
@@ -37,7 +39,7 @@ public:
 
 private:
     struct Free {
-        void operator()(T* memory) const { std::free(memory); }
+        void operator()(T* memory) const { std::free(memory); }  // NOLINT(cppcoreguidelines-no-malloc)
     };
 
     std::unique_ptr<T, Free> items;

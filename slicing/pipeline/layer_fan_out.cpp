@@ -19,6 +19,9 @@ struct LayerTasks {
         for (const auto& entry : submitted) qel::ThreadPoolHolder::GetInstance()->tryTake(entry.task);
         for (const auto& entry : submitted) entry.task->waitForEnd();
     }
+    LayerTasks() = default;
+    LayerTasks(const LayerTasks&) = delete;
+    LayerTasks& operator=(const LayerTasks&) = delete;
 
     std::vector<qel::Submitted<bool>> submitted;
 };

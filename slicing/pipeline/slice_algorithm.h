@@ -26,6 +26,8 @@ public:
     /// `gridScale` is that of the polygon engines, in grid units per mm.
     explicit SliceAlgorithmInterfaceAbstract(double gridScale);
     virtual ~SliceAlgorithmInterfaceAbstract();
+    SliceAlgorithmInterfaceAbstract(const SliceAlgorithmInterfaceAbstract&) = delete;
+    SliceAlgorithmInterfaceAbstract& operator=(const SliceAlgorithmInterfaceAbstract&) = delete;
 
     virtual bool generatePath(const SliceLayerPtr& layer) = 0;
     virtual bool generateImage(const SliceLayerPtr& layer) = 0;

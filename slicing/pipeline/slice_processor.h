@@ -27,6 +27,8 @@ public:
                            std::shared_ptr<SliceCorrectorAbstract> corrector, std::shared_ptr<SliceInfoCacheBase> cache,
                            std::shared_ptr<SliceTaskTrafficLimitBase> limit);
     ~SliceProcessorAbstract() override;
+    SliceProcessorAbstract(const SliceProcessorAbstract&) = delete;
+    SliceProcessorAbstract& operator=(const SliceProcessorAbstract&) = delete;
 
     /// Drops the previous result and prepares a run; not while one is under way. Without a platform the run fails.
     virtual void begin(std::shared_ptr<PlatformGeometry> platformGeometry, SliceModelList models);

@@ -37,7 +37,7 @@ void GreyGrid::addToRun(int row, int first, int last, Grey grey) {
     // A select over the whole strip vectorises; a loop over a part of it does not.
     const auto addToPixels = [&](Strip& strip, int from, int to) {
         Detail& pixels = detailOf(strip);
-        for (int i = 0; i < kStripLength; ++i) pixels[i] += (i >= from) & (i <= to) ? grey : 0;
+        for (int i = 0; i < kStripLength; ++i) pixels[i] += ((i >= from) & (i <= to)) ? grey : 0;
     };
 
     Grey least = lowestStripGrey;
@@ -79,6 +79,8 @@ void GreyGrid::clear(const PixelBox& written) {
     lowestStripGrey = highestStripGrey = 0;
 }
 
+// The pixels are written through `out`, which the check does not follow.
+// NOLINTNEXTLINE(readability-non-const-parameter)
 void GreyGrid::copyRowTo(unsigned char* pixelRow, int row, const PixelBox& written, const PixelBox& stale) const {
     const bool isStale = row >= stale.minRow && row <= stale.maxRow;
     const ImageRow out{pixelRow, isStale ? stale.minCol : 0, isStale ? stale.maxCol + 1 : 0};
@@ -103,7 +105,8 @@ void GreyGrid::copyRowTo(unsigned char* pixelRow, int row, const PixelBox& writt
             const int begin = std::max(start, written.minCol);
             const int end = std::min(start + kStripLength, written.maxCol + 1);
             startRun(begin, 0);
-            std::array<unsigned char, kStripLength> bytes;
+            std::array<unsigned char, kStripLength>
+                bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
             const Detail& pixels = details[strip->detail - 1];
             for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
             if (end - begin == kStripLength) {  // a copy of fixed length needs no call

@@ -58,12 +58,14 @@ void appendElements(const std::vector<SaveJsonDataStruct>& records, bool automat
 
 std::vector<SaveJsonDataStruct> deterResultSupPntVec2Save(const std::vector<DetermResultSupPnt>& points) {
     std::vector<SaveJsonDataStruct> records;
+    records.reserve(points.size());
     for (const DetermResultSupPnt& point : points) records.push_back({storedPartOf(point), /*succssFlag=*/true});
     return records;
 }
 
 std::vector<DetermResultSupPnt> save2DeterResultSupPntVec(const std::vector<SaveJsonDataStruct>& records) {
     std::vector<DetermResultSupPnt> points;
+    points.reserve(records.size());
     for (const SaveJsonDataStruct& record : records) points.push_back(storedPartOf(record));
     return points;
 }

@@ -33,6 +33,8 @@ public:
     SupportGenerator();
     /// Waits for the run.
     ~SupportGenerator();
+    SupportGenerator(const SupportGenerator&) = delete;
+    SupportGenerator& operator=(const SupportGenerator&) = delete;
 
     /// Starts a run on an STL file and returns 1; throws `std::logic_error` without a pool.
     ///

@@ -155,6 +155,8 @@ private:
                 const auto columnRadius = static_cast<float>(para.middle.upDiameter * 0.5);
                 tip.appendTo(auxes, main.supPntInfo);
                 auxes.push_back(AuxiSupportData::joint(tip.hornEnd, hornRadius));
+                // From the horn's end, at its radius, to the column's top, at the column's.
+                // NOLINTNEXTLINE(readability-suspicious-call-argument)
                 auxes.push_back(
                     AuxiSupportData::piece(AuxKind::Connector, tip.hornEnd, *top, hornRadius, columnRadius));
                 auxes.push_back(AuxiSupportData::joint(*top, columnRadius));

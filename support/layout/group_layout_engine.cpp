@@ -25,7 +25,8 @@ std::optional<GridPlace> findFreeIntervalAtTip(const Support& tip, const Determi
     for (int halving = 0, previousCell = -1; halving < kMaxHalvings; ++halving) {
         const FVector3D middle = (inside + outside) * 0.5f;
         const int cell = grid.cellOf(middle.x, middle.y);
-        const int interval = grid.BiFindArbitraryOverlapNeiInterval_(middle.z, middle.z, grid.intervalsOf(cell));
+        const int interval =
+            DetermineSupPntParams::BiFindArbitraryOverlapNeiInterval_(middle.z, middle.z, grid.intervalsOf(cell));
         if (interval >= 0 && !grid.intervalAt(cell, interval).isOuter()) {
             inside = middle;
         } else {

@@ -12,8 +12,8 @@ namespace {
 enum class Range { Any, NotNegative, Positive };
 
 struct Setting {
-    const char* name;
-    double value;
+    const char* name = nullptr;
+    double value = 0;
     Range range = Range::Any;
 };
 

@@ -58,6 +58,8 @@ public:
         for (const FVector3D& pnt : lowPnts) tree.insert(&entries.emplace_back(pnt), BoundBox2D(pnt));
     }
     ~LowPntTree() { tree.clearDataVector(); }
+    LowPntTree(const LowPntTree&) = delete;
+    LowPntTree& operator=(const LowPntTree&) = delete;
 
     bool anyIn(const BoundBox& box) {
         tree.search(BoundBox2D(box));

@@ -85,6 +85,7 @@ public:
         }
         std::stable_sort(weighed.begin(), weighed.end());
         std::vector<FVector2D> ordered;
+        ordered.reserve(weighed.size());
         for (const AddSupportAddStableSupSort& candidate : weighed) ordered.push_back(candidate.dir);
         return ordered;
     }

@@ -31,6 +31,8 @@ public:
 
     explicit ZyAddSupport(SupportGroupBase* owner);
     ~ZyAddSupport() override;
+    ZyAddSupport(const ZyAddSupport&) = delete;
+    ZyAddSupport& operator=(const ZyAddSupport&) = delete;
 
     /// Takes over the model's present mesh and the support parameters; throws if these are unusable.
     void init();
@@ -109,7 +111,7 @@ public:
     /// A slim or regular column on the model. In `triMode` it has no tip and starts at the main's `columnTop`.
     /// False when nothing fits; true also when the landing place is forbidden. Changes only that main and `auxes`.
     bool genOneNearModelRelated_0_(int index, Mains& mains, Auxes& auxes, bool triMode, bool inShellOverride) const;
-    int processIsolatedNearModels(Mains& mains, Auxes& auxes, FootMap footMap);
+    int processIsolatedNearModels(Mains& mains, Auxes& auxes, const FootMap& footMap);
     void processIsolatedSlims_(Mains& mains, Auxes& auxes);
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);

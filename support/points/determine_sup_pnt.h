@@ -32,6 +32,8 @@ public:
     /// Both are borrowed and may be null.
     explicit DetermineSupPnt(ModelBase* owner, qel::ProgressBase* reporter = nullptr);
     ~DetermineSupPnt();
+    DetermineSupPnt(const DetermineSupPnt&) = delete;
+    DetermineSupPnt& operator=(const DetermineSupPnt&) = delete;
 
     /// The model's faces, for geometric queries.
     const SurfaceIndex& surface() const;

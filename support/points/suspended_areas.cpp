@@ -42,7 +42,7 @@ std::vector<std::vector<FVector2D>> outlinesOf(const Grid& grid, const std::map<
     std::map<std::pair<int, int>, int> cornerNumbers;
     const auto cornerAt = [&](int x, int y) {
         const auto [entry, isNew] = cornerNumbers.try_emplace({x, y}, static_cast<int>(corners.size()));
-        if (isNew) corners.push_back({x, y});
+        if (isNew) corners.emplace_back(x, y);
         return entry->second;
     };
     constexpr int kCornerX[] = {1, 1, 0, 0, 1};  // side k, towards ring direction 2k, runs from corner k to k + 1

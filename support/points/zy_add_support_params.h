@@ -21,6 +21,8 @@ public:
     /// Both are borrowed and may be null. Detection reports to `progress`.
     explicit ZyAddSupportParams(ModelBase* owner, qel::ProgressBase* progress = nullptr);
     ~ZyAddSupportParams();
+    ZyAddSupportParams(const ZyAddSupportParams&) = delete;
+    ZyAddSupportParams& operator=(const ZyAddSupportParams&) = delete;
 
     /// Deletes the tree entries and the quadtree.
     void clearMem();

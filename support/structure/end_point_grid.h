@@ -27,8 +27,8 @@ public:
 private:
     struct Entry {
         FVector2D pnt;
-        std::uint64_t order;
-        Support* element;
+        std::uint64_t order = 0;
+        Support* element = nullptr;
     };
 
     std::unordered_map<std::uint64_t, std::vector<Entry>> cells;

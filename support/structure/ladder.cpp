@@ -1,6 +1,7 @@
 #include "support/structure/ladder.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "support/structure/support_para.h"
 
@@ -54,9 +55,9 @@ std::vector<Rung> ladderRungs(float floorZ, float topZ, float span, LadderAnchor
 
     std::vector<Rung> rungs(count);
     float z = floorZ;
-    for (auto rung = rungs.rbegin(); rung != rungs.rend(); ++rung) {
-        *rung = {z + span, z};
-        z = rung->upper + gap;
+    for (Rung& rung : std::views::reverse(rungs)) {
+        rung = {z + span, z};
+        z = rung.upper + gap;
     }
     if (anchor == LadderAnchor::Top && count > 0) rungs.front() = {topZ, topZ - span};
     return rungs;

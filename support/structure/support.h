@@ -55,6 +55,8 @@ public:
     /// An element without triangles.
     Support(SupportType kind, const FVector3D& top, const FVector3D& bottom, float atTop, float atBottom);
     ~Support() override;
+    Support(const Support&) = delete;
+    Support& operator=(const Support&) = delete;
 
     /// 0 for an unknown name.
     static unsigned SupportShapeInt(const std::string& shape);

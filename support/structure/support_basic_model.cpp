@@ -48,7 +48,7 @@ bool SupportBasicModel::init(const std::string& folder) {
     Meshes loaded;
     bool complete = true;
     for (const auto& [file, shapeNames] : shapesOfFile) {
-        const auto model = loadShape(folder + "/" + file);
+        const auto model = loadShape((folder + "/").append(file));
         if (!model) {
             complete = false;
             continue;

@@ -50,6 +50,8 @@ public:
     /// Throws `std::logic_error` while no layout engine is installed.
     explicit SupportGroupBase(ModelBase* owner);
     ~SupportGroupBase() override;
+    SupportGroupBase(const SupportGroupBase&) = delete;
+    SupportGroupBase& operator=(const SupportGroupBase&) = delete;
 
     /// The height of the platform in the model's coordinates.
     float getZCoordGround() const;

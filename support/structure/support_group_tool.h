@@ -9,11 +9,11 @@ class SupportGroupBase;
 /// An element whose contact with the model gets a marker.
 struct TouchSupportInfo {
     FVector3D topPnt;
-    SupportType type;
+    SupportType type{};
     FVector3D bottomPnt;
-    float topRadius;
-    float bottomRadius;
-    Support* support;
+    float topRadius = 0;
+    float bottomRadius = 0;
+    Support* support = nullptr;
     SupPntInfo supPntInfo;  ///< where its axis leaves the model, and the way to `bottomPnt`
 };
 

@@ -17,6 +17,7 @@ public:
     Supports() = default;
     Supports(const Supports&) = delete;
     Supports& operator=(const Supports&) = delete;
+    ~Supports() = default;
 
     std::vector<Support*> getSupportVec() const;
     std::size_t size() const;

@@ -67,7 +67,8 @@ TEST(StdThread, RunsItsBodyElsewhereAndHandsBackItsError) {
 TEST(MemManager, DeletesOnceTheReadersThatCouldSeeTheObjectsHaveEnded) {
     MemManagerBase& manager = *MemManagerBase::GetInstance();
     std::string deleted;
-    std::optional<MemManagerBase::Reader> older, newer;
+    std::optional<MemManagerBase::Reader> older;
+    std::optional<MemManagerBase::Reader> newer;
     older.emplace();
     manager.addDeleteTaskCondCanDelete([&] { deleted += 'a'; });
     newer.emplace();  // cannot reach what was handed over before it began

@@ -88,7 +88,8 @@ TEST(ThreadPool, DeferredTaskHoldsUpItsOwnPriorityOnly) {
 TEST(ThreadPool, TasksThatWaitForTheirTurnFinishUnderALimit) {
     constexpr int kTasks = 400;
     const auto pool = ThreadPoolByStd::Create(nullptr, 8);
-    std::atomic<int> admitted = 0, turn = 0;
+    std::atomic<int> admitted = 0;
+    std::atomic<int> turn = 0;
     const auto threeAtOnce = std::make_shared<LimitBy>([&] { return admitted - turn < 3 && ++admitted; });
     for (int i = 0; i < kTasks; ++i) {
         pool->submit(threeAtOnce, TaskPriority::Slicing, [&, i] {

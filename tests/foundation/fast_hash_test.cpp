@@ -13,7 +13,7 @@ TEST(FastHash, AgreesWithAMapThroughGrowthAndTooSmallResizes) {
     std::map<long long, int> expected;
     const auto keyOf = [](int n) { return (n - 250) * 0x1'0000'0002LL; };
     for (int i = 0; i < 1000; ++i) {
-        const long long key = keyOf(random() % 500);
+        const long long key = keyOf(static_cast<int>(random() % 500));
         table.insert(key, expected[key] = i);
         if (i % 90 == 0) table.resize(i % 4);
     }

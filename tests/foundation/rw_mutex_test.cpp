@@ -59,6 +59,7 @@ TEST(RWMutex, ReadersNeverSeeHalfAWrite) {
         }
     };
     std::vector<std::jthread> threads;
+    threads.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) threads.emplace_back(work);
     threads.clear();
     EXPECT_EQ(second, kThreads * kRounds);

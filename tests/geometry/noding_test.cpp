@@ -90,6 +90,8 @@ public:
         points_.clearDataVector();
         segments_.clearDataVector();
     }
+    PlainNoding(const PlainNoding&) = delete;
+    PlainNoding& operator=(const PlainNoding&) = delete;
 
     /// Where the noding is to carry labels of directed edges, by the indices of their ends, over to the pieces.
     struct Repair {
@@ -265,7 +267,8 @@ TEST(Noding, EqualsThePlainNodingPieceForPiece) {
         std::mt19937 random(seed);
         const int side = seed % 3 == 0 ? 5 : seed % 3 == 1 ? 40 : 100'000;
         GridRings rings;
-        for (int ring = 0; ring <= seed % 3; ++ring) rings.push_back(randomPoints(random, 3 + random() % 14, side));
+        for (int ring = 0; ring <= seed % 3; ++ring)
+            rings.push_back(randomPoints(random, 3 + static_cast<int>(random() % 14), side));
         GridRing pairs;
         for (const GridRing& ring : rings) std::ranges::copy(pairsOf(ring), std::back_inserter(pairs));
         GridBox extent;
@@ -343,7 +346,8 @@ TEST(Noding, TheSimpleVariantEqualsItsPlainForm) {
         const int side = seed % 3 == 0 ? 5 : seed % 3 == 1 ? 40 : 100'000;
         GridRing pairs;
         for (int ring = 0; ring <= seed % 3; ++ring)
-            std::ranges::copy(pairsOf(randomPoints(random, 3 + random() % 8, side)), std::back_inserter(pairs));
+            std::ranges::copy(pairsOf(randomPoints(random, 3 + static_cast<int>(random() % 8), side)),
+                              std::back_inserter(pairs));
         triangulator.clear();
         triangulator.preprocessPathSegs_simple(pairs);
         ASSERT_EQ(triangulator.nodedSegments, plainSimpleNoding(pairs));
@@ -358,7 +362,8 @@ TEST(Noding, HandsTheLabelsOfAnEdgeToItsLongestPiece) {
         std::mt19937 random(seed);
         const int side = seed % 2 ? 5 : 60;
         GridRings rings;
-        for (int ring = 0; ring <= seed % 3; ++ring) rings.push_back(randomPoints(random, 3 + random() % 10, side));
+        for (int ring = 0; ring <= seed % 3; ++ring)
+            rings.push_back(randomPoints(random, 3 + static_cast<int>(random() % 10), side));
         PlainNoding::Repair expected;
         GridBox extent;
         for (const GridRing& ring : rings) {

@@ -101,7 +101,7 @@ TEST(PathTidying, StraightRunsMergeButSlowCurvesSurvive) {
     Path circle;
     Helper::genCircle(100, 900, circle);
     Helper::mergePathSegs(circle);
-    EXPECT_NEAR(circle.size(), 900 / 8, 2);  // the eighth turn of 0.4 degrees ends a run
+    EXPECT_NEAR(circle.size(), 900 / 8.0, 2);  // the eighth turn of 0.4 degrees ends a run
     EXPECT_NEAR(Helper::area(circle), std::numbers::pi * 1e4, 30);
 }
 

@@ -13,6 +13,8 @@ template <class Base>
 struct Counted : Base {
     explicit Counted(int& counter) : deaths(counter) {}
     ~Counted() override { ++deaths; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
     int& deaths;
 };
 

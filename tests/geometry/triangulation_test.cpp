@@ -95,6 +95,7 @@ TEST(SegInterScan, OrdersAndMergesTiltedEdges) {
                                  /*rebuild=*/true);
     using Record = std::array<int, 6>;
     std::vector<Record> records;
+    records.reserve(triangulator.scan.segments.size());
     for (const auto& s : triangulator.scan.segments) {
         records.push_back({s->upper.x, s->upper.y, s->lower.x, s->lower.y, s->downCount, s->upCount});
     }

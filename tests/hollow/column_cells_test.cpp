@@ -84,7 +84,8 @@ SlabVoxels voxelise(const kit::Triangles& faces, const BoundBox& box, float z0, 
             const std::vector<float>& column = crossings[j * slab.nx + i];
             for (int k = 0; k < slab.nz; ++k) {
                 const float z = z0 + (k + 0.5f) * step;
-                slab.inside[slab.index(i, j, k)] = std::ranges::count_if(column, [z](float c) { return c < z; }) % 2;
+                slab.inside[slab.index(i, j, k)] =
+                    static_cast<char>(std::ranges::count_if(column, [z](float c) { return c < z; }) % 2);
             }
         }
     }
@@ -113,7 +114,7 @@ std::vector<FVector2D> floodWidths(const SlabVoxels& slab) {
                 if (slab.inside[next] && !seen[next]) seen[next] = 1, front.push_back(next);
             }
         }
-        widths.push_back({(highX - lowX + 1) * slab.step, (highY - lowY + 1) * slab.step});
+        widths.emplace_back((highX - lowX + 1) * slab.step, (highY - lowY + 1) * slab.step);
     }
     return widths;
 }
@@ -141,6 +142,7 @@ std::vector<CellSide> uprightSides(const kit::Triangles& faces) {
                           CellSide{ends[0], ends[1], FVector2D(normal.x, normal.y) / length});
     }
     std::vector<CellSide> out;
+    out.reserve(sides.size());
     for (const auto& [key, side] : sides) out.push_back(side);
     return out;
 }
@@ -178,7 +180,7 @@ TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
     TaskProbe task;
     task.sideHoleOffset = 1;
     std::vector<DVector2D> ring;
-    task.genCirclePath_(0.5, 4, ring);
+    DigEmptyBase::genCirclePath_(0.5, 4, ring);
     for (const std::vector<float>& levels : bandings) {
         SCOPED_TRACE(testing::PrintToString(levels));
         // The wall's two faces and the bore; with the other four faces of its box, that is a closed solid.
@@ -187,7 +189,7 @@ TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
             const HollowHexSidePart near{{0, 1}, {4, 1}, levels[k], levels[k + 1], k > 0, k + 2 < levels.size()};
             const HollowHexSidePart far{{4, 0}, {0, 0}, near.z0, near.z1, near.openBelow, near.openAbove};
             DigEmptyBase::SideHole hole;
-            task.genLayerSideHolePnts_(near.p0, near.p1, near.z0, near.z1, ring, 0.5, 6, 6, hole);
+            DigEmptyBase::genLayerSideHolePnts_(near.p0, near.p1, near.z0, near.z1, ring, 0.5, 6, 6, hole);
             std::vector<DigEmptyTri> tris;
             if (!hole.empty()) task.triSidePartWithHole_(near, far, hole, tris);
             kit::Triangles slab = kit::box({0, 0, near.z0}, {4, 1, near.z1});
@@ -206,7 +208,7 @@ TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
     }
 
     DigEmptyBase::SideHole hole;
-    task.genLayerSideHolePnts_({0, 0}, {1, 0}, 0, 9, ring, 0.5, 6, 6, hole);
+    DigEmptyBase::genLayerSideHolePnts_({0, 0}, {1, 0}, 0, 9, ring, 0.5, 6, 6, hole);
     EXPECT_TRUE(hole.empty()) << "as wide as its side";
 }
 

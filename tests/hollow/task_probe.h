@@ -41,7 +41,10 @@ public:
         float thickness;
     };
 
+    TaskProbe() = default;
     ~TaskProbe() override { clear(); }
+    TaskProbe(const TaskProbe&) = delete;
+    TaskProbe& operator=(const TaskProbe&) = delete;
 
     ModelBase& add(const kit::Triangles& triangles) {
         models.push_back(owned_.emplace_back(modelOf(triangles)).get());

@@ -17,7 +17,8 @@ template <class Rings, class Visit>
 void forEachEdge(const Rings& rings, Visit visit) {
     for (const auto& ring : rings) {
         for (size_t k = 0; k < ring.size(); ++k) {
-            const auto &a = ring[k], &b = ring[(k + 1) % ring.size()];
+            const auto& a = ring[k];
+            const auto& b = ring[(k + 1) % ring.size()];
             visit(Edge{double(a.x), double(a.y), double(b.x), double(b.y)});
         }
     }
@@ -118,10 +119,12 @@ int windingNumber(const FloatRings& rings, double x, double y) { return winding(
 double distanceToOutline(const GridRings& rings, double x, double y) {
     double nearest = std::numeric_limits<double>::infinity();
     forEachEdge(rings, [&](const Edge& e) {
-        const double dx = e.bx - e.ax, dy = e.by - e.ay;
+        const double dx = e.bx - e.ax;
+        const double dy = e.by - e.ay;
         const double along =
             std::clamp(((x - e.ax) * dx + (y - e.ay) * dy) / std::max(dx * dx + dy * dy, 1.0), 0.0, 1.0);
-        const double offX = e.ax + along * dx - x, offY = e.ay + along * dy - y;
+        const double offX = e.ax + along * dx - x;
+        const double offY = e.ay + along * dy - y;
         nearest = std::min(nearest, offX * offX + offY * offY);
     });
     return std::sqrt(nearest);

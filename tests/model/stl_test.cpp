@@ -80,7 +80,7 @@ TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
     EXPECT_EQ(load(bytes), loaded(expected));
     EXPECT_EQ(bytes.substr(0, 80), "LUMORA_Engine_export" + std::string(60, '\0'));
 
-    std::array<float, 3> normal;
+    std::array<float, 3> normal{};
     std::memcpy(normal.data(), &bytes[84], sizeof normal);
     EXPECT_EQ(FVector3D(normal[0], normal[1], normal[2]), FVector3D::normal(kCube[1][0], kCube[1][1], kCube[1][2]));
 }

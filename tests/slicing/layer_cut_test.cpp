@@ -198,7 +198,9 @@ TEST_F(LayerCut, PillarsThatTouchAtTheirCornersKeepEveryWallUpToTheirEnds) {
         kit::Triangles pillars;
         std::vector<std::pair<FVector2D, int>> windings;
         for (int cell = 0; cell < kSide * kSide; ++cell) {
-            const FVector2D corner(DVector2D(cell % kSide * 2, cell / kSide * 2));
+            const int column = cell % kSide;
+            const int row = cell / kSide;
+            const FVector2D corner(DVector2D(column * 2, row * 2));
             const bool solid = random() % 10 < 6;
             if (solid) pillars = kit::joined(std::move(pillars), kit::box({corner, 4}, {corner + FVector2D(2, 2), 24}));
             for (const FVector2D& offset : Contour{{0.2f, 1.1f}, {1.8f, 0.9f}, {0.9f, 0.2f}, {1.1f, 1.8f}})
@@ -220,7 +222,9 @@ TEST_F(LayerCut, APlaneOnLedgesAgreesWithTheSectionsAroundIt) {
         kit::Triangles bricks;
         std::vector<std::pair<FVector2D, int>> storeysAt;
         for (int cell = 0; cell < kSide * kSide; ++cell) {
-            const FVector2D corner(DVector2D(cell % kSide * 2, cell / kSide * 2));
+            const int column = cell % kSide;
+            const int row = cell / kSide;
+            const FVector2D corner(DVector2D(column * 2, row * 2));
             storeysAt.emplace_back(corner + FVector2D(0.7f, 1.1f), 0);
             for (float z : {4.0f, 5.0f}) {
                 if (random() % 10 >= 7) continue;

@@ -119,8 +119,10 @@ TEST(MeshSlicer, ThreadsShareOneMeshAndSkipItsDeletedFaces) {
     kit::fill(mesh, kit::joined(box, sphere));
     for (int face = 0; face < std::ssize(box); ++face) mesh.setFIdxStatus({0, face}, VertexElement::IdxStatus{1});
 
+    constexpr int kThreads = 4;
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 4; ++thread) {
+    threads.reserve(kThreads);
+    for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&] {
             ElesSlice slicer;
             for (float z = -4; z < 4; z += 0.7f) {

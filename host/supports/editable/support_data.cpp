@@ -145,6 +145,7 @@ SupportComponent* SupportData::faceID2Component(int faceId) {
 
 std::vector<SlaSupportChunkEntity*> SupportData::entities() {
     std::vector<SlaSupportChunkEntity*> all;
+    all.reserve(m_components.size());
     for (auto& [key, component] : m_components) all.push_back(component.entity());
     return all;
 }

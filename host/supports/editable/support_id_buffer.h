@@ -24,10 +24,10 @@ public:
 
 private:
     struct Item {
-        const slaWrapper::ElementShape* shape;
+        const slaWrapper::ElementShape* shape = nullptr;
         SupportPick pick;
         QRect pixels;
-        float nearest;  ///< no ray meets it before this distance
+        float nearest = 0;  ///< no ray meets it before this distance
     };
     struct Tile {
         std::vector<int> items;

@@ -27,7 +27,8 @@ inline std::size_t firstDifference(const unsigned char* a, const unsigned char* 
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     constexpr std::size_t kBlock = 8 * kWord;
     const auto differingBits = [a, b](std::size_t index) {
-        std::uint64_t ofA, ofB;
+        std::uint64_t ofA = 0;
+        std::uint64_t ofB = 0;
         std::memcpy(&ofA, a + index, kWord);
         std::memcpy(&ofB, b + index, kWord);
         return ofA ^ ofB;

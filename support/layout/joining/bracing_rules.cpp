@@ -105,12 +105,14 @@ MainSupAbout groupMember(const MainSupSort& candidate, int sortIndex, const FVec
 
 std::vector<FVector2D> positionsOf(const std::vector<MainSupAbout>& members) {
     std::vector<FVector2D> positions;
+    positions.reserve(members.size());
     for (const MainSupAbout& member : members) positions.push_back(member.pos2d);
     return positions;
 }
 
 std::vector<FVector2D> positionsOf(const ZyAddSupportParams& context, const std::vector<int>& entries) {
     std::vector<FVector2D> positions;
+    positions.reserve(entries.size());
     for (const int entry : entries) positions.push_back(context.treeData[entry]->pos2d);
     return positions;
 }

@@ -234,7 +234,7 @@ private:
 
 }  // namespace
 
-int ZyAddSupport::processIsolatedNearModels(Mains& mains, Auxes& auxes, FootMap footMap) {
+int ZyAddSupport::processIsolatedNearModels(Mains& mains, Auxes& auxes, const FootMap& footMap) {
     ModelJoiner(*this, mains, auxes, footMap).run();
     return 0;
 }

@@ -345,6 +345,7 @@ private:
         std::vector<Support*> columns = newColumns_;
         columns.insert(columns.end(), oldColumns.begin(), oldColumns.end());
         std::vector<FVector2D> positions;
+        positions.reserve(columns.size());
         for (const Support* column : columns) positions.emplace_back(column->topPnt);
 
         const auto reach = static_cast<float>(para_->general.supportCrossDiameter * 9 * 1.5);

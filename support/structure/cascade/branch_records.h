@@ -56,10 +56,10 @@ struct CasConnMainInfo : CasBranchInfo {
 /// An upward horn that stands on a connector, between its ends.
 struct ConnMidHornInfo {
     FVector3D topPnt;
-    float ratio;  ///< 0 at the connector's `topPnt`, 1 at its `bottomPnt`
-    float topRadius;
-    float bottomRadius;
-    float tipDepth;
+    float ratio = 0;  ///< 0 at the connector's `topPnt`, 1 at its `bottomPnt`
+    float topRadius = 0;
+    float bottomRadius = 0;
+    float tipDepth = 0;
 };
 
 inline Support*& elementOf(CasUpwardHornInfo& record) { return record.horn; }

@@ -23,9 +23,9 @@ public:
     // Deselecting is not the exact reverse of selecting.
 
     void casSelectSupport(Support* pick, Elements& out) { casSelectSupports({pick}, out); }
-    void casSelectSupports(Elements picks, Elements& out);
+    void casSelectSupports(const Elements& picks, Elements& out);
     void casDeselectSupport(Support* pick, Elements& out) { casDeselectSupports({pick}, out); }
-    void casDeselectSupports(Elements picks, Elements& out);
+    void casDeselectSupports(const Elements& picks, Elements& out);
 
     // Their steps. Each passes over an element of another type or one that is done, and follows its neighbours only
     // once `genClassifySups` has run.

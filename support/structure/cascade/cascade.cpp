@@ -23,9 +23,9 @@ void collectTwoTypes(const SupportGroupBase& group, SupportType firstType, std::
 
 }  // namespace
 
-void CasSupport::casSelectSupports(Elements picks, Elements& out) { cascade(Way::Select, picks, out); }
+void CasSupport::casSelectSupports(const Elements& picks, Elements& out) { cascade(Way::Select, picks, out); }
 
-void CasSupport::casDeselectSupports(Elements picks, Elements& out) { cascade(Way::Deselect, picks, out); }
+void CasSupport::casDeselectSupports(const Elements& picks, Elements& out) { cascade(Way::Deselect, picks, out); }
 
 void CasSupport::cascade(Way way, const Elements& picks, Elements& out) {
     genClassifySups();

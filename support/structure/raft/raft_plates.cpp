@@ -121,7 +121,7 @@ std::vector<FVector3D> trayTriangles(const ConvexRing& outline, float ground, co
     }
     const ConvexRing mouth = inside(height);
     const float floorZ = ground + plate.thickness;
-    appendBand(brim, topZ, mouth, topZ, corners);
+    appendBand(brim, topZ, mouth, topZ, corners);  // NOLINT(readability-suspicious-call-argument): a flat band
     appendBand(mouth, topZ, floor, floorZ, corners);
     appendCap(floor, floorZ, /*facingUp=*/true, corners);
     return corners;

@@ -11,6 +11,8 @@ public:
 
     RaftSupport();
     ~RaftSupport() override;
+    RaftSupport(const RaftSupport&) = delete;
+    RaftSupport& operator=(const RaftSupport&) = delete;
 
     /// Empty for `NoRaft` and for an unknown number.
     static std::string RaftTypeToStr(unsigned number);

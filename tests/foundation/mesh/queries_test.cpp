@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Model : MeshOwner {
+struct Model final : MeshOwner {
     Model() { store.setOwner(this); }
     RWMutex& meshLock() const override { return mutex; }
 
@@ -108,8 +108,10 @@ std::vector<int> hitsIn(const VertexForEach& front, const Point& min, const Poin
 
 template <class Work>
 void onEightThreads(Work work) {
+    constexpr int kThreads = 8;
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 8; ++thread) threads.emplace_back(work, thread);
+    threads.reserve(kThreads);
+    for (int thread = 0; thread < kThreads; ++thread) threads.emplace_back(work, thread);
 }
 
 TEST(HeightQuery, EqualsBruteForceWhileOtherThreadsBuildAndQuery) {
@@ -283,7 +285,7 @@ TEST(FaceWalk, ReturnsEveryFaceWithItsStatusAndSkipsExcludedBlocks) {
     }
     blocks->setElementInvalid(0, 1);
     std::vector<int> sizes;
-    for (VertexElement* block; blocks->getElementTravel(block);) sizes.push_back(block->faceCount());
+    for (VertexElement* block = nullptr; blocks->getElementTravel(block);) sizes.push_back(block->faceCount());
     EXPECT_THAT(sizes, ElementsAre(100, 101));
 }
 

@@ -254,8 +254,8 @@ TEST(StoreTransforms, MoveTheBoxWhereExpectedAndKeepItFacingOutwards) {
     static const auto kQuarterAboutX = DQuaternion::fromAxisAndAngle({1, 0, 0}, 90);
     static const auto kHalfAboutX = DQuaternion::fromAxisAndAngle({1, 0, 0}, 180);
     const struct {
-        const char* name;
-        void (*apply)(Store&);
+        const char* name = nullptr;
+        void (*apply)(Store&) = nullptr;
         FVector3D min, max;
         double volume = 6;
     } cases[] = {

@@ -15,7 +15,8 @@ LogCapture* innermost = nullptr;
 LogCapture::LogCapture() {
     const std::scoped_lock lock(logMutex);
     outer = std::exchange(innermost, this);
-    earlierHandler = qInstallMessageHandler(collect);
+    // Installed under the lock, which a member initialiser would run before.
+    earlierHandler = qInstallMessageHandler(collect);  // NOLINT(cppcoreguidelines-prefer-member-initializer)
 }
 
 LogCapture::~LogCapture() {

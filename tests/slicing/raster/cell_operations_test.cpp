@@ -73,7 +73,7 @@ TEST_F(CellOperations, CellsAreFoundNumberedAndMeasuredOnTheGrid) {
         PlatformInfo(PlatformGeometry{.width = 100, .depth = 50, .pixelWidth = 1000, .pixelHeight = 500}));
     const struct {
         FVector2D point;
-        int column, row;
+        int column = 0, row = 0;
     } points[] = {
         {{0, 0}, 500, 250},        {{-49.95f, 24.95f}, 0, 0}, {{-25, 12.5f}, 250, 125},
         {{-50.05f, 25.05f}, 0, 0}, {{-50.15f, 0}, -1, 250},   {{49.99f, -24.99f}, 999, 499},
@@ -157,6 +157,7 @@ TEST_F(CellOperations, PixelSetsAreTracedIntoClosedOutlines) {
         std::vector<ImageOneLayer::Contour> outlines;
         rasteriser.getImageContour(map, pixels, 20, 20, outlines);
         std::vector<double> traced;
+        traced.reserve(outlines.size());
         for (const auto& outline : outlines)
             traced.push_back(ImageOneLayer::area_(std::vector<DVector2D>(outline.begin(), outline.end())));
         EXPECT_EQ(traced, areas);

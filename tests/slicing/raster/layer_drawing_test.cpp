@@ -70,7 +70,7 @@ std::vector<DVector2D> clipped(std::vector<DVector2D> ring, int axis, double low
 std::vector<double> exactCoverage(const std::vector<Ring>& rings,
                                   const BoundBox2D& window = BoundBox2D(-1e6, 1e6, -1e6, 1e6)) {
     const auto toPixels = [](const FVector2D& point) {
-        return DVector2D(point.x / kPixel + kWidth / 2, point.y / kPixel + kHeight / 2);
+        return DVector2D(point.x / kPixel + kWidth / 2.0, point.y / kPixel + kHeight / 2.0);
     };
     const DVector2D low = toPixels(window.min), high = toPixels(window.max);
     std::vector<double> coverage(kWidth * kHeight);

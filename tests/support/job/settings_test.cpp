@@ -52,9 +52,13 @@ constexpr char kBasicFile[] = R"({
               "crossCollisionDetection": true}})";
 
 class Settings : public testing::Test {
-protected:
+public:
+    Settings() = default;
     ~Settings() override { para = SupportPara(); }
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
+protected:
     template <class Record>
     Record read(std::string_view text, Record record = {}) {
         kit::writeFile(path, text);

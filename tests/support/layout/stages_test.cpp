@@ -41,6 +41,7 @@ TEST(TreeEntryOrder, KindThenClearlyLargerKeyThenHeight) {
     const auto topsSorted = [&](bool byKindAndKey) {
         sortTreeEntries(entries, byKindAndKey);
         std::vector<float> tops;
+        tops.reserve(entries.size());
         for (const auto& entry : entries) tops.push_back(entry->zHigh);
         return tops;
     };

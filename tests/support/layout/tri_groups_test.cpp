@@ -31,7 +31,8 @@ TEST_F(TriGroups, ColumnsEndUnderTheModelOnThePlatformOrOnTheModel) {
     // The lattice has (-8, 0) over the base, and (4, 6.9) so close to a post that only its lower part is free.
     const kit::Triangles base = kit::box({-9, -3, 0}, {-5, 3, 3});
     Scene scene(kit::joined(kit::joined(slab(9, 30, 32), base), kit::box({4.5f, 6, 15}, {6, 8, 31})));
-    TriColumns ground, upper;
+    TriColumns ground;
+    TriColumns upper;
     scene.engine.genTriSupsPos_(ground, upper);
     EXPECT_THAT(ground, IsEmpty());
 

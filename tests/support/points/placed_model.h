@@ -27,9 +27,13 @@ struct PlacedModel {
 
 /// Every test starts from, and leaves behind, the default support parameters.
 class WithDefaultParameters : public testing::Test {
-protected:
+public:
+    WithDefaultParameters() = default;
     ~WithDefaultParameters() override { para = {}; }
+    WithDefaultParameters(const WithDefaultParameters&) = delete;
+    WithDefaultParameters& operator=(const WithDefaultParameters&) = delete;
 
+protected:
     SupportPara& para = *SupportPara::GetInstance() = {};
 };
 

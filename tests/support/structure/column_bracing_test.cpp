@@ -13,7 +13,7 @@ using testing::UnorderedElementsAre;
 class Columns : public SupportScene {
 protected:
     void classify() {
-        std::array<bool, kSupportTypeCount> all;
+        std::array<bool, kSupportTypeCount> all{};
         all.fill(true);
         group.genClassifyTreeAndDatas_(all.data(), /*withVertMains=*/true, {});
     }

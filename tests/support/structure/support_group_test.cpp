@@ -159,7 +159,7 @@ TEST_F(SupportGroup, FindsConnectorsAndMeasuresColumns) {
 }
 
 TEST_F(SupportGroup, AFootNeedsRoomOnTheRaftAllRoundAndAHoleIsNoRoom) {
-    const auto ring = [](std::vector<FVector2D> path) {
+    const auto ring = [](const std::vector<FVector2D>& path) {
         const bool isOuter = VexaMathHelper::area(path) > 0;
         return RaftSlicePath{path, isOuter, BoundBox2D(path)};
     };

@@ -150,13 +150,14 @@ TEST(OldEntries, TheSelfTestWithoutItsExampleAndTheOldestEntryMakeNothing) {
     const kit::TempFolder folder;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path().c_str()));
-    apiTest();
+    supportbay::apiTest();
     const bool wroteNothing = QDir(folder.path().c_str()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot);
     QDir::setCurrent(before);
     EXPECT_TRUE(wroteNothing);
 
-    EXPECT_EQ(generate_support(std::make_shared<hostmesh::TriMesh>(hostmesh::makeCuboid({10, 10, 10})), nullptr),
-              nullptr);
+    EXPECT_EQ(
+        supportbay::generate_support(std::make_shared<hostmesh::TriMesh>(hostmesh::makeCuboid({10, 10, 10})), nullptr),
+        nullptr);
 }
 
 }  // namespace

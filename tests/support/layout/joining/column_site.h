@@ -12,9 +12,13 @@
 
 /// Room for hand-placed columns within 60 mm of the origin, with the platform at z = 0.
 class ColumnSite : public testing::Test {
-protected:
+public:
+    ColumnSite() = default;
     ~ColumnSite() override { para = usualPara_; }
+    ColumnSite(const ColumnSite&) = delete;
+    ColumnSite& operator=(const ColumnSite&) = delete;
 
+protected:
     /// Call it once the parameters are set. The model is `obstacles`, and two specks that mark out the site.
     void open(const kit::Triangles& obstacles = {}) {
         kit::fill(model.mesh,
