@@ -348,8 +348,15 @@ T.ApplicationWindow {
     DialogHost { id: dialogHost; objectName: "allMenuDialog" }
     DialogContext { id: dialogContext }
 
+    // A result is mostly about the scene, so its note keeps to the top of the view: in the middle of the window it
+    // would hide a model that stands alone on the platform.
     StatusMessage {
         id: statusMessage
+
+        readonly property real viewTop: titleBar.height + glItem.topInset + Constants.margin
+
+        x: Math.max(Constants.margin, Math.round(glItem.x + (glItem.width - width) / 2))
+        y: Math.max(0, Math.min(viewTop, parent.height - height - Constants.margin))
         onLinkAccepted: zvkernel_io_manager.openLastSaveFolder()
     }
     BasicMessageDialog {

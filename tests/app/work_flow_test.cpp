@@ -123,4 +123,30 @@ TEST_F(WorkFlow, AJobLocksTheWindowUntilItIsCancelledEvenFromAboveADialog) {
     EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));
 }
 
+// The note that a file is saved opens over the scene the file was made from, and must leave a lone model in sight.
+TEST_F(WorkFlow, TheNoteOfAnExportLeavesALoneModelInSight) {
+    openModel(stlFile("tower.stl", kit::box({-8, -8, 0}, {8, 8, 40})));
+    ASSERT_EQ(ModelSelector::instance().selectedCount(), 1);
+    clickThrough({"next", "parametersNext", "next", "next"});
+
+    // Points up the middle of the selected, so blue, model.
+    const hostmesh::Box tower = modelns().at(0)->globalSpaceBox();
+    QList<QPoint> points;
+    for (const float share : {0.3f, 0.5f, 0.8f}) {
+        const QVector3D centre = tower.center();
+        points << pointOf({centre.x(), centre.y(), tower.min.z() + share * tower.size().z()});
+    }
+    const auto looksBlue = [](QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 20; };
+    const QImage before = grab();
+    for (const QPoint& point : points) ASSERT_TRUE(looksBlue(before.pixel(point))) << point.x() << ", " << point.y();
+
+    click("exportToLocal");
+    chooseFile(home / "tower");
+    waitForJobs();
+    ASSERT_THAT(textOf("messageText").toStdString(), testing::HasSubstr("tower.zvdlp\" Saved"));
+    screenshot("export_note");
+    const QImage noted = grab();
+    for (const QPoint& point : points) EXPECT_TRUE(looksBlue(noted.pixel(point))) << point.x() << ", " << point.y();
+}
+
 }  // namespace
