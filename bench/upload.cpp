@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <cmath>
 #include <random>
 
 #include "bench/report.h"
@@ -62,22 +63,30 @@ int main(int argc, char** argv) {
     const kit::TempFolder printer;
     const QString path = QString::fromStdString(source / "sample");
 
+    // On a shared machine either side of the ratio may be slowed by others: each is timed three times, in turn with
+    // the other, and the quickest of each counts.
+    constexpr int kRounds = 3;
     for (const auto& [name, runLength] : {std::pair<std::string, int>{"random bytes", 1}, {"short runs", 8}}) {
         writeSample(path, runLength);
-        const double codec = codecSeconds(path);
-        kit::resetPeakMemory();
-        const double memoryBefore = kit::peakMemoryMiB();
-        bool delivered = false;
-        const double uploadSeconds =
-            bench::seconds([&] { delivered = upload(path, QString::fromStdString(printer.path())); });
-        if (!delivered) {
-            std::fprintf(stderr, "The upload failed\n");
-            return 1;
+        double codec = INFINITY, uploadSeconds = INFINITY, chunksHeld = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            codec = std::min(codec, codecSeconds(path));
+            kit::resetPeakMemory();
+            const double memoryBefore = kit::peakMemoryMiB();
+            bool delivered = false;
+            uploadSeconds =
+                std::min(uploadSeconds,
+                         bench::seconds([&] { delivered = upload(path, QString::fromStdString(printer.path())); }));
+            if (!delivered) {
+                std::fprintf(stderr, "The upload failed\n");
+                return 1;
+            }
+            chunksHeld = std::max(chunksHeld, (kit::peakMemoryMiB() - memoryBefore) * (1 << 20) / wire::kChunkBytes);
         }
-        const double chunksHeld = (kit::peakMemoryMiB() - memoryBefore) * (1 << 20) / wire::kChunkBytes;
         bench::reportTime("200 MB of " + name + ": compress and inflate", codec);
         bench::reportTime("200 MB of " + name + ": upload", uploadSeconds);
         bench::reportFigure("200 MB of " + name + ": ratio", uploadSeconds / codec, "times");
-        bench::reportFigure("200 MB of " + name + ": growth of the peak memory, both ends", chunksHeld, "chunks");
+        bench::reportFigure("200 MB of " + name + ": growth of the peak memory, both ends (largest)", chunksHeld,
+                            "chunks");
     }
 }

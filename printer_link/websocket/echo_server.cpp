@@ -56,6 +56,11 @@ void ZvSslEchoServer::onNewConnection() {
     if (!socket) return;
     qDebug() << "Your new Client connected:" << socket->peerName() << socket->origin();
     wire::limitIncomingMessages(*socket);
+    // Otherwise a reply sent right after another, as a check after a chunk's acknowledgement, waits for the desktop's
+    // delayed acknowledgement of the first, some 40 ms for each chunk.
+    for (QTcpSocket* stream : socket->findChildren<QTcpSocket*>()) {
+        stream->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
 
     // Queued, so that a slot's own event loop never runs inside the socket, which may lose its stream meanwhile.
     connect(socket, &QWebSocket::textMessageReceived, this, &ZvSslEchoServer::processTextMessage, Qt::QueuedConnection);
