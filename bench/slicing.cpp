@@ -59,7 +59,8 @@ void measureSupports() {
     std::list<TriModelBase> pieces;
     SliceModelList models;
     for (int i = 0; i < 40'000; ++i) {
-        const FVector3D base(DVector3D(i % 50 * 2 - 50, i / 50 % 40 * 2 - 40, i / 2000 * 2));
+        const int column = i % 50, row = i / 50 % 40, level = i / 2000;
+        const FVector3D base(DVector3D(column * 2 - 50, row * 2 - 40, level * 2));
         models.push_back(&pieces.emplace_back("", TriModelBase::ModelBaseType::Support));
         kit::fill(models.back()->mesh, kit::cylinder(base, 0.5f, 2, 12));
     }

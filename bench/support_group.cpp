@@ -40,7 +40,10 @@ void timeGroup(int clusterCount) {
 constexpr int kColumns = 5'000;
 constexpr float kRoofZ = -1;
 
-FVector3D columnPlace(int index, float z) { return {index % 100 * 2.0f - 99, index / 100 * 2.0f - 49, z}; }
+FVector3D columnPlace(int index, float z) {
+    const int column = index % 100, row = index / 100;
+    return {column * 2.0f - 99, row * 2.0f - 49, z};
+}
 
 SupportGroupBase& hangRoof(ModelBase& model) {
     kit::fill(model.mesh, kit::box({-100, -50, kRoofZ}, {100, 50, -kRoofZ}));
@@ -58,12 +61,12 @@ void plantForest(SupportGroupBase& group) {
     };
     for (int i = 0; i < kColumns; ++i) {
         const FVector3D tip = columnPlace(i, kRoofZ);
-        const FVector3D top = columnPlace(i, -3);
+        const FVector3D hornFoot = columnPlace(i, -3);
         add(SupportType::UpwardTouch, tip + up, tip - up);
-        add(SupportType::UpwardHorn, tip, top);
-        add(SupportType::Joint, top + up, top - up);
-        group.placement().genMainSupStruct(cluster, top, columnPlace(i, group.getZCoordGround()), false, false, false,
-                                           0, 0);
+        add(SupportType::UpwardHorn, tip, hornFoot);
+        add(SupportType::Joint, hornFoot + up, hornFoot - up);
+        group.placement().genMainSupStruct(cluster, hornFoot, columnPlace(i, group.getZCoordGround()), false, false,
+                                           false, 0, 0);
         for (const float z : {-5.0f, -10.0f}) add(SupportType::Main, columnPlace(i, z), columnPlace(i ^ 1, z - 2));
     }
     group.pushBackSupports(cluster);

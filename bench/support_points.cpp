@@ -116,7 +116,7 @@ void judgeIslands(const std::string& name, const kit::Triangles& triangles, cons
                 const float wa = side(b, c), wb = side(c, a), wc = side(a, b);
                 if (!((wa >= 0 && wb >= 0 && wc >= 0) || (wa <= 0 && wb <= 0 && wc <= 0))) continue;
                 const float z = (wa * a.z + wb * b.z + wc * c.z) / (wa + wb + wc);
-                crossings[ix * ny + iy].push_back({z, nz < 0 ? 1 : -1});
+                crossings[ix * ny + iy].emplace_back(z, nz < 0 ? 1 : -1);
             }
         }
     }
@@ -140,7 +140,8 @@ void judgeIslands(const std::string& name, const kit::Triangles& triangles, cons
     int islands = 0, bare = 0;
     for (int layer = 0; layer < layers; ++layer) {
         const float z = box.min.z + (layer + 0.5f) * kLayer;
-        for (std::size_t column = 0; column < solids.size(); ++column) here[column] = solidAt(column, z);
+        for (std::size_t column = 0; column < solids.size(); ++column)
+            here[column] = static_cast<char>(solidAt(column, z));
         std::ranges::fill(seen, 0);
         for (std::size_t start = 0; start < solids.size(); ++start) {
             if (!here[start] || seen[start]) continue;

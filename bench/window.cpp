@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
     bench::reportTime("Window: longest frame meanwhile", stalls->longestFrame());
     stalls.reset();
     bench::reportTime("Window: 10,000 picks", bench::seconds([] {
-                          for (int i = 0; i < kPicks; ++i) pickSurface(QPointF(390 + i % 100 * 2, 280 + i / 100 * 2));
+                          for (int i = 0; i < kPicks; ++i) {
+                              const int column = i % 100, row = i / 100;
+                              pickSurface(QPointF(390 + column * 2, 280 + row * 2));
+                          }
                       }));
 
     PrinterController::instance().CurrentProfilecheck();

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     QCommandLineParser arguments;
     arguments.addOptions(
         {{"port", "", "N", QString::number(kDefaultPrinterPort)}, {"dir", "", "SAVE_DIR"}, {"password", "", "P"}});
-    if (!arguments.parse(application.arguments()) || !arguments.isSet("dir") ||
+    if (!arguments.parse(QCoreApplication::arguments()) || !arguments.isSet("dir") ||
         !arguments.positionalArguments().isEmpty()) {
         return fail("Usage: example_printer [--port N] --dir SAVE_DIR [--password P]");
     }
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
 
     std::puts("listening");
     std::fflush(stdout);
-    return application.exec();
+    return QCoreApplication::exec();
 }

@@ -29,6 +29,8 @@ public:
         std::ofstream(path) << "{}";
     }
     ~EmptySettingsFile() { std::remove(path.c_str()); }
+    EmptySettingsFile(const EmptySettingsFile&) = delete;
+    EmptySettingsFile& operator=(const EmptySettingsFile&) = delete;
 
     std::string path = fs::temp_directory_path() / "support-settings-XXXXXX";
 };

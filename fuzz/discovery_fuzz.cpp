@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     BasicUdpScan scan(0);
     int requests = 0, answers = 0;
-    QObject::connect(&scan, &BasicUdpScan::signalConnectPrinter, [&](QHostAddress) { ++answers; });
+    QObject::connect(&scan, &BasicUdpScan::signalConnectPrinter, [&](const QHostAddress&) { ++answers; });
     QObject::connect(&scan, &BasicUdpScan::signalPrinterMsg, [&](PrinterData& printer) {
         if (printer.m_mac.isNull()) std::abort();
     });

@@ -39,15 +39,17 @@ QCoreApplication& application() {
 
 void answerWith(ZvSslEchoServer& server, const Answers& answers, const QString& folder) {
     QObject::connect(&server, &ZvSslEchoServer::getPrintState,
-                     [&](int& answer, QString, bool) { answer = answers.upload; });
+                     [&](int& answer, const QString&, bool) { answer = answers.upload; });
     QObject::connect(&server, &ZvSslEchoServer::getFilePrintState,
-                     [&](int& answer, QString, bool) { answer = answers.print; });
-    QObject::connect(&server, &ZvSslEchoServer::checkFile, [&](QString, int& state) { state = answers.check; });
-    QObject::connect(&server, &ZvSslEchoServer::sigDoPrintPause, [&](int& state, QString) { state = answers.command; });
-    QObject::connect(&server, &ZvSslEchoServer::sigDoPrintStop, [&](int& state, QString) { state = answers.command; });
+                     [&](int& answer, const QString&, bool) { answer = answers.print; });
+    QObject::connect(&server, &ZvSslEchoServer::checkFile, [&](const QString&, int& state) { state = answers.check; });
+    QObject::connect(&server, &ZvSslEchoServer::sigDoPrintPause,
+                     [&](int& state, const QString&) { state = answers.command; });
+    QObject::connect(&server, &ZvSslEchoServer::sigDoPrintStop,
+                     [&](int& state, const QString&) { state = answers.command; });
     QObject::connect(&server, &ZvSslEchoServer::sigSetPrintPara,
-                     [&](PrintStatusPara& para, QString) { para.cmdExeStatus = answers.command; });
-    QObject::connect(&server, &ZvSslEchoServer::finish, [folder](QString name, int&) {
+                     [&](PrintStatusPara& para, const QString&) { para.cmdExeStatus = answers.command; });
+    QObject::connect(&server, &ZvSslEchoServer::finish, [folder](const QString& name, int&) {
         const QFileInfo delivered(folder + '/' + name);  // not QDir::filePath, which takes ":a" for a resource
         if (!delivered.isFile() || delivered.absolutePath() != QDir(folder).absolutePath()) std::abort();
     });

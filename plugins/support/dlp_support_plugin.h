@@ -25,9 +25,6 @@ public:
 
     SupportWorkFlow* workFlow() const { return m_workFlow; }
 
-public slots:
-    void m_slot() {}
-
 private:
     SupportWorkFlow* m_workFlow;
 };

@@ -60,7 +60,7 @@ protected:
         })");
         orbit_kernel::registerObject("Command.SupportWorkFlow", workFlow);
         orbit_kernel::registerObject("Command.SupportPara", para);
-        SupportConfigController::instance().setfHeightFromPlatform(6);
+        SupportConfigController::setfHeightFromPlatform(6);
     }
 
     void openPanel() {
@@ -68,11 +68,11 @@ protected:
         item("supportPanel");
     }
     QString takeCalls() {
-        const QString calls = workFlow->property("calls").toString().trimmed();
+        QString calls = workFlow->property("calls").toString().trimmed();
         workFlow->setProperty("calls", "");
         return calls;
     }
-    static float height() { return SupportConfigController::instance().fHeightFromPlatform(); }
+    static float height() { return SupportConfigController::fHeightFromPlatform(); }
 
     QObject* workFlow = nullptr;
     QObject* para = nullptr;

@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <mutex>
+#include <ranges>
 #include <utility>
 
 #include "host/context/vesta_context.h"
@@ -49,8 +50,8 @@ QQuickItem* findShown(QQuickItem* root, const QString& name) {
 
     QList<QQuickItem*> children = root->childItems();
     std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = findShown(*child, name)) return found;
+    for (QQuickItem* child : std::ranges::reverse_view(children)) {
+        if (QQuickItem* found = findShown(child, name)) return found;
     }
     return root->objectName() == name ? root : nullptr;
 }
@@ -244,7 +245,7 @@ void WindowTest::waitForJobs() {
 }
 
 QString WindowTest::acceptMessage() {
-    const QString text = textOf("messageText");
+    QString text = textOf("messageText");
     click("dialogAccept");
     return text;
 }
@@ -252,7 +253,7 @@ QString WindowTest::acceptMessage() {
 QVariant WindowTest::evaluate(const QString& expression) {
     // The window's own context is that of its loader; its children have the one with the ids.
     QQmlExpression script(qmlContext(item("gLQuickItem")), m_window, expression);
-    const QVariant result = script.evaluate();
+    QVariant result = script.evaluate();
     if (script.hasError()) throw std::runtime_error(script.error().toString().toStdString());
     settle();
     return result;

@@ -27,9 +27,13 @@ namespace kit {
 /// one that has such an item. Whatever takes a name waits for the item, and throws when it does not come.
 /// With VESTA_SCREENSHOTS set to a folder, `screenshot` and every failure leave a picture there.
 class WindowTest : public testing::Test {
+public:
+    ~WindowTest() override;
+    WindowTest(const WindowTest&) = delete;
+    WindowTest& operator=(const WindowTest&) = delete;
+
 protected:
     WindowTest();
-    ~WindowTest() override;
 
     void SetUp() override { start(); }
     void TearDown() override;

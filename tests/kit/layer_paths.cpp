@@ -142,7 +142,7 @@ LayerPath layerPathFrom(TriModelBase& model, const FVector3D& place, const Bound
         const std::vector<unsigned char> marks = markOutside(image, columns, rows);
         for (int row = 0; row < block.rows; ++row) {
             const auto from = marks.begin() + std::ptrdiff_t(firstRow + row) * columns + firstColumn;
-            std::copy(from, from + block.columns, block.marks.begin() + block.at(0, row, int(k)));
+            std::copy(from, from + block.columns, block.marks.begin() + std::ptrdiff_t(block.at(0, row, int(k))));
         }
     });
 

@@ -39,7 +39,7 @@ bool readPointFile(const QString& path, std::vector<QVector3D>& points, std::vec
     const QByteArray text = file.readAll();
     if (text.trimmed() == "null") return true;
 
-    QJsonParseError error;
+    QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
         std::cerr << "JSON parsing error:" << error.errorString().toStdString() << '\n';

@@ -45,7 +45,7 @@ CacheFiles::CacheFiles(const QString& baseName) {
 
 QString cacheBaseName(ModelN* model) {
     // Undo can bring back a model whose name has been given away meanwhile.
-    if (const QString held = heldName(model); !held.isEmpty() && !isTaken(held, model)) return held;
+    if (QString held = heldName(model); !held.isEmpty() && !isTaken(held, model)) return held;
 
     const auto& origin = model->modelNData()->origin;
     const QString wanted = safeName(origin ? origin->name : model->objectName());

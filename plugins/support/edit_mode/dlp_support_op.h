@@ -40,6 +40,8 @@ public:
 
     explicit DLPSupportOp(QObject* parent = nullptr);
     ~DLPSupportOp() override;
+    DLPSupportOp(const DLPSupportOp&) = delete;
+    DLPSupportOp& operator=(const DLPSupportOp&) = delete;
 
     // Attaching, the sub-mode and lifting: dlp_support_op.cpp
 

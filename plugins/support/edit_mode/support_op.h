@@ -11,6 +11,8 @@ class SupportOp : public viewkit_3d::SceneOperateMode, public viewkit_3d::Select
 public:
     using SceneOperateMode::SceneOperateMode;
     ~SupportOp() override;
+    SupportOp(const SupportOp&) = delete;
+    SupportOp& operator=(const SupportOp&) = delete;
 
     void onAttach() override;
     void onDettach() override;

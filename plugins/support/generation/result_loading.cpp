@@ -18,7 +18,7 @@ constexpr qint64 kFacetSize = 50;   // bytes: normal, three corners, attribute
 
 float floatAt(const char* bytes) {
     const quint32 word = qFromLittleEndian<quint32>(bytes);
-    float value;
+    float value = 0;
     std::memcpy(&value, &word, sizeof value);
     return value;
 }

@@ -52,6 +52,7 @@ void apiTest() {
     api.exampleFunction();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature is kept for callers that link against it
 TriMeshPtr generate_support(TriMeshPtr /*mesh*/, hostcore::Tracer* /*tracer*/) { return nullptr; }
 
 SupportJob::SupportJob(QObject* parent) : SupportJob(orbit_kernel::selectionms(), parent) {}
@@ -144,7 +145,7 @@ bool SupportJob::runOne(const Entry& entry, viewkit_core::Progressor* progressor
 void SupportJob::successed(viewkit_core::Progressor*) {
     qDebug() << "SupportJob::successed.";
     emit Success(int(m_resultStlPaths.size()));
-    for (qsizetype i = 0; i < m_resultStlPaths.size(); ++i) {
+    for (int i = 0; i < m_resultStlPaths.size(); ++i) {
         const Entry& entry = m_entries[std::size_t(m_resultEntries[std::size_t(i)])];
         auto* load = new SupportLoad(QString("sup_%1").arg(entry.origin->objectName()));
         connect(load->modelJob(), &SupportModelFromMeshJob::success, this, &SupportJob::resultLoaded);

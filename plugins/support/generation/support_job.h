@@ -22,7 +22,7 @@ class SupportJob : public viewkit_core::Job {
 public:
     /// For the models selected now.
     explicit SupportJob(QObject* parent = nullptr);
-    SupportJob(const QList<orbit_kernel::ModelN*>& models, QObject* parent);
+    SupportJob(const QList<orbit_kernel::ModelN*>& selection, QObject* parent);
 
     void setJsonPath(const QString& path) { m_jsonPath = path; }
     void setIsAutoSupportFlag(bool automatic) { m_isAutoSupport = automatic; }

@@ -14,8 +14,8 @@ using Record = slaWrapper::SLA_Support_Params;
 
 struct Field {
     QStringList keys;
-    void (*set)(Record&, const QString&, ParamSetterCallback*);
-    QString (*get)(Record&);
+    void (*set)(Record&, const QString&, ParamSetterCallback*) = nullptr;
+    QString (*get)(Record&) = nullptr;
 };
 
 QString text(double number) { return QString::number(number, 'g', 6); }

@@ -47,7 +47,7 @@ void SupportWorkFlow::changeEditModel() {
 
     m_op->clearAllSupports();
     const QList<ModelN*> origins = orbit_kernel::deleteSupportModels(results);
-    for (qsizetype i = 0; i < origins.size(); ++i) setCacheBaseName(origins[i], converted[std::size_t(i)].baseName);
+    for (int i = 0; i < origins.size(); ++i) setCacheBaseName(origins[i], converted[std::size_t(i)].baseName);
     m_op->retakeModels();
     m_op->updateLowerZ();
     for (const Converted& entry : converted) m_op->AddSupportHeads(entry.baseName, entry.points, entry.normals);
@@ -63,7 +63,7 @@ SupportWorkFlow::Completion SupportWorkFlow::completeEdits(bool leaving) {
 
     // Written before anything is cleared, so that a failure loses no support.
     QList<ModelN*> generated, bare;
-    for (qsizetype i = 0; i < selection.size() && std::size_t(i) < points.size(); ++i) {
+    for (int i = 0; i < selection.size() && std::size_t(i) < points.size(); ++i) {
         ModelN* model = selection[i];
         if (orbit_kernel::isSupportModel(*model)) continue;  // its supports stand as they were generated
         const QString path = CacheFiles(cacheBaseName(model)).points;
@@ -95,7 +95,7 @@ void SupportWorkFlow::keepUnsavedEdits() {
     std::vector<std::vector<QVector3D>> points, normals;
     m_op->getSuppotrPoints(names, points, normals);
     const QList<ModelN*> selection = orbit_kernel::selectionms();
-    for (qsizetype i = 0; i < selection.size() && std::size_t(i) < points.size(); ++i) {
+    for (int i = 0; i < selection.size() && std::size_t(i) < points.size(); ++i) {
         if (orbit_kernel::isSupportModel(*selection[i]) || points[std::size_t(i)].empty()) continue;
         std::erase_if(m_unsavedEdits, [&](const UnsavedEdits& kept) { return kept.model == selection[i]; });
         m_unsavedEdits.push_back({selection[i], std::move(points[std::size_t(i)]), std::move(normals[std::size_t(i)])});

@@ -17,9 +17,8 @@ namespace supportbay {
 using orbit_kernel::ConfigurationManager;
 using orbit_kernel::DLPSupportOp;
 
-SupportFlow::SupportFlow(QObject* parent) : QObject(parent) {
-    m_op = new DLPSupportOp(this);
-    m_setting = new orbit_kernel::CommonSetting(this);
+SupportFlow::SupportFlow(QObject* parent)
+    : QObject(parent), m_op(new DLPSupportOp(this)), m_setting(new orbit_kernel::CommonSetting(this)) {
     m_supportPara = std::make_unique<SupportPara>(m_setting, m_op);
     connect(&ConfigurationManager::instance(), &ConfigurationManager::curSupportDataChanged, this,
             &SupportFlow::slotCurSupportDataChanged);
@@ -74,7 +73,9 @@ void SupportFlow::autoSupport(int optype) { m_op->autoGenerateSupport(optype); }
 
 void SupportFlow::deleteAllSupport() { m_op->clearAllSupports(); }
 
-QString SupportFlow::getValue(QString key) { return m_setting ? m_setting->value(key, /*original=*/false) : QString(); }
+QString SupportFlow::getValue(const QString& key) {
+    return m_setting ? m_setting->value(key, /*original=*/false) : QString();
+}
 
 void SupportFlow::valueChanged(const QString& key, const QString& value) {
     if (!m_setting) return;
@@ -106,7 +107,7 @@ QString SupportFlow::getSupportPara(const QString& key) { return m_op->getParam(
 
 QMap<QString, QString> SupportFlow::getSupportParas() { return m_op->getParams(); }
 
-void SupportFlow::onParamChangedFuntion(QString key) { m_op->onParamChangedFuntion(key); }
+void SupportFlow::onParamChangedFuntion(const QString& key) { m_op->onParamChangedFuntion(key); }
 
 void SupportFlow::getslot() {
     if (!inSupportMode()) return;  // there is nothing to copy, and no mode is to be installed

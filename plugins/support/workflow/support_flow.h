@@ -29,6 +29,8 @@ class SupportFlow : public QObject {
 public:
     explicit SupportFlow(QObject* parent = nullptr);
     ~SupportFlow() override;
+    SupportFlow(const SupportFlow&) = delete;
+    SupportFlow& operator=(const SupportFlow&) = delete;
 
     bool supportParam() const { return true; }
     bool haveSupport() const;
@@ -43,9 +45,9 @@ public:
     Q_INVOKABLE void autoSupport(int optype);
     Q_INVOKABLE void deleteAllSupport();
     Q_INVOKABLE void changeSupportTypeIndex(int) {}
-    Q_INVOKABLE void setCurrentParamProfile(QString) {}
+    Q_INVOKABLE void setCurrentParamProfile(const QString&) {}
     /// Empty without a settings record.
-    Q_INVOKABLE QString getValue(QString key);
+    Q_INVOKABLE QString getValue(const QString& key);
     Q_INVOKABLE void resetCurrentParams();
     /// Asks whether to delete the supports chosen in delete mode; the answer comes back to `accept` or `cancel`.
     Q_INVOKABLE void shortCutDeleteSupport();
@@ -78,7 +80,7 @@ public slots:
     /// Installs a fresh edit mode that keeps the parameters and sub-mode of the last one, over a copy of the
     /// settings record. Does nothing out of support mode.
     void getslot();
-    void onParamChangedFuntion(QString key);
+    void onParamChangedFuntion(const QString& key);
 
 private:
     /// Between `startProcessSupport` and `endProcessSupport`, with a settings record.

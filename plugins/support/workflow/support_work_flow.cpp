@@ -24,9 +24,8 @@ using orbit_kernel::ConfigurationManager;
 using orbit_kernel::DLPSupportOp;
 using orbit_kernel::ModelN;
 
-SupportWorkFlow::SupportWorkFlow(QObject* parent) : QObject(parent) {
-    m_op = new DLPSupportOp(this);
-    m_setting = new orbit_kernel::CommonSetting(this);
+SupportWorkFlow::SupportWorkFlow(QObject* parent)
+    : QObject(parent), m_op(new DLPSupportOp(this)), m_setting(new orbit_kernel::CommonSetting(this)) {
     m_supportPara = std::make_unique<SupportPara>(m_setting, m_op);
     orbit_kernel::registerObject("Command.SupportPara", m_supportPara.get());
     // The height that a session starts with, or that a project brings back, is no change of it: the panel must not
@@ -182,12 +181,12 @@ void SupportWorkFlow::getSuccess2(int size) {
     }
 }
 
-void SupportWorkFlow::getSuccess(QString ResultJsonPath) {
+void SupportWorkFlow::getSuccess(const QString& ResultJsonPath) {
     if (!ResultJsonPath.isEmpty()) m_resultJsonPaths.append(ResultJsonPath);
     resultArrived();
 }
 
-void SupportWorkFlow::getFailure(QString) {
+void SupportWorkFlow::getFailure(const QString&) {
     m_runFailed = true;
     resultArrived();
 }
@@ -231,7 +230,7 @@ void SupportWorkFlow::getslot() {
     }
 }
 
-void SupportWorkFlow::AutoSuccess(QString ResultJsonPath) {
+void SupportWorkFlow::AutoSuccess(const QString& ResultJsonPath) {
     m_supportsEditable = false;
     if (!inSupportMode()) return;
     delete std::exchange(m_settingCopy, m_setting->copy());

@@ -33,6 +33,8 @@ class SupportWorkFlow : public QObject {
 public:
     explicit SupportWorkFlow(QObject* parent = nullptr);
     ~SupportWorkFlow() override;
+    SupportWorkFlow(const SupportWorkFlow&) = delete;
+    SupportWorkFlow& operator=(const SupportWorkFlow&) = delete;
 
     bool supportParam() const { return true; }
     bool haveSupport() const;
@@ -78,11 +80,11 @@ signals:
     void supportParamChanged();
 
 public slots:
-    void AutoSuccess(QString ResultJsonPath);
+    void AutoSuccess(const QString& ResultJsonPath);
     void getSuccess2(int size);
-    void getSuccess(QString ResultJsonPath);
+    void getSuccess(const QString& ResultJsonPath);
     /// A result that could not be loaded still ends its share of the run.
-    void getFailure(QString ResultJsonPath);
+    void getFailure(const QString& ResultJsonPath);
     void getslot();
     void slotCurSupportDataChanged(orbit_kernel::CommonSetting* support);
     void getslicerdata(orbit_kernel::SliceDataPtr* data) { m_sliceData = data; }

@@ -39,7 +39,7 @@ protected:
         QByteArray bytes = QByteArray("\0\0\0\x09ZVSW3DV2\0\0", 14) + char(version) + QByteArray("\0\0\0\2M\0", 6);
         if (version == 3) bytes += QByteArray() + char(layers >> 8) + char(layers);
         if (version == 4) bytes += QByteArray(36, 'x') + char(layers) + char(layers >> 8) + QByteArray(2, '\0');
-        const QString path = kit::fileIn(desk, "part", bytes + kit::randomBytes(size));
+        QString path = kit::fileIn(desk, "part", bytes + kit::randomBytes(size));
         zvdlp::CheckSum::instance().appendFileSumCrc32(path.toStdString());
         return path;
     }

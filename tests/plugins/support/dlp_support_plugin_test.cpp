@@ -16,7 +16,6 @@ static void registerProfiles() { Q_INIT_RESOURCE(default); }
 namespace {
 
 using supportbay::DLPSupportPlugin;
-using supportbay::SupportWorkFlow;
 
 class Plugin : public kit::HostTest {};
 

@@ -25,14 +25,18 @@ namespace {
 using orbit_kernel::CameraController;
 using orbit_kernel::DLPSupportOp;
 using orbit_kernel::ModelN;
-using orbit_kernel::SceneInput;
 using supportbay::DLPOperationMode;
 using supportbay::supportCacheFolder;
 
 /// The support mode over lifted boxes.
 class EditMode : public kit::SupportView {
-protected:
+public:
     ~EditMode() override { orbit_kernel::setOperationMode(nullptr); }  // while `op` lives
+    EditMode(const EditMode&) = delete;
+    EditMode& operator=(const EditMode&) = delete;
+
+protected:
+    EditMode() = default;
 
     void enter() {
         orbit_kernel::setOperationMode(&op);
@@ -96,9 +100,9 @@ TEST_F(EditMode, ARectangleChoosesTheSupportsOfOneModelUntilAcceptedOrCancelled)
 
     op.setDLPOperationMode(DLPOperationMode::Delete);
     const struct {
-        const char* name;
+        const char* name = nullptr;
         QVector3D from, to;
-        bool chosen;
+        bool chosen = false;
     } rectangles[] = {
         {"both models", underside(*left, -0.1f, 0.1f), underside(*right, 1.1f, 0.9f), false},
         {"a line", underside(*left, 0.1f, 0.7f), underside(*left, 0.9f, 0.7f), false},

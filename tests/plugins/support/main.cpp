@@ -1,2 +1,2 @@
 // The plug-in's tests start as the host's do.
-#include "tests/host/main.cpp"
+#include "tests/host/main.cpp"  // NOLINT(bugprone-suspicious-include): one main for both, kept in one place

@@ -14,6 +14,11 @@ namespace kit {
 
 /// Lifted models seen from below, driven through the scene's own input.
 class SupportView : public HostTest {
+public:
+    ~SupportView() override { orbit_kernel::setOperationMode(nullptr); }
+    SupportView(const SupportView&) = delete;
+    SupportView& operator=(const SupportView&) = delete;
+
 protected:
     static constexpr float kLift = 5;  // mm above the platform, so that the bottom faces need supports
 
@@ -21,7 +26,6 @@ protected:
         orbit_kernel::CameraController::instance().setViewport({1200, 900});
         orbit_kernel::CameraController::instance().lookFrom(orbit_kernel::CameraController::Side::Bottom);
     }
-    ~SupportView() override { orbit_kernel::setOperationMode(nullptr); }
 
     /// How far a click can land from a point of the bottom faces, through rounding to a pixel.
     static float pixelReach() {

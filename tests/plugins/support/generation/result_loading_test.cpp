@@ -20,7 +20,7 @@ QByteArray littleEndian(Number value) {
 
 /// A binary STL file with `count` in its header and `facets` triangles after it, then `extra` bytes.
 QString writeStl(const kit::TempFolder& folder, qint32 count, int facets, int extra) {
-    const QString path = QString::fromStdString(folder / "result.stl");
+    QString path = QString::fromStdString(folder / "result.stl");
     QByteArray bytes = QByteArray(80, '\0') + littleEndian(count);
     for (int i = 0; i < facets; ++i) {
         // Two triangles sharing the edge from (0,0,0) to (1,1,0).
