@@ -46,8 +46,8 @@ public:
     int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
     int deserializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
 
-    void* dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
-    void dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+    void* dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
+    void dataDeserializer(void* data, SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
 };
 
 }  // namespace qel

@@ -72,7 +72,7 @@ int ZvdlpFormatSerializer::serializer(std::shared_ptr<ProjectInfo> /*project*/, 
     return result;
 }
 
-void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {
+void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
     auto& item = *static_cast<Info*>(info);
     const SliceSettings& settings = extraData->settings;
     if (const auto step = progressStepOf(item.dataType)) progress(*step);
