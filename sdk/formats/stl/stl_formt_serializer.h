@@ -30,6 +30,8 @@ public:
     class DeserializerRecord : public Record {
     public:
         DeserializerRecord(std::shared_ptr<ProjectInfo> target, const std::string& path);
+        DeserializerRecord(const DeserializerRecord&) = delete;
+        DeserializerRecord& operator=(const DeserializerRecord&) = delete;
         ~DeserializerRecord() override;
         static std::shared_ptr<DeserializerRecord> Create(std::shared_ptr<ProjectInfo> target, const std::string& path);
 

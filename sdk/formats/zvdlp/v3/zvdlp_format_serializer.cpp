@@ -40,8 +40,8 @@ Head inFileOrder(Head head) {
 struct StoredHead3 {
     ZvDlp_Head_3 fields;
     std::array<std::uint8_t, 3> fixed{0x00, 0x00, 0xFF};
-    bool blurred;
-    std::uint8_t blurSize;
+    bool blurred = false;
+    std::uint8_t blurSize = 0;
 };
 static_assert(sizeof(StoredHead3) == ZvdlpSerializer::kHead3Bytes);
 
