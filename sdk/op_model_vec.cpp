@@ -69,12 +69,12 @@ void OpModelVec::setPlatformInfo(float width, float depth) {
 
 void OpModelVec::loadModel(const std::string& path, const float* matrix) { loadModels({path}, matrix); }
 
-void OpModelVec::loadModels(std::vector<std::string> paths, const float* matrix) {
+void OpModelVec::loadModels(const std::vector<std::string>& paths, const float* matrix) {
     std::vector<const float*> matrices(paths.size(), matrix);
-    loadModels(std::move(paths), std::move(matrices));
+    loadModels(paths, std::move(matrices));
 }
 
-void OpModelVec::loadModels(std::vector<std::string> paths, std::vector<const float*> matrices) {
+void OpModelVec::loadModels(const std::vector<std::string>& paths, std::vector<const float*> matrices) {
     ExtraData request;
     request.progress = progress;
     request.interrupt = interrupt;
@@ -103,6 +103,7 @@ void OpModelVec::modelClean() {
 
 std::vector<std::shared_ptr<ExtraModel>> OpModelVec::getEntiretyByExtraModels() const {
     std::vector<std::shared_ptr<ExtraModel>> merged;
+    merged.reserve(models.size());
     for (ModelBase* model : models) merged.push_back(mergedWithSupports(*model));
     return merged;
 }
@@ -110,6 +111,7 @@ std::vector<std::shared_ptr<ExtraModel>> OpModelVec::getEntiretyByExtraModels() 
 int OpModelVec::allSave2Stl(const std::string& path) const {
     const auto extras = getEntiretyByExtraModels();
     std::vector<ModelBase*> merged;
+    merged.reserve(extras.size());
     for (const auto& extra : extras) merged.push_back(extra->model);
     return STLMeshLoad().save(path.c_str(), merged);
 }

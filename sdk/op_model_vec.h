@@ -38,8 +38,8 @@ public:
     /// Appends the files' models in path order. A matrix is 16 floats, column after column, and leads to coordinates
     /// measured from the platform's corner; it is baked into the vertices. A model without one stays as it was read.
     /// When a file fails, `std::runtime_error` is thrown and nothing is added.
-    void loadModels(std::vector<std::string> paths, std::vector<const float*> matrices);
-    void loadModels(std::vector<std::string> paths, const float* matrix);
+    void loadModels(const std::vector<std::string>& paths, std::vector<const float*> matrices);
+    void loadModels(const std::vector<std::string>& paths, const float* matrix);
     void loadModel(const std::string& path, const float* matrix);
 
     /// Deletes all models.

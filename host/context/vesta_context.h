@@ -15,6 +15,8 @@ class VestaContext : public zvkernel::AppModule {
 public:
     VestaContext();
     ~VestaContext() override;
+    VestaContext(const VestaContext&) = delete;
+    VestaContext& operator=(const VestaContext&) = delete;
 
     void exposeTo(QQmlEngine& engine) override;
     void shutDown() override;

@@ -102,6 +102,7 @@ bool meetsAnotherFace(const std::array<FVector3D, 3>& face, const VertexForEach&
     const FVector3D box[2] = {bounds.min, bounds.max};
     std::array<FVector3D, 3> other;
     for (const auto near = cells.begin(); near->getSliceVertexNormaFlagXYTravel(box, other.data(), nullptr, nullptr);) {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): each face's edges are tried against the other face
         if (edgePierces(face, other) || edgePierces(other, face)) return true;
     }
     return false;

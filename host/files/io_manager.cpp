@@ -14,8 +14,8 @@ IoManager::IoManager() {
     connect(orbit_kernel::getKernelUI(), &orbit_kernel::KernelUI::filesDropped, this, &IoManager::open);
 }
 
-void IoManager::addOpener(const QString& suffix, std::function<void(const QString&)> opener) {
-    m_openers.insert(suffix, std::move(opener));
+void IoManager::addOpener(const QString& suffix, const std::function<void(const QString&)>& opener) {
+    m_openers.insert(suffix, opener);
 }
 
 void IoManager::open(const QStringList& paths) {

@@ -18,7 +18,7 @@ public:
     IoManager();
 
     /// Lets the open dialog, drops, the command line and the recent lists take files with that lower-case suffix.
-    void addOpener(const QString& suffix, std::function<void(const QString& path)> opener);
+    void addOpener(const QString& suffix, const std::function<void(const QString& path)>& opener);
 
     /// A file whose suffix has no opener is read as an STL file.
     Q_INVOKABLE void open(const QStringList& paths);

@@ -17,6 +17,8 @@ class JobExecutor : public QObject, public Service<JobExecutor> {
 public:
     JobExecutor();
     ~JobExecutor() override;
+    JobExecutor(const JobExecutor&) = delete;
+    JobExecutor& operator=(const JobExecutor&) = delete;
 
     /// The job starts from the event loop, never inside this call.
     void enqueue(viewkit_core::JobPtr job, bool front);

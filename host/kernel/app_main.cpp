@@ -22,7 +22,7 @@ std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
 
     auto application = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // Qt has just adopted the user's locale, and files hold decimal points
-    applyTheme(*application);
+    applyTheme();
     return application;
 }
 

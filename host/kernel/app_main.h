@@ -23,6 +23,8 @@ class Session {
 public:
     explicit Session(const AppModuleFactory& factory);
     ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     /// Starts the QML entry; the window appears once the event loop runs. False when the entry is unusable.
     bool start();

@@ -12,6 +12,8 @@ class PluginLoader {
 public:
     explicit PluginLoader(const QString& folder);
     ~PluginLoader();
+    PluginLoader(const PluginLoader&) = delete;
+    PluginLoader& operator=(const PluginLoader&) = delete;
 
 private:
     std::vector<std::unique_ptr<QObject>> m_instances;

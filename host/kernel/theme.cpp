@@ -53,16 +53,16 @@ QPalette darkPalette() {
 
 }  // namespace
 
-void applyTheme(QApplication& application) {
+void applyTheme() {
     linkHostResources();
-    application.setStyle("Fusion");
-    application.setPalette(darkPalette());
-    application.setWindowIcon(QIcon(":/zizevaduv/res/LOGO.png"));
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(darkPalette());
+    QApplication::setWindowIcon(QIcon(":/zizevaduv/res/LOGO.png"));
 
-    QFont font = application.font();
+    QFont font = QApplication::font();
     font.setFamily("Inter");
     font.setPixelSize(qRound(kFontSize * DeviceUtil::screenScaleFactor()));
-    application.setFont(font);
+    QApplication::setFont(font);
 }
 
 void installTheme(QQmlEngine& engine) {

@@ -2,7 +2,6 @@
 
 #include <QRgb>
 
-class QApplication;
 class QQmlEngine;
 
 namespace zvkernel {
@@ -18,8 +17,8 @@ constexpr QRgb kFaintText = 0x646b7a;
 constexpr QRgb kAccent = 0x3d8bfd;
 }  // namespace colors
 
-/// Font and palette; the palette is for the file dialogs, which are widgets.
-void applyTheme(QApplication& application);
+/// Font and palette of the application, which must exist; the palette is for the file dialogs, which are widgets.
+void applyTheme();
 
 /// The module `OrvaneDlpUI`, and the icons as "image://icon/NAME/RRGGBB".
 void installTheme(QQmlEngine& engine);

@@ -15,6 +15,8 @@ class DeviceListModel : public QAbstractListModel {
 public:
     DeviceListModel();
     ~DeviceListModel() override;
+    DeviceListModel(const DeviceListModel&) = delete;
+    DeviceListModel& operator=(const DeviceListModel&) = delete;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -19,6 +19,8 @@ class PrinterNetwork : public QObject, public zvkernel::Service<PrinterNetwork> 
 public:
     PrinterNetwork();
     ~PrinterNetwork() override;
+    PrinterNetwork(const PrinterNetwork&) = delete;
+    PrinterNetwork& operator=(const PrinterNetwork&) = delete;
 
     int port() const { return m_port; }
     void setPort(int port);

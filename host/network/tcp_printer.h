@@ -16,6 +16,8 @@ public:
     /// `scan` carries the request to connect, and must outlive the device.
     TcpPrinter(const PrinterData& data, const Patience& patience, BasicUdpScan& scan);
     ~TcpPrinter() override;
+    TcpPrinter(const TcpPrinter&) = delete;
+    TcpPrinter& operator=(const TcpPrinter&) = delete;
 
     void cancelUpload() override;
 

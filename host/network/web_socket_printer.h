@@ -15,6 +15,8 @@ public:
     /// `port` is read at every attempt to connect, and must outlive the device.
     WebSocketPrinter(const PrinterData& data, const Patience& patience, const int& port);
     ~WebSocketPrinter() override;
+    WebSocketPrinter(const WebSocketPrinter&) = delete;
+    WebSocketPrinter& operator=(const WebSocketPrinter&) = delete;
 
     void setToken(const QString& token) override;
     void poll() override;

@@ -39,7 +39,8 @@ void writeScene(const QString& path, std::function<void()> done) {
         writeProject(path, content, progressor);
         return true;
     };
-    zvkernel::runJob("SaveProjectJob", Project::tr("Saving the project"), write, [done](bool) { done(); });
+    zvkernel::runJob("SaveProjectJob", Project::tr("Saving the project"), write,
+                     [done = std::move(done)](bool) { done(); });
 }
 
 /// The support mode and the later steps hold on to the models that are about to go.
@@ -78,11 +79,11 @@ void Project::save(std::function<void()> then) {
 
 void Project::askAndSave(std::function<void()> then) {
     zvkernel::askSaveFile({tr("Save Project"), unusedPath(lastFolder(), proposedStem(), kSuffix), fileFilter()},
-                          [this, then](const QString& path) { saveTo(path, then); });
+                          [this, then = std::move(then)](const QString& path) { saveTo(path, then); });
 }
 
 void Project::saveTo(const QString& path, std::function<void()> then) {
-    writeScene(path, [this, path, then, snapshot = Snapshot::now()] {
+    writeScene(path, [this, path, then = std::move(then), snapshot = Snapshot::now()] {
         markSaved(path, snapshot);
         zvkernel::IoManager::instance().noteSaved(path);
         then ? then() : emit projectSaved();
@@ -128,7 +129,7 @@ void Project::resetPlatform() {
 void Project::afterSaveQuestion(std::function<void()> proceed) {
     if (!hasAnyNeedSave()) return proceed();
     m_question.save = [this, proceed] { save(proceed); };
-    m_question.discard = proceed;
+    m_question.discard = std::move(proceed);
     requestDialog("NewProjectMessageDlg", &m_question);
 }
 

@@ -15,7 +15,7 @@ namespace orbit_kernel {
 namespace {
 
 struct CubeSide {
-    const char* label;
+    const char* label = nullptr;
     QVector3D right;
     QVector3D up;
 };

@@ -176,7 +176,7 @@ void batchModels(const QList<ModelN*>& removed, const QList<ModelN*>& added, boo
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(order, {}, [&](std::size_t i) { return places[i]; });
         for (const std::size_t i : order) {
-            ModelN* const model = added[qsizetype(i)];
+            ModelN* const model = added[static_cast<int>(i)];
             const ModelNPtr owned = model->weak_from_this().lock();
             space.addModel(owned ? owned : ModelNPtr(model), places[i]);
         }

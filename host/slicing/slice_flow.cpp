@@ -42,13 +42,14 @@ void slice(const QString& path, std::function<void()> done) {
     const auto prepare = [models = placedMeshes(modelns()), setup = *setup](Progressor& progressor) {
         return prepareSlicing(models, setup, progressor);
     };
-    zvkernel::runJob("SliceJob", SliceFlow::tr("Preparing models"), prepare, [path, done](SliceInput input) {
-        auto write = [path, input = std::move(input)](Progressor& progressor) mutable {
-            writeSliceFile(std::move(input), path, progressor);  // and the copies are freed on this thread
-            return true;
-        };
-        zvkernel::runJob("ZVDLPExporter", SliceFlow::tr("Slicing"), std::move(write), [done](bool) { done(); });
-    });
+    zvkernel::runJob(
+        "SliceJob", SliceFlow::tr("Preparing models"), prepare, [path, done = std::move(done)](SliceInput input) {
+            auto write = [path, input = std::move(input)](Progressor& progressor) mutable {
+                writeSliceFile(std::move(input), path, progressor);  // and the copies are freed on this thread
+                return true;
+            };
+            zvkernel::runJob("ZVDLPExporter", SliceFlow::tr("Slicing"), std::move(write), [done](bool) { done(); });
+        });
 }
 
 void copyFile(const QString& from, const QString& to, Progressor& progressor) {
@@ -107,7 +108,7 @@ void SliceFlow::sliceAndSaveWifiFile(const QString& name) {
 
 void SliceFlow::copySlicerFile(const QString& fileName, const QString& name) {
     if (sliceFileName(name).isEmpty()) return;
-    const QString path = newExportPath(sliceFileName(name));
+    QString path = newExportPath(sliceFileName(name));
     const auto copy = [fileName, path, held = holdWifiFile()](Progressor& progressor) {
         copyFile(fileName, path, progressor);
         return path;

@@ -43,7 +43,7 @@ ModelNPtr fetchOriginModel(ModelN* model) {
     if (!isSupportModel(*model)) return model->shared_from_this();
 
     const auto& stored = *model->modelNData()->origin;
-    const ModelNPtr origin = ModelN::create(stored.data);
+    ModelNPtr origin = ModelN::create(stored.data);
     origin->setObjectName(stored.name);
     origin->setPlacement(stored.placement);
 

@@ -27,6 +27,7 @@ void moveToSpots(const std::vector<ModelNPtr>& models, const std::vector<PackedS
 void LayoutTool::autoLayout(int mode) {
     const std::vector<ModelNPtr> models = keepAlive(modelns());
     std::vector<QSizeF> sizes;
+    sizes.reserve(models.size());
     for (const ModelNPtr& model : models) sizes.push_back(footprintOf(*model).size());
     const QVector3D platform = SpaceManager::instance().printSetup().platformSize;
     const QSizeF area(platform.x() - 2 * m_margin, platform.y() - 2 * m_margin);

@@ -76,6 +76,7 @@ QList<ModelN*> asList(const std::vector<ModelNPtr>& models) {
 
 std::vector<QString> fileNamesOf(const std::vector<ModelNPtr>& models) {
     std::vector<QString> names;
+    names.reserve(models.size());
     for (const ModelNPtr& model : models) names.push_back(model->modelNData()->fileName);
     return names;
 }

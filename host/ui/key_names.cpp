@@ -26,7 +26,7 @@ QString combination(int code, const QString& joint) {
     QStringList parts;
     for (const auto& [modifier, name] : kModifiers) {
         if (code & modifier) parts << QCoreApplication::translate("QShortcut", name);
-        code &= ~modifier;
+        code &= ~static_cast<int>(modifier);
     }
     // The key with any other modifier, named by Qt in the same context.
     parts << QKeySequence(code).toString(QKeySequence::NativeText);

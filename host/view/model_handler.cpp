@@ -136,6 +136,7 @@ bool ModelHandler::keyPress(QKeyEvent* event) {
 bool ModelHandler::handleControlKey(int key) {
     const auto copies = [](const auto& models) {
         std::vector<ModelNPtr> result;
+        result.reserve(models.size());
         for (const auto& model : models) result.push_back(copyOf(*model));
         return result;
     };

@@ -44,7 +44,7 @@ QStringList allBroadcastAddresses() {
         std::perror("getifaddrs");
         return {};
     }
-    const QStringList addresses = broadcastAddressesOf(entries);
+    QStringList addresses = broadcastAddressesOf(entries);
     freeifaddrs(entries);
     return addresses;
 }

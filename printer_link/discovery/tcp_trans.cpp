@@ -16,8 +16,8 @@ static_assert(kHeaderVersion == 17);
 /// The size of the whole stream, the size of the name block, and that block: a length word and the name in UTF-8.
 QByteArray headerOf(const QString& fileName, qint64 fileSize) {
     const QByteArray name = fileName.toUtf8();
-    const qint64 nameBlockSize = sizeof(quint32) + name.size();
-    const qint64 headerSize = 2 * sizeof(qint64) + nameBlockSize;
+    const qint64 nameBlockSize = qint64{sizeof(quint32)} + name.size();
+    const qint64 headerSize = 2 * qint64{sizeof(qint64)} + nameBlockSize;
 
     QByteArray header;
     QDataStream stream(&header, QIODevice::WriteOnly);

@@ -27,13 +27,13 @@ public:
     /// not open, the printer cannot be reached or a transfer is running.
     int transFile(const QHostAddress& address, const QString& filePath, const QString& fileName);
 
-public slots:
-    void updateClientProgress(qint64 numBytes);
-
 signals:
     /// From 1 to 100.
     void signalProgressValue(int percent);
     void signalTransFailed(QString reason);
+
+public slots:
+    void updateClientProgress(qint64 numBytes);
 
 private:
     bool connectTo(const QHostAddress& address);

@@ -48,9 +48,6 @@ public:
     /// Does nothing for a key that is not in the table.
     void connectPrinterByMac(const QString& key);
 
-public slots:
-    void slotFindPrinter();
-
 signals:
     /// A new printer; the record lives only during the emission.
     void signalPrinterMsg(PrinterData& printer);
@@ -58,6 +55,9 @@ signals:
     void signalConnectPrinter(QHostAddress targetaddr);
     /// Reach this printer with `ZvSslEchoClient`.
     void signalWebSocketConnect(QHostAddress targetaddr);
+
+public slots:
+    void slotFindPrinter();
 
 private:
     void sendQuery(const QHostAddress& address);

@@ -83,7 +83,7 @@ void ZvSslEchoClient::onStateChanged(QAbstractSocket::SocketState state) {
     if (state == QAbstractSocket::ClosingState && !m_userClosed) m_webSocket.close();
 }
 
-void ZvSslEchoClient::onSslErrors(QList<QSslError>) { qDebug() << "ssl Error!"; }
+void ZvSslEchoClient::onSslErrors(const QList<QSslError>&) { qDebug() << "ssl Error!"; }
 
 void ZvSslEchoClient::trying() {
     const int silentTicks = m_heartbeatTicks++;
@@ -96,7 +96,7 @@ void ZvSslEchoClient::trying() {
     }
 }
 
-void ZvSslEchoClient::onPong(quint64, QByteArray) {
+void ZvSslEchoClient::onPong(quint64, const QByteArray&) {
     m_pingPending = false;
     m_heartbeatTicks = 0;
 }
@@ -135,7 +135,7 @@ void ZvSslEchoClient::sendJsonMessage(const QJsonObject& message) {
 
 QJsonObject ZvSslEchoClient::messageToJson(const QString& message) const { return wire::fromText(message); }
 
-void ZvSslEchoClient::onTextMessageReceived(QString message) {
+void ZvSslEchoClient::onTextMessageReceived(const QString& message) {
     const QPointer alive(this);
     const QJsonObject reply = messageToJson(message);
     if (reply["version"].toString().toInt() == 1) emit checkVersion();

@@ -28,6 +28,8 @@ public:
     /// Starts connecting at once.
     explicit ZvSslEchoClient(const QUrl& url, QObject* parent = nullptr);
     ~ZvSslEchoClient() override;
+    ZvSslEchoClient(const ZvSslEchoClient&) = delete;
+    ZvSslEchoClient& operator=(const ZvSslEchoClient&) = delete;
 
     void openWithUrl(const QUrl& url);
     /// Interrupts an upload so that it can be resumed. Ends with `pauseSuccess` in place of `disconnected`.
@@ -76,13 +78,13 @@ signals:
 private slots:
     void onConnected();
     void onDisConnected();
-    void onTextMessageReceived(QString message);
-    void onSslErrors(QList<QSslError> errors);
+    void onTextMessageReceived(const QString& message);
+    void onSslErrors(const QList<QSslError>& errors);
     void trying();
-    void onPong(quint64 elapsedTime, QByteArray payload);
+    void onPong(quint64 elapsedTime, const QByteArray& payload);
     void onStateChanged(QAbstractSocket::SocketState state);
 
-private:
+private:  // NOLINT(readability-redundant-access-specifiers): moc tells the slots above from these by it
     struct Announcement {
         QString key;
         QString path;

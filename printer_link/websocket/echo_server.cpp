@@ -109,11 +109,11 @@ void ZvSslEchoServer::processBinaryMessage(QByteArray message) {
 
 void ZvSslEchoServer::onTextMessageReceived(QString message) { processTextMessage(std::move(message)); }
 
-void ZvSslEchoServer::binaryFrameReceived(QByteArray, bool) {}
+void ZvSslEchoServer::binaryFrameReceived(const QByteArray&, bool) {}
 
-void ZvSslEchoServer::onSslErrors(QList<QSslError>) { qDebug() << "Ssl errors occurred"; }
+void ZvSslEchoServer::onSslErrors(const QList<QSslError>&) { qDebug() << "Ssl errors occurred"; }
 
-void ZvSslEchoServer::onFinish(QString filePath, int& checkState) { emit finish(filePath, checkState); }
+void ZvSslEchoServer::onFinish(const QString& filePath, int& checkState) { emit finish(filePath, checkState); }
 
 void ZvSslEchoServer::route(const QObject* socket, const std::function<void(ZvWebHandle&)>& process) {
     Connection* connection = connectionOf(socket);

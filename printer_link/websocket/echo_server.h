@@ -85,11 +85,11 @@ public slots:
     void onNewConnection();
     void processTextMessage(QString message);
     void processBinaryMessage(QByteArray message);
-    void binaryFrameReceived(QByteArray frame, bool isLastFrame);
+    void binaryFrameReceived(const QByteArray& frame, bool isLastFrame);
     void socketDisconnected();
-    void onSslErrors(QList<QSslError> errors);
+    void onSslErrors(const QList<QSslError>& errors);
     void onTextMessageReceived(QString message);
-    void onFinish(QString filePath, int& checkState);
+    void onFinish(const QString& filePath, int& checkState);
 
 private:
     struct Connection {

@@ -47,7 +47,7 @@ void FormatSerializerBase::stopIfInterrupted() const {
     if (isFlagSet(extraData->interrupt)) throw std::runtime_error("use interrupt");
 }
 
-std::shared_ptr<FormatTask> FormatSerializerBase::serializerToThreadPool(std::shared_ptr<ProjectInfo> project,
+std::shared_ptr<FormatTask> FormatSerializerBase::serializerToThreadPool(const std::shared_ptr<ProjectInfo>& project,
                                                                          const std::string& path,
                                                                          TaskPriority priority) {
     auto task = FormatTask::Create([=, this] { return serializer(project, path); },
@@ -56,7 +56,7 @@ std::shared_ptr<FormatTask> FormatSerializerBase::serializerToThreadPool(std::sh
     return task;
 }
 
-std::shared_ptr<FormatTask> FormatSerializerBase::deserializerToThreadPool(std::shared_ptr<ProjectInfo> project,
+std::shared_ptr<FormatTask> FormatSerializerBase::deserializerToThreadPool(const std::shared_ptr<ProjectInfo>& project,
                                                                            const std::string& path,
                                                                            TaskPriority priority) {
     auto task = FormatTask::Create([=, this] { return deserializer(project, path); },

@@ -48,11 +48,11 @@ public:
     /// Cleans up after a write that failed or was cancelled.
     virtual void errorEnd() {}
     /// The bodies of the codec's pull and push.
-    virtual void* dataSerializer(SerializerBase::DataInfo*, std::shared_ptr<Record>) { return nullptr; }
-    virtual void dataDeserializer(void* /*data*/, SerializerBase::DataInfo*, std::shared_ptr<Record>) {}
+    virtual void* dataSerializer(SerializerBase::DataInfo*, const std::shared_ptr<Record>&) { return nullptr; }
+    virtual void dataDeserializer(void* /*data*/, SerializerBase::DataInfo*, const std::shared_ptr<Record>&) {}
     /// Called when a write or a read that ran as a task has ended.
-    virtual void serializerEndSlot(int /*result*/, std::shared_ptr<ProjectInfo>) {}
-    virtual void deserializerEndSlot(int /*result*/, std::shared_ptr<ProjectInfo>) {}
+    virtual void serializerEndSlot(int /*result*/, const std::shared_ptr<ProjectInfo>&) {}
+    virtual void deserializerEndSlot(int /*result*/, const std::shared_ptr<ProjectInfo>&) {}
 
     /// Takes how far the calling thread's file is, 0 to 1, and shows the weighted sum over all threads.
     /// Throws `std::runtime_error` once the caller has cancelled. Does nothing for a request without a progress value.
@@ -63,10 +63,10 @@ public:
     void clearProgressMap();
 
     /// Start the job on the shared pool; the serializer must outlive it. Throw `std::runtime_error` when it is refused.
-    std::shared_ptr<FormatTask> serializerToThreadPool(std::shared_ptr<ProjectInfo> project, const std::string& path,
-                                                       TaskPriority priority);
-    std::shared_ptr<FormatTask> deserializerToThreadPool(std::shared_ptr<ProjectInfo> project, const std::string& path,
-                                                         TaskPriority priority);
+    std::shared_ptr<FormatTask> serializerToThreadPool(const std::shared_ptr<ProjectInfo>& project,
+                                                       const std::string& path, TaskPriority priority);
+    std::shared_ptr<FormatTask> deserializerToThreadPool(const std::shared_ptr<ProjectInfo>& project,
+                                                         const std::string& path, TaskPriority priority);
 
 protected:
     /// The caller's cancel flag; one that is never set when the request has none.

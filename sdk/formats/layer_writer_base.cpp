@@ -34,11 +34,15 @@ void LayerWriterBase::enableLayerImages() {
 std::optional<PixelBox> LayerWriterBase::drawLayer(const std::shared_ptr<SingleSliceInfo>& layer, unsigned char* pixels,
                                                    const PixelBox& stale) {
     struct FreeAtEnd {
+        explicit FreeAtEnd(SingleSliceInfo& layer) : layer(layer) {}
+        FreeAtEnd(const FreeAtEnd&) = delete;
+        FreeAtEnd& operator=(const FreeAtEnd&) = delete;
         ~FreeAtEnd() { layer.freeMemeory(); }
         SingleSliceInfo& layer;
     } const freeAtEnd{*layer};
 
-    const auto size = static_cast<long long>(layer->platform->pixelWidth * layer->platform->pixelHeight);
+    const auto size =
+        static_cast<long long>(layer->platform->pixelWidth) * static_cast<long long>(layer->platform->pixelHeight);
     layer->image->setOutSide([size] { return size; }, [](int, int) {}, [pixels] { return pixels; }, stale);
     if (!extraData->processor->layerDataGet(layer, SliceInfoCacheBase::DeserializationType::ImageRgb)) return {};
     return layer->image->litBox();

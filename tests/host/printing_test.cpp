@@ -360,7 +360,7 @@ TEST_F(Printing, ADamagedProjectOrAFailedSaveLosesNothing) {
 
     QByteArrayList damaged{{}, good + 'x', good.left(good.size() - 1), good.left(40)};
     for (int i = 0; i < good.size(); i += i < 16 ? 1 : 37)
-        damaged << QByteArray(good).replace(i, 1, QByteArray(1, ~good[i]));
+        damaged << QByteArray(good).replace(i, 1, QByteArray(1, static_cast<char>(~good[i])));
     for (const QByteArray& bytes : damaged) {
         writeSmallFile(home / "bad.zv3d", bytes);
         project.open(home / "bad.zv3d");

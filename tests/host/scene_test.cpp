@@ -50,7 +50,11 @@ TEST(Packing, RectanglesKeepTheirGapAndStayOnThePlatform) {
     const QRectF platform(-100, -60, 200, 120);
     for (const int count : {1, 12, 60}) {
         std::vector<QSizeF> sizes;
-        for (int i = 0; i < count; ++i) sizes.push_back({side(random), side(random)});
+        sizes.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const qreal width = side(random);  // drawn before the depth, which arguments of a call would not promise
+            sizes.emplace_back(width, side(random));
+        }
         const std::vector<PackedSpot> spots = packRectangles(sizes, platform.size(), 2, /*mayTurn=*/true);
 
         std::vector<QRectF> placed;

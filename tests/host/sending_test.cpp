@@ -50,7 +50,7 @@ protected:
     /// Random bytes with the checksum that the printer looks for.
     QString soundFile(int size) {
         const QByteArray version4Head("\0\0\0\x09ZVSW3DV2\0\0\x04", 15);
-        const QString path = kit::fileIn(files, "job", version4Head + kit::randomBytes(size));
+        QString path = kit::fileIn(files, "job", version4Head + kit::randomBytes(size));
         zvdlp::CheckSum::instance().appendFileSumCrc32(path.toStdString());
         return path;
     }

@@ -33,8 +33,9 @@ public:
         for (std::size_t i = 0; i < image.size(); ++i) {
             if (image[i] == 0) continue;
             const double area = image[i] / 255.0 * pitchX * pitchY;
-            const QPointF place((i % info.resolutionX + 0.5) * pitchX - info.platformWidth / 2,
-                                info.platformDepth / 2 - (i / info.resolutionX + 0.5) * pitchY);
+            const std::size_t row = i / info.resolutionX, column = i % info.resolutionX;
+            const QPointF place((column + 0.5) * pitchX - info.platformWidth / 2,
+                                info.platformDepth / 2 - (row + 0.5) * pitchY);
             exposed.area += area;
             exposed.centre += area * place;
             ++exposed.pixelsByGrey[image[i]];

@@ -222,7 +222,7 @@ TEST_F(SliceFile, AJobThatFailsOrIsCancelledLeavesTheEarlierFile) {
         kit::writeFile(folder / suffix, "earlier");
         const auto earlierEntries = folder.entries();
         for (const auto& [name, introduce] : faults) {
-            SCOPED_TRACE(suffix + ": " + name);
+            SCOPED_TRACE(testing::Message() << suffix << ": " << name);
             settings = good;
             values.clear();
             introduce();

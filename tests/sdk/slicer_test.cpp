@@ -48,6 +48,8 @@ public:
         gate.count_down();
         for (const auto& task : tasks) task->waitForEnd();
     }
+    BusyPool(const BusyPool&) = delete;
+    BusyPool& operator=(const BusyPool&) = delete;
 
 private:
     std::latch gate{1};

@@ -34,6 +34,9 @@ struct PngFormatSerializer::Canvas {
 
 /// The tasks of one write. When it dies, those that wait are withdrawn and the others awaited.
 struct PngFormatSerializer::LayerTasks {
+    LayerTasks() = default;
+    LayerTasks(const LayerTasks&) = delete;
+    LayerTasks& operator=(const LayerTasks&) = delete;
     ~LayerTasks() {
         for (const auto& entry : unfinished) pool->tryTake(entry.task);
         pool->waitForDone();

@@ -57,7 +57,7 @@ int StlFormtSerializer::serializer(std::shared_ptr<ProjectInfo> project, const s
                                 [&](SerializerBase::DataInfo* info) { return dataSerializer(info, record); });
 }
 
-void* StlFormtSerializer::dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {
+void* StlFormtSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
     auto& write = static_cast<SerializerRecord&>(*record);
     const ModelBase* model = write.modelData();
     if (!model) return nullptr;
@@ -93,7 +93,8 @@ int StlFormtSerializer::deserializer(std::shared_ptr<ProjectInfo> project, const
     return 0;
 }
 
-void StlFormtSerializer::dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {
+void StlFormtSerializer::dataDeserializer(void* data, SerializerBase::DataInfo* info,
+                                          const std::shared_ptr<Record>& record) {
     if (!info || !data) return;
     const ItemBuffer<FVector3D> corners(static_cast<FVector3D*>(data), {.owned = info->codecOwnsData == 0});
     if (info->dataType == StlSerializer::kTriangles) record->modelData()->mesh.triangles({corners.get(), info->size});

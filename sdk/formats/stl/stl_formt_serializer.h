@@ -30,6 +30,8 @@ public:
     class DeserializerRecord : public Record {
     public:
         DeserializerRecord(std::shared_ptr<ProjectInfo> target, const std::string& path);
+        DeserializerRecord(const DeserializerRecord&) = delete;
+        DeserializerRecord& operator=(const DeserializerRecord&) = delete;
         ~DeserializerRecord() override;
         static std::shared_ptr<DeserializerRecord> Create(std::shared_ptr<ProjectInfo> target, const std::string& path);
 
@@ -46,8 +48,8 @@ public:
     int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
     int deserializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
 
-    void* dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
-    void dataDeserializer(void* data, SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+    void* dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
+    void dataDeserializer(void* data, SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
 };
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "driver/shared_value.h"
 #include "model/stl/stl_parser.h"
@@ -39,18 +40,20 @@ bool textIsCutShort(std::istream& file) {
 
     const std::size_t lastFacetEnd = tail.rfind(kFacetEnd);
     const std::string_view rest =
-        std::string_view(tail).substr(lastFacetEnd == tail.npos ? 0 : lastFacetEnd + kFacetEnd.size());
-    if (rest.find("endsolid") != rest.npos) return false;
-    return rest.find("facet") != rest.npos || rest.find("vertex") != rest.npos;
+        std::string_view(tail).substr(lastFacetEnd == std::string::npos ? 0 : lastFacetEnd + kFacetEnd.size());
+    if (rest.find("endsolid") != std::string_view::npos) return false;
+    return rest.find("facet") != std::string_view::npos || rest.find("vertex") != std::string_view::npos;
 }
 
-/// Hands the parser's blocks to the callbacks of one read.
+/// Hands the parser's blocks to the callbacks of one read. The parser lends its blocks read-only and a pushed buffer is
+/// writable, so each block goes through a buffer of our own that stays the codec's.
 struct Forwarder {
     bool operator()(std::span<const FVector3D> corners, double fractionRead) {
         if (!corners.empty()) {
+            block.assign(corners.begin(), corners.end());
             StlSerializer::DataInfo info;
-            info.size = corners.size();
-            push(const_cast<FVector3D*>(corners.data()), &info);
+            info.size = block.size();
+            push(block.data(), &info);
             foundTriangles = true;
         }
         if (loadShared(interrupt)) return false;
@@ -63,6 +66,7 @@ struct Forwarder {
     const SerializerBase::Progress& progress;
     const bool& interrupt;
     bool foundTriangles = false;
+    std::vector<FVector3D> block{};
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
     /// As it lies in the file.
     template <class Value>
     Value readValue() {
-        Value value;
+        Value value{};
         readInto(&value, sizeof value);
         return value;
     }

@@ -22,7 +22,7 @@ std::shared_ptr<PooledObjectHandle<Canvas>> borrowCanvas(ObjectPool<Canvas>& can
         adviseHugePages(canvas->pixels.data(), pixelCount);
         return canvas;
     };
-    // A handle cannot be moved, so `make_shared` cannot take it.
+    // NOLINTNEXTLINE(modernize-make-shared): a handle can be neither moved nor made outside its pool
     return std::shared_ptr<PooledObjectHandle<Canvas>>(new PooledObjectHandle<Canvas>(canvases.borrow(make, [] {})));
 }
 

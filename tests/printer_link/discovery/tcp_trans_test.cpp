@@ -39,7 +39,7 @@ protected:
 
     /// More than the system's socket buffers hold.
     QString bigFile() {
-        const QString path = kit::fileIn(folder, "big", "");
+        QString path = kit::fileIn(folder, "big", "");
         QFile::resize(path, 64 * kMiB);
         return path;
     }

@@ -42,12 +42,13 @@ protected:
         QObject::connect(c, &Client::getPrinterStatusInfo, [this] { events << "status"; });
         QObject::connect(c, &Client::slotGetPrinterWorkingLife, [this] { events << "life"; });
         QObject::connect(c, &Client::transError, [this](int code) { events << QString("error %1").arg(code); });
-        QObject::connect(c, &Client::printErrorCode,
-                         [this](int code, QString name) { events << QString("print %1 %2").arg(code).arg(name); });
-        QObject::connect(c, &Client::fileTransProgress, [this](QString path, qint64 total, qint64 received) {
+        QObject::connect(c, &Client::printErrorCode, [this](int code, const QString& name) {
+            events << QString("print %1 %2").arg(code).arg(name);
+        });
+        QObject::connect(c, &Client::fileTransProgress, [this](const QString& path, qint64 total, qint64 received) {
             events << QString("%1 %2/%3").arg(QFileInfo(path).fileName()).arg(received).arg(total);
         });
-        QObject::connect(c, &Client::finish, [this](QString path, int state) {
+        QObject::connect(c, &Client::finish, [this](const QString& path, int state) {
             events << QString("finish %1 %2").arg(QFileInfo(path).fileName()).arg(state);
         });
         acceptConnection();
@@ -87,7 +88,7 @@ protected:
     }
 
     QString announce(const QByteArray& bytes, const std::string& name = "a") {
-        const QString path = kit::fileIn(folder, name, bytes);
+        QString path = kit::fileIn(folder, name, bytes);
         client->sendFile(path, "remote.zvdlp");
         request = printer->next();
         return path;

@@ -18,20 +18,25 @@ struct FailingFormat : qel::FormatSerializerBase {
 
     int serializer(std::shared_ptr<qel::ProjectInfo>, const std::string&) override { return 0; }
     int deserializer(std::shared_ptr<qel::ProjectInfo>, const std::string&) override { return 3; }
-    void serializerEndSlot(int result, std::shared_ptr<qel::ProjectInfo>) override { results.push_back(result); }
-    void deserializerEndSlot(int result, std::shared_ptr<qel::ProjectInfo>) override { results.push_back(result); }
+    void serializerEndSlot(int result, const std::shared_ptr<qel::ProjectInfo>&) override { results.push_back(result); }
+    void deserializerEndSlot(int result, const std::shared_ptr<qel::ProjectInfo>&) override {
+        results.push_back(result);
+    }
 
     std::vector<int> results;
 };
 
 class Framework : public testing::Test {
-protected:
+public:
     Framework() {
         request.progress = &progress;
         request.interrupt = &interrupt;
     }
     ~Framework() override { manager.end(); }
+    Framework(const Framework&) = delete;
+    Framework& operator=(const Framework&) = delete;
 
+protected:
     float progress = 0.2f;
     bool interrupt = false;
     qel::ExtraData request;

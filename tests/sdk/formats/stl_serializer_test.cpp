@@ -21,10 +21,13 @@ const std::string kTextFace =
     " facet normal 0 0 1\r\n  outer loop\r\n\tvertex 0 0 0\r\n vertex 2.5 0 0\n vertex 0 3e0\n endloop\n endfacet\n";
 
 class StlFormat : public testing::Test {
-protected:
+public:
     StlFormat() { request.interrupt = &interrupt; }
     ~StlFormat() override { project->makeToEmpty(); }
+    StlFormat(const StlFormat&) = delete;
+    StlFormat& operator=(const StlFormat&) = delete;
 
+protected:
     int read(const std::string& bytes) {
         project->makeToEmpty();
         kit::writeFile(path, bytes);

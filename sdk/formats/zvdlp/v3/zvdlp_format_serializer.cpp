@@ -40,8 +40,8 @@ Head inFileOrder(Head head) {
 struct StoredHead3 {
     ZvDlp_Head_3 fields;
     std::array<std::uint8_t, 3> fixed{0x00, 0x00, 0xFF};
-    bool blurred;
-    std::uint8_t blurSize;
+    bool blurred = false;
+    std::uint8_t blurSize = 0;
 };
 static_assert(sizeof(StoredHead3) == ZvdlpSerializer::kHead3Bytes);
 
@@ -72,7 +72,7 @@ int ZvdlpFormatSerializer::serializer(std::shared_ptr<ProjectInfo> /*project*/, 
     return result;
 }
 
-void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {
+void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
     auto& item = *static_cast<Info*>(info);
     const SliceSettings& settings = extraData->settings;
     if (const auto step = progressStepOf(item.dataType)) progress(*step);

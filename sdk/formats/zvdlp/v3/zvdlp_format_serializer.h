@@ -19,7 +19,7 @@ public:
     /// Answers the codec's result. The project is not used.
     int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
     /// `info` is a `ZvdlpSerializer::DataInfo` and `record` a `DRecord`.
-    void* dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+    void* dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
 
     /// A 32-bit byte count and a 16-bit unit for each character, all big-endian. Only digits and points are kept; the
     /// units of other characters stay 0 at the end.

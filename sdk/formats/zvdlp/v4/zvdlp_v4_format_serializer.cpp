@@ -85,7 +85,7 @@ void ZvdlpV4FormatSerializer::readMotionAndTimes(const std::string& keyStart, La
     readParameter(keyStart + "ExposureTime.float", layer.exposureTime);
 }
 
-void* ZvdlpV4FormatSerializer::dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) {
+void* ZvdlpV4FormatSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
     auto& item = *static_cast<Info*>(info);
     if (const auto step = progressStepOf(item.dataType)) progress(*step);
 

@@ -20,7 +20,7 @@ public:
     /// `std::runtime_error` before a file is opened.
     int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
     /// `info` is a `ZvdlpV4Serializer::DataInfo` and `record` a `DRecord`.
-    void* dataSerializer(SerializerBase::DataInfo* info, std::shared_ptr<Record> record) override;
+    void* dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
 
 private:
     /// How one kind of layer is printed. Heights are mm, speeds mm per minute and times seconds.

@@ -277,7 +277,7 @@ TEST_P(SliceFileCodec, FlippedCutAndForeignFilesAreRefused) {
     for (const std::size_t at : places) {
         SCOPED_TRACE(at);
         std::string flipped = good;
-        flipped[at] ^= 1 << at % 8;
+        flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
         kit::writeFile(path, flipped);
         EXPECT_EQ(read().result, -1);
         kit::writeFile(path, good.substr(0, at));

@@ -31,6 +31,7 @@ std::vector<ColumnRun> columnRunsPixelByPixel(const Bytes& image, int width, int
 
 std::vector<ColumnRun> plain(const std::vector<ZvDlpV3WriteData>& found) {
     std::vector<ColumnRun> runs;
+    runs.reserve(found.size());
     for (const auto& [start, end, gray] : found) runs.push_back({int(start.x), int(start.y), int(end.y), gray});
     return runs;
 }
@@ -141,7 +142,7 @@ TEST(LayerTime, CountsRestsOrLightOffTimeAndOnlyStagesThatMove) {
 /// The offsets of the 4-byte words that `BLEndian` leaves as they are.
 template <class Head>
 std::vector<int> wordsKept() {
-    std::array<unsigned char, sizeof(Head)> before;
+    std::array<unsigned char, sizeof(Head)> before{};
     std::iota(before.begin(), before.end(), 0);
     auto head = std::bit_cast<Head>(before);
     head.BLEndian();
