@@ -106,10 +106,10 @@ void join(const End& a, const End& b, std::vector<Stripe>& stripes, std::vector<
 }  // namespace
 
 void ConnPathStripe::connect(const std::vector<std::vector<FVector2D>>& paths, [[maybe_unused]] const BoundBox2D* bound,
-                             const std::vector<std::vector<int>>* pathIds, float joinDist, bool sameDirectionFirst) {
+                             const std::vector<std::vector<int>>* pathIds, float joinDist, bool preferSameDirection) {
     resultPaths.clear();
     resultIds.clear();
-    preferSameDirection = sameDirectionFirst;
+    this->preferSameDirection = preferSameDirection;
     const bool withIds = pathIds != nullptr;
 
     std::vector<Stripe> stripes;

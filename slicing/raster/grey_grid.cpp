@@ -105,8 +105,8 @@ void GreyGrid::copyRowTo(unsigned char* pixelRow, int row, const PixelBox& writt
             const int begin = std::max(start, written.minCol);
             const int end = std::min(start + kStripLength, written.maxCol + 1);
             startRun(begin, 0);
-            std::array<unsigned char, kStripLength>
-                bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled next
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): filled next, for each strip
+            std::array<unsigned char, kStripLength> bytes;
             const Detail& pixels = details[strip->detail - 1];
             for (int i = 0; i < kStripLength; ++i) bytes[i] = static_cast<unsigned char>(pixels[i]);
             if (end - begin == kStripLength) {  // a copy of fixed length needs no call

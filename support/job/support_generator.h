@@ -25,7 +25,7 @@ struct SupportOutcome {
 
 /// Gives one model its supports, as a task on the shared pool. It is controlled from one thread and may run again.
 ///
-/// The run writes the caller's `progress` and reads its `cancel` atomically; see driver/shared_value.h.
+/// The run writes `callersProgress` and reads `callersCancel` atomically; see driver/shared_value.h.
 /// The progress starts at 0 and never falls. It reads 100 when the run has ended in any way and uses nothing of the
 /// caller's any more. Runs go one at a time in the whole process: `execture` waits for the one in progress.
 class SupportGenerator {
@@ -38,15 +38,16 @@ public:
 
     /// Starts a run on an STL file and returns 1; throws `std::logic_error` without a pool.
     ///
-    /// With `autoFlag` it finds the points itself and adds the manual ones of `prevJsonPath`; without, it uses all
+    /// With `autoFlag` it finds the points itself and adds the manual ones of `previousPoints`; without, it uses all
     /// points of that file and no others. Either point path may be empty, and both may be the same. The two STL
     /// files hold the supported model and the supports alone, centred in x and y and lifted. Once the model is
     /// loaded they are written whatever the outcome, with the supports that exist.
-    int execture(const SupportSettingsBase& settings, const std::string& stlPath, const std::string& prevJsonPath,
-                 const std::string& resultJsonPath, const std::string& resultStlPath,
-                 const std::string& resultSupportPath, bool autoFlag, float& progress, bool& cancel);
+    int execture(const SupportSettingsBase& settings, const std::string& modelFile, const std::string& previousPoints,
+                 const std::string& resultPoints, const std::string& resultModel, const std::string& resultSupports,
+                 bool autoFlag, float& callersProgress, bool& callersCancel);
     /// Starts an automatic run on the caller's model, which it lifts and supports. No file is read or written.
-    int execture(const SupportSettingsBase& settings, ModelBase* model, float& progress, bool& cancel);
+    int execture(const SupportSettingsBase& settings, ModelBase* callersModel, float& callersProgress,
+                 bool& callersCancel);
 
     /// Sleeps until the latest run has ended.
     SupportOutcome wait();

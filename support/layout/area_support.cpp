@@ -75,7 +75,7 @@ std::vector<Support*> supportsInSelection(SupportGroupBase& group, DetermineSupP
     std::vector<Support*> tips = group.getAllSupport(/*withAll=*/false);
     std::erase_if(tips, [&](Support* element) { return !element->isTip() || !claimTip(detection, *element); });
     std::vector<Support*> collected;
-    group.casSupport->casSelectSupports(std::move(tips), collected);
+    group.casSupport->casSelectSupports(tips, collected);
     return collected;
 }
 

@@ -156,8 +156,8 @@ private:
                 tip.appendTo(auxes, main.supPntInfo);
                 auxes.push_back(AuxiSupportData::joint(tip.hornEnd, hornRadius));
                 // From the horn's end, at its radius, to the column's top, at the column's.
-                // NOLINTNEXTLINE(readability-suspicious-call-argument)
                 auxes.push_back(
+                    // NOLINTNEXTLINE(readability-suspicious-call-argument): the horn's radius first, as said above
                     AuxiSupportData::piece(AuxKind::Connector, tip.hornEnd, *top, hornRadius, columnRadius));
                 auxes.push_back(AuxiSupportData::joint(*top, columnRadius));
                 standOnPlatform(main, *top);

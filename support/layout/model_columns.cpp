@@ -306,7 +306,7 @@ int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unus
     };
     runInParallel(*this, mains.size(), auxes, plan, adopt);
 
-    processIsolatedNearModels(mains, auxes, std::move(footMap));
+    processIsolatedNearModels(mains, auxes, footMap);
     processIsolatedSlims_(mains, auxes);
     enterRegularColumns(*params, mains);
     return 0;

@@ -75,8 +75,8 @@ TEST(ColumnPrepass, ThePatternDependsOnTheOffsetModuloItsPeriodAndThePreviewSpan
         const kit::Triangles preview = trianglesOf(store.previewTris[0]);
         EXPECT_GE(std::ssize(preview), 6 * trianglesEach);
         EXPECT_TRUE(kit::isClosed(preview));
-        EXPECT_NEAR(std::abs(kit::volume(preview)) / static_cast<double>(std::ssize(preview) / trianglesEach),
-                    area * 14, 0.01);
+        const auto prisms = std::ssize(preview) / trianglesEach;
+        EXPECT_NEAR(std::abs(kit::volume(preview)) / static_cast<double>(prisms), area * 14, 0.01);
     };
     expectPrisms(*hex, 24, std::numbers::sqrt3 / 2 * std::pow(4 * std::numbers::sqrt3 - 1, 2));
     expectPrisms(*quad, 16, std::pow(4 * std::numbers::sqrt2 - 1, 2));

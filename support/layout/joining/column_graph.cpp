@@ -131,10 +131,12 @@ ColumnGraph::ColumnGraph(DelaunayTriangulate& delaunay, std::vector<FVector2D> c
 std::vector<ColumnGraph::Series> ColumnGraph::findSeries(float maxStep) const {
     std::vector<Series> found = SeriesFinder(positions_, edges_, maxStep).findAll();
     std::vector<MainSeriesSort> order;
+    order.reserve(found.size());
     for (int i = 0; i < std::ssize(found); ++i) order.push_back({i, static_cast<int>(found[i].size())});
     std::stable_sort(order.begin(), order.end());
 
     std::vector<Series> sorted;
+    sorted.reserve(order.size());
     for (const MainSeriesSort& series : order) sorted.push_back(std::move(found[series.index]));
     return sorted;
 }
@@ -153,6 +155,7 @@ std::vector<PairInt> ColumnGraph::spanningPairs(GenMinSpanTree<float>& spanTree)
 std::vector<PairInt> ColumnGraph::allPairs(GenMinSpanTree<float>& spanTree) const {
     spanningPairs(spanTree);  // leaves the edges sorted
     std::vector<PairInt> pairs;
+    pairs.reserve(spanTree.edges.size());
     for (const auto& edge : spanTree.edges) pairs.emplace_back(edge.a, edge.b);
     return pairs;
 }

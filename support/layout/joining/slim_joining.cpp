@@ -51,6 +51,7 @@ public:
 private:
     std::vector<FVector2D> positions() const {
         std::vector<FVector2D> result;
+        result.reserve(columns_.size());
         for (const MainSupportData* column : columns_) result.emplace_back(column->columnTop);
         return result;
     }
@@ -103,6 +104,7 @@ void ZyAddSupport::processIsolatedSlims_(Mains& mains, Auxes& auxes) {
 
     for (const std::vector<int>& overlapping : groupByHeight(candidates)) {
         std::vector<MainSupportData*> columns;
+        columns.reserve(overlapping.size());
         for (const int i : overlapping) columns.push_back(&mains[candidates[i].index]);
         SlimGroup slims(*this, auxes, std::move(columns));
         if (!useTriGroups) {

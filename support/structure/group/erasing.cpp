@@ -57,6 +57,7 @@ bool SupportGroupBase::eraseSupports(const Supports* cluster, bool deleteLater) 
 
 void SupportGroupBase::eraseElements(const std::vector<SupportElement*>& elements) {
     std::vector<Support*> supports;
+    supports.reserve(elements.size());
     for (SupportElement* element : elements) supports.push_back(static_cast<Support*>(element));
     eraseSupports(supports, /*deleteLater=*/true);
 }

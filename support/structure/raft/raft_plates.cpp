@@ -109,20 +109,20 @@ std::vector<FVector3D> trayTriangles(const ConvexRing& outline, float ground, co
     const ConvexRing floor = inside(plate.thickness);
     const bool hasRim = plate.height > plate.thickness && !floor.empty();
     const float height = hasRim ? plate.height : plate.thickness;
-    const float topZ = ground + height;
+    const float brimZ = ground + height;
     const ConvexRing brim = outside(height);
 
     std::vector<FVector3D> corners;
     appendCap(outline, ground, /*facingUp=*/false, corners);
-    appendBand(outline, ground, brim, topZ, corners);
+    appendBand(outline, ground, brim, brimZ, corners);
     if (!hasRim) {
-        appendCap(brim, topZ, /*facingUp=*/true, corners);
+        appendCap(brim, brimZ, /*facingUp=*/true, corners);
         return corners;
     }
     const ConvexRing mouth = inside(height);
     const float floorZ = ground + plate.thickness;
-    appendBand(brim, topZ, mouth, topZ, corners);  // NOLINT(readability-suspicious-call-argument): a flat band
-    appendBand(mouth, topZ, floor, floorZ, corners);
+    appendBand(brim, brimZ, mouth, brimZ, corners);
+    appendBand(mouth, brimZ, floor, floorZ, corners);
     appendCap(floor, floorZ, /*facingUp=*/true, corners);
     return corners;
 }

@@ -72,6 +72,7 @@ TEST_F(Points, HolesThatOpenDownwardsAndKeptPointsThinTheList) {
     }
     scene.engine.filterSupPntInToothCircle_(points);
     std::vector<float> remaining;
+    remaining.reserve(points.size());
     for (const DetermResultSupPnt& point : points) remaining.push_back(point.mPos.x);
     EXPECT_THAT(remaining, ElementsAre(2.1f, -1, 10, 20, 30.5f));
 }

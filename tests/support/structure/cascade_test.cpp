@@ -93,7 +93,7 @@ TEST_F(Cascade, BranchesGoWithTheirParentAndAreRebuiltOnIt) {
     EXPECT_THAT(select(trunk), ElementsAre(trunk, left, right, leftTwig, rightTwig, touch));
 
     auto& groups = cascade.upwardHornGroups = {{CasUpwardHornInfo(trunk)}};
-    cascade.casCollectUpwardHorns(groups, group.getAllSupport(UpwardHorn), {}, false);
+    CasSupport::casCollectUpwardHorns(groups, group.getAllSupport(UpwardHorn), {}, false);
     EXPECT_EQ(cascade.getUpwardHornIdxInCas0(trunk->topPnt), 0u);
     EXPECT_EQ(cascade.getUpwardHornIdxInCas0(left), CasSupport::kNoIdx);
     cascade.removeUpwardHornsInSels({left});
@@ -112,7 +112,7 @@ TEST_F(Cascade, ABranchOfAParentWithoutLengthIsRebuiltAtItsTop) {
     Support* stub = add(Slim, {1, 2, 5}, {1, 2, 5});
     Support* branch = add(Slim, stub->topPnt, {3, 2, 3});
     auto& groups = cascade.slimGroups = {{CasSlimInfo(stub)}};
-    cascade.casCollectSlims(groups, {stub, branch}, {}, false);
+    CasSupport::casCollectSlims(groups, {stub, branch}, {}, false);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[1][0].ratio, 0);
 
@@ -148,7 +148,7 @@ TEST_F(Cascade, RecordsWhatHangsOnAColumnAndOnItsConnectors) {
     cascade.collectConnMainRels(arms, horns, touches, slims, joints);
     EXPECT_THAT(arms, ElementsAre(arm));
     auto& groups = cascade.connMainGroups = {cascade.connMainSeeds};
-    cascade.casCollectConnMainRels(groups, arms, horns, touches, slims, joints, true);
+    CasSupport::casCollectConnMainRels(groups, arms, horns, touches, slims, joints, true);
     cascade.collectCasConnMains(branches);
     EXPECT_THAT(branches, ElementsAre(slim, joint, twig));
     EXPECT_THAT(select(slim), ElementsAre(slim, joint, twig));

@@ -36,6 +36,7 @@ TEST(ColumnGraph, OnlyCornersOfTrianglesHaveNeighbours) {
 TEST(ColumnGraph, SpanningTreeIsAsShortAsOneOverAllPairs) {
     std::mt19937 random(3);
     std::vector<FVector2D> positions;
+    positions.reserve(200);
     for (int i = 0; i < 200; ++i) positions.emplace_back(random() % 4000 / 64.0f, random() % 4000 / 64.0f);
 
     GenMinSpanTree<float> complete{200, {}};
