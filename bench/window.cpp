@@ -1,12 +1,15 @@
 // How soon the window and a large model appear, and how long the event loop stalls while the model is loaded,
-// sliced and sent. The printer is a stand-in on a thread of its own, reached by loopback.
+// sliced, sent and supported. The printer is a stand-in on a thread of its own, reached by loopback.
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "bench/report.h"
 #include "examples/stand_in/stand_in_printer.h"
@@ -14,6 +17,8 @@
 #include "host/files/io_manager.h"
 #include "host/jobs/job_executor.h"
 #include "host/kernel/app_main.h"
+#include "host/kernel/folders.h"
+#include "host/kernel/object_registry.h"
 #include "host/network/printer_network.h"
 #include "host/printers/printer_controller.h"
 #include "host/scene/space_manager.h"
@@ -23,6 +28,7 @@
 #include "host/view/picking.h"
 #include "printer_link/discovery/discovery_protocol.h"
 #include "tests/app/virtual_screen.h"
+#include "tests/app/window_driver.h"
 #include "tests/kit/qt/event_loop.h"
 #include "tests/kit/qt/fresh_user.h"
 #include "tests/kit/qt/log_capture.h"
@@ -34,6 +40,7 @@ using namespace orbit_kernel;
 
 constexpr int kPicks = 10000;
 constexpr std::chrono::minutes kLongWait{10};
+constexpr int kSupportStep = 2;  // of the window's work flow
 
 /// The longest time between two turns of the event loop, without the frames drawn in it.
 class StallMeter : public QObject {
@@ -130,6 +137,80 @@ bool timeSending(QQuickWindow* window, const QString& path, const QString& print
     return !device.deliveredFile().isEmpty();
 }
 
+QQuickItem* shownItem(QQuickWindow* window, const QString& name) { return kit::findShown(window->contentItem(), name); }
+
+/// Waits for a frame, in which the layouts take effect.
+void settle(QQuickWindow* window) {
+    const QObject watcher;
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::afterAnimating, &watcher, [&] { drawn = true; });
+    window->update();
+    kit::runUntil([&] { return drawn; });
+}
+
+/// Clicks the middle of the item, as a user does, whether or not it is enabled. False when it is not shown.
+bool clickItem(QQuickWindow* window, const QString& name) {
+    if (!kit::runUntil([&] { return shownItem(window, name); })) return false;
+    settle(window);
+    QQuickItem* item = shownItem(window, name);
+    const QPoint middle = item->mapToScene(item->boundingRect().center()).toPoint();
+    QTest::mouseMove(window, middle);
+    QTest::mouseClick(window, Qt::LeftButton, {}, middle);
+    settle(window);
+    return true;
+}
+
+/// Types a new text into the field and confirms it with Return.
+bool typeInto(QQuickWindow* window, const QString& name, const QString& text) {
+    if (!clickItem(window, name)) return false;
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    for (const QChar letter : text) QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, letter, {});
+    QTest::keyClick(window, Qt::Key_Return);
+    settle(window);
+    return true;
+}
+
+/// A file of the support cache whose name ends so, once the support job has written it.
+bool cacheHolds(const QString& ending) {
+    return !QDir(zvkernel::dataFolder() + "/SupportCache").entryList({"*" + ending}, QDir::Files).isEmpty();
+}
+
+/// Automatic supports for the loaded model. While the generator works on it, the user types another touch tip
+/// distance into the support panel and presses "All" again.
+bool timeSupporting(QQuickWindow* window) {
+    auto& jobs = zvkernel::JobExecutor::instance();
+    const auto waitForJobs = [] { return kit::runUntil(zvkernel::jobExecutorAvaillable, kLongWait); };
+    if (shownItem(window, "dialogAccept")) clickItem(window, "dialogAccept");  // the note of the export
+    window->requestActivate();                                                 // no window manager does it here
+    kit::runUntil([&] { return window->isActive(); });
+    window->setProperty("curState", kSupportStep);
+    if (!kit::runUntil([&] { return shownItem(window, "supportPanel"); })) return false;
+    waitForJobs();  // for the models lifted on entering the step
+    QObject* para = orbit_kernel::registeredObject("Command.SupportPara");
+    const double tipDistance = para->property("gTouchTipDistance").toDouble();
+    if (!clickItem(window, "supportEdit")) return false;
+
+    const StallMeter stalls(window);
+    bool running = false;
+    bool panelEnabled = false;
+    bench::reportTime("Window: supports for the model, edited meanwhile", bench::seconds([&] {
+                          clickItem(window, "supportAll");
+                          kit::runUntil([] { return cacheHolds("_sourececache.stl"); }, kLongWait);
+                          running = jobs.getName() == "DLPSupportPosJob" && !cacheHolds("_ResultModel.stl");
+                          panelEnabled = shownItem(window, "supportAll")->isEnabled();
+                          typeInto(window, "gTouchTipDistance", QString::number(tipDistance + 1));
+                          clickItem(window, "supportAll");
+                          waitForJobs();
+                      }));
+    bench::reportTime("Window: longest stall meanwhile", stalls.seconds());
+    if (!running) std::printf("The run had ended before the edit.\n");
+    std::printf("While the run went on the support panel was %s, and the edit %s.\n",
+                panelEnabled ? "enabled" : "disabled",
+                para->property("gTouchTipDistance").toDouble() == tipDistance ? "was not taken" : "was taken");
+    return !modelns().isEmpty() && modelns()[0]->objectName().startsWith("sup_");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +257,7 @@ int main(int argc, char** argv) {
     PrinterController::instance().CurrentProfilecheck();
     const kit::TempFolder printerFolder;
     const QString slices = user / "model.zvdlp";
-    good = good && timeSlicing(window, slices) && timeSending(window, slices, printerFolder.path().c_str());
+    good = good && timeSlicing(window, slices) && timeSending(window, slices, printerFolder.path().c_str()) &&
+           timeSupporting(window);
     return good ? 0 : 1;
 }

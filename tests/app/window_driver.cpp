@@ -44,18 +44,6 @@ void collectWarning(QtMsgType type, const QMessageLogContext&, const QString& li
     warnings << line;
 }
 
-/// Searches from front to back, so that a dialog's item wins over one of the same name beneath it.
-QQuickItem* findShown(QQuickItem* root, const QString& name) {
-    if (!root->isVisible()) return nullptr;
-
-    QList<QQuickItem*> children = root->childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
-    for (QQuickItem* child : std::ranges::reverse_view(children)) {
-        if (QQuickItem* found = findShown(child, name)) return found;
-    }
-    return root->objectName() == name ? root : nullptr;
-}
-
 QFileDialog* shownFileDialog() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
@@ -80,6 +68,18 @@ void scrollIntoView(QQuickItem* item) {
 }
 
 }  // namespace
+
+QQuickItem* findShown(QQuickItem* root, const QString& name) {
+    if (!root->isVisible()) return nullptr;
+
+    // From front to back, so that a dialog's item wins over one of the same name beneath it.
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : std::ranges::reverse_view(children)) {
+        if (QQuickItem* found = findShown(child, name)) return found;
+    }
+    return root->objectName() == name ? root : nullptr;
+}
 
 WindowTest::WindowTest() : m_earlierHandler(qInstallMessageHandler(collectWarning)) {}
 

@@ -21,6 +21,9 @@ class Session;
 
 namespace kit {
 
+/// The shown item of that name below `root`; a dialog's wins over one of the same name beneath it.
+QQuickItem* findShown(QQuickItem* root, const QString& name);
+
 /// Runs the whole application for a new user and works it with pointer and keys. Any warning fails the test.
 ///
 /// Items are named by their `objectName`. Only what is shown counts, and with a dialog or menu open only the topmost
