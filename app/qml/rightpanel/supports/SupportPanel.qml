@@ -129,10 +129,8 @@ Item {
                     Layout.fillWidth: true
                     model: panel.config.visSupports
                     currentIndex: panel.config.curSupportType
-                    onActivated: {
-                        panel.config.changeCurSupportType(index)
-                        panel.config.resetProfileData()
-                    }
+                    // Resetting too would drop the edits that the profile keeps.
+                    onActivated: panel.config.changeCurSupportType(index)
                 }
             }
             // Configurations are managed without "Edit"; only their values wait for it.
