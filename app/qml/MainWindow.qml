@@ -378,8 +378,13 @@ T.ApplicationWindow {
         acceptText: qsTr("Save")
         cancelText: qsTr("Cancel")
         otherText: qsTr("Don't Save")
-        onAccepted: mainWindow.project.saveZV3D()
+        onAccepted: mainWindow.project.saveBeforeClosing()
         onOtherChosen: mainWindow.closeAccpet()
+    }
+    Connections {
+        target: mainWindow.project
+
+        function onSavedForClosing() { mainWindow.closeAccpet() }
     }
     BasicMessageDialog {
         id: upToDateMessage

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <utility>
 
 #include "host/files/commands.h"
@@ -20,6 +21,7 @@ constexpr char kBuiltIn[] = "bisDefault";
 constexpr char kUsualProfile[] = "Column Support-Medium";
 
 QString ownFolder() { return zvkernel::dataFolder() + "/SupportProfiles"; }
+QString editsPath() { return ownFolder() + "/edits.json"; }
 
 QFileInfoList filesIn(const QString& folder, const QString& suffix) {
     return QDir(folder).entryInfoList({"*." + suffix}, QDir::Files);
@@ -56,8 +58,9 @@ void askProfileFolder(const QString& title, std::function<void(const QString&)> 
 }  // namespace
 
 SupportConfigController::SupportConfigController() : m_printer(PrinterController::instance().currentPrinterName()) {
-    connect(&ConfigurationManager::instance().setting(), &CommonSetting::changed, this,
-            &SupportConfigController::valuesChanged);
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    setting.setStore([this](const SupportProfile& values) { return keepEdits(values); });
+    connect(&setting, &CommonSetting::changed, this, &SupportConfigController::valuesChanged);
     connect(&ConfigurationManager::instance(), &ConfigurationManager::heightChanged, this,
             &SupportConfigController::heightChanged);
     connect(&PrinterController::instance(), &PrinterController::currentChanged, this, [this] {
@@ -66,9 +69,12 @@ SupportConfigController::SupportConfigController() : m_printer(PrinterController
     });
 }
 
+SupportConfigController::~SupportConfigController() { ConfigurationManager::instance().setting().setStore({}); }
+
 void SupportConfigController::loadProfiles() {
     m_profiles.clear();
     m_files.clear();
+    m_edits.load(editsPath());
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
             m_profiles << readSupportProfile(file.filePath());
@@ -116,8 +122,20 @@ void SupportConfigController::setfrontThickness(const QString& thickness) {
 
 void SupportConfigController::choose(const SupportProfile& profile) {
     m_savedValues = profile;
-    ConfigurationManager::instance().setting().load(profile);
+    ConfigurationManager& configuration = ConfigurationManager::instance();
+    configuration.setting().load(m_edits.applied(profile));
+    configuration.initCurSupportType();  // so that the support mode and the panel take the new values
     emit curSupportTypeChanged();
+}
+
+std::optional<SupportProfile> SupportConfigController::currentAsRead() const {
+    const int index = curSupportType();
+    return index < 0 ? std::nullopt : std::optional(offered().at(index));
+}
+
+bool SupportConfigController::keepEdits(const SupportProfile& values) {
+    const std::optional<SupportProfile> profile = currentAsRead();
+    return profile && m_edits.keep(*profile, values);
 }
 
 void SupportConfigController::chooseForResin() {
@@ -173,14 +191,17 @@ int SupportConfigController::indexOfCurrent() const {
 }
 
 void SupportConfigController::resetProfileData() {
-    const int index = curSupportType();
-    if (index >= 0) choose(offered().at(index));
+    const std::optional<SupportProfile> profile = currentAsRead();
+    if (!profile) return;
+    m_edits.drop(profile->value(kName));
+    choose(*profile);
 }
 
 void SupportConfigController::removeSupportProfile() {
     const int index = indexOfCurrent();
     if (index < 0) return;
     if (!QFile::remove(m_files[index])) return showMessage(writeFailureText(m_files[index]));
+    m_edits.drop(m_profiles[index][kName]);
     m_profiles.removeAt(index);
     m_files.removeAt(index);
     chooseForResin();
@@ -195,6 +216,8 @@ void SupportConfigController::renameProfileName(const QString& name) {
     const QString path = writeProfile(renamed, ownFolder());
     if (path.isEmpty()) return;
     QFile::remove(m_files[index]);
+    m_edits.drop(m_profiles[index][kName]);  // they are part of the renamed profile now
+    m_edits.drop(wanted);
     m_profiles[index] = renamed;
     m_files[index] = path;
     choose(renamed);

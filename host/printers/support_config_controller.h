@@ -1,12 +1,16 @@
 #pragma once
 
-#include "host/printers/support_profile_file.h"
+#include <optional>
+
+#include "host/printers/support_profile_edits.h"
 #include "host/supports/configuration_manager.h"
 
 namespace orbit_kernel {
 
 /// "SupportConfigController": the support profiles on offer for the current printer, and which one is current.
 /// The built-in ones are resources of the support plug-in; without it there are only imported ones.
+/// It is the store of the record of `ConfigurationManager`: what the record saves stays with its profile, also
+/// beyond the program, until the profile is reset.
 class SupportConfigController : public QObject, public zvkernel::Service<SupportConfigController> {
     Q_OBJECT
     Q_PROPERTY(QStringList visSupports READ visSupports NOTIFY curSupportTypeChanged)
@@ -19,6 +23,11 @@ class SupportConfigController : public QObject, public zvkernel::Service<Support
 
 public:
     SupportConfigController();
+    ~SupportConfigController() override;
+    SupportConfigController(const SupportConfigController&) = delete;
+    SupportConfigController& operator=(const SupportConfigController&) = delete;
+    SupportConfigController(SupportConfigController&&) = delete;
+    SupportConfigController& operator=(SupportConfigController&&) = delete;
 
     /// Reads the built-in profiles and the user's. Call it once the plug-ins are loaded.
     void loadProfiles();
@@ -41,7 +50,7 @@ public:
     static float fHeightFromPlatform() { return ConfigurationManager::instance().fHeightFromPlatform(); }
     static void setfHeightFromPlatform(float height) { ConfigurationManager::instance().setHeightFromPlatform(height); }
 
-    /// Drops the edits of the current profile.
+    /// Drops the edits of the current profile, the saved ones too.
     Q_INVOKABLE void resetProfileData();
     /// Deletes the current profile, and its file, unless it is built in.
     Q_INVOKABLE void removeSupportProfile();
@@ -67,6 +76,10 @@ signals:
 private:
     QList<SupportProfile> offered() const;
     void choose(const SupportProfile& profile);
+    /// Keeps the record's values as the edits of the current profile.
+    bool keepEdits(const SupportProfile& values);
+    /// The current profile as it was read, without the user's edits.
+    std::optional<SupportProfile> currentAsRead() const;
     void chooseForResin();
     void adopt(SupportProfile profile);
     /// Of a profile of the user's, in the order of `m_profiles`; empty for a built-in one.
@@ -74,6 +87,7 @@ private:
 
     QList<SupportProfile> m_profiles;
     QStringList m_files;  ///< where each of `m_profiles` was read from
+    SupportProfileEdits m_edits;
     SupportProfile m_savedValues;
     QString m_printer;
     QString m_resin;

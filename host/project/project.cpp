@@ -71,6 +71,10 @@ void Project::saveZV3D(bool thenStartNew) {
     save(thenStartNew ? [this] { resetPlatform(); } : std::function<void()>());
 }
 
+void Project::saveBeforeClosing() {
+    save([this] { emit savedForClosing(); });
+}
+
 void Project::saveAsZV3D() { askAndSave({}); }
 
 void Project::save(std::function<void()> then) {

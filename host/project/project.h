@@ -33,6 +33,9 @@ public:
 
     /// Asks for a file when the project has none. With `thenStartNew`, a new project follows a successful save.
     Q_INVOKABLE void saveZV3D(bool thenStartNew = false);
+    /// For a window that closes once its work is saved: a successful save sends `savedForClosing`, and nothing else
+    /// follows it. A cancelled or failed one sends nothing.
+    Q_INVOKABLE void saveBeforeClosing();
     Q_INVOKABLE void saveAsZV3D();
     void saveTo(const QString& path, std::function<void()> then = {});
     /// Writes a new file that is named after `path` and lies beside it. The project keeps its own file.
@@ -47,6 +50,7 @@ signals:
     void projectChanged();
     /// Not sent when something else follows the saving.
     void projectSaved();
+    void savedForClosing();
 
 private:
     /// What counts as a change to the project.

@@ -8,6 +8,7 @@ struct CommonSetting::Shared {
     QPointer<CommonSetting> first;
     Values values;
     Values loaded;
+    Store store;
 };
 
 CommonSetting::CommonSetting(QObject* parent) : QObject(parent), m_shared(std::make_shared<Shared>()) {
@@ -39,9 +40,9 @@ void CommonSetting::reset() {
     if (m_shared->first) emit m_shared->first->changed();
 }
 
-void CommonSetting::saveCrypt() {
-    if (m_shared->first) emit m_shared->first->saveRequested();
-}
+void CommonSetting::setStore(Store store) { m_shared->store = std::move(store); }
+
+bool CommonSetting::saveCrypt() { return m_shared->store && m_shared->store(m_shared->values); }
 
 CommonSetting* CommonSetting::copy() const {
     auto* twin = new CommonSetting;

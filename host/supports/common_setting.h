@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace orbit_kernel {
@@ -26,16 +27,18 @@ public:
     /// Back to what was loaded.
     void reset();
 
-    /// Asks the record's keeper to store it.
-    void saveCrypt();
+    /// What keeps the values beyond the program: it answers whether they are kept. Each copy shares it.
+    using Store = std::function<bool(const Values&)>;
+    void setStore(Store store);
+    /// Hands the values to the store, at once. False when that failed, or when the record has no store.
+    bool saveCrypt();
 
     /// A second handle on the same values, without a parent. The caller owns it.
     CommonSetting* copy() const;
 
 signals:
-    // Both come from the first record, whichever of its copies was used.
+    /// From the first record, whichever of its copies was used.
     void changed();
-    void saveRequested();
 
 private:
     struct Shared;

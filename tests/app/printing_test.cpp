@@ -220,9 +220,12 @@ TEST_F(Printing, TheListSelectsAndUnsavedWorkIsAskedAbout) {
     click("dialogAccept");
     chooseFile(home / "work");
     waitForJobs();
-    EXPECT_EQ(acceptMessage(), "Saved Successfully");
-    EXPECT_EQ(textOf("infoProject"), "work");
+    EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));  // saved, so nothing holds it open
 
+    restart();
+    openModel(home / "work.zv3d");
+    ASSERT_EQ(modelns().size(), 1);
+    EXPECT_EQ(textOf("infoProject"), "work");
     openBrick();
     openModel(home / "work.zv3d");
     click("dialogClose");
@@ -230,6 +233,34 @@ TEST_F(Printing, TheListSelectsAndUnsavedWorkIsAskedAbout) {
     openModel(home / "work.zv3d");
     click("dialogCancel");
     EXPECT_EQ(modelns().size(), 1);
+}
+
+TEST_F(Printing, TheClosePromptKeepsTheWindowOpenUntilTheWorkIsSaved) {
+    openBrick();
+    const std::pair<const char*, std::function<void()>> unsaved[] = {
+        {"cancelled", [this] { cancelFileDialog(); }},
+        {"failed",
+         [this] {
+             const kit::FullDisk full(100);
+             chooseFile(home / "work");
+             waitForJobs();
+             EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("Could not write"));
+         }},
+    };
+    for (const auto& [how, save] : unsaved) {
+        SCOPED_TRACE(how);
+        window().close();
+        item("closeProjectQuestion");
+        click("dialogAccept");
+        save();
+        EXPECT_FALSE(kit::runUntil([this] { return !window().isVisible(); }, std::chrono::seconds(1)));
+        EXPECT_EQ(modelns().size(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(home / "work.zv3d"));
+
+    window().close();
+    click("dialogOther");  // "Don't Save"
+    EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QQuickItem>
 
+#include "host/files/user_files.h"
 #include "host/kernel/object_registry.h"
 #include "host/printers/support_config_controller.h"
 #include "tests/app/window_driver.h"
@@ -147,6 +149,35 @@ TEST_F(SupportPanel, TheHeightMakesRoomForTheBaseOrSwitchesItOff) {
     click("supportAddBase");  // too low for the head and the bottom: the base's own minimum applies
     EXPECT_EQ(height(), 2);
     EXPECT_EQ(para->property("bbBottomShape").toInt(), 1);
+}
+
+TEST_F(SupportPanel, ConfigurationsAreManagedAndTheAdvancedPanelClosedWithoutEdit) {
+    openPanel();
+    ASSERT_TRUE(SupportConfigController::instance().bisDefault());
+    for (const char* name : {"supportProfiles", "gHeightFromPlatform", "cAngle"}) EXPECT_FALSE(isEnabled(name)) << name;
+    for (const char* name :
+         {"supportProfileReset", "supportProfileImport", "supportProfileExport", "supportProfileExportAll"}) {
+        EXPECT_TRUE(isEnabled(name)) << name;
+    }
+    EXPECT_FALSE(isEnabled("supportProfileDelete"));
+    EXPECT_FALSE(isEnabled("supportProfileRename"));
+
+    ASSERT_TRUE(QDir().mkpath(home / "mine"));
+    ASSERT_TRUE(orbit_kernel::writeSmallFile(home / "mine/mine.vbsupport", "displaySupportName=Mine\nmDiameter=1\n"));
+    click("supportProfileImport");
+    chooseFile(home / "mine");
+    EXPECT_EQ(item("supportProfiles")->property("displayText").toString(), "Mine");
+    EXPECT_TRUE(isEnabled("supportProfileRename"));
+    click("supportProfileDelete");
+    click("dialogAccept");
+    EXPECT_FALSE(SupportConfigController::instance().visSupports().contains("Mine"));
+    EXPECT_FALSE(isEnabled("supportProfileDelete"));
+
+    click("supportAdvanced");
+    screenshot("advanced_supports");
+    EXPECT_FALSE(isEnabled("cMinSupportLength"));
+    click("advancedClose");
+    EXPECT_FALSE(isShown("advancedSupports"));
 }
 
 }  // namespace

@@ -324,6 +324,34 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     EXPECT_EQ(points().size(), saved);
 }
 
+TEST_F(SupportRoad, AnEditedValueOutlivesAProfileSwitchAndARestartUntilItIsReset) {
+    const auto angle = [this] { return item("cAngle")->property("value").toDouble(); };
+    const auto profileIndex = [this] { return item("supportProfiles")->property("currentIndex").toInt(); };
+    const auto switchAwayAndBack = [&] {
+        const int edited = profileIndex();
+        choose("supportProfiles", edited == 0 ? 1 : 0);
+        EXPECT_EQ(angle(), 45);  // every built-in profile's
+        choose("supportProfiles", edited);
+    };
+    openBall();
+    reachSupportStep();
+    click("supportEdit");
+    ASSERT_EQ(angle(), 45);
+    enter("cAngle", "30");
+    switchAwayAndBack();
+    EXPECT_EQ(angle(), 30);
+
+    restart();
+    openBall();
+    reachSupportStep();
+    EXPECT_EQ(angle(), 30);
+    click("supportProfileReset");
+    EXPECT_EQ(angle(), 45);
+    click("supportEdit");
+    switchAwayAndBack();
+    EXPECT_EQ(angle(), 45);
+}
+
 TEST_F(SupportRoad, TheMiddleDiameterWidensThePillarsOfTheNextRun) {
     constexpr double kPillarHeight = 3.5;  // mm; between the base and the tips, where only pillars stand
     openBall();

@@ -228,6 +228,12 @@ void WindowTest::chooseFile(const QString& path) {
     settle();
 }
 
+void WindowTest::cancelFileDialog() {
+    await("a file dialog", shownFileDialog);
+    static_cast<QDialog*>(shownFileDialog())->reject();
+    settle();
+}
+
 QString WindowTest::stlFile(const QString& name, const Triangles& triangles) {
     writeBinaryStl((home / name).toStdString(), triangles);
     return home / name;

@@ -76,6 +76,7 @@ protected:
 
     /// Answers the file or folder dialog that is open.
     void chooseFile(const QString& path);
+    void cancelFileDialog();
     /// Writes an STL file into the home folder.
     QString stlFile(const QString& name, const Triangles& triangles);
     /// Opens a model file by the "Open" button, and waits until it is loaded.

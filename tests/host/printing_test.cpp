@@ -181,6 +181,59 @@ TEST_F(Printing, ABuiltInSupportProfileCountsAsChangedOnlyWhenAValueIs) {
     EXPECT_TRUE(supports.bisDefaultSupportsChanged());
 }
 
+TEST_F(Printing, SavedSupportEditsStayWithTheirProfileUntilItIsReset) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const auto current = [&] { return SupportConfigController::values()[kSupportProfileName]; };
+    const auto chooseNamed = [&](const QString& name) {
+        supports.changeCurSupportType(supports.visSupports().indexOf(name));
+        ASSERT_EQ(current(), name);
+    };
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    const QStringList names{"One", "Two"};
+    for (const QString& name : names) {
+        ASSERT_TRUE(mkMutiDir(folder));
+        writeSmallFile(folder + '/' + name + ".vbsupport",
+                       "displaySupportName=" + name.toUtf8() + "\nbisDefault=true\ncAngle=45\n");
+    }
+    supports.loadProfiles();
+    const QString edits = folder + "/edits.json";
+
+    chooseNamed(names[0]);
+    setting.setValue("cAngle", "30");
+    EXPECT_TRUE(setting.saveCrypt());
+    const QByteArray saved = readSmallFile(edits);
+    {
+        const kit::FullDisk full(10);
+        setting.setValue("cAngle", "20");
+        EXPECT_FALSE(setting.saveCrypt());
+        EXPECT_FALSE(setting.saveCrypt());
+    }
+    EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));  // once for both
+    EXPECT_EQ(readSmallFile(edits), saved);
+
+    chooseNamed(names[1]);
+    EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+    supports.loadProfiles();  // as after a restart
+    chooseNamed(names[0]);
+    EXPECT_EQ(SupportConfigController::values()["cAngle"], "30");
+    EXPECT_TRUE(supports.bisDefaultSupportsChanged());
+
+    supports.resetProfileData();
+    EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+    supports.loadProfiles();
+    chooseNamed(names[0]);
+    EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+
+    writeSmallFile(edits, "{\"" + names[0].toUtf8() + "\": 7}");
+    supports.loadProfiles();
+    EXPECT_THAT(takeMessage(), HasSubstr("damaged"));
+    EXPECT_FALSE(QFile::exists(edits));
+    EXPECT_TRUE(QFile::exists(folder + "/edits damaged.json"));
+    chooseNamed(names[0]);
+    EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);

@@ -88,10 +88,16 @@ TEST_F(Flow, ValuesByKeyGoThroughTheRecordOnlyWhileOneIsHeld) {
 
     const QString loaded = flow.getValue("mDiameter");
     ASSERT_EQ(loaded, "0.8");
-    QSignalSpy saved(&record(), &orbit_kernel::CommonSetting::saveRequested);
+    QList<orbit_kernel::CommonSetting::Values> saved;
+    record().setStore([&saved](const orbit_kernel::CommonSetting::Values& values) {
+        saved << values;
+        return true;
+    });
     flow.valueChanged("mDiameter", "1.25");
+    record().setStore({});
     EXPECT_EQ(record().value("mDiameter", false), "1.25");
-    EXPECT_EQ(saved.count(), 1);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].value("mDiameter"), "1.25");
 
     // The two that the older panel still calls change nothing.
     const QMap<QString, QString> params = flow.getSupportParas();

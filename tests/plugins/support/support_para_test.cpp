@@ -21,6 +21,10 @@ protected:
                      {"cAngle", "30"},
                      {"gRaftType", "0"},
                      {"frontResinName", "Grey resin 2"}});
+        record.setStore([this](const CommonSetting::Values& values) {
+            stored << values;
+            return true;
+        });
     }
 
     /// How often each signal of `para` fires during `action`.
@@ -40,6 +44,7 @@ protected:
     }
 
     CommonSetting record;
+    QList<CommonSetting::Values> stored;  ///< what each save of `record` handed to its store
     orbit_kernel::DLPSupportOp mode;
 };
 
@@ -63,12 +68,11 @@ TEST_F(SupportParameters, ReadingAPropertyAppliesTheRecordsValueToTheSupportMode
 
 TEST_F(SupportParameters, ASetterWritesOnlyWhatTheRecordDoesNotHoldYet) {
     SupportPara para(&record, &mode);
-    QSignalSpy saves(&record, &CommonSetting::saveRequested);
     const auto fired = [&](const std::function<void()>& action) { return signalsDuring(para, action); };
 
     EXPECT_TRUE(fired([&] { para.setGSupportDensity(50.0001f); }).isEmpty());
     EXPECT_TRUE(fired([&] { para.setGRaftType(false); }).isEmpty());
-    EXPECT_EQ(saves.size(), 0);
+    EXPECT_TRUE(stored.isEmpty());
 
     // Another property of the same key has changed the record behind this one's back.
     EXPECT_EQ(para.gSupportDiameter(), 1.2f);
@@ -82,7 +86,9 @@ TEST_F(SupportParameters, ASetterWritesOnlyWhatTheRecordDoesNotHoldYet) {
     para.bindSetting(&other);
     para.setGSupportDensity(50);
     EXPECT_EQ(other.value("gSupportDensity", false), "50");
-    EXPECT_EQ(saves.size(), 2);
+    ASSERT_EQ(stored.size(), 2);  // the new record has nowhere to go
+    EXPECT_EQ(stored[0].value("gSupportDiameter"), "2");
+    EXPECT_EQ(stored[1], record.values());
 
     EXPECT_EQ(fired([&] { para.setfrontThickness("0.05"); }), (QMap<QString, int>{{"frontThicknessChanged", 1}}));
     EXPECT_EQ(fired([&] { para.setGSupportDensity(0.000001f); }).size(), 1);
@@ -96,12 +102,11 @@ TEST_F(SupportParameters, ANewRecordSignalsAllButTheTextsAndTheHeightGoesStraigh
     EXPECT_TRUE(fired.contains("tSupportParaChanged"));
     EXPECT_TRUE(signalsDuring(para, [&] { para.setDLPSupportOp(&mode); }).isEmpty());
 
-    QSignalSpy saves(&record, &CommonSetting::saveRequested);
     EXPECT_EQ(para.gHeightFromPlatform(), 0);
     EXPECT_TRUE(signalsDuring(para, [&] { para.setGHeightFromPlatform(4.5f); }).isEmpty());
     EXPECT_EQ(mode.getParam("zLiftHeight"), "4.5");
     EXPECT_EQ(para.gHeightFromPlatform(), 4.5f);
-    EXPECT_EQ(saves.size(), 0);
+    EXPECT_TRUE(stored.isEmpty());
 }
 
 // The support library's parameters bear the same name. Each kind must be built and destroyed as its own, which a

@@ -17,26 +17,33 @@ Card {
         anchors.fill: parent
         anchors.margins: Constants.margin
         spacing: Constants.gap
-        enabled: advanced.editable
 
         RowLayout {
             SectionTitle { Layout.fillWidth: true; text: qsTr("Advanced Support Settings") }
-            IconButton { objectName: "advancedClose"; iconName: "close"; enabled: true; onClicked: advanced.visible = false }
+            // Closing needs no "Edit".
+            IconButton { objectName: "advancedClose"; iconName: "close"; onClicked: advanced.visible = false }
         }
-        SupportNumber { label: qsTr("Cross Width"); key: "cMinSupportLength"; from: 0; to: 100 }
-        SupportNumber { label: qsTr("Cross Start Height"); key: "cStaggeredStartHeight"; from: 0; to: 100 }
-        BasicCheckBox {
-            objectName: "gfisthang"
-            text: qsTr("Overhangs Only")
-            checked: advanced.para ? advanced.para.gfisthang : false
-            onToggled: if (advanced.para) advanced.para.gfisthang = checked ? 1 : 0
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Constants.gap
+            enabled: advanced.editable
+
+            SupportNumber { label: qsTr("Cross Width"); key: "cMinSupportLength"; from: 0; to: 100 }
+            SupportNumber { label: qsTr("Cross Start Height"); key: "cStaggeredStartHeight"; from: 0; to: 100 }
+            BasicCheckBox {
+                objectName: "gfisthang"
+                text: qsTr("Overhangs Only")
+                checked: advanced.para ? advanced.para.gfisthang : false
+                onToggled: if (advanced.para) advanced.para.gfisthang = checked ? 1 : 0
+            }
+            BasicCheckBox {
+                objectName: "cGuidePlateSupport"
+                text: qsTr("Guide Plate Support")
+                checked: advanced.para ? advanced.para.cGuidePlateSupport : false
+                onToggled: if (advanced.para) advanced.para.cGuidePlateSupport = checked
+            }
+            Spacer { vertical: true }
         }
-        BasicCheckBox {
-            objectName: "cGuidePlateSupport"
-            text: qsTr("Guide Plate Support")
-            checked: advanced.para ? advanced.para.cGuidePlateSupport : false
-            onToggled: if (advanced.para) advanced.para.cGuidePlateSupport = checked
-        }
-        Spacer { vertical: true }
     }
 }

@@ -120,49 +120,49 @@ Item {
                 }
             }
 
+            RowLayout {
+                Layout.fillWidth: true
+                enabled: panel.bisdefault
+                BasicLabel { text: qsTr("Support Config"); color: Constants.dimText }
+                BasicComboBox {
+                    objectName: "supportProfiles"
+                    Layout.fillWidth: true
+                    model: panel.config.visSupports
+                    currentIndex: panel.config.curSupportType
+                    // Resetting too would drop the edits that the profile keeps.
+                    onActivated: panel.config.changeCurSupportType(index)
+                }
+            }
+            // Configurations are managed without "Edit"; only their values wait for it.
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                IconButton {
+                    objectName: "supportProfileDelete"; iconName: "delete"; text: qsTr("Delete")
+                    enabled: !panel.config.bisDefault
+                    onClicked: dialogContext.ask({ onAccept: () => panel.config.removeSupportProfile() },
+                                                 qsTr("Delete current support configuration?"))
+                }
+                IconButton {
+                    objectName: "supportProfileRename"; iconName: "edit"; text: qsTr("Rename")
+                    enabled: !panel.config.bisDefault
+                    onClicked: dialogContext.rename({ onRenameAccpet: name => panel.config.renameProfileName(name) },
+                                                    panel.config.visSupports[panel.config.curSupportType] || "")
+                }
+                IconButton {
+                    objectName: "supportProfileReset"; iconName: "reset"; text: qsTr("Reset")
+                    onClicked: {
+                        panel.config.resetProfileData()
+                        panel.config.changeCurSupportType(panel.config.curSupportType)
+                    }
+                }
+                IconButton { objectName: "supportProfileImport"; iconName: "import"; text: qsTr("Import"); onClicked: panel.config.importSupportProfile() }
+                IconButton { objectName: "supportProfileExport"; iconName: "export"; text: qsTr("Export"); onClicked: panel.config.exportCurSupportProfile() }
+                IconButton { objectName: "supportProfileExportAll"; iconName: "export-all"; text: qsTr("ExportAll"); onClicked: panel.config.exportAllSupportProfiles() }
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Constants.gap
                 enabled: panel.bisdefault
-
-                RowLayout {
-                    BasicLabel { text: qsTr("Support Config"); color: Constants.dimText }
-                    BasicComboBox {
-                        objectName: "supportProfiles"
-                        Layout.fillWidth: true
-                        model: panel.config.visSupports
-                        currentIndex: panel.config.curSupportType
-                        onActivated: {
-                            panel.config.changeCurSupportType(index)
-                            panel.config.resetProfileData()
-                        }
-                    }
-                }
-                RowLayout {
-                    Layout.alignment: Qt.AlignRight
-                    IconButton {
-                        objectName: "supportProfileDelete"; iconName: "delete"; text: qsTr("Delete")
-                        enabled: !panel.config.bisDefault
-                        onClicked: dialogContext.ask({ onAccept: () => panel.config.removeSupportProfile() },
-                                                     qsTr("Delete current support configuration?"))
-                    }
-                    IconButton {
-                        objectName: "supportProfileRename"; iconName: "edit"; text: qsTr("Rename")
-                        enabled: !panel.config.bisDefault
-                        onClicked: dialogContext.rename({ onRenameAccpet: name => panel.config.renameProfileName(name) },
-                                                        panel.config.visSupports[panel.config.curSupportType] || "")
-                    }
-                    IconButton {
-                        objectName: "supportProfileReset"; iconName: "reset"; text: qsTr("Reset")
-                        onClicked: {
-                            panel.config.resetProfileData()
-                            panel.config.changeCurSupportType(panel.config.curSupportType)
-                        }
-                    }
-                    IconButton { objectName: "supportProfileImport"; iconName: "import"; text: qsTr("Import"); onClicked: panel.config.importSupportProfile() }
-                    IconButton { objectName: "supportProfileExport"; iconName: "export"; text: qsTr("Export"); onClicked: panel.config.exportCurSupportProfile() }
-                    IconButton { objectName: "supportProfileExportAll"; iconName: "export-all"; text: qsTr("ExportAll"); onClicked: panel.config.exportAllSupportProfiles() }
-                }
 
                 FormRow {
                     label: qsTr("Height from Platform")

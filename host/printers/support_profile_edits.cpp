@@ -1,0 +1,90 @@
+#include "host/printers/support_profile_edits.h"
+
+#include <QFileInfo>
+#include <QJsonObject>
+
+#include "host/files/user_files.h"
+#include "host/kernel/folders.h"
+#include "host/ui/kernel_ui.h"
+
+namespace orbit_kernel {
+namespace {
+
+QMap<QString, SupportProfile> editsFrom(const QJsonObject& json) {
+    QMap<QString, SupportProfile> edits;
+    for (auto profile = json.begin(); profile != json.end(); ++profile) {
+        requireUndamaged(profile.value().isObject());
+        const QJsonObject values = profile.value().toObject();
+        for (auto value = values.begin(); value != values.end(); ++value) {
+            requireUndamaged(value.value().isString());
+            edits[profile.key()][value.key()] = value.value().toString();
+        }
+    }
+    return edits;
+}
+
+QJsonObject toJson(const QMap<QString, SupportProfile>& edits) {
+    QJsonObject json;
+    for (auto profile = edits.begin(); profile != edits.end(); ++profile) {
+        QJsonObject values;
+        for (auto value = profile->begin(); value != profile->end(); ++value) values[value.key()] = value.value();
+        json[profile.key()] = values;
+    }
+    return json;
+}
+
+}  // namespace
+
+void SupportProfileEdits::load(const QString& path) {
+    m_path = path;
+    m_edits.clear();
+    if (!QFileInfo::exists(path)) return;
+    try {
+        m_edits = editsFrom(readJsonFile(path));
+    } catch (const UserError& error) {
+        // Kept for whoever wants to look into it, and out of the way of the next save.
+        const QFileInfo file(path);
+        QFile::rename(path, unusedPath(file.path(), file.completeBaseName() + " damaged", file.suffix()));
+        showMessage(openFailureText(path, error.what()));
+    }
+}
+
+SupportProfile SupportProfileEdits::applied(const SupportProfile& profile) const {
+    SupportProfile edited = profile;
+    const SupportProfile edits = m_edits.value(profile.value(kSupportProfileName));
+    for (auto it = edits.begin(); it != edits.end(); ++it) edited[it.key()] = it.value();
+    return edited;
+}
+
+bool SupportProfileEdits::keep(const SupportProfile& profile, const SupportProfile& values) {
+    SupportProfile changes;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!profile.contains(it.key()) || profile[it.key()] != it.value()) changes[it.key()] = it.value();
+    }
+    QMap<QString, SupportProfile> edits = m_edits;
+    const QString name = profile.value(kSupportProfileName);
+    if (changes.isEmpty()) {
+        edits.remove(name);
+    } else {
+        edits[name] = changes;
+    }
+    return write(edits);
+}
+
+bool SupportProfileEdits::drop(const QString& name) {
+    if (!m_edits.contains(name)) return true;
+    QMap<QString, SupportProfile> edits = m_edits;
+    edits.remove(name);
+    return write(edits);
+}
+
+bool SupportProfileEdits::write(const QMap<QString, SupportProfile>& edits) {
+    if (edits == m_edits) return true;
+    const bool written = mkMutiDir(QFileInfo(m_path).path()) && writeJsonFile(m_path, toJson(edits));
+    if (written) m_edits = edits;
+    if (!written && !m_failing) showMessage(writeFailureText(m_path));
+    m_failing = !written;
+    return written;
+}
+
+}  // namespace orbit_kernel
