@@ -65,16 +65,18 @@ TEST_F(Files, ListingsDoNotFollowALinkRoundACycle) {
     EXPECT_THAT(other.entries(), ElementsAre("empty.d", "sub"));
 }
 
-TEST_F(Files, FolderThatCannotBeListedIsReportedAndTheRestListed) {
+TEST_F(Files, FolderThatCannotBeListedIsLeftOutOfTheListingAroundIt) {
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::none);
+    std::filesystem::permissions(src + "/sub", std::filesystem::perms::none);
     const bool root = geteuid() == 0;
     if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
     std::vector<std::string> files;
-    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), -2);
-    EXPECT_EQ(files.size(), 4u);
+    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), 0);
+    EXPECT_THAT(files, UnorderedElementsAre(file, src + "/plain"));
+    EXPECT_EQ(FileSystem::GetAllFiles(src + "/sub", files, "*"), -2);
+    EXPECT_EQ(files.size(), 2u);
     ASSERT_TRUE(!root || seteuid(0) == 0);
-    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::all);
+    std::filesystem::permissions(src + "/sub", std::filesystem::perms::all);
 }
 
 TEST_F(Files, AFileThatCannotBeReadIsNeverEmptied) {
