@@ -193,6 +193,24 @@ TEST_F(Pipeline, APrismWithEveryOtherWallMissingIsDrawnAsItsWholeSection) {
     }
 }
 
+// Taking 0.5 mm off a wall of 0.2 mm grows the hole past the wall, over another model that stands in it.
+TEST_F(Pipeline, AHoleThatOutgrowsItsWallLeavesOtherModelsAlone) {
+    addModel(
+        kit::joined(kit::box({-5, -5, 0}, {5, 5, 10}), kit::flipped(kit::box({-4.8f, -4.8f, 1}, {4.8f, 4.8f, 9}))));
+    addModel(kit::box({4.6f, -1, 2}, {5.2f, 1, 8}));
+    ASSERT_EQ(run(2), TaskState::Finished);
+    SlicerElement& thinned = processor->layer(0)->data->models.front();
+    thinned.compensation = true;
+    thinned.outerAmount = thinned.holeAmount = -0.5f;
+
+    const SliceLayerPtr layer = processor->layer(20);
+    layer->freeMemeory();  // cut again, now with the compensation
+    Bytes block(kColumns * kRows);
+    for (int row = 130; row < 170; ++row) std::fill_n(&block[row * kColumns + 292], 12, 255);
+    EXPECT_TRUE(pixels(20) == block);
+    EXPECT_NEAR(layer->layerArea, 0.6 * 2, 1e-3);
+}
+
 TEST_F(Pipeline, LayersMayTakeTurnsInOneCallersBuffer) {
     addModel(kit::sphere({0, 0, 5}, 5));
     run(1);
