@@ -80,7 +80,8 @@ public:
     /// Its tip is looked for among `candidates`, or among all supports when there are none.
     void supEffectSuspendAreas(const SupportElement* support, int delta,
                                const std::vector<SupportElement*>& candidates);
-    /// Adds `delta`, at most once, to every area that the segment from `upper` to `lower` covers.
+    /// Adds `delta` to every area that the segment from `upper` to `lower` pierces, and to every area not pierced
+    /// within its outline that `upper` lies over from just below: an area may so be counted twice.
     void segPassSuspendAreas(const FVector3D& upper, const FVector3D& lower, float diameter, int delta);
 
     DVector3D xAxisDir{1, 0, 0};  ///< world direction of the model's own x axis

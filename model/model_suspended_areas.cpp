@@ -27,19 +27,25 @@ bool insideOutline(const SuspendArea& area, const FVector2D& p) {
            std::ranges::none_of(area.holes, encloses);
 }
 
-bool covers(const SuspendArea& area, const FVector2D& p, float diameter) {
+/// How a point lies to an area: within its outline, or only near one of its points.
+enum class Cover { None, Outline, NearPoint };
+
+Cover coverOf(const SuspendArea& area, const FVector2D& p, float diameter) {
+    if (insideOutline(area, p)) return Cover::Outline;
     const auto isNear = [&](const FVector3D& q) { return VexaMathHelper::isSamePnt(p, FVector2D(q), diameter); };
-    return insideOutline(area, p) || std::ranges::any_of(area.points, isNear);
+    return std::ranges::any_of(area.points, isNear) ? Cover::NearPoint : Cover::None;
 }
 
-/// Whether the segment, lengthened by one diameter at its upper end, pierces the area.
-bool pierces(const SuspendArea& area, const FVector3D& upper, const FVector3D& lower, float diameter) {
-    if (std::abs(upper.z - lower.z) <= kMinRise) return false;
+/// How the segment, lengthened by one diameter at its upper end, pierces the area.
+Cover piercing(const SuspendArea& area, const FVector3D& upper, const FVector3D& lower, float diameter) {
+    if (std::abs(upper.z - lower.z) <= kMinRise) return Cover::None;
     const FVector3D top = upper + (upper - lower).normalized() * diameter;
-    if (top.z <= lower.z || !Reach{BoundBox(top, lower, /*ordered=*/false)}.meets(area)) return false;
+    if (top.z <= lower.z || !Reach{BoundBox(top, lower, /*ordered=*/false)}.meets(area)) return Cover::None;
     const FVector3D crossing = lower + (top - lower) * ((area.testHeight() - lower.z) / (top.z - lower.z));
-    return covers(area, FVector2D(crossing), diameter);
+    return coverOf(area, FVector2D(crossing), diameter);
 }
+
+bool countable(const SuspendArea& area, int delta) { return area.valid && area.supportCount + delta >= 0; }
 
 /// The segment's box, grown by `margin` in every direction but down.
 Reach reachAround(const FVector3D& upper, const FVector3D& lower, float margin) {
@@ -86,16 +92,24 @@ void ModelBase::supEffectSuspendAreas(const SupportElement* support, int delta,
 
 void ModelBase::segPassSuspendAreas(const FVector3D& upper, const FVector3D& lower, float diameter, int delta) {
     if (detectSuspendModels.empty()) return;
+    // An area pierced within its outline is settled. One that the segment only passes near a point of is counted
+    // again where the upper end lies over it, as is every other area that the upper end reaches from just below.
+    std::vector<bool> settled(detectSuspendModels.size());
+    for (std::size_t i = 0; i < detectSuspendModels.size(); ++i) {
+        SuspendArea& area = detectSuspendModels[i]->suspendArea;
+        if (!countable(area, delta)) continue;
+        const Cover cover = piercing(area, upper, lower, diameter);
+        if (cover == Cover::None) continue;
+        area.supportCount += delta;
+        settled[i] = cover == Cover::Outline;
+    }
+
     const float nearRange = kNearRangeFactor * detectSuspendModels.front()->suspendArea.nearRange;
     const Reach nearby = reachAround(upper, lower, nearRange + diameter);
-    const bool hasHeight = nearby.box.max.z - nearby.box.min.z > kMinRise;
-
-    for (const auto& shown : detectSuspendModels) {
-        SuspendArea& area = shown->suspendArea;
-        if (!area.valid || area.supportCount + delta < 0) continue;
-        const auto endsJustBelow = [&] {
-            return hasHeight && nearby.meets(area) && covers(area, FVector2D(upper), diameter);
-        };
-        if (pierces(area, upper, lower, diameter) || endsJustBelow()) area.supportCount += delta;
+    if (nearby.box.max.z - nearby.box.min.z <= kMinRise) return;
+    for (std::size_t i = 0; i < detectSuspendModels.size(); ++i) {
+        SuspendArea& area = detectSuspendModels[i]->suspendArea;
+        if (settled[i] || !countable(area, delta) || !nearby.meets(area)) continue;
+        if (coverOf(area, FVector2D(upper), diameter) != Cover::None) area.supportCount += delta;
     }
 }

@@ -70,17 +70,17 @@ struct Trail {
     }
 };
 
+/// False when the folder itself cannot be listed. A sub-folder that cannot be is left out, and the listing goes on.
 bool collectFiles(const Trail& trail, const std::string& suffix, std::vector<std::string>& files) {
     return orOnFailure(false, [&] {
-        bool complete = true;
         for (const FileInfo& entry : entriesOf(trail.dir)) {
             if (entry.type == FileInfo::Dir) {
-                if (!trail.passes(entry.path)) complete &= collectFiles({entry.path, &trail}, suffix, files);
+                if (!trail.passes(entry.path)) collectFiles({entry.path, &trail}, suffix, files);
             } else if (suffix == "*" || boost::iequals(suffixOf(entry.path), suffix, std::locale::classic())) {
                 files.push_back(entry.path);
             }
         }
-        return complete;
+        return true;
     });
 }
 

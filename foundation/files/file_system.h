@@ -60,7 +60,7 @@ public:
     static std::string GetRelative(const std::string& base, const std::string& full);
 
     /// The files at any depth with this suffix (no full stop, any case, "*" for all); a file lists itself.
-    /// After `kFailed`, `files` holds all that could be listed.
+    /// Sub-folders that cannot be listed are left out, as in `GetDirChain`: only `dir` itself fails the call.
     static int GetAllFiles(const std::string& dir, std::vector<std::string>& files, const std::string& suffix);
     /// The names of the folders directly inside.
     static int GetDirs(const std::string& dir, std::vector<std::string>& names);

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -23,24 +22,23 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 }
 
 bool createFile(const std::string& path) {
+    if (fileExists(path)) return true;
+    // A file that is there but cannot be read keeps its bytes.
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) std::ofstream(path, std::ios::app).close();
-    return std::filesystem::is_regular_file(path, ignored);
+    return fileExists(path);
 }
 
 bool mkdir(const std::string& path) {
     constexpr mode_t kFolderMode = 0755;
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-
-    std::string level = slashed.starts_with('/') ? "/" : "";
-    for (const std::string& name : splitByString(slashed, '/')) {
-        if (name.empty()) continue;
-        level += name + '/';
+    std::string level;
+    for (const std::string& name : splitByRegex(replaceString(path, R"(\\)", "/"), "/")) {
+        level += name;
         std::error_code ignored;
         if (::mkdir(level.c_str(), kFolderMode) != 0 && !std::filesystem::is_directory(level, ignored)) return false;
+        level += '/';
     }
-    return !level.empty();
+    return true;
 }
 
 }  // namespace qel

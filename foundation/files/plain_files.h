@@ -13,10 +13,13 @@ bool fileExists(const std::string& path);
 /// All bytes of a file; nothing when it cannot be opened or read to its end, as a folder cannot.
 std::optional<std::string> readWholeFile(const std::string& path);
 
-/// Creates an empty file unless one is there, and no folder for it. True when a file is there afterwards.
+/// Creates an empty file unless something is there, and no folder for it. True when `fileExists` afterwards, so for a
+/// readable folder too; a file that cannot be read is left as it is, and gives false.
 bool createFile(const std::string& path);
 
-/// Creates every level of `path`, in which a backslash separates too. True when all of them are folders afterwards.
+/// Creates every level of `path`, in which a backslash separates too, level by level from the first name on: a path
+/// that begins with "/" starts with an empty name and fails at once, as an empty path does. True when every level
+/// was created or was a folder already; the levels made before a failure stay.
 bool mkdir(const std::string& path);
 
 }  // namespace qel

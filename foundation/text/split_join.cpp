@@ -47,7 +47,7 @@ std::string joinString(const std::vector<std::string>& pieces, const std::string
 }
 
 std::string replaceString(const std::string& text, const std::string& pattern, const std::string& replacement) {
-    return joinString(piecesAroundMatches(text, pattern), replacement);
+    return joinString(splitByRegex(text, pattern), replacement);
 }
 
 }  // namespace qel

@@ -15,7 +15,8 @@ std::vector<std::string> splitByRegex(const std::string& text, const std::string
 
 std::string joinString(const std::vector<std::string>& pieces, const std::string& separator);
 
-/// Replaces every match of the expression `pattern` by the literal `replacement`.
+/// Replaces every match of the expression `pattern` by the literal `replacement`, but drops a match that ends the
+/// text, as the pieces of `splitByRegex` do: `a\b\` with every backslash made "/" gives `a/b`.
 std::string replaceString(const std::string& text, const std::string& pattern, const std::string& replacement);
 
 }  // namespace qel

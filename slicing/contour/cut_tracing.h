@@ -17,11 +17,13 @@ void traceCutGraph(const std::vector<FVector2D>& points, const SlicerPntConns& c
                    std::vector<std::vector<FVector2D>>& loops, std::list<std::vector<FVector2D>>& open);
 
 /// Joins chains last point to first, or closes them, always across the shortest gap, until `open` is empty.
-/// A chain that closes with only two points is dropped.
+/// A chain closes on itself only while no other chain has an end as near (within 0.1 µm); one that closes with only
+/// two points is dropped.
 void closeByNearestEnds(std::list<std::vector<FVector2D>>& open, std::vector<std::vector<FVector2D>>& contours);
 
-/// One pass that joins the ends inside `box` that are each other's nearest, within `tolerance` (mm). Chains that form
-/// a cycle become a contour, which does not repeat its first point.
+/// One pass that joins the ends inside `box` that are each other's nearest, within `tolerance` (mm); an end takes its
+/// own chain's other end only when no other chain's is as near. Chains that form a cycle become a contour, which does
+/// not repeat its first point.
 void joinEndsWithin(std::list<std::vector<FVector2D>>& open, const BoundBox2D& box, double tolerance,
                     std::vector<std::vector<FVector2D>>& contours);
 

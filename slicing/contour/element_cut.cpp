@@ -136,8 +136,8 @@ void SliceOneLayer::placeAndTag(const SlicerElement& element, bool storePaths, C
             point += FVector2D(element.position);
             requireOnGrid(point);
         }
-        // A ring without area would be drawn as a hole: a dark line through the solid.
-        if (VexaMathHelper::area(contours[i]) == 0) continue;
+        // The union leaves a ring empty where it kept nothing; a ring without area still counts.
+        if (contours[i].size() < 2) continue;
         contours[i].push_back(contours[i].front());
         contours[kept].swap(contours[i]);
         tags[kept++] = tags[i];

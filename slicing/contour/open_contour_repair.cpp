@@ -1,4 +1,6 @@
+#include <cmath>
 #include <deque>
+#include <optional>
 #include <queue>
 
 #include "geometry/vexa_math_helper.h"
@@ -14,11 +16,19 @@ using OpenPaths = SliceOneLayer::OpenPaths;
 
 constexpr double kPassTolerances[] = {0.2, 1.0, 3.0, 8.0, 20.0};  // mm
 constexpr std::size_t kFewChains = 100;                           // left to the greedy stage at once
+constexpr double kSameGap = 1e-4;  // mm; gaps that differ by less are equally wide, whatever the rounding
+
+double gap(const FVector2D& a, const FVector2D& b) { return std::sqrt(VexaMathHelper::sqDist(a, b)); }
+
+/// A chain closes on itself only across a gap narrower than any to another chain. Where a wall is torn at every other
+/// face, each piece is as long as the gaps beside it, and closing it would cut the section into slivers.
+bool narrowerThanOwnGap(double toOtherChain, double ownGap) { return toOtherChain <= ownGap + kSameGap; }
 
 /// Always makes the shortest of all possible moves: closing a chain on itself, or joining two.
 ///
-/// Chains are numbered in list order, and a joined chain goes to the end. Each chain offers its best move with itself
-/// or an earlier chain. Earlier chains only ever leave, so an offer is valid for as long as its partner lives.
+/// Chains are numbered in list order, and a joined chain goes to the end. Each chain offers to close, and its best
+/// join with an earlier chain. Earlier chains only ever leave, so a join is valid for as long as its partner lives.
+/// A close waits while another chain has an end as near; ends only ever leave, so it waits for that chain to leave.
 class GreedyJoiner {
 public:
     explicit GreedyJoiner(OpenPaths& open) {
@@ -31,10 +41,10 @@ public:
             const Move move = mOffers.top();
             mOffers.pop();
             if (mChains[move.later].empty()) continue;
-            if (mChains[move.earlier].empty()) {
-                offerBestMove(move.later);
-            } else if (move.earlier == move.later) {
-                close(take(move.later), contours);
+            if (move.earlier == move.later) {
+                closeUnlessRivalled(move.later, contours);
+            } else if (mChains[move.earlier].empty()) {
+                offerBestJoin(move.later);
             } else {
                 join(move);
             }
@@ -55,21 +65,58 @@ private:
     void add(Contour chain) {
         if (chain.empty()) return;
         mChains.push_back(std::move(chain));
-        offerBestMove(mChains.size() - 1);
+        mWaiting.emplace_back();
+        const std::size_t later = mChains.size() - 1;
+        offerClose(later);
+        offerBestJoin(later);
     }
 
-    Contour take(std::size_t chain) { return std::exchange(mChains[chain], {}); }
+    Contour take(std::size_t chain) {
+        for (std::size_t waiting : std::exchange(mWaiting[chain], {})) {
+            if (!mChains[waiting].empty()) offerClose(waiting);
+        }
+        return std::exchange(mChains[chain], {});
+    }
 
-    void offerBestMove(std::size_t later) {
+    void offerClose(std::size_t chain) {
+        const Contour& c = mChains[chain];
+        mOffers.push({VexaMathHelper::manhattanDistance(c.front(), c.back()), chain, chain, false});
+    }
+
+    void offerBestJoin(std::size_t later) {
         const Contour& b = mChains[later];
-        Move best{VexaMathHelper::manhattanDistance(b.front(), b.back()), later, later, false};
+        std::optional<Move> best;
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
             const Contour& a = mChains[earlier];
             if (a.empty()) continue;
-            best = std::min({best, Move{VexaMathHelper::manhattanDistance(a.front(), b.back()), earlier, later, false},
-                             Move{VexaMathHelper::manhattanDistance(a.back(), b.front()), earlier, later, true}});
+            const Move bThenA{VexaMathHelper::manhattanDistance(a.front(), b.back()), earlier, later, false};
+            const Move aThenB{VexaMathHelper::manhattanDistance(a.back(), b.front()), earlier, later, true};
+            best = std::min({best.value_or(bThenA), bThenA, aThenB});
         }
-        mOffers.push(best);
+        if (best) mOffers.push(*best);
+    }
+
+    /// Another live chain with an end as near to `chain` as its own other end.
+    std::optional<std::size_t> rivalOf(std::size_t chain) const {
+        const Contour& c = mChains[chain];
+        const double ownGap = gap(c.front(), c.back());
+        for (std::size_t other = 0; other < mChains.size(); ++other) {
+            const Contour& o = mChains[other];
+            if (other == chain || o.empty()) continue;
+            if (narrowerThanOwnGap(gap(c.back(), o.front()), ownGap) ||
+                narrowerThanOwnGap(gap(o.back(), c.front()), ownGap)) {
+                return other;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void closeUnlessRivalled(std::size_t chain, Contours& contours) {
+        if (const auto rival = rivalOf(chain)) {
+            mWaiting[*rival].push_back(chain);
+            return;
+        }
+        close(take(chain), contours);
     }
 
     void join(const Move& move) {
@@ -85,21 +132,34 @@ private:
         contours.push_back(std::move(chain));
     }
 
-    Contours mChains;  // one that has left the list is empty
+    Contours mChains;                                // one that has left the list is empty
+    std::vector<std::vector<std::size_t>> mWaiting;  // for each chain, the chains whose close it holds up
     std::priority_queue<Move, std::vector<Move>, std::greater<>> mOffers;
 };
 
 void matchNearestEnd(SlicerOpenEndPnt& end, SlicerOpenEndPntTree& tree, double tolerance) {
     tree.search(BoundBox2D(end.point).offsetCpy(tolerance));
     auto best = static_cast<float>(tolerance * tolerance);
+    const SlicerOpenEndPnt* ownOtherEnd = nullptr;
     for (const QuadTreeDataBase* item : tree.getSearched()) {
         const auto& other = *static_cast<const SlicerOpenEndPnt*>(item);
         if (other.end == end.end || !VexaMathHelper::isSamePnt(end.point, other.point, tolerance)) continue;
+        if (other.chain == end.chain) {
+            ownOtherEnd = &other;
+            continue;
+        }
         const auto squaredDistance = static_cast<float>(VexaMathHelper::sqDist(end.point, other.point));
         if (squaredDistance < best) {
             best = squaredDistance;
             end.match = other.id;
         }
+    }
+    if (ownOtherEnd == nullptr) return;
+    const double ownGap = gap(end.point, ownOtherEnd->point);
+    const bool rivalled = end.match != end.id;
+    if (rivalled ? !narrowerThanOwnGap(std::sqrt(best), ownGap)
+                 : static_cast<float>(VexaMathHelper::sqDist(end.point, ownOtherEnd->point)) < best) {
+        end.match = ownOtherEnd->id;
     }
 }
 

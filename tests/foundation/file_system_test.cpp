@@ -65,16 +65,30 @@ TEST_F(Files, ListingsDoNotFollowALinkRoundACycle) {
     EXPECT_THAT(other.entries(), ElementsAre("empty.d", "sub"));
 }
 
-TEST_F(Files, FolderThatCannotBeListedIsReportedAndTheRestListed) {
+TEST_F(Files, FolderThatCannotBeListedIsLeftOutOfTheListingAroundIt) {
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::none);
+    std::filesystem::permissions(src + "/sub", std::filesystem::perms::none);
     const bool root = geteuid() == 0;
     if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
     std::vector<std::string> files;
-    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), -2);
-    EXPECT_EQ(files.size(), 4u);
+    EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), 0);
+    EXPECT_THAT(files, UnorderedElementsAre(file, src + "/plain"));
+    EXPECT_EQ(FileSystem::GetAllFiles(src + "/sub", files, "*"), -2);
+    EXPECT_EQ(files.size(), 2u);
     ASSERT_TRUE(!root || seteuid(0) == 0);
-    std::filesystem::permissions(src + "/empty.d", std::filesystem::perms::all);
+    std::filesystem::permissions(src + "/sub", std::filesystem::perms::all);
+}
+
+TEST_F(Files, AFileThatCannotBeReadIsNeverEmptied) {
+    using enum std::filesystem::perms;
+    const std::string writeOnly = src + "/plain";
+    std::filesystem::permissions(folder.path(), all);
+    std::filesystem::permissions(writeOnly, owner_write | group_write | others_write);
+    const bool root = geteuid() == 0;
+    if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
+    EXPECT_FALSE(createFile(writeOnly));
+    ASSERT_TRUE(!root || seteuid(0) == 0);
+    EXPECT_EQ(kit::readFile(writeOnly), "src/plain");
 }
 
 TEST_F(Files, CopiesATreeButNeverOverAFileOrIntoItself) {
@@ -94,14 +108,11 @@ TEST_F(Files, CreatesAndRemoves) {
     EXPECT_TRUE(FileSystem::IfDirNotExistCreate(other / "x/y/z.json"));
     EXPECT_FALSE(FileSystem::CreateDir(other / "x/y"));
     FileSystem::CreateFileEx(other / "p/q");
-    EXPECT_TRUE(qel::mkdir(other / "m//n\\o/"));
-    EXPECT_TRUE(createFile(other / "m/file"));
-    EXPECT_THAT(other.entries(), ElementsAre("m", "m/file", "m/n", "m/n/o", "p", "p/q", "x", "x/y"));
-
     FileSystem::CreateFileEx(file);
     EXPECT_TRUE(createFile(file) && fileExists(file));
     EXPECT_EQ(kit::readFile(file), "src/a.STL");
-    EXPECT_FALSE(createFile(src) || createFile(other / "missing/file") || qel::mkdir(file) || qel::mkdir(""));
+    EXPECT_TRUE(createFile(src)) << "a readable folder counts as there";
+    EXPECT_FALSE(createFile(other / "missing/file"));
 
     EXPECT_FALSE(FileSystem::RemoveFile(src));
     EXPECT_TRUE(FileSystem::RemoveFile(file));
@@ -109,6 +120,20 @@ TEST_F(Files, CreatesAndRemoves) {
     EXPECT_THAT(folder.entries(), ElementsAre("src", "src/empty.d", "src/plain"));
     FileSystem::MakeDirEmpty(other.path());
     EXPECT_TRUE(FileSystem::Exist(other.path()) && other.entries().empty());
+}
+
+// Levels are made one by one from the first name, relative to the working folder.
+TEST_F(Files, MakesEveryLevelOfARelativePath) {
+    const auto home = std::filesystem::current_path();
+    std::filesystem::current_path(other.path());
+    EXPECT_TRUE(qel::mkdir("m//n\\o\\"));
+    EXPECT_TRUE(qel::mkdir("m/n/o/"));
+    EXPECT_TRUE(createFile("m/file"));
+    EXPECT_FALSE(qel::mkdir("m/file/below"));
+    EXPECT_FALSE(qel::mkdir(""));
+    EXPECT_FALSE(qel::mkdir(other / "absolute")) << "its first name is empty";
+    std::filesystem::current_path(home);
+    EXPECT_THAT(other.entries(), ElementsAre("m", "m/file", "m/n", "m/n/o"));
 }
 
 }  // namespace

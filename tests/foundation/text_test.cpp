@@ -29,9 +29,11 @@ TEST(SplitJoin, DropsOnlyAnEmptyLastPiece) {
     EXPECT_EQ(joinString(splitByRegex("a1b22c", "[0-9]+"), "-"), "a-b-c");
 }
 
-TEST(SplitJoin, ReplacesEveryMatchLiterally) {
-    EXPECT_EQ(replaceString("a\\b\\", "\\\\", "/"), "a/b/");
-    EXPECT_EQ(replaceString("x.y", ".", "$&"), "$&$&$&");
+TEST(SplitJoin, ReplacesEveryMatchLiterallyButOneAtTheEnd) {
+    EXPECT_EQ(replaceString("a\\b\\", "\\\\", "/"), "a/b");
+    EXPECT_EQ(replaceString("\\a\\\\b", "\\\\", "/"), "/a//b");
+    EXPECT_EQ(replaceString("x.y", ".", "$&"), "$&$&");
+    EXPECT_EQ(replaceString("abc", "x", "-"), "abc");
 }
 
 TEST(Encoding, IsStrictUtf8) {

@@ -91,6 +91,14 @@ Triangles cylinder(const FVector3D& base, float radius, float height, int segmen
     return revolve(base, {{0, 0}, {radius, 0}, {radius, height}, {0, height}}, segments);
 }
 
+Triangles tornPrism(const FVector3D& base, float radius, float height, int sides) {
+    Triangles triangles = cylinder(base, radius, height, sides);
+    // The sweep gives one triangle per side for the bottom, two for each wall and one for the top.
+    const auto firstWall = triangles.begin() + sides;
+    for (int wall = sides - 1; wall > 0; wall -= 2) triangles.erase(firstWall + 2 * wall, firstWall + 2 * wall + 2);
+    return triangles;
+}
+
 Triangles translated(Triangles triangles, const FVector3D& shift) {
     return mapped(std::move(triangles), [&](const FVector3D& p) { return p + shift; });
 }

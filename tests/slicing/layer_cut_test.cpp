@@ -381,6 +381,19 @@ TEST_F(LayerCut, AHoleNeverGrowsPastItsOwnSolid) {
 
 // ---- Open chains
 
+/// True when another chain has an end at most as far from an end of `chain` as its own other end, in true distance.
+bool closingIsRivalled(const Contours& open, std::size_t chain) {
+    const auto distance = [](const FVector2D& p, const FVector2D& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    const Contour& own = open[chain];
+    const double ownGap = distance(own.front(), own.back());
+    for (std::size_t other = 0; other < open.size(); ++other) {
+        if (other == chain) continue;
+        for (const double gap : {distance(own.back(), open[other].front()), distance(open[other].back(), own.front())})
+            if (gap <= ownGap + 1e-4) return true;
+    }
+    return false;
+}
+
 /// The greedy repair, by trying every move each time.
 Contours closedByExhaustiveSearch(Contours open) {
     Contours closed;
@@ -393,7 +406,7 @@ Contours closedByExhaustiveSearch(Contours open) {
             if (distance < best) std::tie(best, head, tail) = std::tuple(distance, from, to);
         };
         for (std::size_t a = 0; a < open.size(); ++a) {
-            consider(a, a);
+            if (!closingIsRivalled(open, a)) consider(a, a);
             for (std::size_t b = a + 1; b < open.size(); ++b) {
                 consider(b, a);
                 consider(a, b);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "slicing/pipeline/slice_processor.h"
 #include "support/structure/support_group_base.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/pixel_coverage.h"
 #include "tests/kit/shared_pool.h"
 #include "tests/kit/temp_folder.h"
 
@@ -155,6 +158,57 @@ TEST_F(Pipeline, ThreadsAndBuffersDoNotChangeAByte) {
         }
     }
     EXPECT_TRUE(buffers == expected);
+}
+
+// Each wall left is as long as the gaps beside it, so every torn piece could as well close on itself.
+TEST_F(Pipeline, APrismWithEveryOtherWallMissingIsDrawnAsItsWholeSection) {
+    constexpr float kRadius = 6;
+    constexpr int kMostGreysOff = 2;      // the rasteriser rounds each edge pixel's share
+    for (const int sides : {256, 128}) {  // more pieces than the greedy repair takes at once, and fewer
+        SCOPED_TRACE(sides);
+        models.clear();
+        addModel(kit::tornPrism({}, kRadius, 2, sides));
+        ASSERT_EQ(run(2), TaskState::Finished);
+        for (SlicerElement& element : processor->layer(0)->data->models) {
+            element.antiAliasing = true;
+            element.edgeGreyMin = 0;
+        }
+
+        kit::FloatRing section;
+        for (int corner = 0; corner < sides; ++corner) {
+            const double angle = 2 * std::numbers::pi * corner / sides;
+            section.emplace_back(DVector2D(kRadius * std::cos(angle), kRadius * std::sin(angle)));
+        }
+        const std::vector<double> coverage = kit::exactCoverage({section}, {kColumns, kRows, 0.05});
+        ASSERT_EQ(processor->layerSize(), 8u);
+        for (std::size_t i = 0; i < processor->layerSize(); ++i) {
+            processor->layer(i)->freeMemeory();  // drawn again, now with anti-aliasing
+            const Bytes image = pixels(i);
+            ASSERT_EQ(image.size(), coverage.size());
+            int worst = 0;
+            for (std::size_t pixel = 0; pixel < image.size(); ++pixel)
+                worst = std::max(worst, static_cast<int>(std::lround(std::abs(image[pixel] - 255 * coverage[pixel]))));
+            EXPECT_LE(worst, kMostGreysOff) << "layer " << i;
+        }
+    }
+}
+
+// Taking 0.5 mm off a wall of 0.2 mm grows the hole past the wall, over another model that stands in it.
+TEST_F(Pipeline, AHoleThatOutgrowsItsWallLeavesOtherModelsAlone) {
+    addModel(
+        kit::joined(kit::box({-5, -5, 0}, {5, 5, 10}), kit::flipped(kit::box({-4.8f, -4.8f, 1}, {4.8f, 4.8f, 9}))));
+    addModel(kit::box({4.6f, -1, 2}, {5.2f, 1, 8}));
+    ASSERT_EQ(run(2), TaskState::Finished);
+    SlicerElement& thinned = processor->layer(0)->data->models.front();
+    thinned.compensation = true;
+    thinned.outerAmount = thinned.holeAmount = -0.5f;
+
+    const SliceLayerPtr layer = processor->layer(20);
+    layer->freeMemeory();  // cut again, now with the compensation
+    Bytes block(kColumns * kRows);
+    for (int row = 130; row < 170; ++row) std::fill_n(&block[row * kColumns + 292], 12, 255);
+    EXPECT_TRUE(pixels(20) == block);
+    EXPECT_NEAR(layer->layerArea, 0.6 * 2, 1e-3);
 }
 
 TEST_F(Pipeline, LayersMayTakeTurnsInOneCallersBuffer) {

@@ -8,6 +8,7 @@
 #include "geometry/polygon/path_bool_op.h"
 #include "slicing/layer/single_slice_info.h"
 #include "slicing/raster/image_one_layer.h"
+#include "tests/kit/pixel_coverage.h"
 
 namespace {
 
@@ -51,40 +52,9 @@ double signedArea(const std::vector<Point>& ring) {
     return sum / 2;
 }
 
-/// The part of `ring` between `low` and `high` on `axis`.
-std::vector<DVector2D> clipped(std::vector<DVector2D> ring, int axis, double low, double high) {
-    for (const auto& [limit, sign] : {std::pair(low, 1), std::pair(high, -1)}) {
-        std::vector<DVector2D> kept;
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const DVector2D a = ring[i], b = ring[(i + 1) % ring.size()];
-            const double da = sign * (a[axis] - limit), db = sign * (b[axis] - limit);
-            if (da >= 0) kept.push_back(a);
-            if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
-        }
-        ring = std::move(kept);
-    }
-    return ring;
-}
-
-/// The share of each pixel that the rings cover within `window`, by clipping them to both.
 std::vector<double> exactCoverage(const std::vector<Ring>& rings,
                                   const BoundBox2D& window = BoundBox2D(-1e6, 1e6, -1e6, 1e6)) {
-    const auto toPixels = [](const FVector2D& point) {
-        return DVector2D(point.x / kPixel + kWidth / 2.0, point.y / kPixel + kHeight / 2.0);
-    };
-    const DVector2D low = toPixels(window.min), high = toPixels(window.max);
-    std::vector<double> coverage(kWidth * kHeight);
-    for (const Ring& ring : rings) {
-        std::vector<DVector2D> inPixels;
-        for (const FVector2D& point : ring) inPixels.push_back(toPixels(point));
-        inPixels = clipped(clipped(inPixels, 0, low.x, high.x), 1, low.y, high.y);
-        for (int row = 1; row < kHeight - 1; ++row) {
-            const auto strip = clipped(inPixels, 1, kHeight - 1 - row, kHeight - row);
-            for (int column = 1; column < kWidth - 1 && !strip.empty(); ++column)
-                coverage[row * kWidth + column] += signedArea(clipped(strip, 0, column, column + 1));
-        }
-    }
-    return coverage;
+    return kit::exactCoverage(rings, {kWidth, kHeight, kPixel}, window);
 }
 
 void add(SlicerPaths& paths, const std::vector<Ring>& rings, int elementIndex) {
