@@ -97,7 +97,10 @@ TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
 
 TEST_F(StlFile, ReadsOddButSoundFiles) {
     const std::string longLine(600'000, ' ');
+    std::string damagedFacetLine = textStl({kTriangle, kTriangle});
+    damagedFacetLine[damagedFacetLine.rfind("facet normal")] = '/';
     const std::tuple<const char*, std::string, kit::Triangles> cases[] = {
+        {"a facet line damaged", damagedFacetLine, {kTriangle, kTriangle}},
         {"no facets", kit::binaryStl({}), {}},
         {"NaN z", kit::binaryStl({{{{0, 0, NAN}, {INFINITY, 0, 0}, {0, 1, 0}}}, kTriangle}), {kTriangle}},
         {"unfinished triangle", "solid\n" + kCorners + "vertex 9 9 9\n", {kTriangle}},
@@ -109,7 +112,12 @@ TEST_F(StlFile, ReadsOddButSoundFiles) {
 }
 
 TEST_F(StlFile, RefusesBadData) {
+    std::string damagedCorner = textStl(kCube);
+    damagedCorner[damagedCorner.find("vertex", damagedCorner.find("vertex") + 1)] = '/';
     const std::pair<const char*, std::string> cases[] = {
+        {"a corner of a facet damaged", damagedCorner},
+        {"a facet of four corners", "solid\nfacet\n" + kCorners + "vertex 1 1 1\nendfacet\n"},
+        {"a facet cut short", "solid\nfacet\n" + kCorners + "endfacet\nfacet\nvertex 0 0 0\n"},
         {"negative count", withCount(kit::binaryStl(kCube), -1)},
         {"count too large", withCount(kit::binaryStl(kCube), INT32_MAX)},
         {"two numbers", "solid\n" + kCorners + "vertex 1 2\n3\n"},

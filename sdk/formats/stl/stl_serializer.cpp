@@ -112,6 +112,7 @@ int StlSerializer::stlTextFile(std::istream& file, const Push& push, const Progr
     Forwarder forwarder{push, progress, interrupt};
     const auto outcome = stl::parseText(file, stl::MissingNumber::ReadsAsZero, std::ref(forwarder));
     if (outcome == stl::ParseResult::Stopped) return kCancelled;
+    if (outcome == stl::ParseResult::Malformed) return kBadData;
     if (!forwarder.foundTriangles) return stlBinaryFile(file, push, progress, interrupt);
     return textIsCutShort(file) ? kBadData : 0;
 }

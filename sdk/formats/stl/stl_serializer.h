@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    /// Reads the file as binary when no triangle is found in it.
+    /// A facet that does not hold three corners is bad data. Reads the file as binary when no triangle is found in it.
     static int stlTextFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
     static int stlBinaryFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
 };
