@@ -172,6 +172,11 @@ ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleS
     return ParseResult::Complete;
 }
 
+bool fitsBinaryForm(std::istream& file) {
+    const std::optional<std::uint32_t> count = declaredFacetCount(file);
+    return count && byteSize(file) == kFirstFacetByte + std::uint64_t{*count} * kFacetBytes;
+}
+
 std::optional<std::uint32_t> declaredFacetCount(std::istream& file) {
     std::uint32_t count = 0;
     seekTo(file, kHeaderBytes);

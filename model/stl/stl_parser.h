@@ -43,6 +43,9 @@ bool startsWithSolid(std::istream& file);
 /// decimal point. The sink hears of every block, even an empty one.
 ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleSink& sink);
 
+/// Whether the file is exactly as long as the binary file that its facet count declares. A text file that passed this
+/// test would be thousands of megabytes long, since its count is made of letters and blanks.
+bool fitsBinaryForm(std::istream& file);
 
 /// The facet count that a binary file declares; none when the file ends before it.
 std::optional<std::uint32_t> declaredFacetCount(std::istream& file);

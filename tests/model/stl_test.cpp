@@ -134,6 +134,21 @@ TEST_F(StlFile, RefusesBadData) {
     EXPECT_EQ(STLMeshLoad().load(folder.path().c_str(), &model, nullptr, true), kBadData);
 }
 
+TEST_F(StlFile, ABinaryFileNamedSolidThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {
+    const kit::Triangles torus = kit::torus({1, -2, 3}, 20, 5, 100);  // several blocks of text
+    const auto named = [&](const std::string& header) {
+        return kit::binaryStl(torus).replace(0, header.size(), header);
+    };
+    const std::string badCorner = named("solid\nvertex 1 2\n");
+    // A triangle as text in the header, and far beyond it, in the normal of a facet, a facet without corners.
+    std::string lateShortFacet = named("solid\nfacet\n" + kCorners + "endfacet\n");
+    lateShortFacet.replace(84 + 50 * (torus.size() - 10), 7, "\nfacet\n");
+
+    EXPECT_EQ(load(badCorner), loaded(torus));
+    EXPECT_EQ(load(lateShortFacet), loaded(torus));
+    EXPECT_EQ(load(badCorner + '\0').first, kBadData);
+}
+
 TEST_F(StlFile, AFailedSaveKeepsTheEarlierFile) {
     ModelBase model;
     kit::fill(model.mesh, kCube);

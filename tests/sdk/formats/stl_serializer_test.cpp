@@ -102,6 +102,19 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
                 testing::StartsWith("file open failure : " + folder.path() + "\ncause : "));
 }
 
+TEST_F(StlFormat, ABinaryFileThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {
+    const kit::Triangles faces(6000, kFace);  // several blocks of text
+    std::string binary = kit::binaryStl(faces);
+    const std::string header = "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\nendfacet\n";  // in 80 bytes
+    binary.replace(0, header.size(), header);
+    // Far beyond the header, in the normal of a facet, a facet without corners.
+    binary.replace(84 + 50 * 5990, 7, "\nfacet\n");
+
+    ASSERT_EQ(read(binary), 0);
+    EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), faces);
+    EXPECT_EQ(read(binary + "x"), StlSerializer::kBadData);
+}
+
 TEST_F(StlFormat, ACancelledReadGivesNoModel) {
     interrupt = true;
     EXPECT_EQ(read(kit::binaryStl({kFace})), StlSerializer::kCancelled);
