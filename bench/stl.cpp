@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "bench/report.h"
+#include "foundation/text/number_text.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
 #include "model/stl/stl_parser.h"
@@ -38,11 +39,40 @@ bool timeFile(const std::string& path, const std::string& copyPath) {
     return good;
 }
 
+void writeTextStl(const std::string& path, const kit::Triangles& triangles) {
+    std::ofstream file(path, std::ios::binary);
+    file << "solid torus\n";
+    for (const kit::Triangle& triangle : triangles) {
+        file << " facet normal 0 0 0\n  outer loop\n";
+        for (const FVector3D& p : triangle) {
+            file << "   vertex " << significantText(p.x, 9) << ' ' << significantText(p.y, 9) << ' '
+                 << significantText(p.z, 9) << '\n';
+        }
+        file << "  endloop\n endfacet\n";
+    }
+    file << "endsolid torus\n";
+}
+
+void timeText(const std::string& path) {
+    const double parsing = bench::seconds(
+        [&] {
+            std::ifstream file(path, std::ios::binary);
+            stl::parseText(file, stl::MissingNumber::IsMalformed, [](auto, double) { return true; });
+        },
+        kRuns);
+    bench::reportTime("STL: read the text facets", parsing);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const kit::TempFolder folder;
     std::vector<std::string> paths(argv + 1, argv + argc);
-    if (paths.empty()) kit::writeBinaryStl(paths.emplace_back(folder / "torus.stl"), kit::torus({}, 40, 15, 1184));
+    if (paths.empty()) {
+        const kit::Triangles torus = kit::torus({}, 40, 15, 1184);
+        kit::writeBinaryStl(paths.emplace_back(folder / "torus.stl"), torus);
+        writeTextStl(folder / "text.stl", torus);
+        timeText(folder / "text.stl");
+    }
     return std::ranges::all_of(paths, [&](const auto& path) { return timeFile(path, folder / "copy.stl"); }) ? 0 : 1;
 }

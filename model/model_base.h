@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/math/quaternion.h"
+#include "foundation/published_pointer.h"
 #include "model/model_supports.h"
 #include "model/tri_model_base.h"
 
@@ -98,8 +99,8 @@ public:
     std::vector<FindInsertHoleCircInfo> insertHoleCircles;
 
     std::shared_ptr<PreviewCutModel> previewCutModel;
-    /// Null until the support code first asks for it with `supportGroup(model)`.
-    std::unique_ptr<ModelSupports> supportGroup;
+    /// Null until the support code first asks for it with `supportGroup(model)`, which may happen on another thread.
+    PublishedPointer<ModelSupports> supportGroup;
     std::shared_ptr<ModelHelpInfo> helpInfo;
 
     mutable RWMutex suspendMutex;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include "driver/progress_base.h"
 #include "foundation/diagnostics.h"
@@ -37,8 +38,12 @@ public:
 
     /// False for bad data.
     bool run() {
-        // Binary files may begin with "solid" too, but then no line of them is a corner.
-        if (stl::startsWithSolid(file) && !readText()) return false;
+        // Binary files may begin with "solid" too. Then their text yields no triangle, or fails to read while their
+        // length is just that of the facets they declare.
+        if (stl::startsWithSolid(file)) {
+            const bool mayBeBinary = stl::fitsBinaryForm(file);
+            if (!readText(mayBeBinary) && !mayBeBinary) return false;
+        }
         if (faceCount == 0 && !readBinary()) return false;
         report(100);
         printLine("faceCount = " + std::to_string(faceCount));
@@ -46,9 +51,19 @@ public:
     }
 
 private:
-    bool readText() {
-        const auto sink = [&](std::span<const FVector3D> corners, double) { return add(corners); };
-        return stl::parseText(file, stl::MissingNumber::IsMalformed, sink) == stl::ParseResult::Complete;
+    /// Adds nothing unless all of it reads when the file `mayBeBinary`.
+    bool readText(bool mayBeBinary) {
+        constexpr auto kMissing = stl::MissingNumber::IsMalformed;
+        if (!mayBeBinary) {
+            const auto sink = [&](std::span<const FVector3D> corners, double) { return add(corners); };
+            return stl::parseText(file, kMissing, sink) == stl::ParseResult::Complete;
+        }
+        std::vector<FVector3D> held;
+        const auto hold = [&](std::span<const FVector3D> corners, double) {
+            held.insert(held.end(), corners.begin(), corners.end());
+            return true;
+        };
+        return stl::parseText(file, kMissing, hold) == stl::ParseResult::Complete && add(held);
     }
 
     bool readBinary() {

@@ -1,6 +1,7 @@
 #include "model/stl/stl_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -16,7 +17,6 @@ static_assert(std::endian::native == std::endian::little, "facets are copied as 
 
 constexpr std::size_t kTextBlockBytes = 1 << 18;
 constexpr std::size_t kFacetsPerBlock = 4096;  // with their corners they stay in the second-level cache
-constexpr std::string_view kBlanks = " \t\r\v\f";
 
 void seekTo(std::istream& file, std::streamoff position, std::ios::seekdir from = std::ios::beg) {
     file.clear(file.rdstate() & std::ios::badbit);
@@ -28,33 +28,107 @@ std::size_t readUpTo(std::istream& file, char* bytes, std::size_t size) {
     return static_cast<std::size_t>(file.gcount());
 }
 
-/// What follows the first word of the line, if that word is "vertex".
-std::optional<std::string_view> afterVertexWord(std::string_view line) {
-    constexpr std::string_view kWord = "vertex";
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r'))
-        line.remove_prefix(1);
-    if (!line.starts_with(kWord)) return std::nullopt;
-    line.remove_prefix(kWord.size());
-    if (!line.empty() && kBlanks.find(line.front()) == std::string_view::npos) return std::nullopt;
-    return line;
+enum class LineKind { Corner, FacetStart, FacetEnd, Other };
+
+// Written out, since these run for every character before and after a line's first word.
+bool mayLead(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) { return mayLead(c) || c == '\v' || c == '\f'; }
+
+/// Whether `line` begins with `word`, and the word ends there.
+bool startsWithWord(std::string_view line, std::string_view word) {
+    return line.starts_with(word) && (line.size() == word.size() || isBlank(line[word.size()]));
 }
 
-/// Appends the corners of some whole lines; false at the first malformed one.
-bool appendCorners(std::string_view lines, MissingNumber missing, std::vector<FVector3D>& corners) {
-    while (!lines.empty()) {
-        const std::size_t length = std::min(lines.find('\n'), lines.size());
-        if (auto numbers = afterVertexWord(lines.substr(0, length))) {
-            FVector3D& corner = corners.emplace_back();
-            for (int axis = 0; axis < 3; ++axis) {
-                const std::optional<float> value = takeNumber<float>(*numbers);
-                if (!value && missing == MissingNumber::IsMalformed) return false;
-                corner[axis] = value.value_or(0.0f);
-            }
-        }
-        lines.remove_prefix(std::min(length + 1, lines.size()));
+/// What the first word of the line makes it, and what follows that word.
+std::pair<LineKind, std::string_view> classify(std::string_view line) {
+    constexpr std::string_view kCorner = "vertex", kFacetStart = "facet", kFacetEnd = "endfacet";
+    while (!line.empty() && mayLead(line.front())) line.remove_prefix(1);
+    switch (line.empty() ? '\0' : line.front()) {
+        case 'v':
+            if (startsWithWord(line, kCorner)) return {LineKind::Corner, line.substr(kCorner.size())};
+            break;
+        case 'f':
+            if (startsWithWord(line, kFacetStart)) return {LineKind::FacetStart, {}};
+            break;
+        case 'e':
+            if (startsWithWord(line, kFacetEnd)) return {LineKind::FacetEnd, {}};
+            break;
+        default:
+            break;
     }
-    return true;
+    return {LineKind::Other, {}};
 }
+
+/// Text read line by line: the triangles found, and the one being read.
+class TextReading {
+public:
+    explicit TextReading(MissingNumber missingNumber) : missing(missingNumber) {}
+
+    /// Whole triangles, three corners each, since the caller last emptied the list.
+    std::vector<FVector3D> triangles;
+
+    /// Reads some whole lines; false at the first that breaks the form.
+    bool readLines(std::string_view lines) {
+        while (!lines.empty()) {
+            const std::size_t length = std::min(lines.find('\n'), lines.size());
+            if (!readLine(lines.substr(0, length))) return false;
+            lines.remove_prefix(std::min(length + 1, lines.size()));
+        }
+        return true;
+    }
+
+    /// False when the text ends inside a facet that is short of corners.
+    bool end() { return closeFacet(); }
+
+private:
+    bool readLine(std::string_view line) {
+        const auto [kind, rest] = classify(line);
+        switch (kind) {
+            case LineKind::Corner:
+                return readCorner(rest);
+            case LineKind::FacetStart:
+                if (!closeFacet()) return false;
+                inFacet = true;
+                return true;
+            case LineKind::FacetEnd:
+                return closeFacet();
+            case LineKind::Other:
+                return true;
+        }
+        return true;
+    }
+
+    bool readCorner(std::string_view numbers) {
+        if (inFacet && cornersRead == 3) return false;
+        FVector3D& corner = open[cornersRead++];
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::optional<float> value = takeNumber<float>(numbers);
+            if (!value && missing == MissingNumber::IsMalformed) return false;
+            corner[axis] = value.value_or(0.0f);
+        }
+        if (!inFacet && cornersRead == 3) keepOpenTriangle();
+        return true;
+    }
+
+    /// Also drops an unfinished triangle of corners outside facets.
+    bool closeFacet() {
+        if (inFacet && cornersRead != 3) return false;
+        if (inFacet) keepOpenTriangle();
+        inFacet = false;
+        cornersRead = 0;
+        return true;
+    }
+
+    void keepOpenTriangle() {
+        triangles.insert(triangles.end(), open.begin(), open.end());
+        cornersRead = 0;
+    }
+
+    MissingNumber missing;
+    std::array<FVector3D, 3> open{};
+    std::size_t cornersRead = 0;  // into `open`
+    bool inFacet = false;
+};
 
 }  // namespace
 
@@ -74,8 +148,8 @@ ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleS
     const double total = static_cast<double>(std::max<std::uint64_t>(byteSize(file), 1));
     seekTo(file, 0);
 
-    std::string text;                // begins with the unfinished line of the previous block
-    std::vector<FVector3D> corners;  // begins with its unfinished triangle
+    std::string text;  // begins with the unfinished line of the previous block
+    TextReading reading(missing);
     double bytesRead = 0;
     for (bool atEnd = false; !atEnd;) {
         const std::size_t carried = text.size();
@@ -88,14 +162,19 @@ ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleS
 
         const std::size_t lastBreak = std::string_view(text).substr(carried).rfind('\n');
         const std::size_t finished = atEnd ? text.size() : lastBreak == std::string::npos ? 0 : carried + lastBreak + 1;
-        if (!appendCorners({text.data(), finished}, missing, corners)) return ParseResult::Malformed;
+        if (!reading.readLines({text.data(), finished})) return ParseResult::Malformed;
+        if (atEnd && !reading.end()) return ParseResult::Malformed;
         text.erase(0, finished);
 
-        const std::size_t whole = corners.size() / 3 * 3;
-        if (!sink({corners.data(), whole}, std::min(bytesRead / total, 1.0))) return ParseResult::Stopped;
-        corners.erase(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(whole));
+        if (!sink(reading.triangles, std::min(bytesRead / total, 1.0))) return ParseResult::Stopped;
+        reading.triangles.clear();
     }
     return ParseResult::Complete;
+}
+
+bool fitsBinaryForm(std::istream& file) {
+    const std::optional<std::uint32_t> count = declaredFacetCount(file);
+    return count && byteSize(file) == kFirstFacetByte + std::uint64_t{*count} * kFacetBytes;
 }
 
 std::optional<std::uint32_t> declaredFacetCount(std::istream& file) {

@@ -23,7 +23,7 @@ using TriangleSink = std::function<bool(std::span<const FVector3D> corners, doub
 enum class ParseResult {
     Complete,
     Stopped,     ///< by the sink
-    Malformed,   ///< a corner lacks a number, or the file ends before its last facet
+    Malformed,   ///< a corner lacks a number, a facet does not hold three corners, or a binary file is cut short
     ReadFailed,  ///< the stream went bad
 };
 
@@ -36,10 +36,16 @@ std::uint64_t byteSize(std::istream& file);
 /// Whether "solid" stands in the first eight bytes, before any zero byte. Binary files may begin like that too.
 bool startsWithSolid(std::istream& file);
 
-/// Every line whose first word is "vertex" is a corner, and every third corner completes a triangle.
-/// Lines may have any length, and numbers always use the decimal point. The sink hears of every block, even an
-/// empty one.
+/// Every line whose first word is "vertex" is a corner. The corners between a "facet" line and its "endfacet" line,
+/// the next "facet" line or the end of the file make one triangle, and there must be three of them. Corners outside
+/// facets, as files without facet lines have them, are taken three by three, never across a facet line; an unfinished
+/// triangle of them is dropped. Other lines are ignored. Lines may have any length, and numbers always use the
+/// decimal point. The sink hears of every block, even an empty one.
 ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleSink& sink);
+
+/// Whether the file is exactly as long as the binary file that its facet count declares. A text file that passed this
+/// test would be thousands of megabytes long, since its count is made of letters and blanks.
+bool fitsBinaryForm(std::istream& file);
 
 /// The facet count that a binary file declares; none when the file ends before it.
 std::optional<std::uint32_t> declaredFacetCount(std::istream& file);

@@ -24,9 +24,14 @@ void LayerWriterBase::progress(float step) {
     storeShared(*extraData->progress, progressBase);
 }
 
+const std::shared_ptr<ImmediatelySliceProcessor>& LayerWriterBase::processor() const {
+    if (!extraData->processor) throw std::runtime_error("processor is null");
+    return extraData->processor;
+}
+
 void LayerWriterBase::enableLayerImages() {
     using Algorithm = SliceAlgorithmInterfaceAbstract;
-    if (const auto& algorithm = extraData->processor->infoGenerator->algorithm) {
+    if (const auto& algorithm = processor()->infoGenerator->algorithm) {
         algorithm->objectType = Algorithm::PathType() | Algorithm::ImageType();
     }
 }
@@ -44,7 +49,7 @@ std::optional<PixelBox> LayerWriterBase::drawLayer(const std::shared_ptr<SingleS
     const auto size =
         static_cast<long long>(layer->platform->pixelWidth) * static_cast<long long>(layer->platform->pixelHeight);
     layer->image->setOutSide([size] { return size; }, [](int, int) {}, [pixels] { return pixels; }, stale);
-    if (!extraData->processor->layerDataGet(layer, SliceInfoCacheBase::DeserializationType::ImageRgb)) return {};
+    if (!processor()->layerDataGet(layer, SliceInfoCacheBase::DeserializationType::ImageRgb)) return {};
     return layer->image->litBox();
 }
 

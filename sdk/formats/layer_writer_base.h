@@ -9,6 +9,8 @@ class SingleSliceInfo;
 
 namespace qel {
 
+class ImmediatelySliceProcessor;
+
 /// What the formats share that write the layers of the request's slicing run. None of them reads.
 class LayerWriterBase : public FormatSerializerBase {
 public:
@@ -21,6 +23,9 @@ public:
 protected:
     /// Throws `std::runtime_error` without a request.
     LayerWriterBase(std::shared_ptr<SerializerBase> formatCodec, ExtraDataBase* request);
+
+    /// The request's slicing run. Throws `std::runtime_error` when the request has none.
+    const std::shared_ptr<ImmediatelySliceProcessor>& processor() const;
 
     /// Has the run's algorithm produce images as well as contours. Before the first layer is drawn.
     void enableLayerImages();

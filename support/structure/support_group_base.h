@@ -298,7 +298,8 @@ private:
     mutable std::unique_ptr<EndPointGrid> endPointGrid;  // made when first asked, and dropped by erasing and moving
 };
 
-/// The support group of `model`, made on first use.
+/// The support group of `model`, made on first use. Any thread may ask, also while others look the group up.
 SupportGroupBase& supportGroup(ModelBase& model);
-/// The support group of `model`, or null while it has none.
+/// The support group of `model`, or null while it has none; a group being made on another thread is seen whole or not
+/// at all.
 SupportGroupBase* findSupportGroup(const ModelBase* model);

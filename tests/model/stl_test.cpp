@@ -97,7 +97,10 @@ TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
 
 TEST_F(StlFile, ReadsOddButSoundFiles) {
     const std::string longLine(600'000, ' ');
+    std::string damagedFacetLine = textStl({kTriangle, kTriangle});
+    damagedFacetLine[damagedFacetLine.rfind("facet normal")] = '/';
     const std::tuple<const char*, std::string, kit::Triangles> cases[] = {
+        {"a facet line damaged", damagedFacetLine, {kTriangle, kTriangle}},
         {"no facets", kit::binaryStl({}), {}},
         {"NaN z", kit::binaryStl({{{{0, 0, NAN}, {INFINITY, 0, 0}, {0, 1, 0}}}, kTriangle}), {kTriangle}},
         {"unfinished triangle", "solid\n" + kCorners + "vertex 9 9 9\n", {kTriangle}},
@@ -109,7 +112,12 @@ TEST_F(StlFile, ReadsOddButSoundFiles) {
 }
 
 TEST_F(StlFile, RefusesBadData) {
+    std::string damagedCorner = textStl(kCube);
+    damagedCorner[damagedCorner.find("vertex", damagedCorner.find("vertex") + 1)] = '/';
     const std::pair<const char*, std::string> cases[] = {
+        {"a corner of a facet damaged", damagedCorner},
+        {"a facet of four corners", "solid\nfacet\n" + kCorners + "vertex 1 1 1\nendfacet\n"},
+        {"a facet cut short", "solid\nfacet\n" + kCorners + "endfacet\nfacet\nvertex 0 0 0\n"},
         {"negative count", withCount(kit::binaryStl(kCube), -1)},
         {"count too large", withCount(kit::binaryStl(kCube), INT32_MAX)},
         {"two numbers", "solid\n" + kCorners + "vertex 1 2\n3\n"},
@@ -124,6 +132,21 @@ TEST_F(StlFile, RefusesBadData) {
     ModelBase model;
     EXPECT_EQ(STLMeshLoad().load((folder / "missing.stl").c_str(), &model, nullptr, true), -10086);
     EXPECT_EQ(STLMeshLoad().load(folder.path().c_str(), &model, nullptr, true), kBadData);
+}
+
+TEST_F(StlFile, ABinaryFileNamedSolidThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {
+    const kit::Triangles torus = kit::torus({1, -2, 3}, 20, 5, 100);  // several blocks of text
+    const auto named = [&](const std::string& header) {
+        return kit::binaryStl(torus).replace(0, header.size(), header);
+    };
+    const std::string badCorner = named("solid\nvertex 1 2\n");
+    // A triangle as text in the header, and far beyond it, in the normal of a facet, a facet without corners.
+    std::string lateShortFacet = named("solid\nfacet\n" + kCorners + "endfacet\n");
+    lateShortFacet.replace(84 + 50 * (torus.size() - 10), 7, "\nfacet\n");
+
+    EXPECT_EQ(load(badCorner), loaded(torus));
+    EXPECT_EQ(load(lateShortFacet), loaded(torus));
+    EXPECT_EQ(load(badCorner + '\0').first, kBadData);
 }
 
 TEST_F(StlFile, AFailedSaveKeepsTheEarlierFile) {

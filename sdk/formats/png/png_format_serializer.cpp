@@ -54,15 +54,15 @@ std::shared_ptr<FormatSerializerBase> PngFormatSerializer::Create(ExtraDataBase*
 
 int PngFormatSerializer::serializer(std::shared_ptr<ProjectInfo>, const std::string&) {
     if (extraData->outPath.empty()) throw sdkError("no output folder");  // the layers would go to the root folder
-    const auto processor = extraData->processor;
+    const auto run = processor();
     FileSystem::CreateDir(extraData->outPath);
-    processor->beforeSave();
+    run->beforeSave();
     enableLayerImages();
-    writtenFiles.assign(processor->layerSize(), {});
+    writtenFiles.assign(run->layerSize(), {});
 
     LayerTasks tasks;
     for (std::size_t index = 0; index < writtenFiles.size(); ++index) {
-        tasks.unfinished.push_back(tasks.pool->submit(processor->trafficLimit, TaskPriority::Slicing,
+        tasks.unfinished.push_back(tasks.pool->submit(run->trafficLimit, TaskPriority::Slicing,
                                                       [this, index, &tasks] { return writeLayer(index, tasks); }));
     }
     awaitLayers(tasks);
@@ -71,7 +71,7 @@ int PngFormatSerializer::serializer(std::shared_ptr<ProjectInfo>, const std::str
 }
 
 bool PngFormatSerializer::writeLayer(std::size_t index, LayerTasks& tasks) {
-    const SliceLayerPtr layer = extraData->processor->layer(index);
+    const SliceLayerPtr layer = processor()->layer(index);
     if (!layer) return false;
 
     const auto canvas = tasks.canvases.borrow([&] { return std::make_unique<Canvas>(*layer->platform); }, [] {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "driver/shared_value.h"
@@ -46,15 +47,15 @@ bool textIsCutShort(std::istream& file) {
 }
 
 /// Hands the parser's blocks to the callbacks of one read. The parser lends its blocks read-only and a pushed buffer is
-/// writable, so each block goes through a buffer of our own that stays the codec's.
+/// writable, so each block goes through a buffer of our own that stays the codec's. While `holding`, the blocks gather
+/// in that buffer until `release`: the text of a file that may yet turn out to be binary.
 struct Forwarder {
     bool operator()(std::span<const FVector3D> corners, double fractionRead) {
-        if (!corners.empty()) {
+        if (holding) {
+            block.insert(block.end(), corners.begin(), corners.end());
+        } else if (!corners.empty()) {
             block.assign(corners.begin(), corners.end());
-            StlSerializer::DataInfo info;
-            info.size = block.size();
-            push(block.data(), &info);
-            foundTriangles = true;
+            pushBlock();
         }
         if (loadShared(interrupt)) return false;
         // A binary file that is tried as text first must not run the progress up.
@@ -62,9 +63,21 @@ struct Forwarder {
         return true;
     }
 
+    void release() {
+        if (std::exchange(holding, false) && !block.empty()) pushBlock();
+    }
+
+    void pushBlock() {
+        StlSerializer::DataInfo info;
+        info.size = block.size();
+        push(block.data(), &info);
+        foundTriangles = true;
+    }
+
     const SerializerBase::Push& push;
     const SerializerBase::Progress& progress;
     const bool& interrupt;
+    bool holding = false;
     bool foundTriangles = false;
     std::vector<FVector3D> block{};
 };
@@ -109,9 +122,16 @@ int StlSerializer::deserialization(const std::string& path, const bool& interrup
 }
 
 int StlSerializer::stlTextFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt) {
-    Forwarder forwarder{push, progress, interrupt};
+    // Binary files may begin with "solid" and hold "facet" too. Then their text yields no triangle, or fails to read
+    // while their length is just that of the facets they declare.
+    const bool mayBeBinary = stl::fitsBinaryForm(file);
+    Forwarder forwarder{push, progress, interrupt, /*holding=*/mayBeBinary};
     const auto outcome = stl::parseText(file, stl::MissingNumber::ReadsAsZero, std::ref(forwarder));
     if (outcome == stl::ParseResult::Stopped) return kCancelled;
+    if (outcome == stl::ParseResult::Malformed) {
+        return mayBeBinary ? stlBinaryFile(file, push, progress, interrupt) : kBadData;
+    }
+    forwarder.release();
     if (!forwarder.foundTriangles) return stlBinaryFile(file, push, progress, interrupt);
     return textIsCutShort(file) ? kBadData : 0;
 }

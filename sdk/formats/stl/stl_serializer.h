@@ -45,7 +45,8 @@ public:
     }
 
 private:
-    /// Reads the file as binary when no triangle is found in it.
+    /// A facet that does not hold three corners is bad data. Reads the file as binary when no triangle is found in it,
+    /// or when it fails as text and is just as long as a binary file of its facet count.
     static int stlTextFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
     static int stlBinaryFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
 };

@@ -33,7 +33,7 @@ int ZvdlpWriterBase::runCodec(const std::string& path, const std::shared_ptr<DRe
                                 [&](SerializerBase::DataInfo* item) { return dataSerializer(item, record); });
 }
 
-std::size_t ZvdlpWriterBase::layerCount() const { return extraData->processor->layerSize(); }
+std::size_t ZvdlpWriterBase::layerCount() const { return processor()->layerSize(); }
 
 float ZvdlpWriterBase::sumOverLayers(float bottom, float normal) const {
     float sum = 0;
@@ -44,7 +44,7 @@ float ZvdlpWriterBase::sumOverLayers(float bottom, float normal) const {
 }
 
 void ZvdlpWriterBase::applyMirror() {
-    const auto& algorithm = extraData->processor->infoGenerator->algorithm;
+    const auto& algorithm = processor()->infoGenerator->algorithm;
     if (extraData->settings.mirror && algorithm) algorithm->mirrorParams = {SliceMirrorTypeParam::MirrorX};
 }
 
@@ -85,7 +85,7 @@ void* ZvdlpWriterBase::previewItem(zvdlp::ItemInfo& item, const std::string& key
 
 void* ZvdlpWriterBase::layerItem(zvdlp::ItemInfo& item, Record& record, double share) {
     progress(static_cast<float>(share / static_cast<double>(std::max<std::size_t>(layerCount(), 1))));
-    const auto layer = extraData->processor->layer(item.index);
+    const auto layer = processor()->layer(item.index);
     if (!layer) return nullptr;
     item.width = static_cast<std::int32_t>(layer->platform->pixelWidth);
     item.height = static_cast<std::int32_t>(layer->platform->pixelHeight);
@@ -122,7 +122,7 @@ void ZvdlpWriterBase::reportResinAndSize(const DRecord& record) const {
     for (const auto& [layer, area] : record.layerAreas) areaSum += area;
     reportNumber("resin_consumption", price * (areaSum * extraData->settings.layerHeight));
 
-    const FVector3D& size = extraData->processor->modelSize;
+    const FVector3D& size = processor()->modelSize;
     reportNumber("slice_model_size_x", size.x);
     reportNumber("slice_model_size_y", size.y);
     reportNumber("slice_model_size_z", size.z);

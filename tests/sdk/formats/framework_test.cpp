@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "sdk/formats/format_manager.h"
+#include "sdk/formats/zvdlp/v3/zvdlp_serializer.h"
+#include "sdk/formats/zvdlp/v4/zvdlp_v4_serializer.h"
+#include "sdk/formats/zvdlp/zvdlp_writer_base.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/shared_pool.h"
 #include "tests/kit/temp_folder.h"
@@ -12,6 +15,7 @@ namespace {
 
 using kit::thrownText;
 using testing::ElementsAre;
+using State = qel::TaskBase::TaskState;
 
 struct FailingFormat : qel::FormatSerializerBase {
     explicit FailingFormat(qel::ExtraDataBase* request) : FormatSerializerBase(nullptr, request) {}
@@ -68,7 +72,6 @@ TEST_F(Framework, ProgressIsTheWeightedSumOverThreadsUntilACancel) {
 }
 
 TEST_F(Framework, ATaskFinishesOnlyWithResultZeroAndReportsItsResultOnce) {
-    using State = qel::TaskBase::TaskState;
     constexpr auto kPriority = qel::TaskPriority::Slicing;
     FailingFormat format(&request);
     EXPECT_EQ(thrownText([&] { format.deserializerToThreadPool(nullptr, "", kPriority); }),
@@ -79,6 +82,38 @@ TEST_F(Framework, ATaskFinishesOnlyWithResultZeroAndReportsItsResultOnce) {
     EXPECT_EQ(format.deserializerToThreadPool(nullptr, "", kPriority)->waitForEnd(), State::Interrupted);
     EXPECT_EQ(format.serializerToThreadPool(nullptr, "", kPriority)->waitForEnd(), State::Finished);
     EXPECT_THAT(format.results, ElementsAre(3, 0));
+}
+
+/// What a layer writer's pull of `type` throws.
+template <class Info>
+std::string pullText(qel::FormatSerializerBase& writer, typename Info::DataType type) {
+    Info item;
+    item.dataType = type;
+    return thrownText([&] { writer.dataSerializer(&item, std::make_shared<qel::ZvdlpWriterBase::DRecord>()); });
+}
+
+TEST_F(Framework, LayerWritersOfARequestWithoutSlicingSaySoAndWriteNothing) {
+    const kit::TempFolder folder;
+    request.outPath = folder / "png";
+    const kit::SharedPool pool(2);
+    for (const std::string suffix : {"zvdlp", "zvdlpv4", "png"}) {
+        SCOPED_TRACE(suffix);
+        const auto writer = qel::FormatManager::SerializerCreate(suffix)(&request);
+        const auto task = writer->serializerToThreadPool(nullptr, folder / suffix, qel::TaskPriority::Slicing);
+        EXPECT_EQ(task->waitForEnd(), State::Interrupted);
+        EXPECT_EQ(thrownText([&] { std::rethrow_exception(task->taskError()); }), "processor is null");
+    }
+    EXPECT_THAT(folder.entries(), testing::IsEmpty());
+
+    // Pulled on their own, the items that set the mirror and the images up fail alike.
+    using V3 = qel::ZvdlpSerializer::DataInfo;
+    using V4 = ZvdlpV4Serializer::DataInfo;
+    const auto version3 = qel::FormatManager::SerializerCreate("zvdlp")(&request);
+    const auto version4 = qel::FormatManager::SerializerCreate("zvdlpv4")(&request);
+    EXPECT_EQ(pullText<V3>(*version3, V3::FileHead1), "processor is null");
+    EXPECT_EQ(pullText<V3>(*version3, V3::TrafficLimit), "processor is null");
+    EXPECT_EQ(pullText<V4>(*version4, V4::InfoHead), "processor is null");
+    EXPECT_EQ(pullText<V4>(*version4, V4::TrafficLimit), "processor is null");
 }
 
 TEST_F(Framework, BadFilesAreSkippedOnRequestAndACancelBetweenFilesIsNoError) {

@@ -75,6 +75,10 @@ TEST_F(StlFormat, ReadsTextAndBinaryWhateverTheHeaderAndTheLocale) {
 
 TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
     const std::string binary = kit::binaryStl(kit::Triangles(10, kFace));
+    std::string damagedFace = kTextFace;
+    damagedFace[damagedFace.find("vertex 2.5")] = '/';
+    std::string fourCorners = kTextFace;
+    fourCorners.insert(fourCorners.find(" endloop"), "vertex 1 1 1\n");
     kit::Triangle withoutFiniteCorners = kFace;
     withoutFiniteCorners[1].y = -INFINITY;
     const std::pair<const char*, std::string> files[] = {
@@ -87,6 +91,8 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
         {"text without corners", "solid\nfacet\nendsolid\n"},
         {"no finite corners", kit::binaryStl({withoutFiniteCorners, withoutFiniteCorners})},
         {"text cut in a number", "solid\n" + kTextFace + kTextFace.substr(0, kTextFace.find(".5"))},
+        {"a corner of a facet damaged", "solid\n" + kTextFace + damagedFace + kTextFace + kTextFace + "endsolid\n"},
+        {"a facet of four corners", "solid\n" + kTextFace + fourCorners + kTextFace + "endsolid\n"},
     };
     for (const auto& [name, bytes] : files) {
         EXPECT_EQ(read(bytes), StlSerializer::kBadData) << name;
@@ -94,6 +100,19 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
     }
     EXPECT_THAT(kit::thrownText([&] { format->deserializer(project, folder.path()); }),
                 testing::StartsWith("file open failure : " + folder.path() + "\ncause : "));
+}
+
+TEST_F(StlFormat, ABinaryFileThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {
+    const kit::Triangles faces(6000, kFace);  // several blocks of text
+    std::string binary = kit::binaryStl(faces);
+    const std::string header = "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\nendfacet\n";  // in 80 bytes
+    binary.replace(0, header.size(), header);
+    // Far beyond the header, in the normal of a facet, a facet without corners.
+    binary.replace(84 + 50 * 5990, 7, "\nfacet\n");
+
+    ASSERT_EQ(read(binary), 0);
+    EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), faces);
+    EXPECT_EQ(read(binary + "x"), StlSerializer::kBadData);
 }
 
 TEST_F(StlFormat, ACancelledReadGivesNoModel) {

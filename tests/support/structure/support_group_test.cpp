@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -263,6 +264,41 @@ TEST_F(SupportGroup, RandomEditsAgreeWithPlainListsWhileAnotherThreadReads) {
         ASSERT_EQ(group.supportsList.size(), clusters.size());
         ASSERT_EQ(group.getAllSupport(false), all);
         for (const Support* element : all) ASSERT_EQ(element->topPnt.z, height);
+    }
+}
+
+TEST(SupportGroupCreation, LookUpsWhileOtherThreadsCreateSeeNothingOrTheWholeGroup) {
+    constexpr int kModels = 64;
+    constexpr int kCreators = 2, kFinders = 2;
+    std::vector<std::unique_ptr<ModelBase>> models(kModels);
+    for (auto& model : models) model = std::make_unique<ModelBase>();
+    std::array<std::array<const SupportGroupBase*, kModels>, kCreators> made{};
+
+    std::latch start(kCreators + kFinders);
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(kCreators + kFinders);
+        for (int creator = 0; creator < kCreators; ++creator) {
+            threads.emplace_back([&, creator] {
+                start.arrive_and_wait();
+                for (int i = 0; i < kModels; ++i) made[creator][i] = &supportGroup(*models[i]);
+            });
+        }
+        for (int finder = 0; finder < kFinders; ++finder) {
+            threads.emplace_back([&] {
+                start.arrive_and_wait();
+                for (int i = 0; i < kModels; ++i) {
+                    if (const SupportGroupBase* group = findSupportGroup(models[i].get())) {
+                        EXPECT_EQ(group->model, models[i].get());
+                        EXPECT_EQ(group->getSupNum(), 0);
+                    }
+                }
+            });
+        }
+    }
+    for (int i = 0; i < kModels; ++i) {
+        EXPECT_EQ(made[0][i], findSupportGroup(models[i].get()));
+        EXPECT_EQ(made[1][i], made[0][i]);
     }
 }
 

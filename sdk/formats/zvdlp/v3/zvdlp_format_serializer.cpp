@@ -65,7 +65,7 @@ ZvdlpFormatSerializer::ZvdlpFormatSerializer(std::shared_ptr<SerializerBase> for
     : ZvdlpWriterBase(std::move(formatCodec), request) {}
 
 int ZvdlpFormatSerializer::serializer(std::shared_ptr<ProjectInfo> /*project*/, const std::string& path) {
-    extraData->processor->beforeSave();
+    processor()->beforeSave();
     const auto record = std::make_shared<DRecord>();
     const int result = runCodec(path, record);
     reportResinAndSize(*record);
@@ -119,7 +119,7 @@ void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, cons
         case Info::TrafficLimit:
             reportLayerCount();
             enableLayerImages();
-            return new LimitObjectData{extraData->processor->trafficLimit};
+            return new LimitObjectData{processor()->trafficLimit};
         default:
             return nullptr;
     }

@@ -52,7 +52,7 @@ ZvdlpV4FormatSerializer::ZvdlpV4FormatSerializer(std::shared_ptr<SerializerBase>
     : ZvdlpWriterBase(std::move(formatCodec), request) {}
 
 int ZvdlpV4FormatSerializer::serializer(std::shared_ptr<ProjectInfo> /*project*/, const std::string& path) {
-    extraData->processor->beforeSave();
+    processor()->beforeSave();
     readPrintParameters();
     const auto record = std::make_shared<DRecord>();
     const int result = runCodec(path, record);
@@ -114,7 +114,7 @@ void* ZvdlpV4FormatSerializer::dataSerializer(SerializerBase::DataInfo* info, co
             return layerItem(item, *record, kLayersShare);
         case Info::TrafficLimit:
             enableLayerImages();
-            return new zvdlp::TaskLimit(extraData->processor->trafficLimit);
+            return new zvdlp::TaskLimit(processor()->trafficLimit);
         default:
             return nullptr;
     }
@@ -186,7 +186,7 @@ ZvdlpV4::Slicer_head ZvdlpV4FormatSerializer::slicerHead() const {
 }
 
 ZvdlpV4::Layer_Head ZvdlpV4FormatSerializer::layerHead(std::uint64_t index) const {
-    const auto layer = extraData->processor->layer(index);
+    const auto layer = processor()->layer(index);
     if (!layer) throw std::runtime_error("Illegal layer " + std::to_string(index));
     return {.topHeight = layer->parameter->topHeight,
             .exposureTime = parametersOf(index).exposureTime,
