@@ -1,6 +1,8 @@
 #include <QQuickItem>
+#include <chrono>
 
 #include "tests/app/window_driver.h"
+#include "tests/kit/processor_time.h"
 
 namespace {
 
@@ -8,6 +10,7 @@ const char* const kLanguages[] = {"en", "de", "es", "fr", "it", "nl",    "pl",  
                                   "tr", "ru", "ar", "ja", "ko", "zh_CN", "zh_TW"};
 
 using Languages = kit::WindowTest;
+using namespace std::chrono_literals;
 
 // Longer texts wrap where English does not, and a layout that learns of it while a binding asks for its size makes
 // Qt report a loop. The panel of the layout step is made anew in each language; the question stays open across the
@@ -25,6 +28,22 @@ TEST_F(Languages, TheLayoutStepAndAnOpenDialogTakeEveryLanguageWithoutAWarning) 
         screenshot(QString("layout_step_") + language);
         EXPECT_EQ(takeWarnings().join('\n'), QString());
         click("dialogCancel");
+    }
+}
+
+// A new language evaluates every binding again; nothing that one sets up may then keep the window drawing.
+TEST_F(Languages, TheWindowRestsAgainAfterASwitch) {
+    constexpr auto kSettling = 1s, kIdle = 3s;
+    constexpr double kMostBusyShare = 0.1;  // of one core; a window that draws on and on takes more than one
+    clickThrough({"fileMenu", "standardModel", "standardCube"});
+    for (const char* language : {"de", "ar", "en"}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        kit::runFor(kSettling);
+        const double before = kit::processorSeconds();
+        kit::runFor(kIdle);
+        const double busyShare = (kit::processorSeconds() - before) / std::chrono::duration<double>(kIdle).count();
+        EXPECT_LT(busyShare, kMostBusyShare);
     }
 }
 
