@@ -2130,17 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>تعذّر حفظ نقاط دعامات %1، لذا لن تُطبع دعاماته. ستعود عند رجوعك إلى خطوة الدعامات.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>تعذّر حفظ نقاط دعامات %1.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2802,6 +2791,17 @@
     <message>
         <source>At</source>
         <translation>الموضع</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>تعذّر حفظ نقاط دعامات %1، لذا لن تُطبع دعاماته. ستعود عند رجوعك إلى خطوة الدعامات.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>تعذّر حفظ نقاط دعامات %1.</translation>
     </message>
 </context>
 <context>

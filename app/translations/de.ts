@@ -2127,17 +2127,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden, seine Stützen werden daher nicht gedruckt. Sie kehren zurück, wenn Sie wieder zum Schritt Stützen gehen.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2799,6 +2788,17 @@
     <message>
         <source>At</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden, seine Stützen werden daher nicht gedruckt. Sie kehren zurück, wenn Sie wieder zum Schritt Stützen gehen.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -2126,17 +2126,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>The support points of %1 could not be saved.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2798,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>At</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>The support points of %1 could not be saved.</translation>
     </message>
 </context>
 <context>

@@ -2128,17 +2128,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>No se pudieron guardar los puntos de soporte de %1, así que sus soportes no se imprimirán. Volverán cuando regrese al paso de soportes.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>No se pudieron guardar los puntos de soporte de %1.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2800,6 +2789,17 @@
     <message>
         <source>At</source>
         <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>No se pudieron guardar los puntos de soporte de %1, así que sus soportes no se imprimirán. Volverán cuando regrese al paso de soportes.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>No se pudieron guardar los puntos de soporte de %1.</translation>
     </message>
 </context>
 <context>

@@ -2128,17 +2128,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés : ses supports ne seront pas imprimés. Ils reviendront quand vous retournerez à l&apos;étape des supports.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2800,6 +2789,17 @@
     <message>
         <source>At</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés : ses supports ne seront pas imprimés. Ils reviendront quand vous retournerez à l&apos;étape des supports.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -2129,17 +2129,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Impossibile salvare i punti di supporto di %1, quindi i suoi supporti non verranno stampati. Torneranno quando rientrerai nel passaggio dei supporti.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Impossibile salvare i punti di supporto di %1.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2801,6 +2790,17 @@
     <message>
         <source>At</source>
         <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Impossibile salvare i punti di supporto di %1, quindi i suoi supporti non verranno stampati. Torneranno quando rientrerai nel passaggio dei supporti.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Impossibile salvare i punti di supporto di %1.</translation>
     </message>
 </context>
 <context>

@@ -2130,17 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>De supportpunten van %1 konden niet worden opgeslagen, dus de supports worden niet geprint. Ze komen terug als je naar de stap Supports teruggaat.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>De supportpunten van %1 konden niet worden opgeslagen.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2802,6 +2791,17 @@
     <message>
         <source>At</source>
         <translation>Positie</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>De supportpunten van %1 konden niet worden opgeslagen, dus de supports worden niet geprint. Ze komen terug als je naar de stap Supports teruggaat.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>De supportpunten van %1 konden niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -2130,17 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Nie można zapisać punktów podpór modelu %1, więc jego podpory nie zostaną wydrukowane. Wrócą po powrocie do kroku podpór.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Nie można zapisać punktów podpór modelu %1.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2802,6 +2791,17 @@
     <message>
         <source>At</source>
         <translation>Położenie</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Nie można zapisać punktów podpór modelu %1, więc jego podpory nie zostaną wydrukowane. Wrócą po powrocie do kroku podpór.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Nie można zapisać punktów podpór modelu %1.</translation>
     </message>
 </context>
 <context>

@@ -2130,17 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Не удалось сохранить точки поддержек модели %1, поэтому её поддержки не будут напечатаны. Они вернутся, когда вы вернётесь к шагу поддержек.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Не удалось сохранить точки поддержек модели %1.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2802,6 +2791,17 @@
     <message>
         <source>At</source>
         <translation>Положение</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Не удалось сохранить точки поддержек модели %1, поэтому её поддержки не будут напечатаны. Они вернутся, когда вы вернётесь к шагу поддержек.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Не удалось сохранить точки поддержек модели %1.</translation>
     </message>
 </context>
 <context>

@@ -2130,17 +2130,6 @@
     </message>
 </context>
 <context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1 modelinin destek noktaları kaydedilemedi; bu yüzden destekleri basılmayacak. Destek adımına döndüğünüzde geri gelirler.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>%1 modelinin destek noktaları kaydedilemedi.</translation>
-    </message>
-</context>
-<context>
     <name>ToolHint</name>
     <message>
         <source>Mirror along</source>
@@ -2802,6 +2791,17 @@
     <message>
         <source>At</source>
         <translation>Konum</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi; bu yüzden destekleri basılmayacak. Destek adımına döndüğünüzde geri gelirler.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi.</translation>
     </message>
 </context>
 <context>

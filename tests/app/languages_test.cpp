@@ -1,8 +1,15 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QQuickItem>
+#include <QXmlStreamReader>
 #include <chrono>
+#include <set>
+#include <utility>
 
 #include "tests/app/window_driver.h"
 #include "tests/kit/processor_time.h"
+#include "tests/kit/temp_folder.h"
 
 namespace {
 
@@ -11,6 +18,64 @@ const char* const kLanguages[] = {"en", "de", "es", "fr", "it", "nl",    "pl",  
 
 using Languages = kit::WindowTest;
 using namespace std::chrono_literals;
+
+/// Context and source text: what the code asks a translation for.
+using Message = std::pair<QString, QString>;
+
+struct Sheet {
+    std::set<Message> messages;
+    QStringList untranslated;
+};
+
+Sheet readSheet(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("Cannot read " + path.toStdString());
+    Sheet sheet;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+        if (xml.name() == QLatin1String("source")) sheet.messages.emplace(context, source = xml.readElementText());
+        if (xml.name() == QLatin1String("translation") &&
+            (xml.attributes().value("type") == QLatin1String("unfinished") || xml.readElementText().isEmpty()))
+            sheet.untranslated << context + ": " + source;
+    }
+    if (xml.hasError()) throw std::runtime_error(path.toStdString() + ": " + xml.errorString().toStdString());
+    return sheet;
+}
+
+/// What is in `a` and not in `b`, one line each.
+QString missing(const std::set<Message>& a, const std::set<Message>& b) {
+    QStringList lines;
+    for (const Message& message : a)
+        if (!b.contains(message)) lines << message.first + ": " + message.second;
+    return lines.join('\n');
+}
+
+// The code asks for a text under the context of its class, namespace included, or of its QML file; a sheet that
+// files it under another leaves it in English.
+TEST(LanguageSheets, HoldEveryTextOfTheCodeUnderItsContext) {
+    const kit::TempFolder folder;
+    const QString extracted = QString::fromStdString(folder / "asked.ts");
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(VESTA_SOURCE_DIR);
+    lupdate.start(VESTA_LUPDATE, {"-locations", "none", "-I", ".", "app", "host", "plugins", "-ts", extracted});
+    ASSERT_TRUE(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0) << lupdate.readAllStandardError().data();
+    const std::set<Message> asked = readSheet(extracted).messages;
+    ASSERT_GT(asked.size(), 100u);
+
+    const QDir sheets(VESTA_SOURCE_DIR "/app/translations");
+    const QStringList names = sheets.entryList({"*.ts"});
+    EXPECT_EQ(names.size(), 15);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const Sheet sheet = readSheet(sheets.filePath(name));
+        EXPECT_EQ(missing(asked, sheet.messages), QString()) << "asked for and not in the sheet";
+        EXPECT_EQ(missing(sheet.messages, asked), QString()) << "in the sheet and asked for by nobody";
+        EXPECT_EQ(sheet.untranslated.join('\n'), QString());
+    }
+}
 
 // Longer texts wrap where English does not, and a layout that learns of it while a binding asks for its size makes
 // Qt report a loop. The panel of the layout step is made anew in each language; the question stays open across the
