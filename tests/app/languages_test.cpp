@@ -1,9 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QMetaProperty>
 #include <QProcess>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <chrono>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -109,6 +113,113 @@ TEST_F(Languages, TheWindowRestsAgainAfterASwitch) {
         kit::runFor(kIdle);
         const double busyShare = (kit::processorSeconds() - before) / std::chrono::duration<double>(kIdle).count();
         EXPECT_LT(busyShare, kMostBusyShare);
+    }
+}
+
+/// The text properties of the item and all below it, shown or not, as "names/Type.property = text". A closed popup is
+/// not below any item, and takes the window's ways when it opens. Types lose the numbers that QML gives them anew in
+/// each run.
+void addTexts(const QQuickItem& item, const QString& place, QStringList& texts) {
+    static const QRegularExpression runNumber("_QML(TYPE)?_\\d+");
+    const QString here = item.objectName().isEmpty() ? place : place + item.objectName() + '/';
+    const QMetaObject* type = item.metaObject();
+    for (int i = 0; i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        if (property.userType() != QMetaType::QString || property.name() == QByteArray("objectName")) continue;
+        const QString text = property.read(&item).toString();
+        if (!text.isEmpty())
+            texts << here + QString(type->className()).remove(runNumber) + '.' + property.name() + " = " + text;
+    }
+    for (const QQuickItem* child : item.childItems()) addTexts(*child, here, texts);
+}
+
+QStringList textsOf(QQuickWindow& window) {
+    QStringList texts;
+    addTexts(*window.contentItem(), {}, texts);
+    texts.sort();
+    return texts;
+}
+
+/// The lines of `a` that `b` lacks, and then those of `b` that `a` lacks.
+QString differences(const QStringList& a, const QStringList& b) {
+    QStringList lines;
+    for (const QString& line : a)
+        if (!b.contains(line)) lines << "- " + line;
+    for (const QString& line : b)
+        if (!a.contains(line)) lines << "+ " + line;
+    return lines.join('\n');
+}
+
+// Whatever code puts together or sets once must follow the language as the texts of the sheets do: after a switch
+// the window reads as one that started in the language, and after a switch back as before.
+TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
+    const auto addCube = [this] { clickThrough({"fileMenu", "standardModel", "standardCube"}); };
+    const struct {
+        const char *name, *language;
+        std::function<void()> reach;
+    } places[] = {
+        {"two models chosen", "de",
+         [&] {
+             addCube();
+             addCube();
+             press(Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"a tool with a hint", "ar",
+         [&] {
+             addCube();
+             click("tool_lay-flat");
+         }},
+        {"a tool's choice", "de",
+         [&] {
+             addCube();
+             click("tool_hollow");
+             choose("hollowInfill", 1);
+         }},
+        {"the parameter dialog", "ja",
+         [&] {
+             addCube();
+             clickThrough({"next", "moreParameters"});
+         }},
+        {"the support step", "fr",
+         [&] {
+             addCube();
+             clickThrough({"step2", "supportEdit"});
+         }},
+        {"the layout step", "ru",
+         [&] {
+             addCube();
+             click("step3");
+         }},
+        {"the export step", "zh_CN",
+         [&] {
+             addCube();
+             click("step4");
+         }},
+        {"the shortcuts", "pl",
+         [&] {
+             clickThrough({"moreMenu", "helpMenu", "preferences", "shortcutGroup4"});
+         }},
+    };
+    // Tool tips come and go with the pointer, which rests where none is.
+    const auto texts = [this] {
+        const QQuickItem* view = item("gLQuickItem");
+        hoverAt(view->mapToScene({view->width() / 2, view->height() * 0.8}).toPoint());
+        return textsOf(window());
+    };
+    for (const auto& [name, language, reach] : places) {
+        SCOPED_TRACE(name);
+        reach();
+        const QStringList english = texts();
+        speak(language);
+        const QStringList switched = texts();
+        speak("en");
+        EXPECT_EQ(differences(english, texts()), QString()) << "back in English";
+        speak(language);
+        restart();
+        reach();
+        EXPECT_EQ(differences(texts(), switched), QString()) << "started in " << language << " or switched";
+        speak("en");
+        restart();
     }
 }
 
