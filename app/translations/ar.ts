@@ -1525,10 +1525,6 @@
         <translation>مشروع جديد</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>فتح مشروع</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>حفظ المشروع</translation>
     </message>

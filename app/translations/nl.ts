@@ -1525,10 +1525,6 @@
         <translation>Nieuw project</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Project openen</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Project opslaan</translation>
     </message>

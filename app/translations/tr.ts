@@ -1525,10 +1525,6 @@
         <translation>Yeni proje</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Proje aç</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Projeyi kaydet</translation>
     </message>
