@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMetaProperty>
 #include <QProcess>
 #include <QQuickItem>
@@ -219,6 +220,55 @@ TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
         reach();
         EXPECT_EQ(differences(texts(), switched), QString()) << "started in " << language << " or switched";
         speak("en");
+        restart();
+    }
+}
+
+/// The shown texts below the item that wrap, and yet hold a word wider than their lines, which must then be split or
+/// stick out. Words end at white space, as in the languages of Europe.
+void addSplitWords(const QQuickItem& item, QStringList& found) {
+    if (!item.isVisible() || item.opacity() == 0) return;
+    if (item.inherits("QQuickText") && item.property("wrapMode").toInt() != 0) {
+        const QFontMetricsF metrics(item.property("font").value<QFont>());
+        const qreal line =
+            item.width() - item.property("leftPadding").toReal() - item.property("rightPadding").toReal();
+        const QString text = item.property("text").toString();
+        for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > line + 0.5)
+                found << QString("\"%1\" in \"%2\", %3 px wide").arg(word, text).arg(line);
+        }
+    }
+    for (const QQuickItem* child : item.childItems()) addSplitWords(*child, found);
+}
+
+// The languages with the longest texts: a label wraps between words, or is elided when one does not fit.
+TEST_F(Languages, NoLabelOfTheNarrowPanelsSplitsAWord) {
+    const auto splitWords = [this] {
+        QStringList found;
+        addSplitWords(*window().contentItem(), found);
+        return found.join('\n');
+    };
+    for (const char* language : {"ru", "fr", "de", "es", "pt"}) {
+        SCOPED_TRACE(language);
+        speak(language);
+        clickThrough({"fileMenu", "standardModel", "standardCube"});
+        EXPECT_EQ(splitWords(), QString()) << "beside the scene";
+        for (const char* tool : {"tool_move", "tool_rotate", "tool_scale", "tool_clone", "tool_layout", "tool_hole",
+                                 "tool_hollow", "tool_split", "tool_lettering", "tool_honeycomb"}) {
+            click(tool);
+            EXPECT_EQ(splitWords(), QString()) << tool;
+            click("panelClose");
+        }
+        clickThrough({"step2", "supportEdit"});
+        for (int tab = 0; tab < 4; ++tab) {
+            click("supportTab" + QString::number(tab));
+            EXPECT_EQ(splitWords(), QString()) << "support tab " << tab;
+        }
+        click("step3");
+        EXPECT_EQ(splitWords(), QString()) << "layout step";
+        click("step4");
+        EXPECT_EQ(splitWords(), QString()) << "export step";
+        screenshot(QString("export_step_") + language);
         restart();
     }
 }
