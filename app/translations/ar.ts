@@ -1525,10 +1525,6 @@
         <translation>مشروع جديد</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>فتح مشروع</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>حفظ المشروع</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>إنهاء</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>تعذّر حفظ نقاط دعامات %1، لذا لن تُطبع دعاماته. ستعود عند رجوعك إلى خطوة الدعامات.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>تعذّر حفظ نقاط دعامات %1.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>الموضع</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>تعذّر حفظ نقاط دعامات %1، لذا لن تُطبع دعاماته. ستعود عند رجوعك إلى خطوة الدعامات.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>تعذّر حفظ نقاط دعامات %1.</translation>
     </message>
 </context>
 <context>

@@ -1522,10 +1522,6 @@
         <translation>Neues Projekt</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>
@@ -2124,17 +2120,6 @@
     <message>
         <source>Completed</source>
         <translation>Fertig</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden, seine Stützen werden daher nicht gedruckt. Sie kehren zurück, wenn Sie wieder zum Schritt Stützen gehen.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2784,17 @@
     <message>
         <source>At</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden, seine Stützen werden daher nicht gedruckt. Sie kehren zurück, wenn Sie wieder zum Schritt Stützen gehen.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Die Stützpunkte von %1 konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -1521,10 +1521,6 @@
         <translation>New Project</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Open Project</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
@@ -2123,17 +2119,6 @@
     <message>
         <source>Completed</source>
         <translation>Completed</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>The support points of %1 could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -2798,6 +2783,17 @@
     <message>
         <source>At</source>
         <translation>At</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>The support points of %1 could not be saved.</translation>
     </message>
 </context>
 <context>

@@ -1523,10 +1523,6 @@
         <translation>Nuevo proyecto</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Abrir proyecto</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Guardar proyecto</translation>
     </message>
@@ -2125,17 +2121,6 @@
     <message>
         <source>Completed</source>
         <translation>Listo</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>No se pudieron guardar los puntos de soporte de %1, así que sus soportes no se imprimirán. Volverán cuando regrese al paso de soportes.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>No se pudieron guardar los puntos de soporte de %1.</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2785,17 @@
     <message>
         <source>At</source>
         <translation>Posición</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>No se pudieron guardar los puntos de soporte de %1, así que sus soportes no se imprimirán. Volverán cuando regrese al paso de soportes.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>No se pudieron guardar los puntos de soporte de %1.</translation>
     </message>
 </context>
 <context>

@@ -1523,10 +1523,6 @@
         <translation>Nouveau projet</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Ouvrir un projet</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Enregistrer le projet</translation>
     </message>
@@ -2125,17 +2121,6 @@
     <message>
         <source>Completed</source>
         <translation>Terminé</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés : ses supports ne seront pas imprimés. Ils reviendront quand vous retournerez à l&apos;étape des supports.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -2800,6 +2785,17 @@
     <message>
         <source>At</source>
         <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés : ses supports ne seront pas imprimés. Ils reviendront quand vous retournerez à l&apos;étape des supports.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Les points de support de %1 n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>

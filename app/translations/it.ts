@@ -1524,10 +1524,6 @@
         <translation>Nuovo progetto</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Apri progetto</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Salva progetto</translation>
     </message>
@@ -2126,17 +2122,6 @@
     <message>
         <source>Completed</source>
         <translation>Fatto</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Impossibile salvare i punti di supporto di %1, quindi i suoi supporti non verranno stampati. Torneranno quando rientrerai nel passaggio dei supporti.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Impossibile salvare i punti di supporto di %1.</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +2786,17 @@
     <message>
         <source>At</source>
         <translation>Posizione</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Impossibile salvare i punti di supporto di %1, quindi i suoi supporti non verranno stampati. Torneranno quando rientrerai nel passaggio dei supporti.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Impossibile salvare i punti di supporto di %1.</translation>
     </message>
 </context>
 <context>

@@ -1525,10 +1525,6 @@
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>プロジェクトを開く</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>完了</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1 のサポートポイントを保存できなかったため、そのサポートはプリントされません。サポートの手順に戻ると元に戻ります。</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>%1 のサポートポイントを保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 のサポートポイントを保存できなかったため、そのサポートはプリントされません。サポートの手順に戻ると元に戻ります。</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>%1 のサポートポイントを保存できませんでした。</translation>
     </message>
 </context>
 <context>

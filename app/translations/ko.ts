@@ -1525,10 +1525,6 @@
         <translation>새 프로젝트</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>프로젝트 열기</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>프로젝트 저장</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>완료</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1의 서포트 지점을 저장할 수 없어 해당 서포트는 출력되지 않습니다. 서포트 단계로 돌아가면 다시 나타납니다.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>%1의 서포트 지점을 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>위치</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1의 서포트 지점을 저장할 수 없어 해당 서포트는 출력되지 않습니다. 서포트 단계로 돌아가면 다시 나타납니다.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>%1의 서포트 지점을 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>

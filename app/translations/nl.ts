@@ -1525,10 +1525,6 @@
         <translation>Nieuw project</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Project openen</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Project opslaan</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>Klaar</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>De supportpunten van %1 konden niet worden opgeslagen, dus de supports worden niet geprint. Ze komen terug als je naar de stap Supports teruggaat.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>De supportpunten van %1 konden niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>Positie</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>De supportpunten van %1 konden niet worden opgeslagen, dus de supports worden niet geprint. Ze komen terug als je naar de stap Supports teruggaat.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>De supportpunten van %1 konden niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>

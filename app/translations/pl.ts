@@ -1525,10 +1525,6 @@
         <translation>Nowy projekt</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Otwórz projekt</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Zapisz projekt</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>Gotowe</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Nie można zapisać punktów podpór modelu %1, więc jego podpory nie zostaną wydrukowane. Wrócą po powrocie do kroku podpór.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Nie można zapisać punktów podpór modelu %1.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>Położenie</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Nie można zapisać punktów podpór modelu %1, więc jego podpory nie zostaną wydrukowane. Wrócą po powrocie do kroku podpór.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Nie można zapisać punktów podpór modelu %1.</translation>
     </message>
 </context>
 <context>

@@ -1525,10 +1525,6 @@
         <translation>Novo projeto</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Abrir projeto</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Salvar projeto</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>Concluir</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Não foi possível salvar os pontos de suporte de %1; por isso, seus suportes não serão impressos. Eles voltam quando você retornar à etapa de suportes.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Não foi possível salvar os pontos de suporte de %1.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>Posição</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Não foi possível salvar os pontos de suporte de %1; por isso, seus suportes não serão impressos. Eles voltam quando você retornar à etapa de suportes.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Não foi possível salvar os pontos de suporte de %1.</translation>
     </message>
 </context>
 <context>

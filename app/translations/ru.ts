@@ -1525,10 +1525,6 @@
         <translation>Новый проект</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Открыть проект</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Сохранить проект</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>Готово</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>Не удалось сохранить точки поддержек модели %1, поэтому её поддержки не будут напечатаны. Они вернутся, когда вы вернётесь к шагу поддержек.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>Не удалось сохранить точки поддержек модели %1.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>Положение</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>Не удалось сохранить точки поддержек модели %1, поэтому её поддержки не будут напечатаны. Они вернутся, когда вы вернётесь к шагу поддержек.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>Не удалось сохранить точки поддержек модели %1.</translation>
     </message>
 </context>
 <context>

@@ -1525,10 +1525,6 @@
         <translation>Yeni proje</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>Proje aç</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>Projeyi kaydet</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>Tamamla</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1 modelinin destek noktaları kaydedilemedi; bu yüzden destekleri basılmayacak. Destek adımına döndüğünüzde geri gelirler.</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>%1 modelinin destek noktaları kaydedilemedi.</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>Konum</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi; bu yüzden destekleri basılmayacak. Destek adımına döndüğünüzde geri gelirler.</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>%1 modelinin destek noktaları kaydedilemedi.</translation>
     </message>
 </context>
 <context>

@@ -1525,10 +1525,6 @@
         <translation>新建项目</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>打开项目</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1 的支撑点无法保存，因此其支撑不会被打印。返回支撑步骤后支撑会恢复。</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>无法保存 %1 的支撑点。</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 的支撑点无法保存，因此其支撑不会被打印。返回支撑步骤后支撑会恢复。</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>无法保存 %1 的支撑点。</translation>
     </message>
 </context>
 <context>

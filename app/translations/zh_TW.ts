@@ -1525,10 +1525,6 @@
         <translation>新增專案</translation>
     </message>
     <message>
-        <source>Open Project</source>
-        <translation>開啟專案</translation>
-    </message>
-    <message>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>
@@ -2127,17 +2123,6 @@
     <message>
         <source>Completed</source>
         <translation>完成</translation>
-    </message>
-</context>
-<context>
-    <name>SupportWorkFlow</name>
-    <message>
-        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
-        <translation>%1 的支撐點無法儲存，因此其支撐不會被列印。返回支撐步驟後支撐會恢復。</translation>
-    </message>
-    <message>
-        <source>The support points of %1 could not be saved.</source>
-        <translation>無法儲存 %1 的支撐點。</translation>
     </message>
 </context>
 <context>
@@ -2802,6 +2787,17 @@
     <message>
         <source>At</source>
         <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>supportbay::SupportWorkFlow</name>
+    <message>
+        <source>The support points of %1 could not be saved, so its supports will not be printed. They come back when you return to the support step.</source>
+        <translation>%1 的支撐點無法儲存，因此其支撐不會被列印。返回支撐步驟後支撐會恢復。</translation>
+    </message>
+    <message>
+        <source>The support points of %1 could not be saved.</source>
+        <translation>無法儲存 %1 的支撐點。</translation>
     </message>
 </context>
 <context>

@@ -11,12 +11,17 @@ constexpr int kFramesPerChange = 8;  // a new mesh or shader takes Qt 3D several
 }  // namespace
 
 void FramePacer::setScene(QQuickItem* scene) {
+    // A new language evaluates every binding again, this one included: watching twice would count each frame twice.
+    if (scene == m_scene) return;
+    if (m_scene) disconnect(m_scene, nullptr, this, nullptr);
     m_scene = scene;
-    connect(scene, &QQuickItem::windowChanged, this, &FramePacer::watch);
-    watch(scene->window());
+    if (scene) connect(scene, &QQuickItem::windowChanged, this, &FramePacer::watch);
+    watch(scene ? scene->window() : nullptr);
 }
 
 void FramePacer::watch(QQuickWindow* window) {
+    if (m_window) disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
     if (!window) return;
     connect(window, &QQuickWindow::afterSynchronizing, this, &FramePacer::endFrame, Qt::QueuedConnection);
     connect(window, &QQuickWindow::sceneGraphInitialized, this, &FramePacer::wake);

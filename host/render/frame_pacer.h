@@ -16,6 +16,7 @@ public:
     using QObject::QObject;
 
     QQuickItem* scene() const { return m_scene; }
+    /// Follows the frames of the scene's window, whichever it is in. Setting the same scene again changes nothing.
     void setScene(QQuickItem* scene);
     Q_INVOKABLE void wake();
 
@@ -28,6 +29,7 @@ private:
     void markAhead();
 
     QPointer<QQuickItem> m_scene;
+    QPointer<QQuickWindow> m_window;  // the one whose frames are counted
     int m_framesLeft = 0;
     bool m_marked = false;
 };

@@ -3,12 +3,14 @@
 #include "host/scene/layer_range.h"
 #include "host/scene/model_selector.h"
 #include "host/scene/space_manager.h"
+#include "host/settings/translator.h"
 
 namespace orbit_kernel {
 
 InfoProvider::InfoProvider() {
     connect(&SpaceManager::instance(), &SpaceManager::sceneChanged, this, &InfoProvider::infoChanged);
     connect(&ModelSelector::instance(), &ModelSelector::selectionChanged, this, &InfoProvider::infoChanged);
+    connect(&Translator::instance(), &Translator::languageChanged, this, &InfoProvider::infoChanged);  // "%1 models"
 }
 
 QVector3D InfoProvider::size() const {

@@ -5,7 +5,8 @@
 
 namespace orbit_kernel {
 
-/// "Command.InfoProvider": the figures of the information box. What does not apply is negative or empty.
+/// "Command.InfoProvider": the figures of the information box. What does not apply is negative or empty. They are
+/// announced as changed with the scene, the selection and the language.
 class InfoProvider : public QObject {
     Q_OBJECT
     /// Of the selection, in mm.

@@ -6,6 +6,7 @@
 
 #include "host/kernel/app_main.h"
 #include "host/kernel/object_registry.h"
+#include "host/scene/space_manager.h"
 #include "host/settings/build_info.h"
 #include "host/settings/preferences.h"
 #include "host/ui/kernel_ui.h"
@@ -124,6 +125,30 @@ TEST_F(Dialogs, TheSharedDialogsCallBack) {
     EXPECT_LT(item("namingDialog")->height(), 230);
     click("dialogAccept");
     EXPECT_EQ(takeCalls(receiver), "onCancel() onRenameAccpet(New) onAddAccpet(Resin,0.06)");
+}
+
+// A key does one thing, and the list says which: Ctrl + O is "Open", for any file; "Open Project" has no key.
+TEST_F(Dialogs, TheShortcutListNamesEachKeyForWhatItDoes) {
+    constexpr int kGroups = 5;
+    clickThrough({"moreMenu", "helpMenu", "preferences"});
+    QMap<QString, QStringList> commandsOfKeys;
+    for (int group = 0; group < kGroups; ++group) {
+        click("shortcutGroup" + QString::number(group));
+        for (int row = 0; isShown("shortcutKeys" + QString::number(row)); ++row)
+            commandsOfKeys[textOf("shortcutKeys" + QString::number(row))]
+                << textOf("shortcutName" + QString::number(row));
+    }
+    EXPECT_GT(commandsOfKeys.size(), 40);
+    for (auto entry = commandsOfKeys.cbegin(); entry != commandsOfKeys.cend(); ++entry)
+        EXPECT_EQ(entry.value().size(), 1)
+            << entry.key().toStdString() << ": " << entry.value().join(", ").toStdString();
+    EXPECT_EQ(commandsOfKeys.value("Ctrl + O"), QStringList{"Open File"});
+
+    click("dialogClose");
+    press(Qt::Key_O, Qt::ControlModifier);
+    chooseFile(stlFile("cube.stl", kit::box({0, 0, 0}, {20, 20, 20})));
+    waitForJobs();
+    EXPECT_EQ(modelns().size(), 1);
 }
 
 TEST_F(Dialogs, PreferencesKeepAFolderWithOddCharactersAndTheLanguage) {

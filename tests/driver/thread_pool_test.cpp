@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <latch>
 
 #include "driver/exception_base.h"
 #include "driver/parallel_for.h"
+#include "tests/kit/processor_time.h"
 #include "tests/kit/shared_pool.h"
 
 namespace qel {
@@ -103,13 +102,6 @@ TEST(ThreadPool, TasksThatWaitForTheirTurnFinishUnderALimit) {
     EXPECT_EQ(turn, kTasks);
 }
 
-double processorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 TEST(ThreadPool, ThreadsThatWaitSleep) {
     // Idle pool threads, a task that its limit defers, and three kinds of waiter for it: none may spin.
     const auto pool = ThreadPoolByStd::Create(nullptr, 4);
@@ -121,9 +113,9 @@ TEST(ThreadPool, ThreadsThatWaitSleep) {
     std::thread forTheFuture([&] { ended.wait(); });
     std::thread forThePool([&] { pool->waitForDone(); });
 
-    const double before = processorSeconds();
+    const double before = kit::processorSeconds();
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const double used = processorSeconds() - before;
+    const double used = kit::processorSeconds() - before;
     admit = true;
     for (std::thread* waiter : {&forTheTask, &forTheFuture, &forThePool}) waiter->join();
 

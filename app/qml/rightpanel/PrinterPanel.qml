@@ -151,10 +151,9 @@ ColumnLayout {
                 value: panel.supports.visSupports[panel.supports.curSupportType] || "------"
             }
         }
-        BasicLabel {
+        WrappedLabel {
             objectName: "noProfile"
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             text: qsTr("No parameter configuration is selected")
             color: Constants.faintText
         }

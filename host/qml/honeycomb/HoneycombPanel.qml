@@ -43,7 +43,7 @@ ToolPanel {
         BasicComboBox {
             objectName: "honeycombShape"
             model: [qsTr("Hexagonal"), qsTr("Square")]
-            currentIndex: tool.square ? 1 : 0
+            currentIndex: (model, tool.square ? 1 : 0)
             onActivated: tool.square = index === 1
         }
     }

@@ -9,7 +9,6 @@ ColumnLayout {
     readonly property var groups: [
         { name: qsTr("File"), entries: [
             [qsTr("New Project"), KeyNames.shown("Ctrl+N", true)],
-            [qsTr("Open Project"), KeyNames.shown("Ctrl+O", true)],
             [qsTr("Save Project"), qsTr("Ctrl + Shlft + S")],
             [qsTr("Open File"), KeyNames.shown("Ctrl+O", true)],
             [qsTr("Save Model"), KeyNames.shown("Ctrl+S", true)],
@@ -90,7 +89,7 @@ ColumnLayout {
             width: ListView.view.width - Constants.margin
             height: Constants.px(34)
 
-            BasicLabel { anchors { fill: parent; rightMargin: keyCap.width } text: modelData[0] }
+            BasicLabel { objectName: "shortcutName" + index; anchors { fill: parent; rightMargin: keyCap.width } text: modelData[0] }
             Rectangle {
                 id: keyCap
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -15,7 +15,7 @@ FormRow {
     BasicComboBox {
         id: box
         objectName: row.key
-        currentIndex: row.para ? Number(row.para[row.key]) : 0
+        currentIndex: (model, row.para ? Number(row.para[row.key]) : 0)
         onActivated: {
             if (row.para)
                 row.para[row.key] = index

@@ -27,5 +27,5 @@ T.CheckBox {
 
         Icon { anchors.centerIn: parent; visible: box.checked; name: "check"; size: Constants.px(14); color: Constants.textOnAccent }
     }
-    contentItem: BasicLabel { text: box.text; wrapMode: Text.Wrap }
+    contentItem: WrappedLabel { text: box.text }
 }

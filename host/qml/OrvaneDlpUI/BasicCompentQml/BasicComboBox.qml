@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import OrvaneDlpUI 1.0
 
-// Bind `currentIndex`, and write back in `onActivated`.
+// Bind `currentIndex`, and write back in `onActivated`. A list of other texts, as a new language makes, puts the
+// choice back to the first: a binding that reads `model` too, as in `(model, tool.choice)`, then sets it again.
 T.ComboBox {
     id: box
 

@@ -24,7 +24,7 @@ T.Button {
     contentItem: BasicLabel {
         text: tab.text
         font: Constants.strongFont
-        wrapMode: height >= 2.5 * font.pixelSize ? Text.Wrap : Text.NoWrap
+        wrapMode: height >= 2.5 * font.pixelSize ? Text.WordWrap : Text.NoWrap
         horizontalAlignment: tab.alignment
         color: tab.ink
     }

@@ -10,11 +10,10 @@ RowLayout {
     Layout.fillWidth: true
     spacing: Constants.gap
 
-    BasicLabel {
+    WrappedLabel {
         id: caption
         Layout.fillWidth: true
-        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), Constants.px(90))
-        wrapMode: Text.Wrap
+        Layout.minimumWidth: Math.max(Math.min(Math.ceil(implicitWidth), Constants.px(90)), Math.min(longestWord, roomForAWord))
         color: Constants.dimText
     }
 }

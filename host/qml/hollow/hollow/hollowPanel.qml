@@ -43,7 +43,7 @@ ToolPanel {
         BasicComboBox {
             objectName: "hollowInfill"
             model: [qsTr("None"), qsTr("Cross pillars")]
-            currentIndex: tool.infill
+            currentIndex: (model, tool.infill)
             onActivated: tool.infill = index
         }
     }

@@ -26,7 +26,7 @@ ToolPanel {
         BasicComboBox {
             objectName: "letterStyle"
             model: [qsTr("Raised"), qsTr("Sunk")]
-            currentIndex: tool.raised ? 0 : 1
+            currentIndex: (model, tool.raised ? 0 : 1)
             onActivated: tool.raised = index === 0
         }
     }
