@@ -115,6 +115,11 @@ public:
     void processIsolatedSlims_(Mains& mains, Auxes& auxes);
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
+    /// For each point that is still unhandled, a tip that leans away from what blocks its column: to a column on the
+    /// platform beside it, or else to one standing on the model.
+    void genLeaningSups(Mains& mains, Auxes& auxes);
+    void genLeaningToGround(Mains& mains, Auxes& auxes);
+    void genLeaningOnModel(Mains& mains, Auxes& auxes);
 
     // Ladders: zig-zags of 45-degree rungs between two vertical columns. Rungs that meet the model are left out.
 
