@@ -255,11 +255,13 @@ int ZyAddSupport::processCanVertToGround(Mains& mains, Auxes& auxes) {
     return 0;
 }
 
-void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes) {
+void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {
     const GroundPlanner planner(*params);
     const auto plan = [&](std::size_t index, Auxes& own) {
         MainSupportData& main = mains[index];
-        if (main.mainKind == MainKind::Unhandled && planner.hasRoomForSlantedTip(main)) planner.planBeside(main, own);
+        if (wanted[index] && main.mainKind == MainKind::Unhandled && planner.hasRoomForSlantedTip(main)) {
+            planner.planBeside(main, own);
+        }
     };
     runInParallel(*this, mains.size(), auxes, plan);
 }

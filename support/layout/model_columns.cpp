@@ -334,16 +334,13 @@ int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unus
     return 0;
 }
 
-void ZyAddSupport::genLeaningOnModel(Mains& mains, Auxes& auxes) {
+void ZyAddSupport::genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {
     const std::size_t first = auxes.size();
     const auto plan = [&](std::size_t index, Auxes& own) {
-        if (mains[index].mainKind == MainKind::Unhandled) ModelColumnPlanner(*this, mains[index], own).planLeaning();
+        if (wanted[index] && mains[index].mainKind == MainKind::Unhandled) {
+            ModelColumnPlanner(*this, mains[index], own).planLeaning();
+        }
     };
     runInParallel(*this, mains.size(), auxes, plan);
     if (auxes.size() > first) enterRegularColumns(*params, mains);
-}
-
-void ZyAddSupport::genLeaningSups(Mains& mains, Auxes& auxes) {
-    genLeaningToGround(mains, auxes);
-    genLeaningOnModel(mains, auxes);
 }

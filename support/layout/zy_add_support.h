@@ -115,11 +115,12 @@ public:
     void processIsolatedSlims_(Mains& mains, Auxes& auxes);
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
-    /// For each point that is still unhandled, a tip that leans away from what blocks its column: to a column on the
-    /// platform beside it, or else to one standing on the model.
+    /// For each point that is still unhandled and that no tip nearby carries, a tip that leans away from what blocks
+    /// its column: to a column on the platform beside it, or else to one standing on the model.
     void genLeaningSups(Mains& mains, Auxes& auxes);
-    void genLeaningToGround(Mains& mains, Auxes& auxes);
-    void genLeaningOnModel(Mains& mains, Auxes& auxes);
+    /// The two ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set.
+    void genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    void genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
 
     // Ladders: zig-zags of 45-degree rungs between two vertical columns. Rungs that meet the model are left out.
 
