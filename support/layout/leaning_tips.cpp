@@ -13,8 +13,8 @@ void ZyAddSupport::genLeaningSups(Mains& mains, Auxes& auxes) {
     std::vector<std::uint8_t> wanted(mains.size());
     for (std::size_t index = 0; index < mains.size(); ++index) {
         const MainSupportData& main = mains[index];
-        wanted[index] = main.mainKind == MainKind::Unhandled &&
-                        (main.pntKind == PntKind::Flagged || !carried.anyNear(main.supPnt));
+        wanted[index] =
+            main.mainKind == MainKind::Unhandled && (main.pntKind == PntKind::Flagged || !carried.anyNear(main.supPnt));
     }
     genLeaningToGround(mains, auxes, wanted);
     genLeaningOnModel(mains, auxes, wanted);

@@ -82,7 +82,8 @@ public:
     Outcome planLeaning() {
         const float depth =
             context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
-        const auto tilt = static_cast<float>(qel::degreesToRadians(std::min(para.middle.maxConnectAngle, kLeanDegrees)));
+        const auto tilt =
+            static_cast<float>(qel::degreesToRadians(std::min(para.middle.maxConnectAngle, kLeanDegrees)));
         for (std::size_t ring = 0; ring < kRingSteps.size(); ++ring) {
             const FVector3D dir = FVector3D(ringDirection(ring) * std::sin(tilt), -std::cos(tilt)).normalized();
             const Tip tip = Tip::along(context, para, main.supPnt, dir, depth);

@@ -268,10 +268,13 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
         FVector3D pnt;
         PntKind kind;
     } cases[] = {
-        {"a low corner, to the platform", kit::joined(roof, kit::box({-8, -5, 0}, {-5.3f, 5, 24})), {-5, 0, 20},
+        {"a low corner, to the platform",
+         kit::joined(roof, kit::box({-8, -5, 0}, {-5.3f, 5, 24})),
+         {-5, 0, 20},
          PntKind::Flagged},
         {"an underside in a niche, onto the floor",
-         kit::joined(kit::joined(roof, slab(22, 0, 3)), kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f})), {-4.6f, 0, 20},
+         kit::joined(kit::joined(roof, slab(22, 0, 3)), kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f})),
+         {-4.6f, 0, 20},
          PntKind::Ordinary},
     };
     for (const auto& [name, model, pnt, kind] : cases) {
