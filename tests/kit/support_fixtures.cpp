@@ -1,7 +1,9 @@
 #include "tests/kit/support_fixtures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 
 #include "model/boolean/tris_bool_op.h"
@@ -11,8 +13,7 @@
 namespace kit {
 namespace {
 
-constexpr float kJoinDepth = 0.35f;  // mm that a low point hangs below the part it joins
-constexpr float kConeGap = 1.2f;     // mm between the tips of the cones
+constexpr float kConeGap = 1.2f;  // mm between the tips of the cones
 constexpr unsigned kCavitySeed = 7;
 
 constexpr float kOnEdge = 1e-4f;  // mm from an edge at which a corner counts as lying on it
@@ -123,35 +124,44 @@ Triangles rotatedAbout(Triangles triangles, const FVector3D& centre, const FVect
     return translated(rotated(translated(std::move(triangles), -centre), axis, degrees), centre);
 }
 
+constexpr double kSteep = 25, kGentle = 15;  // degrees that a leaning cube is tilted by about y and about x
+constexpr float kJoinHeight = 0.6f;          // mm above its lowest corner at which a leaning cube meets the wall
+
+/// A cube tilted onto the corner at the origin, which is its lowest, leaning away from -x: its face on that side
+/// overhangs by tan(kSteep) for each mm of height.
+Triangles leaningCube(float edge) {
+    return rotated(rotated(box({0, 0, 0}, {edge, edge, edge}), {1, 0, 0}, kGentle), {0, 1, 0}, -kSteep);
+}
+/// How far from a wall at its -x side a leaning cube's corner lies, when the cube meets the wall `kJoinHeight` up.
+float besideWall() { return static_cast<float>(kJoinHeight * std::tan(kSteep * std::numbers::pi / 180)); }
+
 }  // namespace
 
 Triangles tiltedBoxBesideSlab() {
-    constexpr float kEdge = 6;     // mm
-    constexpr double kTilt = 10;   // degrees about x and about y: a blunt corner, which holds some material
-    constexpr float kOverlap = 1;  // mm of the slab that the corner lies under
-    // Tilted so, the corner at the origin is the lowest and the box leans away from it towards +x and +y.
-    const Triangles tilted =
-        rotated(rotated(box({0, 0, 0}, {kEdge, kEdge, kEdge}), {1, 0, 0}, kTilt), {0, 1, 0}, -kTilt);
-    const Triangles slab = box({-10, -4, kJoinDepth}, {kOverlap, 4, kJoinDepth + 3});
-    return placed(united(slab, translated(tilted, {0, -1, 0})));
+    const Triangles slab = box({-10, -4, 0}, {0, 4, 4});
+    return placed(united(slab, translated(leaningCube(6), {besideWall(), -3, 2})));
 }
 
 Triangles bumpUnderArm() {
-    constexpr float kArmRadius = 1.5f, kArmHeight = 8, kBumpRadius = 0.8f;  // mm
-    const Triangles post = box({-6, -2, 0}, {-2, 2, kArmHeight + 2});
-    const Triangles arm = translated(rotated(cylinder({0, 0, 0}, kArmRadius, 12), {0, 1, 0}, 90), {-4, 0, kArmHeight});
-    const float bumpCentre = kArmHeight - kArmRadius - kJoinDepth + kBumpRadius;
-    return placed(united(united(post, arm), sphere({6, 0, bumpCentre}, kBumpRadius, 32)));
+    constexpr float kArmBottom = 6.5f, kArmTop = 9.5f;  // mm
+    constexpr float kBumpDepth = 0.8f;                  // mm that the bump hangs below the arm
+    const Triangles body = box({-6, -2, 0}, {-2, 2, kArmTop + 0.5f});
+    const Triangles arm = box({-4, -1.5f, kArmBottom}, {8, 1.5f, kArmTop});
+    const Triangles hand = box({6, -1.8f, kArmBottom - 2}, {8.5f, 1.8f, kArmBottom + 1.5f});
+    // A knuckle at the hand's side, leaning away from it.
+    const Triangles bump = rotated(leaningCube(1.5f), {0, 0, 1}, 180);
+    const Triangles figure = united(united(body, arm), hand);
+    return placed(united(figure, translated(bump, {6 - besideWall(), 0.5f, kArmBottom - kBumpDepth})));
 }
 
 Triangles conesAcrossGap() {
-    constexpr float kFloor = 2, kTipHeight = 1.2f;  // mm; each cone rises this far out of its wall
-    constexpr float kRadius = 1;                    // mm, where a cone meets its wall
-    constexpr float kSunk = 0.2f;                   // mm of each cone inside its wall
-    constexpr float kCeiling = kFloor + 2 * kTipHeight + kConeGap;
-    constexpr float kLength = kTipHeight + kSunk, kBase = kRadius * kLength / kTipHeight;
+    constexpr float kFloor = 2;    // mm
+    constexpr float kSunk = 0.2f;  // mm of each cone inside its wall
+    constexpr float kCeiling = kFloor + 2 * kConeHeight + kConeGap;
+    constexpr float kLength = kConeHeight + kSunk, kBase = kConeRadius * kLength / kConeHeight;
     // The cavity runs out through the side at +x.
-    const Triangles block = subtracted(box({-6, -6, 0}, {6, 6, kCeiling + 2}), box({-4, -4, kFloor}, {7, 4, kCeiling}));
+    const Triangles block =
+        subtracted(box({-6, -6, 0}, {6, 6, kCeiling + 2}), box({-4.5f, -4.5f, kFloor}, {7, 4.5f, kCeiling}));
     const Triangles rising = cone({0, 0, kFloor - kSunk}, kBase, kLength, 32);
     const Triangles hanging =
         translated(rotated(cone({0, 0, 0}, kBase, kLength, 32), {1, 0, 0}, 180), {0, 0, kCeiling + kSunk});
@@ -188,12 +198,13 @@ Triangles bladedFan() {
     return placed(rotated(rotated(fan, {1, 0, 0}, kTiltX), {0, 1, 0}, kTiltY));
 }
 
-std::vector<NamedSolid> supportFixtures() {
-    return {{"tilted_box", tiltedBoxBesideSlab()},
-            {"bump_under_arm", bumpUnderArm()},
-            {"cones_across_gap", conesAcrossGap()},
-            {"spherical_cavities", blockWithSphericalCavities()},
-            {"bladed_fan", bladedFan()}};
+std::span<const SupportFixture> supportFixtures() {
+    static constexpr SupportFixture kAll[] = {{"tilted_box", tiltedBoxBesideSlab},
+                                              {"bump_under_arm", bumpUnderArm},
+                                              {"cones_across_gap", conesAcrossGap},
+                                              {"spherical_cavities", blockWithSphericalCavities},
+                                              {"bladed_fan", bladedFan}};
+    return kAll;
 }
 
 }  // namespace kit

@@ -4,30 +4,32 @@
 // overhangs whose only footing is the model itself. Each is in mm, centred on the z axis and standing on z = 0.
 // They are made with the product's mesh boolean, so a program that takes them links the model library.
 
-#include <string>
-#include <vector>
+#include <span>
 
 #include "tests/kit/shapes.h"
 
 namespace kit {
 
-/// A box tilted onto one corner, which hangs 0.35 mm below the slab beside it before it joins the slab.
+/// A box tilted onto one corner, which hangs in the air a little way from the side of a slab and leans away from it,
+/// so that it joins the slab only 0.6 mm higher up.
 Triangles tiltedBoxBesideSlab();
-/// A post with a horizontal arm, and under the arm a small bump that reaches 0.35 mm below it.
+/// A figure's horizontal arm with a hand that hangs below it, and under the arm, beside the hand, a small bump that
+/// leans away from the hand and joins it only 0.6 mm above its lowest point.
 Triangles bumpUnderArm();
 /// Two cones tip to tip across a gap of 1.2 mm, one hanging from the ceiling of a cavity and one standing on its
-/// floor; the cavity opens at one side.
+/// floor; the cavity opens at one side. Each cone stands out of its wall by `kConeHeight` on a circle of `kConeRadius`.
 Triangles conesAcrossGap();
+constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
 /// A block minus a few dozen spheres at seeded random places, some of them open at its faces.
 Triangles blockWithSphericalCavities();
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
 Triangles bladedFan();
 
-struct NamedSolid {
-    std::string name;
-    Triangles triangles;
+struct SupportFixture {
+    const char* name;  ///< short, and fit for a file
+    Triangles (*make)();
 };
-/// All of the above, each under a short name fit for a file.
-std::vector<NamedSolid> supportFixtures();
+/// All of the above.
+std::span<const SupportFixture> supportFixtures();
 
 }  // namespace kit

@@ -12,8 +12,9 @@ constexpr double kPlaceTolerance = 1e-4;  // mm
 /// With VESTA_FIXTURE_FOLDER set, each model is also written there as NAME.stl, to try outside the tests.
 TEST(SupportFixtures, AreClosedSolidsCentredOnThePlatform) {
     const char* folder = std::getenv("VESTA_FIXTURE_FOLDER");
-    for (const auto& [name, triangles] : kit::supportFixtures()) {
+    for (const auto& [name, make] : kit::supportFixtures()) {
         SCOPED_TRACE(name);
+        const kit::Triangles triangles = make();
         EXPECT_EQ(kit::openEdgeCount(triangles), 0);
         EXPECT_GT(kit::volume(triangles), 0);
         const BoundBox box = kit::bounds(triangles);
