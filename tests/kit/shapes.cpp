@@ -91,6 +91,10 @@ Triangles cylinder(const FVector3D& base, float radius, float height, int segmen
     return revolve(base, {{0, 0}, {radius, 0}, {radius, height}, {0, height}}, segments);
 }
 
+Triangles cone(const FVector3D& base, float radius, float height, int segments) {
+    return revolve(base, {{0, 0}, {radius, 0}, {0, height}}, segments);
+}
+
 Triangles translated(Triangles triangles, const FVector3D& shift) {
     return mapped(std::move(triangles), [&](const FVector3D& p) { return p + shift; });
 }

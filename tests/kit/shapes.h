@@ -23,6 +23,8 @@ Triangles sphere(const FVector3D& centre, float radius, int segments = 48);
 Triangles torus(const FVector3D& centre, float ringRadius, float tubeRadius, int segments = 48);
 /// Stands upright on the centre of its base.
 Triangles cylinder(const FVector3D& base, float radius, float height, int segments = 48);
+/// Stands on the centre of its base, its apex `height` above.
+Triangles cone(const FVector3D& base, float radius, float height, int segments = 48);
 
 Triangles translated(Triangles triangles, const FVector3D& shift);
 /// Right-handed about an axis through the origin.
