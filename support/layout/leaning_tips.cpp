@@ -16,6 +16,7 @@ void ZyAddSupport::genLeaningSups(Mains& mains, Auxes& auxes) {
         wanted[index] =
             main.mainKind == MainKind::Unhandled && (main.pntKind == PntKind::Flagged || !carried.anyNear(main.supPnt));
     }
+    if (params->modelContactAllowed) genShortPillarsOnAnyLanding(mains, auxes, wanted);
     genLeaningToGround(mains, auxes, wanted);
     genLeaningOnModel(mains, auxes, wanted);
 }
