@@ -66,7 +66,8 @@ void planShortPillar(const ZyAddSupportParams& context, MainSupportData& main, A
                                                       static_cast<float>(maxLength / 1.41421356), landings);
     std::vector<Pillar> pillars = pillarsSquarestFirst(supPnt, landings, maxLength);
     if (!anyLanding && pillars.size() > 1) pillars.resize(1);
-    const auto fitting = std::ranges::find_if(pillars, [&](const Pillar& pillar) { return fits(context, supPnt, pillar); });
+    const auto fitting =
+        std::ranges::find_if(pillars, [&](const Pillar& pillar) { return fits(context, supPnt, pillar); });
     if (fitting == pillars.end()) return;
 
     AuxiSupportData slim = AuxiSupportData::piece(AuxKind::Slim, supPnt, fitting->landing, main.supPntInfo);
