@@ -21,9 +21,9 @@ struct Pillar {
 };
 
 /// The pillars that are short and steep enough, the one most nearly along the normal of its landing place first; of
-/// equal ones the earlier landing first.
+/// equal ones the earlier landing first. With `onlyTheSquarest` just that first one.
 std::vector<Pillar> pillarsSquarestFirst(const FVector3D& supPnt, const std::vector<ClawFingerInfo2>& landings,
-                                         float maxLength) {
+                                         float maxLength, bool onlyTheSquarest) {
     std::vector<std::pair<float, Pillar>> ranked;
     for (const ClawFingerInfo2& landing : landings) {
         const FVector3D v = supPnt - landing.pos;
@@ -38,6 +38,9 @@ std::vector<Pillar> pillarsSquarestFirst(const FVector3D& supPnt, const std::vec
         const FVector3D up = v / length;
         const float score = 1 / std::max(std::abs(FVector3D::dotProduct(up, landing.normal)), 0.000001f);
         ranked.emplace_back(score, Pillar{landing.pos, up, length});
+    }
+    if (onlyTheSquarest && !ranked.empty()) {
+        ranked = {*std::ranges::min_element(ranked, {}, &std::pair<float, Pillar>::first)};
     }
     std::ranges::stable_sort(ranked, {}, &std::pair<float, Pillar>::first);
     std::vector<Pillar> pillars;
@@ -64,8 +67,8 @@ void planShortPillar(const ZyAddSupportParams& context, MainSupportData& main, A
     std::vector<ClawFingerInfo2> landings;
     context.determine->params.collectCandiPerpFingers(FVector2D(supPnt), supPnt.z - maxLength, supPnt.z - 0.01f,
                                                       static_cast<float>(maxLength / 1.41421356), landings);
-    std::vector<Pillar> pillars = pillarsSquarestFirst(supPnt, landings, maxLength);
-    if (!anyLanding && pillars.size() > 1) pillars.resize(1);
+    const std::vector<Pillar> pillars =
+        pillarsSquarestFirst(supPnt, landings, maxLength, /*onlyTheSquarest=*/!anyLanding);
     const auto fitting =
         std::ranges::find_if(pillars, [&](const Pillar& pillar) { return fits(context, supPnt, pillar); });
     if (fitting == pillars.end()) return;
