@@ -79,6 +79,9 @@ public:
         }
     }
 
+    /// For a point whose horn or column is blocked: a tip leaning towards a column beside.
+    void planBeside(MainSupportData& main, Auxes& auxes) const { planExtended(main, auxes); }
+
 private:
     static void standOnPlatform(MainSupportData& main, const FVector3D& columnTop) {
         main.columnTop = main.columnBottom = columnTop;
@@ -250,4 +253,15 @@ int ZyAddSupport::processCanVertToGround(Mains& mains, Auxes& auxes) {
     };
     runInParallel(*this, mains.size(), auxes, plan, adopt);
     return 0;
+}
+
+void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {
+    const GroundPlanner planner(*params);
+    const auto plan = [&](std::size_t index, Auxes& own) {
+        MainSupportData& main = mains[index];
+        if (wanted[index] && main.mainKind == MainKind::Unhandled && planner.hasRoomForSlantedTip(main)) {
+            planner.planBeside(main, own);
+        }
+    };
+    runInParallel(*this, mains.size(), auxes, plan);
 }

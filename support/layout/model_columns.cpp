@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "foundation/math/scalars.h"
 #include "model/model_base.h"
 #include "model/model_help_info.h"
 #include "support/layout/parallel_stage.h"
@@ -20,6 +21,8 @@ constexpr double kJointShare = 0.52;  // of its column's diameter: a joint's rad
 // The height of a claw's centre above its floor, in tip lengths.
 constexpr double kClawHeight = 1.5;
 constexpr double kFallbackClawHeight = 0.8;
+
+constexpr double kLeanDegrees = 45;  // from straight down: the tilt of a tip that leans away from a wall
 
 /// Where a column first meets the model on its way down.
 struct Landing {
@@ -69,6 +72,26 @@ public:
             // The first direction with room for a column is final, whether a foot fits or not.
             if (const auto landing = regularLanding(tip.hornEnd, main.supPnt.z)) {
                 return planRegular(&tip, tip.hornEnd, *landing);
+            }
+        }
+        return Outcome::NothingFits;
+    }
+
+    /// For a point whose column has no room under any of the tip's usual directions: a tip that leans out by the
+    /// widest angle that a column still carries well, in whichever compass direction leaves room for a column.
+    Outcome planLeaning() {
+        const float depth =
+            context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
+        const auto tilt =
+            static_cast<float>(qel::degreesToRadians(std::min(para.middle.maxConnectAngle, kLeanDegrees)));
+        for (std::size_t ring = 0; ring < kRingSteps.size(); ++ring) {
+            const FVector3D dir = FVector3D(ringDirection(ring) * std::sin(tilt), -std::cos(tilt)).normalized();
+            const Tip tip = Tip::along(context, para, main.supPnt, dir, depth);
+            if (!isInFreeSpace(tip.hornEnd) || tipCollides(context, para, tip)) continue;
+            const auto landing = regularLanding(tip.hornEnd, main.supPnt.z);
+            if (!landing) continue;
+            if (const Outcome outcome = planRegular(&tip, tip.hornEnd, *landing); outcome != Outcome::NothingFits) {
+                return outcome;
             }
         }
         return Outcome::NothingFits;
@@ -310,4 +333,15 @@ int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unus
     processIsolatedSlims_(mains, auxes);
     enterRegularColumns(*params, mains);
     return 0;
+}
+
+void ZyAddSupport::genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {
+    const std::size_t first = auxes.size();
+    const auto plan = [&](std::size_t index, Auxes& own) {
+        if (wanted[index] && mains[index].mainKind == MainKind::Unhandled) {
+            ModelColumnPlanner(*this, mains[index], own).planLeaning();
+        }
+    };
+    runInParallel(*this, mains.size(), auxes, plan);
+    if (auxes.size() > first) enterRegularColumns(*params, mains);
 }

@@ -148,6 +148,7 @@ void ZyAddSupport::planSupports(Mains& mains, Auxes& auxes, RunKind kind) {
     genNearFarModelRelated(mains, auxes, false);
     stageDone(96);
     if (params->modelContactAllowed) genShortSpecialSup(mains, auxes);
+    genLeaningSups(mains, auxes);
     stageDone(97);
 }
 

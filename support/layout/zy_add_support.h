@@ -115,6 +115,15 @@ public:
     void processIsolatedSlims_(Mains& mains, Auxes& auxes);
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
+    /// For each point that is still unhandled and that no tip nearby carries, the shortest support that fits: a short
+    /// pillar onto any landing below, or else a tip that leans away from what blocks its column, to a column on the
+    /// platform beside it or to one standing on the model.
+    void genLeaningSups(Mains& mains, Auxes& auxes);
+    /// The ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set. The first is
+    /// `genShortSpecialSup` with the next squarest landings too, where the squarest one has no room.
+    void genShortPillarsOnAnyLanding(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    void genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    void genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
 
     // Ladders: zig-zags of 45-degree rungs between two vertical columns. Rungs that meet the model are left out.
 

@@ -8,6 +8,7 @@
 #include "host/settings/preferences.h"
 #include "tests/app/window_driver.h"
 #include "tests/host/sliced_file.h"
+#include "tests/kit/layer_islands.h"
 #include "tests/kit/qt/private_network.h"
 #include "tests/kit/temp_folder.h"
 
@@ -56,36 +57,6 @@ LayerWindow drawWindow(const kit::SlicedFile& file, int layer, int left, int top
         position = end;
     });
     return window;
-}
-
-/// The lit regions of a layer (pixels joined through their eight neighbours) that no lit pixel of the layer below
-/// holds up; each as one of its pixels.
-std::vector<QPoint> unheldRegions(const LayerWindow& below, const LayerWindow& layer) {
-    std::vector<int> seen(layer.lit.size());
-    std::vector<QPoint> unheld;
-    std::vector<int> front;
-    for (std::size_t start = 0; start < layer.lit.size(); ++start) {
-        if (!layer.lit[start] || seen[start]) continue;
-        bool held = false;
-        seen[start] = 1;
-        front = {int(start)};
-        while (!front.empty()) {
-            const int i = front.back();
-            front.pop_back();
-            held = held || below.lit[i];
-            const int column = i % layer.columns, row = i / layer.columns;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = column + dx, y = row + dy;
-                    if (x < 0 || y < 0 || x >= layer.columns || y >= layer.rows) continue;
-                    const int next = y * layer.columns + x;
-                    if (layer.lit[next] && !seen[next]) seen[next] = 1, front.push_back(next);
-                }
-            }
-        }
-        if (!held) unheld.emplace_back(int(start) % layer.columns + layer.left, int(start) / layer.columns + layer.top);
-    }
-    return unheld;
 }
 
 /// Whether dark pixels lead from `start` (column and row of a window) in `layer` to the outside: the edge of a
@@ -207,13 +178,16 @@ TEST_F(WholeRoad, AHollowDrilledSupportedBallIsSlicedSentAndPrinted) {
     const auto layerCount = int(file.info.layerCount);
     ASSERT_GE(layerCount, int(print.max.z() / file.info.layerHeight));
     std::vector<LayerWindow> layers;
+    const double voxel = file.info.platformWidth / file.info.resolutionX * file.info.platformDepth /
+                         file.info.resolutionY * file.info.layerHeight;
+    kit::LayerIslands islands(columns, rows, voxel, /*limit=*/0, /*full=*/1);  // no speck at all
     for (int layer = 0; layer < layerCount; ++layer) {
         layers.push_back(drawWindow(file, layer, corner.x(), corner.y(), columns, rows));
         EXPECT_EQ(layers.back().litOutside, 0) << "layer " << layer;
-        if (layer == 0) continue;
-        for (const QPoint& island : unheldRegions(layers[layer - 1], layers[layer])) {
-            ADD_FAILURE() << "An island in layer " << layer << " at pixel " << island.x() << ", " << island.y();
-        }
+        islands.add(layers.back().lit);
+    }
+    for (const kit::Island& island : islands.islands()) {
+        ADD_FAILURE() << island.text() << " of the window from pixel " << corner.x() << ", " << corner.y();
     }
 
     // The middle of the ball is dark and joined to the outside, through the hole in the top and no other way.

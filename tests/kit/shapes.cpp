@@ -99,6 +99,10 @@ Triangles tornPrism(const FVector3D& base, float radius, float height, int sides
     return triangles;
 }
 
+Triangles cone(const FVector3D& base, float radius, float height, int segments) {
+    return revolve(base, {{0, 0}, {radius, 0}, {0, height}}, segments);
+}
+
 Triangles translated(Triangles triangles, const FVector3D& shift) {
     return mapped(std::move(triangles), [&](const FVector3D& p) { return p + shift; });
 }

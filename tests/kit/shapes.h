@@ -25,6 +25,8 @@ Triangles torus(const FVector3D& centre, float ringRadius, float tubeRadius, int
 Triangles cylinder(const FVector3D& base, float radius, float height, int segments = 48);
 /// A cylinder of `sides` flat walls, every other one left out: its sections are torn into as many gaps as walls.
 Triangles tornPrism(const FVector3D& base, float radius, float height, int sides);
+/// Stands on the centre of its base, its apex `height` above.
+Triangles cone(const FVector3D& base, float radius, float height, int segments = 48);
 
 Triangles translated(Triangles triangles, const FVector3D& shift);
 /// Right-handed about an axis through the origin.

@@ -259,6 +259,34 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
     EXPECT_EQ(scene.mains[2].mainKind, MainKind::Unhandled);
 }
 
+TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
+    // A roof with a wall close beside its edge: whatever goes straight down from that edge grazes the wall.
+    const kit::Triangles roof = kit::box({-5, -5, 20}, {5, 5, 22});
+    const struct {
+        const char* name;
+        kit::Triangles model;
+        FVector3D pnt;
+        PntKind kind;
+    } cases[] = {
+        {"a low corner, to the platform",
+         kit::joined(roof, kit::box({-8, -5, 0}, {-5.3f, 5, 24})),
+         {-5, 0, 20},
+         PntKind::Flagged},
+        {"an underside in a niche, onto the floor",
+         kit::joined(kit::joined(roof, slab(22, 0, 3)), kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f})),
+         {-4.6f, 0, 20},
+         PntKind::Ordinary},
+    };
+    for (const auto& [name, model, pnt, kind] : cases) {
+        SCOPED_TRACE(name);
+        Scene scene(model);
+        scene.addMain(pnt, {0, 0, -1}, kind);
+        scene.engine.createSupportFunc(scene.listed, scene.mains, /*areaMode=*/false);
+        EXPECT_THAT(scene.tipPoints(), ElementsAre(pnt));
+        EXPECT_THAT(scene.faults(), IsEmpty());
+    }
+}
+
 TEST_F(Stages, EmissionBuildsOnlyWhatTheKindsAskFor) {
     para.raft.raftShape = "Bottom connected";  // bare columns
     Scene scene(slab(8, 20, 22));

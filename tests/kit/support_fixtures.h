@@ -1,0 +1,35 @@
+#pragma once
+
+// Closed models that catch a support layout out: low points that join the rest of the model soon after, and
+// overhangs whose only footing is the model itself. Each is in mm, centred on the z axis and standing on z = 0.
+// They are made with the product's mesh boolean, so a program that takes them links the model library.
+
+#include <span>
+
+#include "tests/kit/shapes.h"
+
+namespace kit {
+
+/// A box tilted onto one corner, which hangs in the air a little way from the side of a slab and leans away from it,
+/// so that it joins the slab only 0.6 mm higher up.
+Triangles tiltedBoxBesideSlab();
+/// A figure's horizontal arm with a hand that hangs below it, and under the arm, beside the hand, a small bump that
+/// leans away from the hand and joins it only 0.6 mm above its lowest point.
+Triangles bumpUnderArm();
+/// Two cones tip to tip across a gap of 1.2 mm, one hanging from the ceiling of a cavity and one standing on its
+/// floor; the cavity opens at one side. Each cone stands out of its wall by `kConeHeight` on a circle of `kConeRadius`.
+Triangles conesAcrossGap();
+constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
+/// A block minus a few dozen spheres at seeded random places, some of them open at its faces.
+Triangles blockWithSphericalCavities();
+/// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
+Triangles bladedFan();
+
+struct SupportFixture {
+    const char* name;  ///< short, and fit for a file
+    Triangles (*make)();
+};
+/// All of the above.
+std::span<const SupportFixture> supportFixtures();
+
+}  // namespace kit
