@@ -1,7 +1,9 @@
 #include "tests/kit/layer_islands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
@@ -32,11 +34,22 @@ void forTouchingRuns(const Runs& firstRuns, int first, int firstEnd, const Runs&
     }
 }
 
+/// The first lit column of a row at or after `column`, or `columns`. Dark pixels go by eight at a time.
+int nextLit(const unsigned char* pixels, int column, int columns) {
+    constexpr int kWord = sizeof(std::uint64_t);
+    for (std::uint64_t word = 0; column + kWord <= columns; column += kWord) {
+        std::memcpy(&word, pixels + column, kWord);
+        if (word != 0) break;
+    }
+    while (column < columns && pixels[column] == 0) ++column;
+    return column;
+}
+
 }  // namespace
 
 std::string Island::text() const {
     char line[160];
-    std::snprintf(line, sizeof line, "an island of %.3f mm³ from layer %d at pixel %d, %d%s", volume, layer, column,
+    std::snprintf(line, sizeof line, "an island of %.3g mm³ from layer %d at pixel %d, %d%s", volume, layer, column,
                   row, joins ? "" : ", which never joins the platform");
     return line;
 }
@@ -66,7 +79,7 @@ void LayerIslands::findRuns(std::span<const unsigned char> greys) {
         const unsigned char* pixels = greys.data() + std::size_t(row) * columns_;
         for (int column = 0; column < columns_;) {
             if (pixels[column] == 0) {
-                ++column;
+                column = nextLit(pixels, column + 1, columns_);
                 continue;
             }
             const int begin = column;

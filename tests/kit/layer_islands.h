@@ -37,12 +37,11 @@ public:
 
     /// The islands found so far; regions still in mid-air count as ones that never join.
     std::vector<Island> islands() const;
-    int layers() const { return layer_; }
 
 private:
     struct Run {
         int row = 0, begin = 0, end = 0;  ///< lit columns [begin, end) of a row
-        int group = -1;                   ///< the region below it belongs to, after the layer is done
+        int group = -1;                   ///< the group of its region, once its layer is done
     };
     struct Group {
         int parent = 0;

@@ -169,17 +169,22 @@ Triangles conesAcrossGap() {
 }
 
 Triangles blockWithSphericalCavities() {
-    constexpr float kHalfWidth = 8, kHeight = 10;  // mm
-    constexpr float kOutside = 0.5f;               // mm that a sphere's centre may lie beyond a face
-    constexpr int kSpheres = 30, kMostTries = 100;
+    constexpr float kHalfWidth = 8, kHeight = 10;       // mm
+    constexpr float kMouth = 0.5f;                      // mm that each sphere reaches out through the nearest face
+    constexpr float kSmallest = 1.2f, kLargest = 2.4f;  // mm, radii
+    constexpr int kSpheres = 30, kMostTries = 300;
     std::mt19937 random(kCavitySeed);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     Triangles block = box({-kHalfWidth, -kHalfWidth, 0}, {kHalfWidth, kHalfWidth, kHeight});
     for (int kept = 0, tries = 0; kept < kSpheres && tries < kMostTries; ++tries) {
-        const float reach = kHalfWidth + kOutside;
-        const FVector3D centre(between(-reach, reach), between(-reach, reach), between(-kOutside, kHeight + kOutside));
+        const FVector3D centre(between(-kHalfWidth, kHalfWidth), between(-kHalfWidth, kHalfWidth), between(0, kHeight));
+        const float radius = between(kSmallest, kLargest);
+        // Every cavity opens to the outside: one sealed in the block could never be emptied, nor supported.
+        const float depth =
+            std::min({kHalfWidth - std::abs(centre.x), kHalfWidth - std::abs(centre.y), centre.z, kHeight - centre.z});
+        if (depth > radius - kMouth) continue;
         // A sphere whose cut the boolean leaves open is drawn again elsewhere: the model must be closed.
-        Triangles cut = subtracted(block, sphere(centre, between(1.2f, 2.4f), 24));
+        Triangles cut = subtracted(block, sphere(centre, radius, 24));
         if (isClosed(cut)) block = std::move(cut), ++kept;
     }
     return placed(std::move(block));

@@ -20,7 +20,7 @@ Triangles bumpUnderArm();
 /// floor; the cavity opens at one side. Each cone stands out of its wall by `kConeHeight` on a circle of `kConeRadius`.
 Triangles conesAcrossGap();
 constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
-/// A block minus a few dozen spheres at seeded random places, some of them open at its faces.
+/// A block minus a few dozen spheres at seeded random places, each of which opens at a face.
 Triangles blockWithSphericalCavities();
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
 Triangles bladedFan();
