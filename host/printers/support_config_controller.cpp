@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -210,7 +211,9 @@ void SupportConfigController::removeSupportProfile() {
 void SupportConfigController::renameProfileName(const QString& name) {
     const int index = indexOfCurrent();
     const QString wanted = name.trimmed();
-    if (index < 0 || wanted.isEmpty() || visSupports().contains(wanted)) return;
+    // Taken by any printer's profile: the saved edits and the files go by the name.
+    const auto hasWanted = [&wanted](const SupportProfile& held) { return held[kName] == wanted; };
+    if (index < 0 || wanted.isEmpty() || std::ranges::any_of(m_profiles, hasWanted)) return;
     SupportProfile renamed = values();
     renamed[kName] = wanted;
     const QString path = writeProfile(renamed, ownFolder());
@@ -239,8 +242,11 @@ void SupportConfigController::exportCurSupportProfile() {
 void SupportConfigController::exportAllSupportProfiles() {
     askProfileFolder(tr("Export all support configurations"), [this](const QString& folder) {
         for (const SupportProfile& profile : offered()) {
-            if (writeProfile(profile, folder).isEmpty()) return;
+            const bool current = profile[kName] == values()[kName];
+            if (writeProfile(current ? values() : m_edits.applied(profile), folder).isEmpty()) return;
         }
+        m_savedValues = values();
+        emit valuesChanged();
         emit saveProfileResult(/*isSingle=*/false);
     });
 }

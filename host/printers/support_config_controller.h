@@ -54,9 +54,9 @@ public:
     Q_INVOKABLE void resetProfileData();
     /// Deletes the current profile, and its file, unless it is built in.
     Q_INVOKABLE void removeSupportProfile();
-    /// Renames the current profile, unless it is built in or the name is empty or taken.
+    /// Renames the current profile, unless it is built in or the name is empty or held by a profile of any printer.
     Q_INVOKABLE void renameProfileName(const QString& name);
-    /// These ask for the folder first.
+    /// These ask for the folder first, and write the profiles with the user's saved edits.
     Q_INVOKABLE void importSupportProfile();
     Q_INVOKABLE void exportCurSupportProfile();
     Q_INVOKABLE void exportAllSupportProfiles();

@@ -10,6 +10,7 @@
 
 #include "host/kernel/folders.h"
 #include "host/kernel/object_registry.h"
+#include "host/printers/support_profile_file.h"
 #include "host/scene/arrange.h"
 #include "host/scene/model_n.h"
 #include "host/scene/space_manager.h"
@@ -340,6 +341,23 @@ TEST_F(SupportRoad, AnEditedValueOutlivesAProfileSwitchAndARestartUntilItIsReset
     enter("cAngle", "30");
     switchAwayAndBack();
     EXPECT_EQ(angle(), 30);
+
+    // Every profile goes out as it would be shown, the edited one too while another is current.
+    const QString edited = item("supportProfiles")->property("displayText").toString();
+    const int editedIndex = profileIndex();
+    choose("supportProfiles", editedIndex == 0 ? 1 : 0);
+    ASSERT_TRUE(QDir().mkpath(home / "all"));
+    click("supportProfileExportAll");
+    chooseFile(home / "all");
+    EXPECT_EQ(acceptMessage().trimmed(), "All support configs exported successfully");
+    const QFileInfoList exported = QDir(home / "all").entryInfoList(QDir::Files);
+    EXPECT_GT(exported.size(), 1);
+    for (const QFileInfo& file : exported) {
+        const orbit_kernel::SupportProfile profile = orbit_kernel::readSupportProfile(file.filePath());
+        EXPECT_EQ(profile["cAngle"].toDouble(), profile[orbit_kernel::kSupportProfileName] == edited ? 30 : 45)
+            << file.fileName().toStdString();
+    }
+    choose("supportProfiles", editedIndex);
 
     restart();
     openBall();

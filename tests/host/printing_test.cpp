@@ -145,12 +145,15 @@ TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
 TEST_F(Printing, AUserSupportProfileIsResetRenamedAndRemovedAlsoOnDisk) {
     auto& supports = SupportConfigController::instance();
     writeSmallFile(home / "mine.vbsupport", "displaySupportName=Mine\nmDiameter=1\n");
+    writeSmallFile(home / "theirs.vbsupport", "displaySupportName=Theirs\nfrontPrinterName=KM27 PLUS\n");
     supports.importText(home / "");
     ASSERT_EQ(supports.values()["displaySupportName"], "Mine");
     ConfigurationManager::instance().setting().setValue("mDiameter", "3");
     supports.resetProfileData();
     EXPECT_EQ(supports.values()["mDiameter"], "1");
 
+    supports.renameProfileName("Theirs");  // not offered here, but held by another printer's profile
+    EXPECT_EQ(supports.values()["displaySupportName"], "Mine");
     supports.renameProfileName(" Ours ");
     supports.loadProfiles();  // as after a restart
     EXPECT_TRUE(supports.visSupports().contains("Ours"));
