@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,12 @@ protected:
 
     // Answers to pulls. Each fills `item` in and gives its buffer.
 
+    /// The item that a pull asks for. Throws `std::runtime_error` when there is none.
+    template <class Info>
+    static Info& pulledItem(SerializerBase::DataInfo* info) {
+        if (!info) throw std::runtime_error("item is null");
+        return *static_cast<Info*>(info);
+    }
     static void* bytesItem(zvdlp::ItemInfo& item, std::string_view bytes);
     template <class Value>
     static void* valueItem(zvdlp::ItemInfo& item, const Value& value) {
@@ -66,8 +73,8 @@ protected:
     /// Null when the caller has none.
     void* previewItem(zvdlp::ItemInfo& item, const std::string& key, std::uint32_t side) const;
     /// Lends the image of the item's layer, and takes a step of that layer's part of `share`. Null without such a
-    /// layer.
-    void* layerItem(zvdlp::ItemInfo& item, Record& record, double share);
+    /// layer. Throws `std::runtime_error` without a record.
+    void* layerItem(zvdlp::ItemInfo& item, const std::shared_ptr<Record>& record, double share);
 
     void report(const std::string& key, const std::string& value) const;
     void reportNumber(const std::string& key, float value) const;

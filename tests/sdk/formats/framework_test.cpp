@@ -84,12 +84,14 @@ TEST_F(Framework, ATaskFinishesOnlyWithResultZeroAndReportsItsResultOnce) {
     EXPECT_THAT(format.results, ElementsAre(3, 0));
 }
 
-/// What a layer writer's pull of `type` throws.
+/// What a layer writer's pull of `type` throws, made with the write's record unless `withoutRecord`.
 template <class Info>
-std::string pullText(qel::FormatSerializerBase& writer, typename Info::DataType type) {
+std::string pullText(qel::FormatSerializerBase& writer, typename Info::DataType type, bool withoutRecord = false) {
     Info item;
     item.dataType = type;
-    return thrownText([&] { writer.dataSerializer(&item, std::make_shared<qel::ZvdlpWriterBase::DRecord>()); });
+    std::shared_ptr<qel::FormatSerializerBase::Record> record;
+    if (!withoutRecord) record = std::make_shared<qel::ZvdlpWriterBase::DRecord>();
+    return thrownText([&] { writer.dataSerializer(&item, record); });
 }
 
 TEST_F(Framework, LayerWritersOfARequestWithoutSlicingSaySoAndWriteNothing) {
@@ -114,6 +116,13 @@ TEST_F(Framework, LayerWritersOfARequestWithoutSlicingSaySoAndWriteNothing) {
     EXPECT_EQ(pullText<V3>(*version3, V3::TrafficLimit), "processor is null");
     EXPECT_EQ(pullText<V4>(*version4, V4::InfoHead), "processor is null");
     EXPECT_EQ(pullText<V4>(*version4, V4::TrafficLimit), "processor is null");
+
+    // So do pulls without their item, or of a layer without the write's record.
+    const auto record = std::make_shared<qel::ZvdlpWriterBase::DRecord>();
+    EXPECT_EQ(thrownText([&] { version3->dataSerializer(nullptr, record); }), "item is null");
+    EXPECT_EQ(thrownText([&] { version4->dataSerializer(nullptr, record); }), "item is null");
+    EXPECT_EQ(pullText<V3>(*version3, V3::LayerData, /*withoutRecord=*/true), "record is null");
+    EXPECT_EQ(pullText<V4>(*version4, V4::LayerData, /*withoutRecord=*/true), "record is null");
 }
 
 TEST_F(Framework, BadFilesAreSkippedOnRequestAndACancelBetweenFilesIsNoError) {

@@ -73,7 +73,7 @@ int ZvdlpFormatSerializer::serializer(std::shared_ptr<ProjectInfo> /*project*/, 
 }
 
 void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
-    auto& item = *static_cast<Info*>(info);
+    auto& item = pulledItem<Info>(info);
     const SliceSettings& settings = extraData->settings;
     if (const auto step = progressStepOf(item.dataType)) progress(*step);
 
@@ -115,7 +115,7 @@ void* ZvdlpFormatSerializer::dataSerializer(SerializerBase::DataInfo* info, cons
         case Info::AllLayerBigArea:
             return areaTableItem(item);
         case Info::LayerData:
-            return layerItem(item, *record, kLayersShare);
+            return layerItem(item, record, kLayersShare);
         case Info::TrafficLimit:
             reportLayerCount();
             enableLayerImages();

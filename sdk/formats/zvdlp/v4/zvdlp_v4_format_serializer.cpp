@@ -86,7 +86,7 @@ void ZvdlpV4FormatSerializer::readMotionAndTimes(const std::string& keyStart, La
 }
 
 void* ZvdlpV4FormatSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
-    auto& item = *static_cast<Info*>(info);
+    auto& item = pulledItem<Info>(info);
     if (const auto step = progressStepOf(item.dataType)) progress(*step);
 
     switch (item.dataType) {
@@ -111,7 +111,7 @@ void* ZvdlpV4FormatSerializer::dataSerializer(SerializerBase::DataInfo* info, co
         case Info::MachineType:
             return bytesItem(item, zvdlp::machineCodeOf(readText("zvdlpv4.machineType")));
         case Info::LayerData:
-            return layerItem(item, *record, kLayersShare);
+            return layerItem(item, record, kLayersShare);
         case Info::TrafficLimit:
             enableLayerImages();
             return new zvdlp::TaskLimit(processor()->trafficLimit);
