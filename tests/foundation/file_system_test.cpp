@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
 #include "foundation/files/plain_files.h"
 #include "tests/kit/temp_folder.h"
 
@@ -11,6 +16,47 @@ namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+
+/// Takes rights to a path away while it lives; gives them all back after, so that the folder can be removed.
+class Withheld {
+public:
+    Withheld(std::string path, std::filesystem::perms kept) : mPath(std::move(path)) {
+        std::filesystem::permissions(mPath, kept);
+    }
+    ~Withheld() {
+        std::error_code ignored;
+        std::filesystem::permissions(mPath, std::filesystem::perms::all, ignored);
+    }
+    Withheld(const Withheld&) = delete;
+    Withheld& operator=(const Withheld&) = delete;
+
+private:
+    std::string mPath;
+};
+
+/// While it lives, the process is held to the rights of files: root acts as the user "nobody", anyone else as itself.
+class WithoutRootRights {
+public:
+    WithoutRootRights() : mWasRoot(geteuid() == 0), mDropped(mWasRoot && seteuid(kNobody) == 0) {}
+    ~WithoutRootRights() {
+        if (mDropped && seteuid(0) != 0) {
+            std::perror("cannot take the rights of root back");
+            std::abort();  // every later test would run with the wrong rights
+        }
+    }
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+    std::optional<std::string> whyNotRun() const {
+        if (mWasRoot && !mDropped) return "root cannot act as uid " + std::to_string(kNobody) + " here";
+        return std::nullopt;
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool mWasRoot;
+    bool mDropped;
+};
 
 class Files : public testing::Test {
 protected:
@@ -66,28 +112,37 @@ TEST_F(Files, ListingsDoNotFollowALinkRoundACycle) {
 }
 
 TEST_F(Files, FolderThatCannotBeListedIsLeftOutOfTheListingAroundIt) {
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    std::filesystem::permissions(src + "/sub", std::filesystem::perms::none);
-    const bool root = geteuid() == 0;
-    if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);  // open to the user the test acts as
+    const Withheld closed(src + "/sub", std::filesystem::perms::none);
+    const WithoutRootRights ordinary;
+    if (const auto why = ordinary.whyNotRun()) GTEST_SKIP() << *why;
+    std::error_code error;
+    if (std::filesystem::directory_iterator(src, error); error)
+        GTEST_SKIP() << "the test folder is closed to this user";
+    if (std::filesystem::directory_iterator(src + "/sub", error); !error)
+        GTEST_SKIP() << "this file system lists a folder without rights";
+
     std::vector<std::string> files;
     EXPECT_EQ(FileSystem::GetAllFiles(src, files, "*"), 0);
     EXPECT_THAT(files, UnorderedElementsAre(file, src + "/plain"));
     EXPECT_EQ(FileSystem::GetAllFiles(src + "/sub", files, "*"), -2);
     EXPECT_EQ(files.size(), 2u);
-    ASSERT_TRUE(!root || seteuid(0) == 0);
-    std::filesystem::permissions(src + "/sub", std::filesystem::perms::all);
 }
 
 TEST_F(Files, AFileThatCannotBeReadIsNeverEmptied) {
     using enum std::filesystem::perms;
     const std::string writeOnly = src + "/plain";
-    std::filesystem::permissions(folder.path(), all);
-    std::filesystem::permissions(writeOnly, owner_write | group_write | others_write);
-    const bool root = geteuid() == 0;
-    if (root && seteuid(65534) != 0) GTEST_SKIP() << "no way to give up the rights of root";
-    EXPECT_FALSE(createFile(writeOnly));
-    ASSERT_TRUE(!root || seteuid(0) == 0);
+    std::filesystem::permissions(folder.path(), all);  // open to the user the test acts as
+    {
+        const Withheld unreadable(writeOnly, owner_write | group_write | others_write);
+        const WithoutRootRights ordinary;
+        if (const auto why = ordinary.whyNotRun()) GTEST_SKIP() << *why;
+        // Emptying it must be possible, or keeping its bytes would prove nothing.
+        if (!std::ofstream(writeOnly, std::ios::app).is_open()) GTEST_SKIP() << "the file is closed to this user";
+        if (std::ifstream(writeOnly).is_open()) GTEST_SKIP() << "this file system reads a file without rights";
+
+        EXPECT_FALSE(createFile(writeOnly));
+    }
     EXPECT_EQ(kit::readFile(writeOnly), "src/plain");
 }
 
