@@ -1,11 +1,13 @@
 #include "host/hollowing/hollowing_job.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
+#include "hollow/seam_closing.h"
 #include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/cavity_shells.h"
@@ -40,6 +42,18 @@ void markBaseDeleted(ModelBase& model) {
 }
 
 /// With a closed cavity, or one that opens through the base.
+std::vector<FVector3D> liveCorners(const VertexElements& mesh) {
+    std::vector<FVector3D> corners;
+    corners.reserve(3 * mesh.triangleSize());
+    FVector3D triangle[3];
+    int status = 0;
+    for (int number = 0; number < static_cast<int>(mesh.triangleSize()); ++number) {
+        mesh.getVertexNormaFlag(number, triangle, nullptr, &status);
+        if (status != VertexElement::Deleted) corners.insert(corners.end(), triangle, triangle + 3);
+    }
+    return corners;
+}
+
 bool isHollow(ModelBase& model) {
     return !findCavityShells(model.mesh).empty() || SolidFill::checkBottomHollow_(&model);
 }
@@ -157,20 +171,27 @@ void HollowingJob::assemble(ModelBase& model) {
         const RWMutex::WriteMutex lock(model.modelMutex);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
-        model.mesh.triangles(hollow->getHollowTriVec());
-        addLattice(model.mesh);
+        std::vector<FVector3D> corners = liveCorners(model.mesh);
+        const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
+        corners.insert(corners.end(), wall.begin(), wall.end());
+        addLattice(corners);
+        // The wall, the lattice and the cut model were built apart, and meet in seams.
+        closeSeams(corners);
+        model.mesh.clear();
+        model.mesh.triangles(corners);
     }
     refreshInPlace(model);
 }
 
-void HollowingJob::addLattice(VertexElements& mesh) const {
-    std::vector<FVector3D> corners;
-    corners.reserve(3 * latticeTris.size());
+void HollowingJob::addLattice(std::vector<FVector3D>& corners) const {
+    const std::size_t first = corners.size();
+    corners.reserve(first + 3 * latticeTris.size());
     for (const DigEmptyTri& tri : latticeTris) corners.insert(corners.end(), {tri.pnt0, tri.pnt1, tri.pnt2});
     if (hasCrossInfill()) {
-        for (FVector3D& corner : corners) corner = FVector3D(fromDiagonal.rotatedVector(DVector3D(corner)));
+        for (FVector3D& corner : std::span(corners).subspan(first)) {
+            corner = FVector3D(fromDiagonal.rotatedVector(DVector3D(corner)));
+        }
     }
-    mesh.triangles(corners);
 }
 
 bool HollowingJob::cavityReachesPlate() const {

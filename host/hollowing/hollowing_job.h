@@ -69,7 +69,7 @@ private:
 
     void reportProgress(float percentOfModel);
     void assemble(ModelBase& model);
-    void addLattice(VertexElements& mesh) const;
+    void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
 
     const HollowingSettings settings_;
