@@ -17,7 +17,12 @@
 
 namespace {
 
-constexpr double kOnEdge = 0.0015;  // mm; a corner this near an edge lies on it (contours are noded on a 0.002 grid)
+// mm; a corner this near an edge lies on it. Contours are noded on grids as fine as 0.002 mm, which moves a corner by up
+// to that much along each axis.
+constexpr double kOnEdge = 0.0015;
+// mm; the widest that a ring may be on average, twice its area over its length, to count as a gap. Pieces that miss
+// each other leave slivers; a wider ring is an opening, and a fill would cover what should stay open.
+constexpr double kWidestGap = 0.01;
 constexpr double kCellSize = 1.0;   // mm; buckets of the corners of open edges
 constexpr int kSplitRounds = 4;     // a split can bring another corner onto a new edge
 
@@ -280,13 +285,28 @@ private:
     std::vector<bool> used_;
 };
 
+/// Twice the area that the ring spans, along its mean normal.
+DVector3D areaVector(const Soup& soup, std::span<const std::uint32_t> ring) {
+    DVector3D normal;
+    const DVector3D origin = at(soup, ring[0]);
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        normal += DVector3D::crossProduct(at(soup, ring[k]) - origin, at(soup, ring[(k + 1) % ring.size()]) - origin);
+    }
+    return normal;
+}
+
+bool isGap(const Soup& soup, std::span<const std::uint32_t> ring) {
+    double length = 0;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        length += (at(soup, ring[(k + 1) % ring.size()]) - at(soup, ring[k])).length();
+    }
+    return areaVector(soup, ring).length() <= kWidestGap * length;
+}
+
 /// Cuts ears off a ring, seen along its mean normal; the triangles keep the ring's order, so they run its edges as it
 /// does. A ring whose outline is too crooked for an ear anywhere is finished as a fan.
 void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector<Triangle>& out) {
-    DVector3D normal;
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        normal += DVector3D::crossProduct(at(soup, ring[k]), at(soup, ring[(k + 1) % ring.size()]));
-    }
+    const DVector3D normal = areaVector(soup, ring);
     // Look along the largest component of the normal, so that the ring turns counter-clockwise.
     const double components[3] = {std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
     const int axis = static_cast<int>(std::ranges::max_element(components) - components);
@@ -343,7 +363,7 @@ std::size_t closeSeams(std::vector<FVector3D>& corners) {
     std::vector<Triangle> fill;
     RingChainer rings(balance.openEdges());
     left += rings.chain([&](std::span<const std::uint32_t> ring) {
-        if (ring.size() < 3 || ring.size() > kLongestRing) {
+        if (ring.size() < 3 || ring.size() > kLongestRing || !isGap(soup, ring)) {
             left += ring.size();
             return;
         }

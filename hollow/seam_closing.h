@@ -10,7 +10,8 @@
 /// ring that is still open is then filled with triangles that run its edges the other way round, cut as ears of its
 /// outline seen along its mean normal.
 ///
-/// Returns the number of edges left open: rings of more than `kLongestRing` corners, and chains that do not close.
+/// Returns the number of edges left open: rings wider than a sliver or of more than `kLongestRing` corners, and chains
+/// that do not close.
 /// One thread; the list is changed in place.
 std::size_t closeSeams(std::vector<FVector3D>& corners);
 
