@@ -30,6 +30,7 @@ std::vector<Case> cases() {
     const kit::Triangles sphere = kit::sphere({0, 0, 10}, 10, 32);
     const kit::Triangles ring = kit::translated(kit::rotated(kit::torus({}, 10, 4, 32), {1, 0, 0}, 60), {0, 0, 14});
     const kit::Triangles cube = kit::box({-10, -10, 0}, {10, 10, 20});
+    const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
     return {
         {"sphere", sphere, {}},
         {"tilted ring", ring, {}},
@@ -37,6 +38,7 @@ std::vector<Case> cases() {
         {"cube, hexagonal columns", cube, {.infill = HexColumns}},
         {"cube, square columns", cube, {.infill = SquareColumns}},
         {"cube, open bottom", cube, {.openBottom = true}},
+        {"column, open bottom", column, {.openBottom = true}},
         {"cube, open bottom, hexagonal columns", cube, {.openBottom = true, .infill = HexColumns}},
         {"cube, open bottom, square columns", cube, {.openBottom = true, .infill = SquareColumns}},
     };
