@@ -17,14 +17,14 @@
 
 namespace {
 
-// mm; a corner this near an edge lies on it. Contours are noded on grids as fine as 0.002 mm, which moves a corner by up
-// to that much along each axis.
+// mm; a corner this near an edge lies on it. Contours are noded on grids as fine as 0.002 mm, which moves a corner by
+// up to that much along each axis.
 constexpr double kOnEdge = 0.0015;
 // mm; the widest that a ring may be on average, twice its area over its length, to count as a gap. Pieces that miss
 // each other leave slivers; a wider ring is an opening, and a fill would cover what should stay open.
 constexpr double kWidestGap = 0.01;
-constexpr double kCellSize = 1.0;   // mm; buckets of the corners of open edges
-constexpr int kSplitRounds = 4;     // a split can bring another corner onto a new edge
+constexpr double kCellSize = 1.0;  // mm; buckets of the corners of open edges
+constexpr int kSplitRounds = 4;    // a split can bring another corner onto a new edge
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -80,8 +80,8 @@ public:
         std::vector<OpenEdge> open;
         for (std::size_t e = 0; e < excess_.size(); ++e) {
             if (excess_[e] != 0) {
-                open.push_back({static_cast<std::uint32_t>(keys_[e] >> 32), static_cast<std::uint32_t>(keys_[e]),
-                                excess_[e]});
+                open.push_back(
+                    {static_cast<std::uint32_t>(keys_[e] >> 32), static_cast<std::uint32_t>(keys_[e]), excess_[e]});
             }
         }
         return open;
@@ -101,7 +101,8 @@ public:
     CornerBuckets(const Soup& soup, const std::vector<Balance::OpenEdge>& open) : soup_(soup) {
         for (const auto& edge : open) {
             for (const std::uint32_t vertex : {edge.low, edge.high}) {
-                if (std::ranges::find(cells_[cellOf(at(soup, vertex))], vertex) == cells_[cellOf(at(soup, vertex))].end())
+                if (std::ranges::find(cells_[cellOf(at(soup, vertex))], vertex) ==
+                    cells_[cellOf(at(soup, vertex))].end())
                     cells_[cellOf(at(soup, vertex))].push_back(vertex);
             }
         }
@@ -130,7 +131,8 @@ public:
             for (std::int64_t x = low[0]; x <= high[0]; ++x) {
                 for (std::int64_t y = low[1]; y <= high[1]; ++y) {
                     for (std::int64_t z = low[2]; z <= high[2]; ++z) {
-                        if (const auto it = cells_.find({x, y, z}); it != cells_.end()) std::ranges::for_each(it->second, test);
+                        if (const auto it = cells_.find({x, y, z}); it != cells_.end())
+                            std::ranges::for_each(it->second, test);
                     }
                 }
             }
@@ -151,7 +153,8 @@ private:
     static constexpr DVector3D kMargin{kOnEdge, kOnEdge, kOnEdge};
 
     static Cell cellOf(const DVector3D& p) {
-        return {static_cast<std::int64_t>(std::floor(p.x / kCellSize)), static_cast<std::int64_t>(std::floor(p.y / kCellSize)),
+        return {static_cast<std::int64_t>(std::floor(p.x / kCellSize)),
+                static_cast<std::int64_t>(std::floor(p.y / kCellSize)),
                 static_cast<std::int64_t>(std::floor(p.z / kCellSize))};
     }
 
@@ -165,7 +168,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance) {
     const std::vector<Balance::OpenEdge> open = balance.openEdges();
     if (open.empty()) return false;
     const CornerBuckets buckets(soup, open);
-    PointKeyIndex splitOf;  // by edge key, into `splits`
+    PointKeyIndex splitOf;                           // by edge key, into `splits`
     std::vector<std::vector<std::uint32_t>> splits;  // from the lower vertex to the higher one
     for (const auto& edge : open) {
         std::vector<std::uint32_t> on = buckets.onEdge(edge.low, edge.high);

@@ -42,8 +42,8 @@ std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
     return path;
 }
 
-/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings of the wall. The wall's own
-/// section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
+/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings of the wall. The wall's
+/// own section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
 Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& wallRings) {
     Hollow::Paths rings;
     for (const auto& path : cutPaths) {

@@ -20,7 +20,8 @@ std::vector<FVector3D> cornersOf(const kit::Triangles& triangles) {
 
 kit::Triangles trianglesOf(const std::vector<FVector3D>& corners) {
     kit::Triangles triangles;
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+        triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
     return triangles;
 }
 
