@@ -99,13 +99,12 @@ DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.ver
 class CornerBuckets {
 public:
     CornerBuckets(const Soup& soup, const std::vector<Balance::OpenEdge>& open) : soup_(soup) {
-        for (const auto& edge : open) {
-            for (const std::uint32_t vertex : {edge.low, edge.high}) {
-                if (std::ranges::find(cells_[cellOf(at(soup, vertex))], vertex) ==
-                    cells_[cellOf(at(soup, vertex))].end())
-                    cells_[cellOf(at(soup, vertex))].push_back(vertex);
-            }
-        }
+        std::vector<std::uint32_t> corners;
+        corners.reserve(2 * open.size());
+        for (const auto& edge : open) corners.insert(corners.end(), {edge.low, edge.high});
+        std::ranges::sort(corners);
+        corners.erase(std::ranges::unique(corners).begin(), corners.end());
+        for (const std::uint32_t corner : corners) cells_[cellOf(at(soup, corner))].push_back(corner);
     }
 
     /// The corners that lie on the edge between its ends, by their distance from `from`.
@@ -138,8 +137,8 @@ public:
             }
         }
         std::ranges::sort(found);
-        std::vector<std::uint32_t> vertices;
-        for (const auto& [t, vertex] : found) vertices.push_back(vertex);
+        std::vector<std::uint32_t> vertices(found.size());
+        std::ranges::transform(found, vertices.begin(), &std::pair<double, std::uint32_t>::second);
         return vertices;
     }
 
@@ -204,7 +203,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance) {
         balance.run(t, -1);
         std::vector<Triangle> fan;
         if (splitEdges == 1) {
-            // The ring starts at the split edge's first corner when that is corner 0; turn it so that it does.
+            // From the first corner of the split edge, so that the fan ends where it reaches the corner across.
             std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
             const std::uint32_t apex = t[(lastSplit + 2) % 3];
             for (std::size_t k = 0; ring[k + 1] != apex; ++k) fan.push_back({ring[k], ring[k + 1], apex});
@@ -212,7 +211,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance) {
             DVector3D centre;
             for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
             const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
-            soup.vertices.push_back(FVector3D(centre));
+            soup.vertices.emplace_back(centre);
             for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
         }
         soup.triangles[i] = fan.front();
@@ -231,7 +230,7 @@ public:
             const std::uint32_t from = edge.excess > 0 ? edge.high : edge.low;
             const std::uint32_t to = edge.excess > 0 ? edge.low : edge.high;
             for (int n = 0; n < std::abs(edge.excess); ++n) {
-                halfEdges_.push_back({from, to});
+                halfEdges_.emplace_back(from, to);
                 outgoing_[from].push_back(halfEdges_.size() - 1);
             }
         }
@@ -325,8 +324,8 @@ void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector
     };
 
     std::vector<std::uint32_t> left(ring.begin(), ring.end());
-    std::vector<DVector2D> points;
-    for (const std::uint32_t vertex : left) points.push_back(flat(vertex));
+    std::vector<DVector2D> points(left.size());
+    std::ranges::transform(left, points.begin(), flat);
     while (left.size() > 3) {
         const std::size_t n = left.size();
         std::size_t ear = n;
