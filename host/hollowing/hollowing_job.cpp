@@ -171,13 +171,18 @@ void HollowingJob::assemble(ModelBase& model) {
         const RWMutex::WriteMutex lock(model.modelMutex);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
-        std::vector<FVector3D> corners = liveCorners(model.mesh);
+        // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom
+        // was remade, and then meets them too.
+        const bool bottomRemade = bottomMode == BottomMode::Open || openBottomColumns;
+        std::vector<FVector3D> corners;
+        if (bottomRemade) {
+            corners = liveCorners(model.mesh);
+            model.mesh.clear();
+        }
         const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
         corners.insert(corners.end(), wall.begin(), wall.end());
         addLattice(corners);
-        // The wall, the lattice and the cut model were built apart, and meet in seams.
         closeSeams(corners);
-        model.mesh.clear();
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);
