@@ -95,6 +95,25 @@ private:
 
 DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.vertices[vertex]); }
 
+/// Where a part of a surface was given without the rest of it.
+struct PartBorder {
+    std::vector<bool> inOtherPieces;  // by vertex
+    float top = 0;
+
+    bool contains(const Soup& soup, std::uint32_t vertex) const {
+        return soup.vertices[vertex].z > top && !(vertex < inOtherPieces.size() && inOtherPieces[vertex]);
+    }
+};
+
+/// The open edges but those along the border of the part.
+std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, const Balance& balance, const PartBorder& border) {
+    std::vector<Balance::OpenEdge> open = balance.openEdges();
+    std::erase_if(open, [&](const Balance::OpenEdge& edge) {
+        return border.contains(soup, edge.low) && border.contains(soup, edge.high);
+    });
+    return open;
+}
+
 /// The corners of open edges, bucketed by position.
 class CornerBuckets {
 public:
@@ -163,8 +182,8 @@ private:
 
 /// Replaces each triangle that has an open edge through other corners by a fan over all of its corners: from its
 /// third corner when only one edge is split, else from a new point at its centre. Returns whether any was split.
-bool splitAtJunctions(Soup& soup, Balance& balance) {
-    const std::vector<Balance::OpenEdge> open = balance.openEdges();
+bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
+    const std::vector<Balance::OpenEdge> open = seamsOf(soup, balance, border);
     if (open.empty()) return false;
     const CornerBuckets buckets(soup, open);
     PointKeyIndex splitOf;                           // by edge key, into `splits`
@@ -352,18 +371,22 @@ void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector
 
 }  // namespace
 
-std::size_t closeSeams(std::vector<FVector3D>& corners) {
+std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
     Soup soup = weld(corners);
+    PartBorder border{.inOtherPieces = std::vector<bool>(soup.vertices.size()), .top = partTop};
+    for (std::size_t t = partCorners / 3; t < soup.triangles.size(); ++t) {
+        for (const std::uint32_t vertex : soup.triangles[t]) border.inOtherPieces[vertex] = true;
+    }
     Balance balance;
     for (const Triangle& t : soup.triangles) balance.run(t, 1);
-    if (balance.openEdges().empty()) return 0;
+    if (seamsOf(soup, balance, border).empty()) return 0;
 
-    for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance); ++round) {
+    for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance, border); ++round) {
     }
 
     std::size_t left = 0;
     std::vector<Triangle> fill;
-    RingChainer rings(balance.openEdges());
+    RingChainer rings(seamsOf(soup, balance, border));
     left += rings.chain([&](std::span<const std::uint32_t> ring) {
         if (ring.size() < 3 || ring.size() > kLongestRing || !isGap(soup, ring)) {
             left += ring.size();

@@ -1,6 +1,7 @@
 #include "host/hollowing/hollowing_job.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -14,6 +15,9 @@
 #include "model/baked_copy.h"
 
 namespace {
+
+// mm; how far above the cut of an open bottom the model meets the wall: the wall's lowest layer lies just above it.
+constexpr float kSeamReach = 0.01f;
 
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
@@ -42,14 +46,17 @@ void markBaseDeleted(ModelBase& model) {
 }
 
 /// With a closed cavity, or one that opens through the base.
-std::vector<FVector3D> liveCorners(const VertexElements& mesh) {
+/// Takes the live faces that reach down to `top` (mm) out of the mesh, as three corners each.
+std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     std::vector<FVector3D> corners;
-    corners.reserve(3 * mesh.triangleSize());
     FVector3D triangle[3];
     int status = 0;
-    for (int number = 0; number < static_cast<int>(mesh.triangleSize()); ++number) {
-        mesh.getVertexNormaFlag(number, triangle, nullptr, &status);
-        if (status != VertexElement::Deleted) corners.insert(corners.end(), triangle, triangle + 3);
+    fIndex_t face;
+    for (int number = 0; mesh.getTriIdx(number, face); ++number) {
+        mesh.getVertexNormaFlag(face, triangle, nullptr, &status);
+        if (status == VertexElement::Deleted || std::min({triangle[0].z, triangle[1].z, triangle[2].z}) > top) continue;
+        corners.insert(corners.end(), triangle, triangle + 3);
+        mesh.setFIdxStatus(face, VertexElement::Deleted);
     }
     return corners;
 }
@@ -172,17 +179,20 @@ void HollowingJob::assemble(ModelBase& model) {
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
         // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom
-        // was remade, and then meets them too.
-        const bool bottomRemade = bottomMode == BottomMode::Open || openBottomColumns;
-        std::vector<FVector3D> corners;
-        if (bottomRemade) {
-            corners = liveCorners(model.mesh);
-            model.mesh.clear();
+        // was remade, and then meets them there too: at the cut for an open bottom, anywhere for open cells.
+        float remadeTop = -std::numeric_limits<float>::infinity();
+        if (openBottomColumns) {
+            remadeTop = std::numeric_limits<float>::infinity();
+        } else if (bottomMode == BottomMode::Open) {
+            remadeTop = bottomCutZ + kSeamReach;
         }
+        std::vector<FVector3D> corners;
+        if (remadeTop > -std::numeric_limits<float>::infinity()) corners = takeFacesBelow(model.mesh, remadeTop);
+        const std::size_t modelCorners = corners.size();
         const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
         corners.insert(corners.end(), wall.begin(), wall.end());
         addLattice(corners);
-        closeSeams(corners);
+        closeSeams(corners, modelCorners, remadeTop);
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);
