@@ -45,7 +45,6 @@ void markBaseDeleted(ModelBase& model) {
     }
 }
 
-/// With a closed cavity, or one that opens through the base.
 /// Takes the live faces that reach down to `top` (mm) out of the mesh, as three corners each.
 std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     std::vector<FVector3D> corners;
@@ -61,6 +60,7 @@ std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     return corners;
 }
 
+/// With a closed cavity, or one that opens through the base.
 bool isHollow(ModelBase& model) {
     return !findCavityShells(model.mesh).empty() || SolidFill::checkBottomHollow_(&model);
 }

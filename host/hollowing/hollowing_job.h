@@ -28,8 +28,8 @@ struct HollowingSettings {
 };
 
 struct HollowingOutcome {
-    /// The finished model, in the place of its source, with rotation and scale applied and without supports.
-    /// Null when the source was not hollowed.
+    /// The finished model, in the place of its source, with rotation and scale applied and without supports. It is
+    /// closed wherever its source was: every edge is run once each way. Null when the source was not hollowed.
     std::unique_ptr<ModelBase> model;
     /// For the user: why there is no model, or else a warning. May be empty only with a model.
     std::string message;
