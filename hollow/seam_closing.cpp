@@ -381,18 +381,19 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
     for (const Triangle& t : soup.triangles) balance.run(t, 1);
     if (seamsOf(soup, balance, border).empty()) return 0;
 
-    for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance, border); ++round) {
+    for (int round = 0; round < kSplitRounds; ++round) {
+        if (!splitAtJunctions(soup, balance, border)) break;
     }
 
-    std::size_t left = 0;
+    std::size_t stillOpen = 0;
     std::vector<Triangle> fill;
     RingChainer rings(seamsOf(soup, balance, border));
-    left += rings.chain([&](std::span<const std::uint32_t> ring) {
-        if (ring.size() < 3 || ring.size() > kLongestRing || !isGap(soup, ring)) {
-            left += ring.size();
-            return;
+    const std::size_t stranded = rings.chain([&](std::span<const std::uint32_t> ring) {
+        if (ring.size() >= 3 && ring.size() <= kLongestRing && isGap(soup, ring)) {
+            fillRing(soup, ring, fill);
+        } else {
+            stillOpen += ring.size();
         }
-        fillRing(soup, ring, fill);
     });
     soup.triangles.insert(soup.triangles.end(), fill.begin(), fill.end());
 
@@ -401,5 +402,5 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
     for (const Triangle& t : soup.triangles) {
         for (const std::uint32_t vertex : t) corners.push_back(soup.vertices[vertex]);
     }
-    return left;
+    return stillOpen + stranded;
 }
