@@ -1,6 +1,7 @@
 // The open bottom of a model without columns: cutting it off, and the skirt that reaches down to the plate again.
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "foundation/text/translation_markers.h"
@@ -41,6 +42,18 @@ std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
     return path;
 }
 
+/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings of the wall. The wall's
+/// own section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
+Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& wallRings) {
+    Hollow::Paths rings;
+    for (const auto& path : cutPaths) {
+        if (path.size() < 4) continue;
+        rings.emplace_back(path.begin(), path.end() - (path.front() == path.back() ? 1 : 0));
+    }
+    std::ranges::copy_if(wallRings, std::back_inserter(rings), Hollow::isCavityRing);
+    return rings;
+}
+
 }  // namespace
 
 void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
@@ -66,8 +79,8 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 }
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
-    const Hollow::Paths& rings = hollow->bottomRings;
-    if (rings.empty()) return;
+    if (hollow->bottomRings.empty()) return;
+    const Hollow::Paths rings = bottomRingsAtCut(bottomCutPaths, hollow->bottomRings);
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
 

@@ -9,6 +9,7 @@
 #include "driver/std_thread.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
+#include "hollow/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "model/model_base.h"
 #include "slicing/layer/slicer_element.h"
@@ -69,6 +70,9 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
     owner_->setProgress(1);
     hollowOneModel(element);
+    // Each strip nodes its layers' contours against those of its own neighbour only, and rounds its crossings to the
+    // grid, so neighbouring strips meet in T-junctions and slivers.
+    closeSeams(wallTris_);
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {

@@ -67,7 +67,7 @@ public:
     void hollowOneModel(SlicerElement& element, bool directOutput, bool openBottom, ModelBase* model,
                         std::shared_ptr<VertexForEach> sliceSource, bool largestPaths, bool finalPaths);
 
-    /// Three corners for each triangle, facing into the cavity. Strips meet in T-junctions.
+    /// Three corners for each triangle, facing into the cavity. Closed but where an open bottom leaves it open.
     std::vector<FVector3D>& getHollowTriVec() { return wallTris_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.

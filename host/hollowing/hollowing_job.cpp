@@ -1,17 +1,23 @@
 #include "host/hollowing/hollowing_job.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
+#include "hollow/seam_closing.h"
 #include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/baked_copy.h"
 
 namespace {
+
+// mm; how far above the cut of an open bottom the model meets the wall: the wall's lowest layer lies just above it.
+constexpr float kSeamReach = 0.01f;
 
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
@@ -37,6 +43,21 @@ void markBaseDeleted(ModelBase& model) {
         model.mesh.getVertexNormaFlag(face, corners, &normal, nullptr);
         if (isBottomFace(corners, normal, model.minPnt.z)) model.mesh.setFIdxStatus(face, VertexElement::Deleted);
     }
+}
+
+/// Takes the live faces that reach down to `top` (mm) out of the mesh, as three corners each.
+std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
+    std::vector<FVector3D> corners;
+    FVector3D triangle[3];
+    int status = 0;
+    fIndex_t face;
+    for (int number = 0; mesh.getTriIdx(number, face); ++number) {
+        mesh.getVertexNormaFlag(face, triangle, nullptr, &status);
+        if (status == VertexElement::Deleted || std::min({triangle[0].z, triangle[1].z, triangle[2].z}) > top) continue;
+        corners.insert(corners.end(), triangle, triangle + 3);
+        mesh.setFIdxStatus(face, VertexElement::Deleted);
+    }
+    return corners;
 }
 
 /// With a closed cavity, or one that opens through the base.
@@ -157,20 +178,35 @@ void HollowingJob::assemble(ModelBase& model) {
         const RWMutex::WriteMutex lock(model.modelMutex);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
-        model.mesh.triangles(hollow->getHollowTriVec());
-        addLattice(model.mesh);
+        // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom
+        // was remade, and then meets them there too: at the cut for an open bottom, anywhere for open cells.
+        float remadeTop = -std::numeric_limits<float>::infinity();
+        if (openBottomColumns) {
+            remadeTop = std::numeric_limits<float>::infinity();
+        } else if (bottomMode == BottomMode::Open) {
+            remadeTop = bottomCutZ + kSeamReach;
+        }
+        std::vector<FVector3D> corners;
+        if (remadeTop > -std::numeric_limits<float>::infinity()) corners = takeFacesBelow(model.mesh, remadeTop);
+        const std::size_t modelCorners = corners.size();
+        const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
+        corners.insert(corners.end(), wall.begin(), wall.end());
+        addLattice(corners);
+        closeSeams(corners, modelCorners, remadeTop);
+        model.mesh.triangles(corners);
     }
     refreshInPlace(model);
 }
 
-void HollowingJob::addLattice(VertexElements& mesh) const {
-    std::vector<FVector3D> corners;
-    corners.reserve(3 * latticeTris.size());
+void HollowingJob::addLattice(std::vector<FVector3D>& corners) const {
+    const std::size_t first = corners.size();
+    corners.reserve(first + 3 * latticeTris.size());
     for (const DigEmptyTri& tri : latticeTris) corners.insert(corners.end(), {tri.pnt0, tri.pnt1, tri.pnt2});
     if (hasCrossInfill()) {
-        for (FVector3D& corner : corners) corner = FVector3D(fromDiagonal.rotatedVector(DVector3D(corner)));
+        for (FVector3D& corner : std::span(corners).subspan(first)) {
+            corner = FVector3D(fromDiagonal.rotatedVector(DVector3D(corner)));
+        }
     }
-    mesh.triangles(corners);
 }
 
 bool HollowingJob::cavityReachesPlate() const {

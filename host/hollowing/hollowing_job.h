@@ -28,8 +28,8 @@ struct HollowingSettings {
 };
 
 struct HollowingOutcome {
-    /// The finished model, in the place of its source, with rotation and scale applied and without supports.
-    /// Null when the source was not hollowed.
+    /// The finished model, in the place of its source, with rotation and scale applied and without supports. It is
+    /// closed wherever its source was: every edge is run once each way. Null when the source was not hollowed.
     std::unique_ptr<ModelBase> model;
     /// For the user: why there is no model, or else a warning. May be empty only with a model.
     std::string message;
@@ -69,7 +69,7 @@ private:
 
     void reportProgress(float percentOfModel);
     void assemble(ModelBase& model);
-    void addLattice(VertexElements& mesh) const;
+    void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
 
     const HollowingSettings settings_;

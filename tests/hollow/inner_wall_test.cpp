@@ -56,6 +56,8 @@ TEST(InnerWall, FollowsSectionsThatSplitMergeAndHaveHoles) {
         const kit::Triangles wall = wallOf(kit::rotated(kit::torus({}, 10, 4.5f, 64), {1, 0.2f, 0}, tilt), 1.5f, 0.2f);
         const double volume = 2 * pi * pi * 10 * 3 * 3;
         EXPECT_NEAR(-kit::volume(wall), volume, 0.04 * volume);
+        // Closed between the layers too, where no section looks.
+        EXPECT_EQ(kit::openEdgeCount(wall), 0);
         for (double z = -13.03; z < 13; z += 0.17) EXPECT_EQ(kit::sectionAt(wall, z).openEnds, 0) << z;
     }
 }

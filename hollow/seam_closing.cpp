@@ -1,0 +1,406 @@
+// Pieces of a surface that were built apart meet in two kinds of seam. Where one piece put a corner on the other's
+// edge, the edge is run once whole and once in parts: a T-junction, which splitting the whole edge mends. Where the
+// pieces missed each other, a narrow ring of edges is run one way only, and a fill of its own mends it.
+
+#include "hollow/seam_closing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "foundation/mesh/weld_table.h"
+#include "geometry/triangulation/point_key_index.h"
+
+namespace {
+
+// mm; a corner this near an edge lies on it. Contours are noded on grids as fine as 0.002 mm, which moves a corner by
+// up to that much along each axis.
+constexpr double kOnEdge = 0.0015;
+// mm; the widest that a ring may be on average, twice its area over its length, to count as a gap. Pieces that miss
+// each other leave slivers; a wider ring is an opening, and a fill would cover what should stay open.
+constexpr double kWidestGap = 0.01;
+constexpr double kCellSize = 1.0;  // mm; buckets of the corners of open edges
+constexpr int kSplitRounds = 4;    // a split can bring another corner onto a new edge
+
+using Triangle = std::array<std::uint32_t, 3>;
+
+struct Soup {
+    std::vector<FVector3D> vertices;
+    std::vector<Triangle> triangles;
+};
+
+Soup weld(const std::vector<FVector3D>& corners) {
+    static_assert(WeldTable::kBatch % 3 == 0);
+    Soup soup;
+    soup.triangles.resize(corners.size() / 3);
+    WeldTable table;
+    std::array<FVector3D, WeldTable::kBatch> batch;
+    std::array<std::uint32_t, WeldTable::kBatch> positions{};
+    const std::size_t count = 3 * soup.triangles.size();
+    for (std::size_t start = 0; start < count; start += WeldTable::kBatch) {
+        const std::size_t n = std::min(WeldTable::kBatch, count - start);
+        // Adding zero turns -0 into 0, which is the same point.
+        for (std::size_t i = 0; i < n; ++i) batch[i] = corners[start + i] + FVector3D(0, 0, 0);
+        table.weld(std::span(batch.data(), n), soup.vertices, positions.data());
+        for (std::size_t i = 0; i < n; ++i) soup.triangles[(start + i) / 3][(start + i) % 3] = positions[i];
+    }
+    return soup;
+}
+
+std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
+}
+
+/// For each edge, how often it is run from its lower to its higher vertex, less how often back.
+class Balance {
+public:
+    void run(std::uint32_t from, std::uint32_t to, int times) {
+        if (from == to) return;
+        const auto next = static_cast<int>(excess_.size());
+        const int edge = index_.findOrAdd(edgeKey(from, to), next);
+        if (edge == next) {
+            excess_.push_back(0);
+            keys_.push_back(edgeKey(from, to));
+        }
+        excess_[edge] += from < to ? times : -times;
+    }
+    void run(const Triangle& t, int times) {
+        for (int k = 0; k < 3; ++k) run(t[k], t[(k + 1) % 3], times);
+    }
+
+    struct OpenEdge {
+        std::uint32_t low, high;
+        int excess;
+    };
+    std::vector<OpenEdge> openEdges() const {
+        std::vector<OpenEdge> open;
+        for (std::size_t e = 0; e < excess_.size(); ++e) {
+            if (excess_[e] != 0) {
+                open.push_back(
+                    {static_cast<std::uint32_t>(keys_[e] >> 32), static_cast<std::uint32_t>(keys_[e]), excess_[e]});
+            }
+        }
+        return open;
+    }
+
+private:
+    PointKeyIndex index_;
+    std::vector<int> excess_;
+    std::vector<std::uint64_t> keys_;
+};
+
+DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.vertices[vertex]); }
+
+/// Where a part of a surface was given without the rest of it.
+struct PartBorder {
+    std::vector<bool> inOtherPieces;  // by vertex
+    float top = 0;
+
+    bool contains(const Soup& soup, std::uint32_t vertex) const {
+        return soup.vertices[vertex].z > top && !(vertex < inOtherPieces.size() && inOtherPieces[vertex]);
+    }
+};
+
+/// The open edges but those along the border of the part.
+std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, const Balance& balance, const PartBorder& border) {
+    std::vector<Balance::OpenEdge> open = balance.openEdges();
+    std::erase_if(open, [&](const Balance::OpenEdge& edge) {
+        return border.contains(soup, edge.low) && border.contains(soup, edge.high);
+    });
+    return open;
+}
+
+/// The corners of open edges, bucketed by position.
+class CornerBuckets {
+public:
+    CornerBuckets(const Soup& soup, const std::vector<Balance::OpenEdge>& open) : soup_(soup) {
+        std::vector<std::uint32_t> corners;
+        corners.reserve(2 * open.size());
+        for (const auto& edge : open) corners.insert(corners.end(), {edge.low, edge.high});
+        std::ranges::sort(corners);
+        corners.erase(std::ranges::unique(corners).begin(), corners.end());
+        for (const std::uint32_t corner : corners) cells_[cellOf(at(soup, corner))].push_back(corner);
+    }
+
+    /// The corners that lie on the edge between its ends, by their distance from `from`.
+    std::vector<std::uint32_t> onEdge(std::uint32_t from, std::uint32_t to) const {
+        const DVector3D a = at(soup_, from), b = at(soup_, to), ab = b - a;
+        const double lengthSq = DVector3D::dotProduct(ab, ab);
+        std::vector<std::pair<double, std::uint32_t>> found;
+        if (lengthSq == 0) return {};
+        const auto test = [&](std::uint32_t vertex) {
+            if (vertex == from || vertex == to) return;
+            const DVector3D av = at(soup_, vertex) - a;
+            const double t = DVector3D::dotProduct(av, ab) / lengthSq;
+            if (t <= 0 || t >= 1) return;
+            const DVector3D off = av - ab * t;
+            if (DVector3D::dotProduct(off, off) <= kOnEdge * kOnEdge) found.emplace_back(t, vertex);
+        };
+        const Cell low = cellOf(DVector3D(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)) - kMargin);
+        const Cell high = cellOf(DVector3D(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)) + kMargin);
+        const double span = double(high[0] - low[0] + 1) * double(high[1] - low[1] + 1) * double(high[2] - low[2] + 1);
+        if (span > static_cast<double>(cells_.size())) {
+            for (const auto& [cell, vertices] : cells_) std::ranges::for_each(vertices, test);
+        } else {
+            for (std::int64_t x = low[0]; x <= high[0]; ++x) {
+                for (std::int64_t y = low[1]; y <= high[1]; ++y) {
+                    for (std::int64_t z = low[2]; z <= high[2]; ++z) {
+                        if (const auto it = cells_.find({x, y, z}); it != cells_.end())
+                            std::ranges::for_each(it->second, test);
+                    }
+                }
+            }
+        }
+        std::ranges::sort(found);
+        std::vector<std::uint32_t> vertices(found.size());
+        std::ranges::transform(found, vertices.begin(), &std::pair<double, std::uint32_t>::second);
+        return vertices;
+    }
+
+private:
+    using Cell = std::array<std::int64_t, 3>;
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const {
+            return std::hash<std::int64_t>()((c[0] * 73856093) ^ (c[1] * 19349663) ^ (c[2] * 83492791));
+        }
+    };
+    static constexpr DVector3D kMargin{kOnEdge, kOnEdge, kOnEdge};
+
+    static Cell cellOf(const DVector3D& p) {
+        return {static_cast<std::int64_t>(std::floor(p.x / kCellSize)),
+                static_cast<std::int64_t>(std::floor(p.y / kCellSize)),
+                static_cast<std::int64_t>(std::floor(p.z / kCellSize))};
+    }
+
+    const Soup& soup_;
+    std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> cells_;
+};
+
+/// Replaces each triangle that has an open edge through other corners by a fan over all of its corners: from its
+/// third corner when only one edge is split, else from a new point at its centre. Returns whether any was split.
+bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
+    const std::vector<Balance::OpenEdge> open = seamsOf(soup, balance, border);
+    if (open.empty()) return false;
+    const CornerBuckets buckets(soup, open);
+    PointKeyIndex splitOf;                           // by edge key, into `splits`
+    std::vector<std::vector<std::uint32_t>> splits;  // from the lower vertex to the higher one
+    for (const auto& edge : open) {
+        std::vector<std::uint32_t> on = buckets.onEdge(edge.low, edge.high);
+        if (on.empty()) continue;
+        splitOf.set(edgeKey(edge.low, edge.high), static_cast<int>(splits.size()));
+        splits.push_back(std::move(on));
+    }
+    if (splits.empty()) return false;
+
+    const std::size_t count = soup.triangles.size();
+    std::vector<std::uint32_t> ring;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Triangle t = soup.triangles[i];
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;  // its edges cancel out
+        ring.clear();
+        int splitEdges = 0, lastSplit = 0;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t from = t[k], to = t[(k + 1) % 3];
+            ring.push_back(from);
+            const int split = from == to ? PointKeyIndex::kAbsent : splitOf.find(edgeKey(from, to));
+            if (split == PointKeyIndex::kAbsent) continue;
+            ++splitEdges;
+            lastSplit = k;
+            const std::vector<std::uint32_t>& on = splits[split];
+            if (from < to) {
+                ring.insert(ring.end(), on.begin(), on.end());
+            } else {
+                ring.insert(ring.end(), on.rbegin(), on.rend());
+            }
+        }
+        if (splitEdges == 0) continue;
+
+        balance.run(t, -1);
+        std::vector<Triangle> fan;
+        if (splitEdges == 1) {
+            // From the first corner of the split edge, so that the fan ends where it reaches the corner across.
+            std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
+            const std::uint32_t apex = t[(lastSplit + 2) % 3];
+            for (std::size_t k = 0; ring[k + 1] != apex; ++k) fan.push_back({ring[k], ring[k + 1], apex});
+        } else {
+            DVector3D centre;
+            for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
+            const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
+            soup.vertices.emplace_back(centre);
+            for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
+        }
+        soup.triangles[i] = fan.front();
+        soup.triangles.insert(soup.triangles.end(), fan.begin() + 1, fan.end());
+        for (const Triangle& piece : fan) balance.run(piece, 1);
+    }
+    return true;
+}
+
+/// Chains the half-edges that would close the open edges into rings that visit no corner twice.
+class RingChainer {
+public:
+    explicit RingChainer(const std::vector<Balance::OpenEdge>& open) {
+        for (const auto& edge : open) {
+            // The fill runs each edge against the way that the surface runs it.
+            const std::uint32_t from = edge.excess > 0 ? edge.high : edge.low;
+            const std::uint32_t to = edge.excess > 0 ? edge.low : edge.high;
+            for (int n = 0; n < std::abs(edge.excess); ++n) {
+                halfEdges_.emplace_back(from, to);
+                outgoing_[from].push_back(halfEdges_.size() - 1);
+            }
+        }
+        used_.assign(halfEdges_.size(), false);
+    }
+
+    /// Calls `onRing` with each ring; returns the number of half-edges on chains that do not close.
+    template <class OnRing>
+    std::size_t chain(OnRing onRing) {
+        std::size_t stranded = 0;
+        std::vector<std::uint32_t> path;
+        std::unordered_map<std::uint32_t, std::size_t> positionOf;
+        for (std::size_t first = 0; first < halfEdges_.size(); ++first) {
+            if (used_[first]) continue;
+            used_[first] = true;
+            path = {halfEdges_[first].first};
+            positionOf = {{path[0], 0}};
+            std::uint32_t at = halfEdges_[first].second;
+            while (true) {
+                if (const auto seen = positionOf.find(at); seen != positionOf.end()) {
+                    const std::size_t start = seen->second;
+                    onRing(std::span(path).subspan(start));
+                    for (std::size_t k = start; k < path.size(); ++k) positionOf.erase(path[k]);
+                    path.resize(start);
+                    if (path.empty()) break;
+                }
+                positionOf[at] = path.size();
+                path.push_back(at);
+                const std::optional<std::size_t> next = nextFrom(at);
+                if (!next) {
+                    stranded += path.size() - 1;
+                    break;
+                }
+                at = halfEdges_[*next].second;
+            }
+        }
+        return stranded;
+    }
+
+private:
+    std::optional<std::size_t> nextFrom(std::uint32_t vertex) {
+        const auto it = outgoing_.find(vertex);
+        if (it == outgoing_.end()) return std::nullopt;
+        for (const std::size_t edge : it->second) {
+            if (used_[edge]) continue;
+            used_[edge] = true;
+            return edge;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> halfEdges_;
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> outgoing_;
+    std::vector<bool> used_;
+};
+
+/// Twice the area that the ring spans, along its mean normal.
+DVector3D areaVector(const Soup& soup, std::span<const std::uint32_t> ring) {
+    DVector3D normal;
+    const DVector3D origin = at(soup, ring[0]);
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        normal += DVector3D::crossProduct(at(soup, ring[k]) - origin, at(soup, ring[(k + 1) % ring.size()]) - origin);
+    }
+    return normal;
+}
+
+bool isGap(const Soup& soup, std::span<const std::uint32_t> ring) {
+    double length = 0;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        length += (at(soup, ring[(k + 1) % ring.size()]) - at(soup, ring[k])).length();
+    }
+    return areaVector(soup, ring).length() <= kWidestGap * length;
+}
+
+/// Cuts ears off a ring, seen along its mean normal; the triangles keep the ring's order, so they run its edges as it
+/// does. A ring whose outline is too crooked for an ear anywhere is finished as a fan.
+void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector<Triangle>& out) {
+    const DVector3D normal = areaVector(soup, ring);
+    // Look along the largest component of the normal, so that the ring turns counter-clockwise.
+    const double components[3] = {std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
+    const int axis = static_cast<int>(std::ranges::max_element(components) - components);
+    const double sign = (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) < 0 ? -1 : 1;
+    const auto flat = [&](std::uint32_t vertex) {
+        const DVector3D p = at(soup, vertex);
+        const double u = axis == 0 ? p.y : axis == 1 ? p.z : p.x;
+        const double v = axis == 0 ? p.z : axis == 1 ? p.x : p.y;
+        return DVector2D(u, sign * v);
+    };
+    const auto turn = [](const DVector2D& a, const DVector2D& b, const DVector2D& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+
+    std::vector<std::uint32_t> left(ring.begin(), ring.end());
+    std::vector<DVector2D> points(left.size());
+    std::ranges::transform(left, points.begin(), flat);
+    while (left.size() > 3) {
+        const std::size_t n = left.size();
+        std::size_t ear = n;
+        for (std::size_t k = 0; k < n && ear == n; ++k) {
+            const DVector2D& a = points[(k + n - 1) % n];
+            const DVector2D& b = points[k];
+            const DVector2D& c = points[(k + 1) % n];
+            if (turn(a, b, c) <= 0) continue;
+            bool empty = true;
+            for (std::size_t j = 0; j < n && empty; ++j) {
+                if (j == k || j == (k + 1) % n || j == (k + n - 1) % n) continue;
+                const DVector2D& p = points[j];
+                empty = !(turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0);
+            }
+            if (empty) ear = k;
+        }
+        if (ear == n) break;
+        out.push_back({left[(ear + n - 1) % n], left[ear], left[(ear + 1) % n]});
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(ear));
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(ear));
+    }
+    for (std::size_t k = 1; k + 1 < left.size(); ++k) out.push_back({left[0], left[k], left[k + 1]});
+}
+
+}  // namespace
+
+std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
+    Soup soup = weld(corners);
+    PartBorder border{.inOtherPieces = std::vector<bool>(soup.vertices.size()), .top = partTop};
+    for (std::size_t t = partCorners / 3; t < soup.triangles.size(); ++t) {
+        for (const std::uint32_t vertex : soup.triangles[t]) border.inOtherPieces[vertex] = true;
+    }
+    Balance balance;
+    for (const Triangle& t : soup.triangles) balance.run(t, 1);
+    if (seamsOf(soup, balance, border).empty()) return 0;
+
+    for (int round = 0; round < kSplitRounds; ++round) {
+        if (!splitAtJunctions(soup, balance, border)) break;
+    }
+
+    std::size_t stillOpen = 0;
+    std::vector<Triangle> fill;
+    RingChainer rings(seamsOf(soup, balance, border));
+    const std::size_t stranded = rings.chain([&](std::span<const std::uint32_t> ring) {
+        if (ring.size() >= 3 && ring.size() <= kLongestRing && isGap(soup, ring)) {
+            fillRing(soup, ring, fill);
+        } else {
+            stillOpen += ring.size();
+        }
+    });
+    soup.triangles.insert(soup.triangles.end(), fill.begin(), fill.end());
+
+    corners.clear();
+    corners.reserve(3 * soup.triangles.size());
+    for (const Triangle& t : soup.triangles) {
+        for (const std::uint32_t vertex : t) corners.push_back(soup.vertices[vertex]);
+    }
+    return stillOpen + stranded;
+}

@@ -1,0 +1,69 @@
+// Every hollowed model must be a closed surface: each edge run once in each direction, between equal points. A saved
+// model is opened by other programs, and supports, booleans and drain holes start from it.
+
+#include <gmock/gmock.h>
+
+#include "host/hollowing/add_base.h"
+#include "host/hollowing/hollowing_job.h"
+#include "tests/hollow/task_probe.h"
+#include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    kit::Triangles solid;
+    HollowingSettings settings;
+};
+
+HollowingOutcome hollow(const kit::Triangles& solid, const HollowingSettings& settings) {
+    const auto source = modelOf(solid);
+    const auto job = HollowingJob::Create({source.get()}, settings);
+    job->digEmpty();
+    job->waitForEnd();
+    return std::move(job->takeOutcomes().at(0));
+}
+
+std::vector<Case> cases() {
+    using enum InfillKind;
+    const kit::Triangles sphere = kit::sphere({0, 0, 10}, 10, 32);
+    const kit::Triangles ring = kit::translated(kit::rotated(kit::torus({}, 10, 4, 32), {1, 0, 0}, 60), {0, 0, 14});
+    const kit::Triangles cube = kit::box({-10, -10, 0}, {10, 10, 20});
+    const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
+    return {
+        {"sphere", sphere, {}},
+        {"tilted ring", ring, {}},
+        {"sphere, cross infill", sphere, {.infill = Cross}},
+        {"cube, hexagonal columns", cube, {.infill = HexColumns}},
+        {"cube, square columns", cube, {.infill = SquareColumns}},
+        {"cube, open bottom", cube, {.openBottom = true}},
+        {"column, open bottom", column, {.openBottom = true}},
+        {"cube, open bottom, hexagonal columns", cube, {.openBottom = true, .infill = HexColumns}},
+        {"cube, open bottom, square columns", cube, {.openBottom = true, .infill = SquareColumns}},
+    };
+}
+
+TEST(ClosedResult, EveryHollowedModelIsClosed) {
+    const kit::SharedPool pool(4);
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const HollowingOutcome outcome = hollow(c.solid, c.settings);
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
+        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+        // Closing the seams must not cover the cavity: it stays as large as the wall leaves it.
+        EXPECT_LT(kit::volume(faces), 0.8 * kit::volume(c.solid));
+    }
+}
+
+TEST(ClosedResult, ABaseUnderAnOpenBottomGivesAClosedSolid) {
+    const kit::SharedPool pool(4);
+    const HollowingOutcome shell = hollow(kit::box({-10, -10, 0}, {10, 10, 20}), {.openBottom = true});
+    ASSERT_TRUE(shell.model) << shell.message;
+    const HollowingOutcome based = addBase(*shell.model, 3);
+    ASSERT_TRUE(based.model) << based.message;
+    EXPECT_EQ(kit::openEdgeCount(kit::liveFaces(based.model->mesh)), 0);
+}
+
+}  // namespace
