@@ -293,7 +293,7 @@ TEST_F(Languages, ShortcutsNameTheirKeysInTheLanguage) {
         EXPECT_EQ(textOf("tool_undo"), undo);
         clickThrough({"moreMenu", "helpMenu", "preferences", "shortcutGroup0"});
         EXPECT_EQ(textOf("shortcutKeys0"), newProject);
-        EXPECT_EQ(textOf("shortcutKeys1"), saveProject);
+        EXPECT_EQ(textOf("shortcutKeys2"), saveProject);
         click("shortcutGroup4");
         EXPECT_EQ(textOf("shortcutKeys2"), deleteKey);
         EXPECT_EQ(textOf("shortcutKeys4"), select);
