@@ -58,15 +58,24 @@ QString missing(const std::set<Message>& a, const std::set<Message>& b) {
     return lines.join('\n');
 }
 
+/// The complaints of the extractor about a text whose context it had to guess: there the code may ask under another.
+QStringList guessedContexts(const QString& diagnostics) {
+    static const QRegularExpression guess("lacks Q_OBJECT|without context|Cannot invoke tr|unknown namespace/class");
+    return diagnostics.split('\n').filter(guess);
+}
+
 // The code asks for a text under the context of its class, namespace included, or of its QML file; a sheet that
-// files it under another leaves it in English.
+// files it under another leaves it in English. A class without its own meta-object asks under its base's name.
 TEST(LanguageSheets, HoldEveryTextOfTheCodeUnderItsContext) {
     const kit::TempFolder folder;
     const QString extracted = QString::fromStdString(folder / "asked.ts");
     QProcess lupdate;
     lupdate.setWorkingDirectory(VESTA_SOURCE_DIR);
     lupdate.start(VESTA_LUPDATE, {"-locations", "none", "-I", ".", "app", "host", "plugins", "-ts", extracted});
-    ASSERT_TRUE(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0) << lupdate.readAllStandardError().data();
+    const bool finished = lupdate.waitForFinished(60000);
+    const QString diagnostics = QString::fromUtf8(lupdate.readAllStandardError());
+    ASSERT_TRUE(finished && lupdate.exitCode() == 0) << diagnostics.toStdString();
+    EXPECT_EQ(guessedContexts(diagnostics).join('\n'), QString());
     const std::set<Message> asked = readSheet(extracted).messages;
     ASSERT_GT(asked.size(), 100u);
 
