@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -150,13 +152,15 @@ QStringList textsOf(QQuickWindow& window) {
     return texts;
 }
 
-/// The lines of `a` that `b` lacks, and then those of `b` that `a` lacks.
+/// The lines that `a` holds more often than `b`, marked "- ", and those that `b` holds more often, marked "+ ": an item
+/// made twice counts.
 QString differences(const QStringList& a, const QStringList& b) {
+    std::map<QString, int> surplus;  // how many more times in `a` than in `b`
+    for (const QString& line : a) ++surplus[line];
+    for (const QString& line : b) --surplus[line];
     QStringList lines;
-    for (const QString& line : a)
-        if (!b.contains(line)) lines << "- " + line;
-    for (const QString& line : b)
-        if (!a.contains(line)) lines << "+ " + line;
+    for (const auto& [line, count] : surplus)
+        for (int i = 0; i < std::abs(count); ++i) lines << (count > 0 ? "- " : "+ ") + line;
     return lines.join('\n');
 }
 
@@ -184,6 +188,15 @@ TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
              addCube();
              click("tool_hollow");
              choose("hollowInfill", 1);
+         }},
+        {"a menu of entries that code lists", "de",
+         [&] {
+             clickThrough({"fileMenu", "standardModel"});
+         }},
+        {"the menu of a selection", "ko",
+         [&] {
+             addCube();
+             clickAt(pointOf({0, 0, 10}), Qt::RightButton);
          }},
         {"the parameter dialog", "ja",
          [&] {
