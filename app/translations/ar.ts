@@ -1525,6 +1525,10 @@
         <translation>مشروع جديد</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>فتح مشروع</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>حفظ المشروع</translation>
     </message>

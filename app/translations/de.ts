@@ -1522,6 +1522,10 @@
         <translation>Neues Projekt</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Projekt speichern</translation>
     </message>

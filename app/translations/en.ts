@@ -1521,6 +1521,10 @@
         <translation>New Project</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>

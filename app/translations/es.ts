@@ -1523,6 +1523,10 @@
         <translation>Nuevo proyecto</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Guardar proyecto</translation>
     </message>

@@ -1523,6 +1523,10 @@
         <translation>Nouveau projet</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Enregistrer le projet</translation>
     </message>

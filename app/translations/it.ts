@@ -1524,6 +1524,10 @@
         <translation>Nuovo progetto</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Apri progetto</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Salva progetto</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>新規プロジェクト</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>

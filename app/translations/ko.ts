@@ -1525,6 +1525,10 @@
         <translation>새 프로젝트</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>프로젝트 열기</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>프로젝트 저장</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>Nieuw project</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Project openen</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Project opslaan</translation>
     </message>

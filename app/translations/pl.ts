@@ -1525,6 +1525,10 @@
         <translation>Nowy projekt</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Zapisz projekt</translation>
     </message>

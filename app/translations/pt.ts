@@ -1525,6 +1525,10 @@
         <translation>Novo projeto</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Abrir projeto</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Salvar projeto</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>Новый проект</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Сохранить проект</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>Yeni proje</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>Proje aç</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>Projeyi kaydet</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>新建项目</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>

@@ -1525,6 +1525,10 @@
         <translation>新增專案</translation>
     </message>
     <message>
+        <source>Open Project</source>
+        <translation>開啟專案</translation>
+    </message>
+    <message>
         <source>Save Project</source>
         <translation>儲存專案</translation>
     </message>

@@ -127,17 +127,25 @@ TEST_F(Dialogs, TheSharedDialogsCallBack) {
     EXPECT_EQ(takeCalls(receiver), "onCancel() onRenameAccpet(New) onAddAccpet(Resin,0.06)");
 }
 
-// A key does one thing, and the list says which: Ctrl + O is "Open", for any file; "Open Project" has no key.
+// A key does one thing, and the list says which: Ctrl + O is "Open", for any file; "Open Project" is listed, and has
+// no key.
 TEST_F(Dialogs, TheShortcutListNamesEachKeyForWhatItDoes) {
     constexpr int kGroups = 5;
     clickThrough({"moreMenu", "helpMenu", "preferences"});
     QMap<QString, QStringList> commandsOfKeys;
+    QStringList keyless;
     for (int group = 0; group < kGroups; ++group) {
         click("shortcutGroup" + QString::number(group));
-        for (int row = 0; isShown("shortcutKeys" + QString::number(row)); ++row)
-            commandsOfKeys[textOf("shortcutKeys" + QString::number(row))]
-                << textOf("shortcutName" + QString::number(row));
+        for (int row = 0; isShown("shortcutName" + QString::number(row)); ++row) {
+            const QString keys = "shortcutKeys" + QString::number(row);
+            const QString command = textOf("shortcutName" + QString::number(row));
+            if (isShown(keys))
+                commandsOfKeys[textOf(keys)] << command;
+            else
+                keyless << command;
+        }
     }
+    EXPECT_EQ(keyless, QStringList{"Open Project"});
     EXPECT_GT(commandsOfKeys.size(), 40);
     for (auto entry = commandsOfKeys.cbegin(); entry != commandsOfKeys.cend(); ++entry)
         EXPECT_EQ(entry.value().size(), 1)

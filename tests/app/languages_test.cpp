@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -58,15 +60,24 @@ QString missing(const std::set<Message>& a, const std::set<Message>& b) {
     return lines.join('\n');
 }
 
+/// The complaints of the extractor about a text whose context it had to guess: there the code may ask under another.
+QStringList guessedContexts(const QString& diagnostics) {
+    static const QRegularExpression guess("lacks Q_OBJECT|without context|Cannot invoke tr|unknown namespace/class");
+    return diagnostics.split('\n').filter(guess);
+}
+
 // The code asks for a text under the context of its class, namespace included, or of its QML file; a sheet that
-// files it under another leaves it in English.
+// files it under another leaves it in English. A class without its own meta-object asks under its base's name.
 TEST(LanguageSheets, HoldEveryTextOfTheCodeUnderItsContext) {
     const kit::TempFolder folder;
     const QString extracted = QString::fromStdString(folder / "asked.ts");
     QProcess lupdate;
     lupdate.setWorkingDirectory(VESTA_SOURCE_DIR);
     lupdate.start(VESTA_LUPDATE, {"-locations", "none", "-I", ".", "app", "host", "plugins", "-ts", extracted});
-    ASSERT_TRUE(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0) << lupdate.readAllStandardError().data();
+    const bool finished = lupdate.waitForFinished(60000);
+    const QString diagnostics = QString::fromUtf8(lupdate.readAllStandardError());
+    ASSERT_TRUE(finished && lupdate.exitCode() == 0) << diagnostics.toStdString();
+    EXPECT_EQ(guessedContexts(diagnostics).join('\n'), QString());
     const std::set<Message> asked = readSheet(extracted).messages;
     ASSERT_GT(asked.size(), 100u);
 
@@ -141,13 +152,15 @@ QStringList textsOf(QQuickWindow& window) {
     return texts;
 }
 
-/// The lines of `a` that `b` lacks, and then those of `b` that `a` lacks.
+/// The lines that `a` holds more often than `b`, marked "- ", and those that `b` holds more often, marked "+ ": an item
+/// made twice counts.
 QString differences(const QStringList& a, const QStringList& b) {
+    std::map<QString, int> surplus;  // how many more times in `a` than in `b`
+    for (const QString& line : a) ++surplus[line];
+    for (const QString& line : b) --surplus[line];
     QStringList lines;
-    for (const QString& line : a)
-        if (!b.contains(line)) lines << "- " + line;
-    for (const QString& line : b)
-        if (!a.contains(line)) lines << "+ " + line;
+    for (const auto& [line, count] : surplus)
+        for (int i = 0; i < std::abs(count); ++i) lines << (count > 0 ? "- " : "+ ") + line;
     return lines.join('\n');
 }
 
@@ -175,6 +188,15 @@ TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
              addCube();
              click("tool_hollow");
              choose("hollowInfill", 1);
+         }},
+        {"a menu of entries that code lists", "de",
+         [&] {
+             clickThrough({"fileMenu", "standardModel"});
+         }},
+        {"the menu of a selection", "ko",
+         [&] {
+             addCube();
+             clickAt(pointOf({0, 0, 10}), Qt::RightButton);
          }},
         {"the parameter dialog", "ja",
          [&] {
@@ -293,7 +315,7 @@ TEST_F(Languages, ShortcutsNameTheirKeysInTheLanguage) {
         EXPECT_EQ(textOf("tool_undo"), undo);
         clickThrough({"moreMenu", "helpMenu", "preferences", "shortcutGroup0"});
         EXPECT_EQ(textOf("shortcutKeys0"), newProject);
-        EXPECT_EQ(textOf("shortcutKeys1"), saveProject);
+        EXPECT_EQ(textOf("shortcutKeys2"), saveProject);
         click("shortcutGroup4");
         EXPECT_EQ(textOf("shortcutKeys2"), deleteKey);
         EXPECT_EQ(textOf("shortcutKeys4"), select);

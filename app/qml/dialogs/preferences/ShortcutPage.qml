@@ -6,9 +6,11 @@ ColumnLayout {
     id: page
 
     property int group: 0
+    // A command without a key of its own keeps its row, with no key beside it.
     readonly property var groups: [
         { name: qsTr("File"), entries: [
             [qsTr("New Project"), KeyNames.shown("Ctrl+N", true)],
+            [qsTr("Open Project"), ""],
             [qsTr("Save Project"), qsTr("Ctrl + Shlft + S")],
             [qsTr("Open File"), KeyNames.shown("Ctrl+O", true)],
             [qsTr("Save Model"), KeyNames.shown("Ctrl+S", true)],
@@ -89,9 +91,14 @@ ColumnLayout {
             width: ListView.view.width - Constants.margin
             height: Constants.px(34)
 
-            BasicLabel { objectName: "shortcutName" + index; anchors { fill: parent; rightMargin: keyCap.width } text: modelData[0] }
+            BasicLabel {
+                objectName: "shortcutName" + index
+                anchors { fill: parent; rightMargin: keyCap.visible ? keyCap.width : 0 }
+                text: modelData[0]
+            }
             Rectangle {
                 id: keyCap
+                visible: modelData[1] !== ""
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 width: Math.max(height, keys.implicitWidth + Constants.px(16))
                 height: Constants.px(22)
