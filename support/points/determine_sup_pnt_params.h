@@ -93,7 +93,7 @@ public:
     /// Marks the undersides within `effectRadius` of a support point.
     void supportPntEffects(const FVector3D& pnt);
     /// The free interval, as (cell, index), whose ceiling lies nearest to a point of an underside, in the point's
-    /// cell or a neighbouring one and within four cells; none where there is no such ceiling.
+    /// cell or a neighbouring one and no farther from it than four cells are wide; none where there is no such ceiling.
     std::optional<std::pair<int, int>> nearestCeiling(const FVector3D& pnt) const;
     /// The ids (`idOf`) of the free intervals that a support at `centre`, under the ceiling of free interval `index`
     /// of `cell`, carries: as `expandFromOuterIntervalBySupportEffect_` would mark them, without marking anything.
