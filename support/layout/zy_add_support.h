@@ -115,9 +115,10 @@ public:
     void processIsolatedSlims_(Mains& mains, Auxes& auxes);
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
-    /// For each point that is still unhandled and that no tip nearby carries, the shortest support that fits: a short
-    /// pillar onto any landing below, or else a tip that leans away from what blocks its column, to a column on the
-    /// platform beside it or to one standing on the model.
+    /// For each point that is still unhandled, a low point or one whose underside no tip within detection's reach
+    /// carries (a tip counts only on a ceiling that material joins to the point's), the shortest support that fits: a
+    /// short pillar onto any landing below, or else a tip that leans away from what blocks its column, to a column on
+    /// the platform beside it or to one standing on the model.
     void genLeaningSups(Mains& mains, Auxes& auxes);
     /// The ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set. The first is
     /// `genShortSpecialSup` with the next squarest landings too, where the squarest one has no room.

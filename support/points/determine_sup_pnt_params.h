@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "support/points/detection_records.h"
@@ -90,6 +92,12 @@ public:
                                                  std::int32_t flags, float radius);
     /// Marks the undersides within `effectRadius` of a support point.
     void supportPntEffects(const FVector3D& pnt);
+    /// The free interval, as (cell, index), whose ceiling lies nearest to a point of an underside, in the point's
+    /// cell or a neighbouring one and no farther from it than four cells are wide; none where there is no such ceiling.
+    std::optional<std::pair<int, int>> nearestCeiling(const FVector3D& pnt) const;
+    /// The ids (`idOf`) of the free intervals that a support at `centre`, under the ceiling of free interval `index`
+    /// of `cell`, carries: as `expandFromOuterIntervalBySupportEffect_` would mark them, without marking anything.
+    std::vector<std::size_t> carriedCeilings(const FVector3D& centre, int cell, int index, float radius) const;
     /// Whether a low point needs a support of its own; if so, marks what it carries. With `record` it is appended to
     /// `resultPnts` either way, and the caller takes a refused one off again.
     bool lowPntEffects_(const FVector3D& pnt, bool record);

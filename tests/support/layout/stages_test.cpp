@@ -287,6 +287,40 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
     }
 }
 
+TEST_F(Stages, ABlockedPointIsLeftOnlyToATipOnItsOwnUnderside) {
+    // The point in the niche of the test above, and a tip within detection's reach of it: on the same roof, that tip
+    // carries the point's underside; under a shelf of its own, it carries none of the roof.
+    const kit::Triangles niche = kit::joined(kit::joined(kit::box({-5, -5, 20}, {5, 5, 22}), slab(22, 0, 3)),
+                                             kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f}));
+    const FVector3D blocked(-4.6f, 0, 20);
+    const struct {
+        const char* name;
+        kit::Triangles model;
+        FVector3D neighbour;
+        bool blockedGetsATip;
+    } cases[] = {
+        {"a tip on the same roof", niche, {-2, 0, 20}, false},
+        {"a tip under a shelf apart",
+         kit::joined(niche, kit::box({-3.5f, 1.8f, 17.5f}, {5, 5, 18.5f})),
+         {-3, 2.2f, 17.5f},
+         true},
+    };
+    for (const auto& [name, model, neighbour, blockedGetsATip] : cases) {
+        SCOPED_TRACE(name);
+        Scene scene(model);
+        ASSERT_LT(neighbour.distanceToPoint(blocked), scene.detection.params.effectRadius);
+        scene.addMain(blocked);
+        scene.addMain(neighbour);
+        scene.engine.createSupportFunc(scene.listed, scene.mains, /*areaMode=*/false);
+        if (blockedGetsATip) {
+            EXPECT_THAT(scene.tipPoints(), ElementsAre(blocked, neighbour));
+        } else {
+            EXPECT_THAT(scene.tipPoints(), ElementsAre(neighbour));
+        }
+        EXPECT_THAT(scene.faults(), IsEmpty());
+    }
+}
+
 TEST_F(Stages, EmissionBuildsOnlyWhatTheKindsAskFor) {
     para.raft.raftShape = "Bottom connected";  // bare columns
     Scene scene(slab(8, 20, 22));
