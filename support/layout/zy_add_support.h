@@ -122,6 +122,9 @@ public:
     /// The ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set. The first is
     /// `genShortSpecialSup` with the next squarest landings too, where the squarest one has no room.
     void genShortPillarsOnAnyLanding(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    /// A slim column straight down onto the model, for a drop too long for a short pillar and too short for a column
+    /// with a full tip.
+    void genSlimColumnsDown(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
     void genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
     void genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
 
