@@ -116,8 +116,8 @@ public:
     /// A short slanted pillar for each point that is still unhandled.
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
     /// For each point that is still unhandled and that no tip nearby carries, the shortest support that fits: a short
-    /// pillar onto any landing below, or else a tip that leans away from what blocks its column, to a column on the
-    /// platform beside it or to one standing on the model.
+    /// pillar onto any landing below, a slim column straight down onto the model, or else a tip that leans away from
+    /// what blocks its column, to a column on the platform beside it or to one standing on the model.
     void genLeaningSups(Mains& mains, Auxes& auxes);
     /// The ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set. The first is
     /// `genShortSpecialSup` with the next squarest landings too, where the squarest one has no room.
