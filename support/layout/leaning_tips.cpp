@@ -41,7 +41,10 @@ void ZyAddSupport::genLeaningSups(Mains& mains, Auxes& auxes) {
         wanted[index] = main.mainKind == MainKind::Unhandled &&
                         (main.pntKind == PntKind::Flagged || !heldBeside(grid, held, main.supPnt));
     }
-    if (params->modelContactAllowed) genShortPillarsOnAnyLanding(mains, auxes, wanted);
+    if (params->modelContactAllowed) {
+        genShortPillarsOnAnyLanding(mains, auxes, wanted);
+        genSlimColumnsDown(mains, auxes, wanted);
+    }
     genLeaningToGround(mains, auxes, wanted);
     genLeaningOnModel(mains, auxes, wanted);
 }

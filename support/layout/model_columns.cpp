@@ -62,7 +62,7 @@ public:
         if (para.middle.smallPillarShape == "Cone" && main.pntKind != PntKind::MovedOffEdge) {
             const float slimDepth = std::min(depth, static_cast<float>(para.middle.smallPillarUpConnectDepth));
             for (const FVector3D& dir : directions) {
-                const Outcome outcome = planSlim(dir, slimDepth, inShellOverride);
+                const Outcome outcome = planSlim(dir, slimDepth, inShellOverride, SlimFloor::Capped);
                 if (outcome != Outcome::NothingFits) return outcome;
             }
         }
@@ -95,6 +95,17 @@ public:
             }
         }
         return Outcome::NothingFits;
+    }
+
+    /// For a point whose drop to the model is too long for a short pillar or a slim column and too short for a regular
+    /// column: a slim column straight down, whose foot may stand anywhere down to the face that the column meets.
+    Outcome planSlimDown() {
+        if (para.middle.smallPillarShape != "Cone") return Outcome::NothingFits;
+        const float depth =
+            context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
+        const float slimDepth = std::min(depth, static_cast<float>(para.middle.smallPillarUpConnectDepth));
+        const Outcome outcome = planSlim(kStraightDown, slimDepth, /*inShellOverride=*/true, SlimFloor::ReachesLanding);
+        return outcome == Outcome::Placed ? outcome : Outcome::NothingFits;
     }
 
     Outcome planWithoutTip() {
@@ -159,7 +170,11 @@ private:
         main.mainKind = MainKind::OnModel;
     }
 
-    Outcome planSlim(const FVector3D& dir, float depth, bool inShellOverride) {
+    /// How low a slim column's foot may stand: at most `supportMaxSmallPillarLength` below the point, or anywhere down
+    /// to the face that the column meets.
+    enum class SlimFloor { Capped, ReachesLanding };
+
+    Outcome planSlim(const FVector3D& dir, float depth, bool inShellOverride, SlimFloor floor) {
         const double diameter = para.middle.smallPillarDiameter;
         const FVector3D hornStart = main.supPnt - dir * depth;
         const FVector3D top = hornStart + dir * slimHornLength;
@@ -172,10 +187,12 @@ private:
         if (!mayLand(landing, inShellOverride)) return Outcome::GivenUp;
         if (4 * diameter > main.supPnt.z - landing.z) return Outcome::NothingFits;
 
+        const auto belowLanding = static_cast<float>(landing.z - diameter - 0.01);
         const float floorZ =
-            landing.onModel() ? std::max(static_cast<float>(landing.z - diameter - 0.01),
-                                         static_cast<float>(main.supPnt.z - para.general.supportMaxSmallPillarLength))
-                              : context.getZCoordGround();
+            !landing.onModel() ? context.getZCoordGround()
+            : floor == SlimFloor::ReachesLanding
+                ? belowLanding
+                : std::max(belowLanding, static_cast<float>(main.supPnt.z - para.general.supportMaxSmallPillarLength));
         const auto [foot] = bestFeet<1>(top, floorZ, engine.pillarCellPattern);
         if (!foot || context.crossCollisionDetection(top, foot->top, clearance)) return Outcome::NothingFits;
 
@@ -333,6 +350,14 @@ int ZyAddSupport::genNearFarModelRelated(Mains& mains, Auxes& auxes, bool /*unus
     processIsolatedSlims_(mains, auxes);
     enterRegularColumns(*params, mains);
     return 0;
+}
+
+void ZyAddSupport::genSlimColumnsDown(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {
+    runInParallel(*this, mains.size(), auxes, [&](std::size_t index, Auxes& own) {
+        if (wanted[index] && mains[index].mainKind == MainKind::Unhandled) {
+            ModelColumnPlanner(*this, mains[index], own).planSlimDown();
+        }
+    });
 }
 
 void ZyAddSupport::genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted) {

@@ -117,12 +117,15 @@ public:
     void genShortSpecialSup(Mains& mains, Auxes& auxes);
     /// For each point that is still unhandled, a low point or one whose underside no tip within detection's reach
     /// carries (a tip counts only on a ceiling that material joins to the point's), the shortest support that fits: a
-    /// short pillar onto any landing below, or else a tip that leans away from what blocks its column, to a column on
-    /// the platform beside it or to one standing on the model.
+    /// short pillar onto any landing below, a slim column straight down onto the model, or else a tip that leans away
+    /// from what blocks its column, to a column on the platform beside it or to one standing on the model.
     void genLeaningSups(Mains& mains, Auxes& auxes);
     /// The ways of `genLeaningSups`, for the unhandled mains whose flag in `wanted` is set. The first is
     /// `genShortSpecialSup` with the next squarest landings too, where the squarest one has no room.
     void genShortPillarsOnAnyLanding(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    /// A slim column straight down onto the model, for a drop too long for a short pillar and too short for a column
+    /// with a full tip.
+    void genSlimColumnsDown(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
     void genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
     void genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
 

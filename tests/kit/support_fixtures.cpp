@@ -13,7 +13,8 @@
 namespace kit {
 namespace {
 
-constexpr float kConeGap = 1.2f;  // mm between the tips of the cones
+constexpr float kConeGap = 1.2f;      // mm between the tips of the cones
+constexpr float kWideConeGap = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
 constexpr unsigned kCavitySeed = 7;
 
 constexpr float kOnEdge = 1e-4f;  // mm from an edge at which a corner counts as lying on it
@@ -135,6 +136,21 @@ Triangles leaningCube(float edge) {
 /// How far from a wall at its -x side a leaning cube's corner lies, when the cube meets the wall `kJoinHeight` up.
 float besideWall() { return static_cast<float>(kJoinHeight * std::tan(kSteep * std::numbers::pi / 180)); }
 
+/// Two cones tip to tip across `gap` mm in a cavity that opens at one side.
+Triangles conesAcross(float gap) {
+    constexpr float kFloor = 2;    // mm
+    constexpr float kSunk = 0.2f;  // mm of each cone inside its wall
+    const float ceiling = kFloor + 2 * kConeHeight + gap;
+    constexpr float kLength = kConeHeight + kSunk, kBase = kConeRadius * kLength / kConeHeight;
+    // The cavity runs out through the side at +x.
+    const Triangles block =
+        subtracted(box({-6, -6, 0}, {6, 6, ceiling + 2}), box({-4.5f, -4.5f, kFloor}, {7, 4.5f, ceiling}));
+    const Triangles rising = cone({0, 0, kFloor - kSunk}, kBase, kLength, 32);
+    const Triangles hanging =
+        translated(rotated(cone({0, 0, 0}, kBase, kLength, 32), {1, 0, 0}, 180), {0, 0, ceiling + kSunk});
+    return placed(united(united(block, rising), hanging));
+}
+
 }  // namespace
 
 Triangles tiltedBoxBesideSlab() {
@@ -154,19 +170,9 @@ Triangles bumpUnderArm() {
     return placed(united(figure, translated(bump, {6 - besideWall(), 0.5f, kArmBottom - kBumpDepth})));
 }
 
-Triangles conesAcrossGap() {
-    constexpr float kFloor = 2;    // mm
-    constexpr float kSunk = 0.2f;  // mm of each cone inside its wall
-    constexpr float kCeiling = kFloor + 2 * kConeHeight + kConeGap;
-    constexpr float kLength = kConeHeight + kSunk, kBase = kConeRadius * kLength / kConeHeight;
-    // The cavity runs out through the side at +x.
-    const Triangles block =
-        subtracted(box({-6, -6, 0}, {6, 6, kCeiling + 2}), box({-4.5f, -4.5f, kFloor}, {7, 4.5f, kCeiling}));
-    const Triangles rising = cone({0, 0, kFloor - kSunk}, kBase, kLength, 32);
-    const Triangles hanging =
-        translated(rotated(cone({0, 0, 0}, kBase, kLength, 32), {1, 0, 0}, 180), {0, 0, kCeiling + kSunk});
-    return placed(united(united(block, rising), hanging));
-}
+Triangles conesAcrossGap() { return conesAcross(kConeGap); }
+
+Triangles conesAcrossWideGap() { return conesAcross(kWideConeGap); }
 
 Triangles blockWithSphericalCavities() {
     constexpr float kHalfWidth = 8, kHeight = 10;       // mm
@@ -207,6 +213,7 @@ std::span<const SupportFixture> supportFixtures() {
     static constexpr SupportFixture kAll[] = {{"tilted_box", tiltedBoxBesideSlab},
                                               {"bump_under_arm", bumpUnderArm},
                                               {"cones_across_gap", conesAcrossGap},
+                                              {"cones_across_wide_gap", conesAcrossWideGap},
                                               {"spherical_cavities", blockWithSphericalCavities},
                                               {"bladed_fan", bladedFan}};
     return kAll;

@@ -20,6 +20,8 @@ Triangles bumpUnderArm();
 /// floor; the cavity opens at one side. Each cone stands out of its wall by `kConeHeight` on a circle of `kConeRadius`.
 Triangles conesAcrossGap();
 constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
+/// The same across 3.5 mm: a drop too long for a short pillar and too short for a column with a full tip.
+Triangles conesAcrossWideGap();
 /// A block minus a few dozen spheres at seeded random places, each of which opens at a face.
 Triangles blockWithSphericalCavities();
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
