@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kFacingDown = -0.99;
-constexpr float kBaseHeight = 0.02f;  // mm
 constexpr double kSliverArea = 0.01;  // mm²
 
 }  // namespace

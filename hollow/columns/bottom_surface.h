@@ -7,6 +7,9 @@
 
 class DigEmptyBase;
 
+/// mm; the flat base of a model lies no higher than this above its lowest point.
+constexpr float kBaseHeight = 0.02f;
+
 /// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`.
 bool isBottomFace(const FVector3D* corners, const FVector3D& normal, float lowestZ);
 

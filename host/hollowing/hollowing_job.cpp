@@ -16,7 +16,8 @@
 
 namespace {
 
-// mm; how far above the cut of an open bottom the model meets the wall: the wall's lowest layer lies just above it.
+// mm; how far above the cut of an open bottom, or above the base that open cells remake, the model meets what was
+// built: the wall's lowest layer lies just above the cut.
 constexpr float kSeamReach = 0.01f;
 
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
@@ -179,10 +180,11 @@ void HollowingJob::assemble(ModelBase& model) {
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
         // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom
-        // was remade, and then meets them there too: at the cut for an open bottom, anywhere for open cells.
+        // was remade, and then meets them there too: at the cut for an open bottom, at its base for open cells. The
+        // rest of the model stays as it was, openings of its own included.
         float remadeTop = -std::numeric_limits<float>::infinity();
         if (openBottomColumns) {
-            remadeTop = std::numeric_limits<float>::infinity();
+            remadeTop = model.minPnt.z + kBaseHeight + kSeamReach;
         } else if (bottomMode == BottomMode::Open) {
             remadeTop = bottomCutZ + kSeamReach;
         }

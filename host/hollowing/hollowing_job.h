@@ -29,7 +29,8 @@ struct HollowingSettings {
 
 struct HollowingOutcome {
     /// The finished model, in the place of its source, with rotation and scale applied and without supports. It is
-    /// closed wherever its source was: every edge is run once each way. Null when the source was not hollowed.
+    /// closed wherever its source was, every edge run once each way; openings of the source stay open but below the
+    /// cut of an open bottom. Null when the source was not hollowed.
     std::unique_ptr<ModelBase> model;
     /// For the user: why there is no model, or else a warning. May be empty only with a model.
     std::string message;

@@ -57,6 +57,34 @@ TEST(ClosedResult, EveryHollowedModelIsClosed) {
     }
 }
 
+/// A cube whose top is made of two halves with a crack `gap` (mm) wide between them, along x = 0.
+kit::Triangles crackedCube(float gap) {
+    kit::Triangles cube = kit::box({-10, -10, 0}, {10, 10, 20});
+    std::erase_if(cube, [](const kit::Triangle& t) { return t[0].z == 20 && t[1].z == 20 && t[2].z == 20; });
+    for (const auto& [left, right] : {std::pair(-10.0f, 0.0f), std::pair(gap, 10.0f)}) {
+        const FVector3D a(left, -10, 20), b(right, -10, 20), c(right, 10, 20), d(left, 10, 20);
+        cube.insert(cube.end(), {{a, b, c}, {a, c, d}});
+    }
+    return cube;
+}
+
+TEST(ClosedResult, TheModelKeepsItsOwnOpeningsAwayFromTheRemadeBottom) {
+    using enum InfillKind;
+    const kit::SharedPool pool(4);
+    // Narrow enough to pass for a seam, but the model's own, far from anything that hollowing builds.
+    const kit::Triangles cracked = crackedCube(0.004f);
+    const int ownOpenEdges = kit::openEdgeCount(cracked);
+    ASSERT_GT(ownOpenEdges, 0);
+    for (const HollowingSettings& settings :
+         {HollowingSettings{.openBottom = true}, HollowingSettings{.openBottom = true, .infill = HexColumns},
+          HollowingSettings{.openBottom = true, .infill = SquareColumns}}) {
+        SCOPED_TRACE(static_cast<int>(settings.infill));
+        const HollowingOutcome outcome = hollow(cracked, settings);
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_EQ(kit::openEdgeCount(kit::liveFaces(outcome.model->mesh)), ownOpenEdges);
+    }
+}
+
 TEST(ClosedResult, ABaseUnderAnOpenBottomGivesAClosedSolid) {
     const kit::SharedPool pool(4);
     const HollowingOutcome shell = hollow(kit::box({-10, -10, 0}, {10, 10, 20}), {.openBottom = true});
