@@ -80,16 +80,22 @@ public:
         }
         return several && std::ranges::any_of(std::span(rises).first(round.size()), std::identity());
     }
-    /// A place `rise` mm above `vertex` on an edge that leaves it upwards, or the vertex where none reaches so high.
-    FVector3D upAnEdge(std::uint32_t vertex, float rise) const {
-        const FVector3D& from = position(vertex);
-        for (const std::uint32_t face : facesAt(vertex)) {
-            for (const std::uint32_t corner : cornersOf(face)) {
-                const FVector3D& to = position(corner);
-                if (to.z - from.z >= rise) return from + (to - from) * (rise / (to.z - from.z));
+    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours; or the top of that way.
+    FVector3D upTheSurface(std::uint32_t vertex, float rise) const {
+        const float goal = position(vertex).z + rise;
+        for (std::uint32_t at = vertex;;) {
+            std::uint32_t highest = at;
+            for (const std::uint32_t face : facesAt(at)) {
+                for (const std::uint32_t corner : cornersOf(face)) {
+                    if (position(corner).z > position(highest).z) highest = corner;
+                }
             }
+            const FVector3D& from = position(at);
+            const FVector3D& to = position(highest);
+            if (highest == at) return from;
+            if (to.z >= goal) return from + (to - from) * ((goal - from.z) / (to.z - from.z));
+            at = highest;
         }
-        return from;
     }
     /// A strict order, so that every patch has exactly one lowest vertex.
     bool isBelow(std::uint32_t a, std::uint32_t b) const {
@@ -229,7 +235,7 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
         if (std::ranges::any_of(patch, isHeld, [&fans](auto vertex) { return fans.position(vertex); })) continue;
         if (patch.size() == 1 && footing(fans.position(minimum)) == Footing::Touch) {
             // No tip fits between the point and what it touches; one a little higher up the body holds it as well.
-            starts.push_back(fans.upAnEdge(minimum, kTipRaise));
+            starts.push_back(fans.upTheSurface(minimum, kTipRaise));
             continue;
         }
         if (const FVector3D start = middleOf(patch, fans, surface); !isHeld(start)) starts.push_back(start);
