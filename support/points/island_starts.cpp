@@ -1,7 +1,10 @@
 #include "support/points/island_starts.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "geometry/vexa_math_helper.h"
@@ -10,6 +13,13 @@
 namespace {
 
 constexpr float kLevel = 0.002f;  // mm; vertices this close in height form a level patch
+// A body that rests on material holds where the two share material this far out from the lowest place, this high
+// over and under it: about a layer high and two pixels wide.
+constexpr float kContactWidth = 0.1f;  // mm
+constexpr float kContactRise = 0.05f;  // mm
+constexpr int kContactDirections = 8;
+// A point that only touches what is under it gets its support this far up the body, where a tip has room.
+constexpr float kTipRaise = 0.3f;  // mm
 
 /// The welded mesh, and the faces round each vertex.
 class VertexFans {
@@ -33,25 +43,89 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
+    /// Whether the surface round `vertex` holds several sheets that meet only there, one of which rises from it on
+    /// every side: the point of a body that stands on another surface and touches it in this vertex alone.
+    bool tipsASheet(std::uint32_t vertex) const {
+        const std::span<const std::uint32_t> round = facesAt(vertex);
+        const auto risesWhole = [&](std::uint32_t face) {
+            return std::ranges::all_of(cornersOf(face), [&](auto corner) {
+                return corner == vertex || position(corner).z > position(vertex).z + kLevel;
+            });
+        };
+        // A sheet closed round the vertex has three faces at least, and there is another.
+        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < 3 ||
+            std::ranges::all_of(round, risesWhole))
+            return false;
+        // Faces round the vertex that share an edge belong to one sheet.
+        std::array<std::uint32_t, kMaxFan> sheet{};
+        std::iota(sheet.begin(), sheet.begin() + round.size(), 0u);
+        const auto rootOf = [&sheet](std::uint32_t face) {
+            while (sheet[face] != face) face = sheet[face] = sheet[sheet[face]];
+            return face;
+        };
+        for (std::uint32_t a = 0; a < round.size(); ++a) {
+            for (std::uint32_t b = a + 1; b < round.size(); ++b) {
+                if (sharesEdgeAt(vertex, round[a], round[b])) sheet[rootOf(a)] = rootOf(b);
+            }
+        }
+        std::array<bool, kMaxFan> rises{};
+        std::fill_n(rises.begin(), round.size(), true);
+        bool several = false;
+        for (std::uint32_t face = 0; face < round.size(); ++face) {
+            const std::uint32_t root = rootOf(face);
+            several = several || root != rootOf(0);
+            for (const std::uint32_t corner : cornersOf(round[face])) {
+                if (corner != vertex && position(corner).z <= position(vertex).z + kLevel) rises[root] = false;
+            }
+        }
+        return several && std::ranges::any_of(std::span(rises).first(round.size()), std::identity());
+    }
+    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours; or the top of that way.
+    FVector3D upTheSurface(std::uint32_t vertex, float rise) const {
+        const float goal = position(vertex).z + rise;
+        for (std::uint32_t at = vertex;;) {
+            std::uint32_t highest = at;
+            for (const std::uint32_t face : facesAt(at)) {
+                for (const std::uint32_t corner : cornersOf(face)) {
+                    if (position(corner).z > position(highest).z) highest = corner;
+                }
+            }
+            const FVector3D& from = position(at);
+            const FVector3D& to = position(highest);
+            if (highest == at) return from;
+            if (to.z >= goal) return from + (to - from) * ((goal - from.z) / (to.z - from.z));
+            at = highest;
+        }
+    }
     /// A strict order, so that every patch has exactly one lowest vertex.
     bool isBelow(std::uint32_t a, std::uint32_t b) const {
         return std::tie(position(a).z, a) < std::tie(position(b).z, b);
     }
 
 private:
+    static constexpr std::size_t kMaxFan = 64;  // faces round a vertex; more than this are not looked at as sheets
+
+    bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
+        for (const std::uint32_t corner : cornersOf(first)) {
+            if (corner != vertex && std::ranges::find(cornersOf(second), corner) != cornersOf(second).end())
+                return true;
+        }
+        return false;
+    }
+
     VertexElement mesh;
     std::vector<std::uint32_t> start;
     std::vector<std::uint32_t> faces;
 };
 
-/// The vertices that are below all their neighbours, lowest first.
+/// The vertices that are below all their neighbours, or below all those of one of their sheets, lowest first.
 std::vector<std::uint32_t> localMinima(const VertexFans& fans) {
     std::vector<std::uint32_t> minima;
     for (std::uint32_t vertex = 0; vertex < fans.vertexCount(); ++vertex) {
         const auto leadsDown = [&](std::uint32_t face) {
             return std::ranges::any_of(fans.cornersOf(face), [&](auto corner) { return fans.isBelow(corner, vertex); });
         };
-        if (std::ranges::none_of(fans.facesAt(vertex), leadsDown)) minima.push_back(vertex);
+        if (std::ranges::none_of(fans.facesAt(vertex), leadsDown) || fans.tipsASheet(vertex)) minima.push_back(vertex);
     }
     std::ranges::sort(minima, [&fans](auto a, auto b) { return fans.isBelow(a, b); });
     return minima;
@@ -124,6 +198,26 @@ FVector3D middleOf(const std::vector<std::uint32_t>& patch, const VertexFans& fa
     return best;
 }
 
+enum class Footing { Air, Held, Touch };
+
+/// What is under a low place. Under the floor of a dent there is material, and over it air. Material over and under
+/// is a body that rests on another or sits in it, and it is held only where the two meet over a printable area: a
+/// point or a sliver of contact lies between two layers that share no lit pixel.
+Footing footingOf(const SurfaceIndex& surface, const FVector3D& place) {
+    const auto solidAt = [&surface, &place](float dx, float dy, float dz) {
+        return surface.encloses({place.x + dx, place.y + dy, place.z + dz});
+    };
+    if (!solidAt(0, 0, -kLevel)) return Footing::Air;
+    if (!solidAt(0, 0, kContactRise)) return Footing::Held;
+    for (int step = 0; step < kContactDirections; ++step) {
+        const double angle = 2 * std::numbers::pi * step / kContactDirections;
+        const auto dx = static_cast<float>(kContactWidth * std::cos(angle));
+        const auto dy = static_cast<float>(kContactWidth * std::sin(angle));
+        if (solidAt(dx, dy, kContactRise) && solidAt(dx, dy, -kContactRise)) return Footing::Held;
+    }
+    return Footing::Touch;
+}
+
 }  // namespace
 
 std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
@@ -131,15 +225,20 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
     PatchFlood flood(fans);
     std::vector<FVector3D> starts;
     for (const std::uint32_t minimum : localMinima(fans)) {
-        const std::vector<std::uint32_t> patch = flood.patchOf(minimum);
+        // A point that touches another sheet is a patch of its own; the flood would run on over the other sheet.
+        const bool tip = fans.tipsASheet(minimum);
+        const std::vector<std::uint32_t> patch = tip ? std::vector<std::uint32_t>{minimum} : flood.patchOf(minimum);
         if (patch.empty()) continue;
-        // Material underneath makes it the bottom of a dent, or of a shell that rests in another.
-        const auto restsOnMaterial = [&](const FVector3D& place) {
-            return surface.encloses({place.x, place.y, fans.position(minimum).z - kLevel});
-        };
-        if (std::ranges::any_of(patch, restsOnMaterial, [&fans](auto vertex) { return fans.position(vertex); }))
+        const float level = fans.position(minimum).z;
+        const auto footing = [&](const FVector3D& place) { return footingOf(surface, {place.x, place.y, level}); };
+        const auto isHeld = [&](const FVector3D& place) { return footing(place) == Footing::Held; };
+        if (std::ranges::any_of(patch, isHeld, [&fans](auto vertex) { return fans.position(vertex); })) continue;
+        if (patch.size() == 1 && footing(fans.position(minimum)) == Footing::Touch) {
+            // No tip fits between the point and what it touches; one a little higher up the body holds it as well.
+            starts.push_back(fans.upTheSurface(minimum, kTipRaise));
             continue;
-        if (const FVector3D start = middleOf(patch, fans, surface); !restsOnMaterial(start)) starts.push_back(start);
+        }
+        if (const FVector3D start = middleOf(patch, fans, surface); !isHeld(start)) starts.push_back(start);
     }
     return starts;
 }

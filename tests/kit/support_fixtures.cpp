@@ -196,6 +196,13 @@ Triangles blockWithSphericalCavities() {
     return placed(std::move(block));
 }
 
+Triangles coneOnItsPoint() {
+    constexpr float kBlockTop = 2, kRadius = 2, kHeight = 3.2f;  // mm
+    const Triangles block = box({-3, -3, 0}, {3, 3, kBlockTop});
+    const Triangles upsideDown = rotated(cone({0, 0, 0}, kRadius, kHeight, 32), {1, 0, 0}, 180);
+    return placed(united(block, translated(upsideDown, {0, 0, kBlockTop + kHeight})));
+}
+
 Triangles bladedFan() {
     constexpr int kBlades = 7;
     constexpr float kHubRadius = 3, kHubHeight = 6, kThickness = 0.6f, kReach = 11;  // mm
@@ -215,7 +222,8 @@ std::span<const SupportFixture> supportFixtures() {
                                               {"cones_across_gap", conesAcrossGap},
                                               {"cones_across_wide_gap", conesAcrossWideGap},
                                               {"spherical_cavities", blockWithSphericalCavities},
-                                              {"bladed_fan", bladedFan}};
+                                              {"bladed_fan", bladedFan},
+                                              {"cone_on_its_point", coneOnItsPoint}};
     return kAll;
 }
 

@@ -24,6 +24,8 @@ constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
 Triangles conesAcrossWideGap();
 /// A block minus a few dozen spheres at seeded random places, each of which opens at a face.
 Triangles blockWithSphericalCavities();
+/// A cone standing on its point on the top of a block: the two touch at one point, which no layer prints.
+Triangles coneOnItsPoint();
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
 Triangles bladedFan();
 

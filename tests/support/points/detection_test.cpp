@@ -170,6 +170,18 @@ TEST_F(Detection, EveryIslandGetsExactlyOneLowPoint) {
     EXPECT_NEAR(FVector2D(onRing[0].mPos).length(), 3, 0.5) << "on the ring, not in its hole or on its rim";
 }
 
+/// A spike that stands on its point on a block touches it where no layer prints: it starts an island all the same,
+/// and its point lies a little way up the spike, where a tip has room beside the block.
+TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
+    constexpr float kTop = 5;
+    const Points lows =
+        lowOnes(PlacedModel(kit::joined(kit::box({-2, -2, 0}, {2, 2, kTop}), spike({0, 0, kTop}, 1, 5))).detect());
+    ASSERT_EQ(lows.size(), 1u);
+    EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
+    EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
+    EXPECT_LT(FVector2D(lows[0].mPos).length(), 0.2f) << "on the spike";
+}
+
 TEST_F(Detection, EveryOverhangIsNearAPointOnTheSurface) {
     const auto sliver = kit::rotated(kit::box({-9, -0.005f, 6}, {9, 0.005f, 7}), {0, 0, 1}, 0.01);
     for (const auto& mesh : {tiltedTorus(), kit::box({-9, -7, 5}, {9, 7, 6}), sliver}) {
