@@ -136,7 +136,9 @@ TEST_F(Dialogs, TheShortcutListNamesEachKeyForWhatItDoes) {
     QStringList keyless;
     for (int group = 0; group < kGroups; ++group) {
         click("shortcutGroup" + QString::number(group));
-        for (int row = 0; isShown("shortcutName" + QString::number(row)); ++row) {
+        // The rows of a group are made over a few frames; each one is waited for.
+        const int rows = item("shortcutList")->property("count").toInt();
+        for (int row = 0; row < rows; ++row) {
             const QString keys = "shortcutKeys" + QString::number(row);
             const QString command = textOf("shortcutName" + QString::number(row));
             if (isShown(keys))

@@ -83,6 +83,7 @@ ColumnLayout {
         }
     }
     BasicListView {
+        objectName: "shortcutList"
         Layout.fillWidth: true
         Layout.fillHeight: true
         model: page.groups[page.group].entries
