@@ -17,6 +17,14 @@ using enum AuxKind;
 
 class Stages : public LayoutTest {};
 
+/// A roof from z = 20 to 22; the tests stand a wall close beside its -x edge, which whatever goes straight down from
+/// that edge grazes.
+kit::Triangles roof() { return kit::box({-5, -5, 20}, {5, 5, 22}); }
+/// The roof over a floor, its wall standing on the floor and stopping short of the roof: a niche under the -x edge.
+kit::Triangles nicheUnderRoof() {
+    return kit::joined(kit::joined(roof(), slab(22, 0, 3)), kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f}));
+}
+
 void runNearGround(Scene& scene) {
     std::vector<FVector3D> unused;
     scene.engine.genNearGroundRelated(scene.mains, scene.auxes, unused);
@@ -260,8 +268,6 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
 }
 
 TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
-    // A roof with a wall close beside its edge: whatever goes straight down from that edge grazes the wall.
-    const kit::Triangles roof = kit::box({-5, -5, 20}, {5, 5, 22});
     const struct {
         const char* name;
         kit::Triangles model;
@@ -269,13 +275,10 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
         PntKind kind;
     } cases[] = {
         {"a low corner, to the platform",
-         kit::joined(roof, kit::box({-8, -5, 0}, {-5.3f, 5, 24})),
+         kit::joined(roof(), kit::box({-8, -5, 0}, {-5.3f, 5, 24})),
          {-5, 0, 20},
          PntKind::Flagged},
-        {"an underside in a niche, onto the floor",
-         kit::joined(kit::joined(roof, slab(22, 0, 3)), kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f})),
-         {-4.6f, 0, 20},
-         PntKind::Ordinary},
+        {"an underside in a niche, onto the floor", nicheUnderRoof(), {-4.6f, 0, 20}, PntKind::Ordinary},
     };
     for (const auto& [name, model, pnt, kind] : cases) {
         SCOPED_TRACE(name);
@@ -290,8 +293,7 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
 TEST_F(Stages, ABlockedPointIsLeftOnlyToATipOnItsOwnUnderside) {
     // The point in the niche of the test above, and a tip within detection's reach of it: on the same roof, that tip
     // carries the point's underside; under a shelf of its own, it carries none of the roof.
-    const kit::Triangles niche = kit::joined(kit::joined(kit::box({-5, -5, 20}, {5, 5, 22}), slab(22, 0, 3)),
-                                             kit::box({-8, -5, 3}, {-5.1f, 5, 19.5f}));
+    const kit::Triangles niche = nicheUnderRoof();
     const FVector3D blocked(-4.6f, 0, 20);
     const struct {
         const char* name;
