@@ -180,6 +180,26 @@ private:
     std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> cells_;
 };
 
+/// The fan that replaces triangle `t` whose corners, with the split points of its edges, run round `ring`: from its
+/// third corner when only the edge from corner `lastSplit` is split, else from a new vertex at its centre.
+std::vector<Triangle> fanOver(Soup& soup, const Triangle& t, std::vector<std::uint32_t>& ring, int splitEdges,
+                              int lastSplit) {
+    std::vector<Triangle> fan;
+    if (splitEdges == 1) {
+        // From the first corner of the split edge, so that the fan ends where it reaches the corner across.
+        std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
+        const std::uint32_t apex = t[(lastSplit + 2) % 3];
+        for (std::size_t k = 0; ring[k + 1] != apex; ++k) fan.push_back({ring[k], ring[k + 1], apex});
+        return fan;
+    }
+    DVector3D centre;
+    for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
+    const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
+    soup.vertices.emplace_back(centre);
+    for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
+    return fan;
+}
+
 /// Replaces each triangle that has an open edge through other corners by a fan over all of its corners: from its
 /// third corner when only one edge is split, else from a new point at its centre. Returns whether any was split.
 bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
@@ -220,19 +240,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
         if (splitEdges == 0) continue;
 
         balance.run(t, -1);
-        std::vector<Triangle> fan;
-        if (splitEdges == 1) {
-            // From the first corner of the split edge, so that the fan ends where it reaches the corner across.
-            std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
-            const std::uint32_t apex = t[(lastSplit + 2) % 3];
-            for (std::size_t k = 0; ring[k + 1] != apex; ++k) fan.push_back({ring[k], ring[k + 1], apex});
-        } else {
-            DVector3D centre;
-            for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
-            const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
-            soup.vertices.emplace_back(centre);
-            for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
-        }
+        const std::vector<Triangle> fan = fanOver(soup, t, ring, splitEdges, lastSplit);
         soup.triangles[i] = fan.front();
         soup.triangles.insert(soup.triangles.end(), fan.begin() + 1, fan.end());
         for (const Triangle& piece : fan) balance.run(piece, 1);
