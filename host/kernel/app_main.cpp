@@ -19,6 +19,11 @@ std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Scene3D makes its Qt 3D engine while it draws its first frame, and part of that engine stays with the thread that
+    // drew it. On a render thread of its own, new nodes are then set up from two threads at once, which now and then
+    // crashes as models are added or the window closes. The basic loop draws on this thread; QSG_RENDER_LOOP still
+    // chooses another.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
 
     auto application = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // Qt has just adopted the user's locale, and files hold decimal points

@@ -13,7 +13,7 @@ class ViewCube : public QQuickPaintedItem {
 public:
     explicit ViewCube(QQuickItem* parent = nullptr);
 
-    /// Runs on the scene graph's render thread, with the window's thread blocked: it touches no font.
+    /// May run on a render thread of the scene graph's own, with the window's thread blocked: it touches no font.
     void paint(QPainter* painter) override;
 
 protected:

@@ -3,6 +3,9 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "host/scene/model_selector.h"
 #include "host/scene/space_manager.h"
@@ -152,6 +155,22 @@ TEST_F(Placing, TheViewShowsPlatformSelectionOverhangAndSection) {
         return frames == 0;
     }));
     window().disconnect(SIGNAL(afterAnimating()), &window());
+}
+
+// Qt 3D's view sets up new parts of the scene on the thread that drew its first frame, and on this one as well: on a
+// second drawing thread the two race, which now and then crashes the program as models come and go.
+TEST_F(Placing, TheViewIsDrawnOnTheWindowsOwnThread) {
+    const auto framesElsewhere = std::make_shared<std::atomic<int>>(0);
+    const auto watch = QObject::connect(
+        &window(), &QQuickWindow::beforeRendering, &window(),
+        [framesElsewhere, gui = QThread::currentThread()] {
+            if (QThread::currentThread() != gui) ++*framesElsewhere;
+        },
+        Qt::DirectConnection);
+    openBrick();
+    EXPECT_TRUE(comesToShow({5, 5, 10}, isBlue));
+    QObject::disconnect(watch);
+    EXPECT_EQ(*framesElsewhere, 0);
 }
 
 TEST_F(Placing, DroppedFilesAreLoadedQuestionedOrRefused) {
