@@ -43,19 +43,19 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
-    /// Whether the surface round `vertex` holds several sheets that meet only there, one of which rises from it on
-    /// every side: the point of a body that stands on another surface and touches it in this vertex alone.
-    bool tipsASheet(std::uint32_t vertex) const {
+    /// The faces round `vertex` of a sheet that rises from it on every side, where the surface there holds several
+    /// sheets that meet only there: the point of a body that stands on another surface and touches it in this vertex
+    /// alone. Empty when there is no such sheet.
+    std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
-        const auto risesWhole = [&](std::uint32_t face) {
-            return std::ranges::all_of(cornersOf(face), [&](auto corner) {
-                return corner == vertex || position(corner).z > position(vertex).z + kLevel;
-            });
+        const auto isAbove = [&](std::uint32_t corner) {
+            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
         };
+        const auto risesWhole = [&](std::uint32_t face) { return std::ranges::all_of(cornersOf(face), isAbove); };
         // A sheet closed round the vertex has three faces at least, and there is another.
-        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < 3 ||
+        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan ||
             std::ranges::all_of(round, risesWhole))
-            return false;
+            return {};
         // Faces round the vertex that share an edge belong to one sheet.
         std::array<std::uint32_t, kMaxFan> sheet{};
         std::iota(sheet.begin(), sheet.begin() + round.size(), 0u);
@@ -68,24 +68,33 @@ public:
                 if (sharesEdgeAt(vertex, round[a], round[b])) sheet[rootOf(a)] = rootOf(b);
             }
         }
+        // A sheet rises when none of its faces has a corner at or below the vertex.
         std::array<bool, kMaxFan> rises{};
+        std::array<std::ptrdiff_t, kMaxFan> size{};
         std::fill_n(rises.begin(), round.size(), true);
-        bool several = false;
         for (std::uint32_t face = 0; face < round.size(); ++face) {
             const std::uint32_t root = rootOf(face);
-            several = several || root != rootOf(0);
-            for (const std::uint32_t corner : cornersOf(round[face])) {
-                if (corner != vertex && position(corner).z <= position(vertex).z + kLevel) rises[root] = false;
-            }
+            rises[root] = rises[root] && risesWhole(round[face]);
+            ++size[root];
         }
-        return several && std::ranges::any_of(std::span(rises).first(round.size()), std::identity());
+        for (std::uint32_t root = 0; root < round.size(); ++root) {
+            if (rootOf(root) != root || !rises[root] || size[root] < kClosedFan) continue;
+            std::vector<std::uint32_t> rising;
+            for (std::uint32_t face = 0; face < round.size(); ++face) {
+                if (rootOf(face) == root) rising.push_back(round[face]);
+            }
+            return rising;
+        }
+        return {};
     }
-    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours; or the top of that way.
-    FVector3D upTheSurface(std::uint32_t vertex, float rise) const {
+    bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
+    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
+    /// `firstFaces` alone; or the top of that way.
+    FVector3D upTheSurface(std::uint32_t vertex, float rise, std::span<const std::uint32_t> firstFaces) const {
         const float goal = position(vertex).z + rise;
         for (std::uint32_t at = vertex;;) {
             std::uint32_t highest = at;
-            for (const std::uint32_t face : facesAt(at)) {
+            for (const std::uint32_t face : at == vertex ? firstFaces : facesAt(at)) {
                 for (const std::uint32_t corner : cornersOf(face)) {
                     if (position(corner).z > position(highest).z) highest = corner;
                 }
@@ -103,7 +112,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxFan = 64;  // faces round a vertex; more than this are not looked at as sheets
+    static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
+    static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
 
     bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
         for (const std::uint32_t corner : cornersOf(first)) {
@@ -226,7 +236,8 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
     std::vector<FVector3D> starts;
     for (const std::uint32_t minimum : localMinima(fans)) {
         // A point that touches another sheet is a patch of its own; the flood would run on over the other sheet.
-        const bool tip = fans.tipsASheet(minimum);
+        const std::vector<std::uint32_t> risingSheet = fans.risingSheetAt(minimum);
+        const bool tip = !risingSheet.empty();
         const std::vector<std::uint32_t> patch = tip ? std::vector<std::uint32_t>{minimum} : flood.patchOf(minimum);
         if (patch.empty()) continue;
         const float level = fans.position(minimum).z;
@@ -235,7 +246,9 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
         if (std::ranges::any_of(patch, isHeld, [&fans](auto vertex) { return fans.position(vertex); })) continue;
         if (patch.size() == 1 && footing(fans.position(minimum)) == Footing::Touch) {
             // No tip fits between the point and what it touches; one a little higher up the body holds it as well.
-            starts.push_back(fans.upTheSurface(minimum, kTipRaise));
+            // At a point of a body that stands on another surface, the way up starts on that body.
+            const std::span<const std::uint32_t> body = tip ? risingSheet : fans.facesAt(minimum);
+            starts.push_back(fans.upTheSurface(minimum, kTipRaise, body));
             continue;
         }
         if (const FVector3D start = middleOf(patch, fans, surface); !isHeld(start)) starts.push_back(start);

@@ -170,16 +170,93 @@ TEST_F(Detection, EveryIslandGetsExactlyOneLowPoint) {
     EXPECT_NEAR(FVector2D(onRing[0].mPos).length(), 3, 0.5) << "on the ring, not in its hole or on its rim";
 }
 
+/// A prism along y from -`halfLength` to `halfLength` of a profile in x and z, counter-clockwise seen from -y, cut in
+/// two at y = 0: each corner of the profile is a corner of the faces there too.
+kit::Triangles prism(const std::vector<FVector2D>& profile, float halfLength) {
+    const auto at = [](const FVector2D& corner, float y) { return FVector3D(corner.x, y, corner.y); };
+    const float cuts[] = {-halfLength, 0, halfLength};
+    kit::Triangles triangles;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        const FVector2D &p = profile[i], &q = profile[(i + 1) % profile.size()];
+        for (std::size_t cut = 0; cut + 1 < std::size(cuts); ++cut) {
+            const float near = cuts[cut], far = cuts[cut + 1];
+            triangles.push_back({at(p, near), at(q, far), at(q, near)});
+            triangles.push_back({at(p, near), at(p, far), at(q, far)});
+        }
+    }
+    for (std::size_t i = 1; i + 1 < profile.size(); ++i) {
+        triangles.push_back(
+            {at(profile[0], -halfLength), at(profile[i], -halfLength), at(profile[i + 1], -halfLength)});
+        triangles.push_back({at(profile[0], halfLength), at(profile[i + 1], halfLength), at(profile[i], halfLength)});
+    }
+    return triangles;
+}
+
+float lowestHeight(const kit::Triangles& mesh) {
+    float lowest = FLT_MAX;
+    for (const auto& triangle : mesh) {
+        for (const FVector3D& corner : triangle) lowest = std::min(lowest, corner.z);
+    }
+    return lowest;
+}
+
 /// A spike that stands on its point on a block touches it where no layer prints: it starts an island all the same,
-/// and its point lies a little way up the spike, where a tip has room beside the block.
+/// and its point lies a little way up the spike, where a tip has room beside the block. That holds where the block's
+/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike.
 TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
-    constexpr float kTop = 5;
-    const Points lows =
-        lowOnes(PlacedModel(kit::joined(kit::box({-2, -2, 0}, {2, 2, kTop}), spike({0, 0, kTop}, 1, 5))).detect());
-    ASSERT_EQ(lows.size(), 1u);
-    EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
-    EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
-    EXPECT_LT(FVector2D(lows[0].mPos).length(), 0.2f) << "on the spike";
+    constexpr float kTop = 5, kHalfWidth = 4;               // mm: of the block
+    constexpr float kValleyWidth = 8, kValleyRise = 2;      // mm: a shallow valley, higher at its rims than the spike
+    constexpr float kSpikeRadius = 1, kSpikeHeight = 1.5f;  // mm
+    constexpr float kOnTheSpike = 0.4f;  // mm from its axis: the spike is narrower than that up to half a mm
+    const FVector3D point(0, 0, kTop);
+    const struct {
+        const char* name;
+        kit::Triangles block;
+    } cases[] = {
+        {"on a face", kit::box({-kHalfWidth, -kHalfWidth, 0}, {kHalfWidth, kHalfWidth, kTop})},
+        {"on a corner of a level top",
+         prism({{-kHalfWidth, 0}, {kHalfWidth, 0}, {kHalfWidth, kTop}, {0, kTop}, {-kHalfWidth, kTop}}, kHalfWidth)},
+        {"on a corner of a valley's floor", prism({{-kValleyWidth, 0},
+                                                   {kValleyWidth, 0},
+                                                   {kValleyWidth, kTop + kValleyRise},
+                                                   {0, kTop},
+                                                   {-kValleyWidth, kTop + kValleyRise}},
+                                                  kHalfWidth)},
+    };
+    for (const auto& [name, block] : cases) {
+        SCOPED_TRACE(name);
+        const Points lows = lowOnes(PlacedModel(kit::joined(block, spike(point, kSpikeRadius, kSpikeHeight))).detect());
+        ASSERT_EQ(lows.size(), 1u);
+        EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
+        EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
+        EXPECT_LT(FVector2D(lows[0].mPos).length(), kOnTheSpike) << "on the spike";
+    }
+}
+
+/// A body that touches the top corner of a block with a corner of its own, from which it runs on downwards too, starts
+/// no island there: its island starts at its lowest place, beside the block.
+TEST_F(Detection, ABodyTouchingACornerByASideGetsNoLowPointThere) {
+    constexpr float kTop = 5, kWidth = 4;    // mm: of the block, whose corner is at the origin until all is lifted
+    constexpr float kRadius = 1, kEdge = 2;  // mm: of the ball and of the box
+    constexpr double kBallTilt = 50, kBoxTilt = 20;  // degrees
+    const kit::Triangles block = kit::box({-kWidth, -kWidth, -kTop}, {0, 0, 0});
+    // The ball's pole and the box's corner are at the origin, and the rest of each lies away from the block.
+    const struct {
+        const char* name;
+        kit::Triangles body;
+    } cases[] = {
+        {"a ball", kit::rotated(kit::sphere({0, 0, kRadius}, kRadius, 12), {-1, 1, 0}, kBallTilt)},
+        {"a box leaning on it", kit::rotated(kit::box({0, 0, 0}, {kEdge, kEdge, kEdge}), {1, 1, 0}, kBoxTilt)},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(lowestHeight(body), 0) << "the body runs on below the corner";
+        const Points lows = lowOnes(PlacedModel(kit::translated(kit::joined(block, body), {0, 0, kTop})).detect());
+        EXPECT_EQ(lows.size(), 1u);
+        if (!lows.empty()) {
+            EXPECT_NEAR(lows[0].mPos.z, kTop + lowestHeight(body), 0.01f) << "at the body's lowest place";
+        }
+    }
 }
 
 TEST_F(Detection, EveryOverhangIsNearAPointOnTheSurface) {
