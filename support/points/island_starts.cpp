@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <ranges>
 
 #include "geometry/vexa_math_helper.h"
 #include "support/points/surface_index.h"
@@ -43,9 +44,9 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
-    /// The faces round `vertex` of a sheet that rises from it on every side, where the surface there holds several
-    /// sheets that meet only there: the point of a body that stands on another surface and touches it in this vertex
-    /// alone. Empty when there is no such sheet.
+    /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
+    /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
+    /// vertex alone. Empty when there is no such sheet.
     std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
         const auto isAbove = [&](std::uint32_t corner) {
@@ -77,13 +78,22 @@ public:
             rises[root] = rises[root] && risesWhole(round[face]);
             ++size[root];
         }
-        for (std::uint32_t root = 0; root < round.size(); ++root) {
-            if (rootOf(root) != root || !rises[root] || size[root] < kClosedFan) continue;
-            std::vector<std::uint32_t> rising;
+        const auto facesOf = [&](std::uint32_t root) {
+            std::vector<std::uint32_t> own;
             for (std::uint32_t face = 0; face < round.size(); ++face) {
-                if (rootOf(face) == root) rising.push_back(round[face]);
+                if (rootOf(face) == root) own.push_back(round[face]);
             }
-            return rising;
+            return own;
+        };
+        // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
+        // across the tear, and the vertex is no point of anything.
+        const auto passesThrough = [&](std::uint32_t root) {
+            return rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
+        };
+        if (std::ranges::none_of(std::views::iota(0u, static_cast<std::uint32_t>(round.size())), passesThrough))
+            return {};
+        for (std::uint32_t root = 0; root < round.size(); ++root) {
+            if (rootOf(root) == root && rises[root] && size[root] >= kClosedFan) return facesOf(root);
         }
         return {};
     }
@@ -115,6 +125,17 @@ private:
     static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
     static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
 
+    /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
+    /// there.
+    bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
+        return std::ranges::all_of(fan, [&](std::uint32_t face) {
+            return std::ranges::all_of(cornersOf(face), [&](std::uint32_t corner) {
+                return corner == vertex || std::ranges::count_if(fan, [&](std::uint32_t other) {
+                    return std::ranges::find(cornersOf(other), corner) != cornersOf(other).end();
+                }) >= 2;
+            });
+        });
+    }
     bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
         for (const std::uint32_t corner : cornersOf(first)) {
             if (corner != vertex && std::ranges::find(cornersOf(second), corner) != cornersOf(second).end())

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 #include <random>
 
 #include "driver/progress_base.h"
@@ -256,6 +257,25 @@ TEST_F(Detection, ABodyTouchingACornerByASideGetsNoLowPointThere) {
         if (!lows.empty()) {
             EXPECT_NEAR(lows[0].mPos.z, kTop + lowestHeight(body), 0.01f) << "at the body's lowest place";
         }
+    }
+}
+
+/// A sloping surface that is torn open at a vertex, where the faces uphill of it part from those that run on downhill,
+/// starts nothing there: only the surface's lowest place is a low point.
+TEST_F(Detection, ASurfaceTornOpenAtAVertexGetsNoLowPointThere) {
+    constexpr float kSlope = 0.6f;  // rise per mm along x
+    const FVector3D tear(0, 0, 5);
+    const auto onSlope = [&](double degrees, float radius) {
+        const auto angle = static_cast<float>(degrees * std::numbers::pi / 180);
+        const FVector2D at = FVector2D(std::cos(angle), std::sin(angle)) * radius;
+        return FVector3D(at, tear.z + kSlope * at.x);
+    };
+    // Four faces uphill of the tear, all higher than it, and one downhill that meets them at the tear alone.
+    kit::Triangles sheet;
+    for (const double degrees : {-80, -40, 0, 40}) sheet.push_back({tear, onSlope(degrees, 1), onSlope(degrees + 40, 1)});
+    sheet.push_back({tear, onSlope(180, 1), onSlope(-82, 1.02f)});
+    for (const auto& low : lowOnes(PlacedModel(sheet).detect())) {
+        EXPECT_GT(low.mPos.distanceToPoint(tear), 0.5f) << low.mPos.x << ' ' << low.mPos.y << ' ' << low.mPos.z;
     }
 }
 
