@@ -7,6 +7,9 @@
 #include <numbers>
 #include <numeric>
 #include <ranges>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
 
 #include "geometry/vexa_math_helper.h"
 #include "support/points/surface_index.h"
@@ -99,7 +102,7 @@ public:
     }
     bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
     /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
-    /// `firstFaces` alone; or the top of that way.
+    /// `firstFaces` alone and which crosses level ground to where the surface rises on; or the top of that way.
     FVector3D upTheSurface(std::uint32_t vertex, float rise, std::span<const std::uint32_t> firstFaces) const {
         const float goal = position(vertex).z + rise;
         for (std::uint32_t at = vertex;;) {
@@ -109,6 +112,7 @@ public:
                     if (position(corner).z > position(highest).z) highest = corner;
                 }
             }
+            if (highest == at && at != vertex) std::tie(at, highest) = wayOffLevel(at);
             const FVector3D& from = position(at);
             const FVector3D& to = position(highest);
             if (highest == at) return from;
@@ -125,6 +129,26 @@ private:
     static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
     static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
 
+    /// Over the level ground round `vertex`, which has no higher neighbour: a vertex of it and its highest neighbour
+    /// that is higher than the ground; both `vertex` where the ground has none, at a top.
+    std::pair<std::uint32_t, std::uint32_t> wayOffLevel(std::uint32_t vertex) const {
+        const float ground = position(vertex).z + kLevel;
+        std::pair way{vertex, vertex};
+        std::vector<std::uint32_t> level{vertex};
+        std::unordered_set<std::uint32_t> seen{vertex};
+        for (std::size_t next = 0; next < level.size(); ++next) {
+            for (const std::uint32_t face : facesAt(level[next])) {
+                for (const std::uint32_t corner : cornersOf(face)) {
+                    if (position(corner).z > ground) {
+                        if (position(corner).z > position(way.second).z) way = {level[next], corner};
+                    } else if (position(corner).z >= position(vertex).z - kLevel && seen.insert(corner).second) {
+                        level.push_back(corner);
+                    }
+                }
+            }
+        }
+        return way;
+    }
     /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
     /// there.
     bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
