@@ -152,18 +152,22 @@ private:
     /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
     /// there.
     bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
-        return std::ranges::all_of(fan, [&](std::uint32_t face) {
-            return std::ranges::all_of(cornersOf(face), [&](std::uint32_t corner) {
-                return corner == vertex || std::ranges::count_if(fan, [&](std::uint32_t other) {
-                    return std::ranges::find(cornersOf(other), corner) != cornersOf(other).end();
-                }) >= 2;
-            });
-        });
+        const auto facesAlong = [&](std::uint32_t corner) {  // of the edge from `vertex` to `corner`
+            return std::ranges::count_if(fan, [&](std::uint32_t face) { return hasCorner(face, corner); });
+        };
+        for (const std::uint32_t face : fan) {
+            for (const std::uint32_t corner : cornersOf(face)) {
+                if (corner != vertex && facesAlong(corner) < 2) return false;
+            }
+        }
+        return true;
+    }
+    bool hasCorner(std::uint32_t face, std::uint32_t corner) const {
+        return std::ranges::find(cornersOf(face), corner) != cornersOf(face).end();
     }
     bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
         for (const std::uint32_t corner : cornersOf(first)) {
-            if (corner != vertex && std::ranges::find(cornersOf(second), corner) != cornersOf(second).end())
-                return true;
+            if (corner != vertex && hasCorner(second, corner)) return true;
         }
         return false;
     }

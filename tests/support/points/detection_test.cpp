@@ -308,7 +308,8 @@ TEST_F(Detection, ASurfaceTornOpenAtAVertexGetsNoLowPointThere) {
     };
     // Four faces uphill of the tear, all higher than it, and one downhill that meets them at the tear alone.
     kit::Triangles sheet;
-    for (const double degrees : {-80, -40, 0, 40}) sheet.push_back({tear, onSlope(degrees, 1), onSlope(degrees + 40, 1)});
+    for (const double degrees : {-80, -40, 0, 40})
+        sheet.push_back({tear, onSlope(degrees, 1), onSlope(degrees + 40, 1)});
     sheet.push_back({tear, onSlope(180, 1), onSlope(-82, 1.02f)});
     for (const auto& low : lowOnes(PlacedModel(sheet).detect())) {
         EXPECT_GT(low.mPos.distanceToPoint(tear), 0.5f) << low.mPos.x << ' ' << low.mPos.y << ' ' << low.mPos.z;
