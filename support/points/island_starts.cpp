@@ -6,7 +6,6 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
-#include <ranges>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -90,11 +89,11 @@ public:
         };
         // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
         // across the tear, and the vertex is no point of anything.
-        const auto passesThrough = [&](std::uint32_t root) {
-            return rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
-        };
-        if (std::ranges::none_of(std::views::iota(0u, static_cast<std::uint32_t>(round.size())), passesThrough))
-            return {};
+        bool passesThrough = false;
+        for (std::uint32_t root = 0; root < round.size() && !passesThrough; ++root) {
+            passesThrough = rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
+        }
+        if (!passesThrough) return {};
         for (std::uint32_t root = 0; root < round.size(); ++root) {
             if (rootOf(root) == root && rises[root] && size[root] >= kClosedFan) return facesOf(root);
         }
