@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
 
 #include "geometry/vexa_math_helper.h"
 #include "support/points/surface_index.h"
@@ -43,9 +46,9 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
-    /// The faces round `vertex` of a sheet that rises from it on every side, where the surface there holds several
-    /// sheets that meet only there: the point of a body that stands on another surface and touches it in this vertex
-    /// alone. Empty when there is no such sheet.
+    /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
+    /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
+    /// vertex alone. Empty when there is no such sheet.
     std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
         const auto isAbove = [&](std::uint32_t corner) {
@@ -77,19 +80,28 @@ public:
             rises[root] = rises[root] && risesWhole(round[face]);
             ++size[root];
         }
-        for (std::uint32_t root = 0; root < round.size(); ++root) {
-            if (rootOf(root) != root || !rises[root] || size[root] < kClosedFan) continue;
-            std::vector<std::uint32_t> rising;
+        const auto facesOf = [&](std::uint32_t root) {
+            std::vector<std::uint32_t> own;
             for (std::uint32_t face = 0; face < round.size(); ++face) {
-                if (rootOf(face) == root) rising.push_back(round[face]);
+                if (rootOf(face) == root) own.push_back(round[face]);
             }
-            return rising;
+            return own;
+        };
+        // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
+        // across the tear, and the vertex is no point of anything.
+        bool passesThrough = false;
+        for (std::uint32_t root = 0; root < round.size() && !passesThrough; ++root) {
+            passesThrough = rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
+        }
+        if (!passesThrough) return {};
+        for (std::uint32_t root = 0; root < round.size(); ++root) {
+            if (rootOf(root) == root && rises[root] && size[root] >= kClosedFan) return facesOf(root);
         }
         return {};
     }
     bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
     /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
-    /// `firstFaces` alone; or the top of that way.
+    /// `firstFaces` alone and which crosses level ground to where the surface rises on; or the top of that way.
     FVector3D upTheSurface(std::uint32_t vertex, float rise, std::span<const std::uint32_t> firstFaces) const {
         const float goal = position(vertex).z + rise;
         for (std::uint32_t at = vertex;;) {
@@ -99,6 +111,7 @@ public:
                     if (position(corner).z > position(highest).z) highest = corner;
                 }
             }
+            if (highest == at && at != vertex) std::tie(at, highest) = wayOffLevel(at);
             const FVector3D& from = position(at);
             const FVector3D& to = position(highest);
             if (highest == at) return from;
@@ -115,10 +128,45 @@ private:
     static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
     static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
 
+    /// Over the level ground round `vertex`, which has no higher neighbour: a vertex of it and its highest neighbour
+    /// that is higher than the ground; both `vertex` where the ground has none, at a top.
+    std::pair<std::uint32_t, std::uint32_t> wayOffLevel(std::uint32_t vertex) const {
+        const float ground = position(vertex).z + kLevel;
+        std::pair way{vertex, vertex};
+        std::vector<std::uint32_t> level{vertex};
+        std::unordered_set<std::uint32_t> seen{vertex};
+        for (std::size_t next = 0; next < level.size(); ++next) {
+            for (const std::uint32_t face : facesAt(level[next])) {
+                for (const std::uint32_t corner : cornersOf(face)) {
+                    if (position(corner).z > ground) {
+                        if (position(corner).z > position(way.second).z) way = {level[next], corner};
+                    } else if (position(corner).z >= position(vertex).z - kLevel && seen.insert(corner).second) {
+                        level.push_back(corner);
+                    }
+                }
+            }
+        }
+        return way;
+    }
+    /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
+    /// there.
+    bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
+        const auto facesAlong = [&](std::uint32_t corner) {  // of the edge from `vertex` to `corner`
+            return std::ranges::count_if(fan, [&](std::uint32_t face) { return hasCorner(face, corner); });
+        };
+        for (const std::uint32_t face : fan) {
+            for (const std::uint32_t corner : cornersOf(face)) {
+                if (corner != vertex && facesAlong(corner) < 2) return false;
+            }
+        }
+        return true;
+    }
+    bool hasCorner(std::uint32_t face, std::uint32_t corner) const {
+        return std::ranges::find(cornersOf(face), corner) != cornersOf(face).end();
+    }
     bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
         for (const std::uint32_t corner : cornersOf(first)) {
-            if (corner != vertex && std::ranges::find(cornersOf(second), corner) != cornersOf(second).end())
-                return true;
+            if (corner != vertex && hasCorner(second, corner)) return true;
         }
         return false;
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 #include <random>
 
 #include "driver/progress_base.h"
@@ -200,14 +201,41 @@ float lowestHeight(const kit::Triangles& mesh) {
     return lowest;
 }
 
+/// An upright pin of `radius` that stands on its point at `tip`: a short cone up to a narrow level shoulder, then a
+/// wall `height` high.
+kit::Triangles pin(const FVector3D& tip, float radius, float height) {
+    constexpr int kSides = 8;
+    constexpr float kConeRadius = 0.03f, kShoulder = 0.06f;  // mm
+    const auto ring = [&](int side, float ringRadius, float rise) {
+        const float angle = 6.2831853f * static_cast<float>(side % kSides) / kSides;
+        return tip + FVector3D(FVector2D(std::cos(angle), std::sin(angle)) * ringRadius, rise);
+    };
+    const FVector3D top = tip + FVector3D(0, 0, kShoulder + height);
+    kit::Triangles triangles;
+    for (int side = 0; side < kSides; ++side) {
+        const FVector3D cone[] = {ring(side, kConeRadius, kShoulder), ring(side + 1, kConeRadius, kShoulder)};
+        const FVector3D low[] = {ring(side, radius, kShoulder), ring(side + 1, radius, kShoulder)};
+        const FVector3D high[] = {ring(side, radius, kShoulder + height), ring(side + 1, radius, kShoulder + height)};
+        triangles.push_back({tip, cone[1], cone[0]});
+        triangles.push_back({cone[0], cone[1], low[1]});
+        triangles.push_back({cone[0], low[1], low[0]});
+        triangles.push_back({low[0], low[1], high[1]});
+        triangles.push_back({low[0], high[1], high[0]});
+        triangles.push_back({high[0], high[1], top});
+    }
+    return triangles;
+}
+
 /// A spike that stands on its point on a block touches it where no layer prints: it starts an island all the same,
 /// and its point lies a little way up the spike, where a tip has room beside the block. That holds where the block's
-/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike.
+/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike; and
+/// for a thin pin whose point ends in a level shoulder.
 TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
     constexpr float kTop = 5, kHalfWidth = 4;               // mm: of the block
     constexpr float kValleyWidth = 8, kValleyRise = 2;      // mm: a shallow valley, higher at its rims than the spike
     constexpr float kSpikeRadius = 1, kSpikeHeight = 1.5f;  // mm
     constexpr float kOnTheSpike = 0.4f;  // mm from its axis: the spike is narrower than that up to half a mm
+    constexpr float kPinRadius = 0.08f;  // mm: too thin for the block and the pin to share a lit pixel
     const FVector3D point(0, 0, kTop);
     const struct {
         const char* name;
@@ -223,13 +251,22 @@ TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
                                                    {-kValleyWidth, kTop + kValleyRise}},
                                                   kHalfWidth)},
     };
+    const struct {
+        const char* name;
+        kit::Triangles body;
+    } bodies[] = {
+        {"a spike", spike(point, kSpikeRadius, kSpikeHeight)},
+        {"a pin", pin(point, kPinRadius, kSpikeHeight)},
+    };
     for (const auto& [name, block] : cases) {
-        SCOPED_TRACE(name);
-        const Points lows = lowOnes(PlacedModel(kit::joined(block, spike(point, kSpikeRadius, kSpikeHeight))).detect());
-        ASSERT_EQ(lows.size(), 1u);
-        EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
-        EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
-        EXPECT_LT(FVector2D(lows[0].mPos).length(), kOnTheSpike) << "on the spike";
+        for (const auto& [bodyName, body] : bodies) {
+            SCOPED_TRACE(std::string(bodyName) + " " + name);
+            const Points lows = lowOnes(PlacedModel(kit::joined(block, body)).detect());
+            ASSERT_EQ(lows.size(), 1u);
+            EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
+            EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
+            EXPECT_LT(FVector2D(lows[0].mPos).length(), kOnTheSpike) << "on the body";
+        }
     }
 }
 
@@ -256,6 +293,26 @@ TEST_F(Detection, ABodyTouchingACornerByASideGetsNoLowPointThere) {
         if (!lows.empty()) {
             EXPECT_NEAR(lows[0].mPos.z, kTop + lowestHeight(body), 0.01f) << "at the body's lowest place";
         }
+    }
+}
+
+/// A sloping surface that is torn open at a vertex, where the faces uphill of it part from those that run on downhill,
+/// starts nothing there: only the surface's lowest place is a low point.
+TEST_F(Detection, ASurfaceTornOpenAtAVertexGetsNoLowPointThere) {
+    constexpr float kSlope = 0.6f;  // rise per mm along x
+    const FVector3D tear(0, 0, 5);
+    const auto onSlope = [&](double degrees, float radius) {
+        const auto angle = static_cast<float>(degrees * std::numbers::pi / 180);
+        const FVector2D at = FVector2D(std::cos(angle), std::sin(angle)) * radius;
+        return FVector3D(at, tear.z + kSlope * at.x);
+    };
+    // Four faces uphill of the tear, all higher than it, and one downhill that meets them at the tear alone.
+    kit::Triangles sheet;
+    for (const double degrees : {-80, -40, 0, 40})
+        sheet.push_back({tear, onSlope(degrees, 1), onSlope(degrees + 40, 1)});
+    sheet.push_back({tear, onSlope(180, 1), onSlope(-82, 1.02f)});
+    for (const auto& low : lowOnes(PlacedModel(sheet).detect())) {
+        EXPECT_GT(low.mPos.distanceToPoint(tear), 0.5f) << low.mPos.x << ' ' << low.mPos.y << ' ' << low.mPos.z;
     }
 }
 
