@@ -28,6 +28,8 @@ constexpr double kOnEdge = 0.0015;
 constexpr double kWidestGap = 0.01;
 constexpr double kCellSize = 1.0;  // mm; buckets of the corners of open edges
 constexpr int kSplitRounds = 4;    // a split can bring another corner onto a new edge
+// On a closed surface of triangles, each vertex is a corner of six of them on average.
+constexpr std::size_t kCornersPerVertex = 6;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -42,6 +44,8 @@ Soup weld(const std::vector<FVector3D>& corners) {
     Soup soup;
     soup.triangles = largeVector<Triangle>(corners.size() / 3);
     WeldTable table;
+    table.reserve(corners.size() / kCornersPerVertex);
+    reserveLarge(soup.vertices, corners.size() / kCornersPerVertex);
     std::array<FVector3D, WeldTable::kBatch> batch;
     std::array<std::uint32_t, WeldTable::kBatch> positions{};
     const std::size_t count = 3 * soup.triangles.size();
@@ -91,8 +95,12 @@ public:
         if (from == to) return;
         const int way = from < to ? times : -times;
         const std::uint32_t low = std::min(from, to), high = std::max(from, to);
-        if (Edge* edge = counted(low, high)) {
-            edge->excess += way;
+        if (const std::optional<std::uint32_t> edge = counted(low, high)) {
+            edges_[*edge].excess += way;
+            if (!listed_[*edge]) {
+                listed_[*edge] = true;
+                maybeOpen_.push_back({low, *edge});
+            }
             return;
         }
         const auto next = static_cast<int>(later_.size());
@@ -104,7 +112,7 @@ public:
         for (int k = 0; k < 3; ++k) run(t[k], t[(k + 1) % 3], times);
     }
 
-    std::vector<OpenEdge> openEdges() const;
+    std::vector<OpenEdge> openEdges();
 
 private:
     struct Edge {
@@ -113,16 +121,23 @@ private:
         int excess;
     };
 
-    /// Among the edges of the soup that the table was made from, or null.
-    Edge* counted(std::uint32_t low, std::uint32_t high) {
-        if (low + 1 >= firstEdgeOf_.size()) return nullptr;
-        const auto edges = std::span(edges_).subspan(firstEdgeOf_[low], firstEdgeOf_[low + 1] - firstEdgeOf_[low]);
-        const auto it = std::ranges::find(edges, high, &Edge::high);
-        return it == edges.end() ? nullptr : &*it;
+    struct Counted {
+        std::uint32_t low, index;  // into `edges_`
+    };
+
+    /// Where the edge is in the table, if it is among those of the soup that the table was made from.
+    std::optional<std::uint32_t> counted(std::uint32_t low, std::uint32_t high) const {
+        if (low + 1 >= firstEdgeOf_.size()) return std::nullopt;
+        for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
+            if (edges_[e].high == high) return e;
+        }
+        return std::nullopt;
     }
 
     std::vector<std::uint32_t> firstEdgeOf_;  // by lower vertex, into `edges_`; one more than there are vertices
-    std::vector<Edge> edges_;                 // by lower vertex, then by higher one
+    std::vector<Edge> edges_;                 // by lower vertex, then in the order first run
+    std::vector<Counted> maybeOpen_;          // open when counted, or run since, by first run
+    std::vector<bool> listed_;                // by index into `edges_`: whether in `maybeOpen_`
     // Edges first run after the table was made, such as those of the fans of split triangles, in that order.
     PointKeyIndex laterIndex_;
     std::vector<OpenEdge> later_;
@@ -147,18 +162,18 @@ Balance::Balance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
         edges_[nextOf[std::min(from, to)]++] = {std::max(from, to), corner, from < to ? 1 : -1};
     });
 
-    // Merge the runs of each edge into its first.
+    // Merge the runs of each edge into its first. A vertex has few edges, and a search among them is quicker than a
+    // sort.
     std::uint32_t kept = 0, begin = 0;
     for (std::size_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
         const std::uint32_t end = firstEdgeOf_[low + 1];
-        firstEdgeOf_[low] = kept;
-        const auto runs = std::span(edges_).subspan(begin, end - begin);
-        std::ranges::sort(runs, [](const Edge& a, const Edge& b) {
-            return a.high != b.high ? a.high < b.high : a.firstRun < b.firstRun;
-        });
-        for (const Edge& run : runs) {
-            if (kept > firstEdgeOf_[low] && edges_[kept - 1].high == run.high) {
-                edges_[kept - 1].excess += run.excess;
+        const std::uint32_t first = firstEdgeOf_[low] = kept;
+        for (std::uint32_t r = begin; r < end; ++r) {
+            const Edge run = edges_[r];
+            const auto same = std::find_if(edges_.begin() + first, edges_.begin() + kept,
+                                           [&](const Edge& edge) { return edge.high == run.high; });
+            if (same != edges_.begin() + kept) {
+                same->excess += run.excess;
             } else {
                 edges_[kept++] = run;
             }
@@ -167,19 +182,26 @@ Balance::Balance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
     }
     firstEdgeOf_.back() = kept;
     edges_.resize(kept);
-}
-
-std::vector<Balance::OpenEdge> Balance::openEdges() const {
-    std::vector<std::pair<std::uint32_t, OpenEdge>> counted;  // by first run
+    listed_.resize(kept);
     for (std::uint32_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
         for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
-            if (edges_[e].excess != 0) counted.push_back({edges_[e].firstRun, {low, edges_[e].high, edges_[e].excess}});
+            if (edges_[e].excess == 0) continue;
+            maybeOpen_.push_back({low, e});
+            listed_[e] = true;
         }
     }
-    std::ranges::sort(counted, {}, &std::pair<std::uint32_t, OpenEdge>::first);
+}
+
+std::vector<Balance::OpenEdge> Balance::openEdges() {
+    std::ranges::sort(maybeOpen_, {}, [&](const Counted& edge) { return edges_[edge.index].firstRun; });
+    std::erase_if(maybeOpen_, [&](const Counted& edge) {
+        if (edges_[edge.index].excess != 0) return false;
+        listed_[edge.index] = false;
+        return true;
+    });
     std::vector<OpenEdge> open;
-    open.reserve(counted.size());
-    for (const auto& [firstRun, edge] : counted) open.push_back(edge);
+    open.reserve(maybeOpen_.size());
+    for (const auto& [low, index] : maybeOpen_) open.push_back({low, edges_[index].high, edges_[index].excess});
     std::ranges::copy_if(later_, std::back_inserter(open), [](const OpenEdge& edge) { return edge.excess != 0; });
     return open;
 }
@@ -197,7 +219,7 @@ struct PartBorder {
 };
 
 /// The open edges but those along the border of the part.
-std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, const Balance& balance, const PartBorder& border) {
+std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, Balance& balance, const PartBorder& border) {
     std::vector<Balance::OpenEdge> open = balance.openEdges();
     std::erase_if(open, [&](const Balance::OpenEdge& edge) {
         return border.contains(soup, edge.low) && border.contains(soup, edge.high);
