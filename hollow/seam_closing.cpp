@@ -39,7 +39,7 @@ struct Soup {
     std::vector<std::size_t> replaced;  // triangles that were changed in place
 };
 
-Soup weld(const std::vector<FVector3D>& corners) {
+Soup weld(std::span<const FVector3D> corners) {
     static_assert(WeldTable::kBatch % 3 == 0);
     Soup soup;
     soup.triangles = largeVector<Triangle>(corners.size() / 3);
@@ -209,21 +209,35 @@ std::vector<Balance::OpenEdge> Balance::openEdges() {
 DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.vertices[vertex]); }
 
 /// Where a part of a surface was given without the rest of it.
-struct PartBorder {
-    std::vector<bool> inOtherPieces;  // by vertex
-    float top = 0;
-
-    bool contains(const Soup& soup, std::uint32_t vertex) const {
-        return soup.vertices[vertex].z > top && !(vertex < inOtherPieces.size() && inOtherPieces[vertex]);
+class PartBorder {
+public:
+    /// The part is the soup's first `partTriangles` triangles.
+    PartBorder(const Soup& soup, std::size_t partTriangles, float top)
+        : soup_(soup), givenVertices_(soup.vertices.size()), top_(top) {
+        if (partTriangles == 0) return;  // every given vertex is in other pieces
+        inOtherPieces_.resize(givenVertices_);
+        for (std::size_t t = partTriangles; t < soup.triangles.size(); ++t) {
+            for (const std::uint32_t vertex : soup.triangles[t]) inOtherPieces_[vertex] = true;
+        }
     }
+
+    bool contains(std::uint32_t vertex) const {
+        const bool inOtherPieces = vertex < givenVertices_ && (inOtherPieces_.empty() || inOtherPieces_[vertex]);
+        return soup_.vertices[vertex].z > top_ && !inOtherPieces;
+    }
+
+private:
+    const Soup& soup_;
+    std::size_t givenVertices_;
+    std::vector<bool> inOtherPieces_;  // by given vertex; empty when there is no part
+    float top_;
 };
 
 /// The open edges but those along the border of the part.
-std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, Balance& balance, const PartBorder& border) {
+std::vector<Balance::OpenEdge> seamsOf(Balance& balance, const PartBorder& border) {
     std::vector<Balance::OpenEdge> open = balance.openEdges();
-    std::erase_if(open, [&](const Balance::OpenEdge& edge) {
-        return border.contains(soup, edge.low) && border.contains(soup, edge.high);
-    });
+    std::erase_if(
+        open, [&](const Balance::OpenEdge& edge) { return border.contains(edge.low) && border.contains(edge.high); });
     return open;
 }
 
@@ -499,19 +513,21 @@ void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector
 
 }  // namespace
 
+bool isClosed(std::span<const FVector3D> corners) {
+    const Soup soup = weld(corners);
+    return Balance(soup).openEdges().empty();
+}
+
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
     Soup soup = weld(corners);
     const std::size_t given = soup.triangles.size();
-    PartBorder border{.inOtherPieces = std::vector<bool>(soup.vertices.size()), .top = partTop};
-    for (std::size_t t = partCorners / 3; t < soup.triangles.size(); ++t) {
-        for (const std::uint32_t vertex : soup.triangles[t]) border.inOtherPieces[vertex] = true;
-    }
+    const PartBorder border(soup, std::min(partCorners / 3, given), partTop);
     Balance balance(soup);
-    std::vector<Balance::OpenEdge> seams = seamsOf(soup, balance, border);
+    std::vector<Balance::OpenEdge> seams = seamsOf(balance, border);
     if (seams.empty()) return 0;
 
     for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance, seams); ++round) {
-        seams = seamsOf(soup, balance, border);
+        seams = seamsOf(balance, border);
     }
 
     std::size_t stillOpen = 0;

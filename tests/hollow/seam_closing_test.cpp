@@ -77,4 +77,29 @@ TEST(SeamClosing, LeavesAnOpeningOpenAndAClosedSurfaceAsItIs) {
     EXPECT_EQ(trianglesOf(corners), ball);
 }
 
+TEST(SeamClosing, TellsAClosedSurfaceFromAnOpenOne) {
+    const kit::Triangles cube = kit::box({0, 0, 0}, {kSide, kSide, kSide});
+    kit::Triangles flipped = cube;
+    std::swap(flipped[0][1], flipped[0][2]);
+    kit::Triangles cup = cube;
+    cup.pop_back();
+    struct Case {
+        const char* name;
+        kit::Triangles triangles;
+    };
+    const Case cases[] = {
+        {"cube", cube},
+        {"two cubes that share a face", kit::joined(cube, kit::box({kSide, 0, 0}, {2 * kSide, kSide, kSide}))},
+        {"a face missing", cup},
+        {"a face turned over, its edges run twice the same way", flipped},
+        {"a T-junction", cubeWithFannedTop(0)},
+        {"a sliver of a gap", cubeWithFannedTop(0.005f)},
+        {"nothing", {}},
+    };
+    for (const auto& [name, triangles] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(isClosed(cornersOf(triangles)), kit::isClosed(triangles));
+    }
+}
+
 }  // namespace
