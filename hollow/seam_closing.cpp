@@ -99,7 +99,7 @@ public:
             edges_[*edge].excess += way;
             if (!listed_[*edge]) {
                 listed_[*edge] = true;
-                maybeOpen_.push_back({low, *edge});
+                maybeOpen_.push_back({edges_[*edge].firstRun, low, *edge});
             }
             return;
         }
@@ -122,7 +122,7 @@ private:
     };
 
     struct Counted {
-        std::uint32_t low, index;  // into `edges_`
+        std::uint32_t firstRun, low, index;  // into `edges_`
     };
 
     /// Where the edge is in the table, if it is among those of the soup that the table was made from.
@@ -186,14 +186,14 @@ Balance::Balance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
     for (std::uint32_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
         for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
             if (edges_[e].excess == 0) continue;
-            maybeOpen_.push_back({low, e});
+            maybeOpen_.push_back({edges_[e].firstRun, low, e});
             listed_[e] = true;
         }
     }
 }
 
 std::vector<Balance::OpenEdge> Balance::openEdges() {
-    std::ranges::sort(maybeOpen_, {}, [&](const Counted& edge) { return edges_[edge.index].firstRun; });
+    std::ranges::sort(maybeOpen_, {}, &Counted::firstRun);
     std::erase_if(maybeOpen_, [&](const Counted& edge) {
         if (edges_[edge.index].excess != 0) return false;
         listed_[edge.index] = false;
@@ -201,7 +201,8 @@ std::vector<Balance::OpenEdge> Balance::openEdges() {
     });
     std::vector<OpenEdge> open;
     open.reserve(maybeOpen_.size());
-    for (const auto& [low, index] : maybeOpen_) open.push_back({low, edges_[index].high, edges_[index].excess});
+    for (const auto& [firstRun, low, index] : maybeOpen_)
+        open.push_back({low, edges_[index].high, edges_[index].excess});
     std::ranges::copy_if(later_, std::back_inserter(open), [](const OpenEdge& edge) { return edge.excess != 0; });
     return open;
 }
@@ -332,7 +333,8 @@ std::vector<Triangle> fanOver(Soup& soup, const Triangle& t, std::vector<std::ui
 bool splitAtJunctions(Soup& soup, Balance& balance, const std::vector<Balance::OpenEdge>& open) {
     if (open.empty()) return false;
     const CornerBuckets buckets(soup, open);
-    PointKeyIndex splitOf;                           // by edge key, into `splits`
+    PointKeyIndex splitOf;  // by edge key, into `splits`
+    splitOf.reserve(open.size());
     std::vector<std::vector<std::uint32_t>> splits;  // from the lower vertex to the higher one
     for (const auto& edge : open) {
         std::vector<std::uint32_t> on = buckets.onEdge(edge.low, edge.high);
