@@ -336,19 +336,16 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const std::vector<Balance::O
     PointKeyIndex splitOf;  // by edge key, into `splits`
     splitOf.reserve(open.size());
     std::vector<std::vector<std::uint32_t>> splits;  // from the lower vertex to the higher one
+    // Few triangles have two corners at the ends of split edges, and only they can have such an edge.
+    std::vector<std::uint8_t> endsSplit(soup.vertices.size(), 0);  // by vertex
     for (const auto& edge : open) {
         std::vector<std::uint32_t> on = buckets.onEdge(edge.low, edge.high);
         if (on.empty()) continue;
         splitOf.set(edgeKey(edge.low, edge.high), static_cast<int>(splits.size()));
         splits.push_back(std::move(on));
-    }
-    if (splits.empty()) return false;
-    // Few triangles have two corners at the ends of split edges; only they can have such an edge.
-    std::vector<std::uint8_t> endsSplit(soup.vertices.size(), 0);
-    for (const auto& edge : open) {
-        if (splitOf.find(edgeKey(edge.low, edge.high)) == PointKeyIndex::kAbsent) continue;
         endsSplit[edge.low] = endsSplit[edge.high] = 1;
     }
+    if (splits.empty()) return false;
 
     const std::size_t count = soup.triangles.size();
     std::vector<std::uint32_t> ring;
