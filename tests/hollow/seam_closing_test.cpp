@@ -86,19 +86,21 @@ TEST(SeamClosing, TellsAClosedSurfaceFromAnOpenOne) {
     struct Case {
         const char* name;
         kit::Triangles triangles;
+        bool closed;
     };
     const Case cases[] = {
-        {"cube", cube},
-        {"two cubes that share a face", kit::joined(cube, kit::box({kSide, 0, 0}, {2 * kSide, kSide, kSide}))},
-        {"a face missing", cup},
-        {"a face turned over, its edges run twice the same way", flipped},
-        {"a T-junction", cubeWithFannedTop(0)},
-        {"a sliver of a gap", cubeWithFannedTop(0.005f)},
-        {"nothing", {}},
+        {"cube", cube, true},
+        {"two cubes that share a face", kit::joined(cube, kit::box({kSide, 0, 0}, {2 * kSide, kSide, kSide})), true},
+        {"a face missing", cup, false},
+        {"a face turned over, its edges run twice the same way", flipped, false},
+        {"a T-junction", cubeWithFannedTop(0), false},
+        {"a sliver of a gap", cubeWithFannedTop(0.005f), false},
+        {"nothing", {}, true},
     };
-    for (const auto& [name, triangles] : cases) {
+    for (const auto& [name, triangles, closed] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(isClosed(cornersOf(triangles)), kit::isClosed(triangles));
+        ASSERT_EQ(kit::isClosed(triangles), closed);
+        EXPECT_EQ(isClosed(cornersOf(triangles)), closed);
     }
 }
 
