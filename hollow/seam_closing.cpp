@@ -8,10 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <unordered_map>
 
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/weld_table.h"
 #include "geometry/triangulation/point_key_index.h"
 
@@ -25,19 +28,24 @@ constexpr double kOnEdge = 0.0015;
 constexpr double kWidestGap = 0.01;
 constexpr double kCellSize = 1.0;  // mm; buckets of the corners of open edges
 constexpr int kSplitRounds = 4;    // a split can bring another corner onto a new edge
+// On a closed surface of triangles, each vertex is a corner of six of them on average.
+constexpr std::size_t kCornersPerVertex = 6;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
 struct Soup {
     std::vector<FVector3D> vertices;
-    std::vector<Triangle> triangles;
+    std::vector<Triangle> triangles;    // the given ones in their order, then those added
+    std::vector<std::size_t> replaced;  // triangles that were changed in place
 };
 
-Soup weld(const std::vector<FVector3D>& corners) {
+Soup weld(std::span<const FVector3D> corners) {
     static_assert(WeldTable::kBatch % 3 == 0);
     Soup soup;
-    soup.triangles.resize(corners.size() / 3);
+    soup.triangles = largeVector<Triangle>(corners.size() / 3);
     WeldTable table;
+    table.reserve(corners.size() / kCornersPerVertex);
+    reserveLarge(soup.vertices, corners.size() / kCornersPerVertex);
     std::array<FVector3D, WeldTable::kBatch> batch;
     std::array<std::uint32_t, WeldTable::kBatch> positions{};
     const std::size_t count = 3 * soup.triangles.size();
@@ -51,66 +59,186 @@ Soup weld(const std::vector<FVector3D>& corners) {
     return soup;
 }
 
+/// Writes the soup over the corners that it was welded from, of which the first `given` triangles are still in place.
+void writeBack(const Soup& soup, std::size_t given, std::vector<FVector3D>& corners) {
+    const auto write = [&](std::size_t t) {
+        for (int k = 0; k < 3; ++k) corners[3 * t + k] = soup.vertices[soup.triangles[t][k]];
+    };
+    corners.resize(3 * given);
+    // Welding changes no point but -0, into 0.
+    for (FVector3D& corner : corners) corner += FVector3D(0, 0, 0);
+    for (const std::size_t t : soup.replaced) {
+        if (t < given) write(t);
+    }
+    corners.resize(3 * soup.triangles.size());
+    for (std::size_t t = given; t < soup.triangles.size(); ++t) write(t);
+}
+
 std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
     return static_cast<std::uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
 }
 
-/// For each edge, how often it is run from its lower to its higher vertex, less how often back.
+/// For each edge, how often it is run from its lower to its higher vertex, less how often back. Open edges come back in
+/// the order in which their edges were first run.
 class Balance {
 public:
+    struct OpenEdge {
+        std::uint32_t low, high;
+        int excess;
+    };
+
+    /// Runs each triangle of the soup once. The edges are grouped by their lower vertex: a flat table that a mesh of
+    /// millions of edges fills without hashing, and that stays in cache where neighbouring triangles share vertices.
+    explicit Balance(const Soup& soup);
+
     void run(std::uint32_t from, std::uint32_t to, int times) {
         if (from == to) return;
-        const auto next = static_cast<int>(excess_.size());
-        const int edge = index_.findOrAdd(edgeKey(from, to), next);
-        if (edge == next) {
-            excess_.push_back(0);
-            keys_.push_back(edgeKey(from, to));
+        const int way = from < to ? times : -times;
+        const std::uint32_t low = std::min(from, to), high = std::max(from, to);
+        if (const std::optional<std::uint32_t> edge = counted(low, high)) {
+            edges_[*edge].excess += way;
+            if (!listed_[*edge]) {
+                listed_[*edge] = true;
+                maybeOpen_.push_back({edges_[*edge].firstRun, low, *edge});
+            }
+            return;
         }
-        excess_[edge] += from < to ? times : -times;
+        const auto next = static_cast<int>(later_.size());
+        const int edge = laterIndex_.findOrAdd(edgeKey(low, high), next);
+        if (edge == next) later_.push_back({low, high, 0});
+        later_[edge].excess += way;
     }
     void run(const Triangle& t, int times) {
         for (int k = 0; k < 3; ++k) run(t[k], t[(k + 1) % 3], times);
     }
 
-    struct OpenEdge {
-        std::uint32_t low, high;
-        int excess;
-    };
-    std::vector<OpenEdge> openEdges() const {
-        std::vector<OpenEdge> open;
-        for (std::size_t e = 0; e < excess_.size(); ++e) {
-            if (excess_[e] != 0) {
-                open.push_back(
-                    {static_cast<std::uint32_t>(keys_[e] >> 32), static_cast<std::uint32_t>(keys_[e]), excess_[e]});
-            }
-        }
-        return open;
-    }
+    std::vector<OpenEdge> openEdges();
 
 private:
-    PointKeyIndex index_;
-    std::vector<int> excess_;
-    std::vector<std::uint64_t> keys_;
+    struct Edge {
+        std::uint32_t high;
+        std::uint32_t firstRun;  // corner of the soup that first runs it: three for each triangle
+        int excess;
+    };
+
+    struct Counted {
+        std::uint32_t firstRun, low, index;  // into `edges_`
+    };
+
+    /// Where the edge is in the table, if it is among those of the soup that the table was made from.
+    std::optional<std::uint32_t> counted(std::uint32_t low, std::uint32_t high) const {
+        if (low + 1 >= firstEdgeOf_.size()) return std::nullopt;
+        for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
+            if (edges_[e].high == high) return e;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::uint32_t> firstEdgeOf_;  // by lower vertex, into `edges_`; one more than there are vertices
+    std::vector<Edge> edges_;                 // by lower vertex, then in the order first run
+    std::vector<Counted> maybeOpen_;          // open when counted, or run since, by first run
+    std::vector<bool> listed_;                // by index into `edges_`: whether in `maybeOpen_`
+    // Edges first run after the table was made, such as those of the fans of split triangles, in that order.
+    PointKeyIndex laterIndex_;
+    std::vector<OpenEdge> later_;
 };
+
+Balance::Balance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
+    const auto eachRun = [&](auto onRun) {
+        for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
+            const Triangle& t = soup.triangles[i];
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t from = t[k], to = t[(k + 1) % 3];
+                if (from != to) onRun(from, to, static_cast<std::uint32_t>(3 * i + k));
+            }
+        }
+    };
+    // Count the runs from each lower vertex, then lay them out in place, each vertex's in the order of the corners.
+    eachRun([&](std::uint32_t from, std::uint32_t to, std::uint32_t) { ++firstEdgeOf_[std::min(from, to) + 1]; });
+    std::partial_sum(firstEdgeOf_.begin(), firstEdgeOf_.end(), firstEdgeOf_.begin());
+    edges_ = largeVector<Edge>(firstEdgeOf_.back());
+    std::vector<std::uint32_t> nextOf(firstEdgeOf_.begin(), firstEdgeOf_.end() - 1);
+    eachRun([&](std::uint32_t from, std::uint32_t to, std::uint32_t corner) {
+        edges_[nextOf[std::min(from, to)]++] = {std::max(from, to), corner, from < to ? 1 : -1};
+    });
+
+    // Merge the runs of each edge into its first. A vertex has few edges, and a search among them is quicker than a
+    // sort.
+    std::uint32_t kept = 0, begin = 0;
+    for (std::size_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
+        const std::uint32_t end = firstEdgeOf_[low + 1];
+        const std::uint32_t first = firstEdgeOf_[low] = kept;
+        for (std::uint32_t r = begin; r < end; ++r) {
+            const Edge run = edges_[r];
+            const auto same = std::find_if(edges_.begin() + first, edges_.begin() + kept,
+                                           [&](const Edge& edge) { return edge.high == run.high; });
+            if (same != edges_.begin() + kept) {
+                same->excess += run.excess;
+            } else {
+                edges_[kept++] = run;
+            }
+        }
+        begin = end;
+    }
+    firstEdgeOf_.back() = kept;
+    edges_.resize(kept);
+    listed_.resize(kept);
+    for (std::uint32_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
+        for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
+            if (edges_[e].excess == 0) continue;
+            maybeOpen_.push_back({edges_[e].firstRun, low, e});
+            listed_[e] = true;
+        }
+    }
+}
+
+std::vector<Balance::OpenEdge> Balance::openEdges() {
+    std::ranges::sort(maybeOpen_, {}, &Counted::firstRun);
+    std::erase_if(maybeOpen_, [&](const Counted& edge) {
+        if (edges_[edge.index].excess != 0) return false;
+        listed_[edge.index] = false;
+        return true;
+    });
+    std::vector<OpenEdge> open;
+    open.reserve(maybeOpen_.size());
+    for (const auto& [firstRun, low, index] : maybeOpen_)
+        open.push_back({low, edges_[index].high, edges_[index].excess});
+    std::ranges::copy_if(later_, std::back_inserter(open), [](const OpenEdge& edge) { return edge.excess != 0; });
+    return open;
+}
 
 DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.vertices[vertex]); }
 
 /// Where a part of a surface was given without the rest of it.
-struct PartBorder {
-    std::vector<bool> inOtherPieces;  // by vertex
-    float top = 0;
-
-    bool contains(const Soup& soup, std::uint32_t vertex) const {
-        return soup.vertices[vertex].z > top && !(vertex < inOtherPieces.size() && inOtherPieces[vertex]);
+class PartBorder {
+public:
+    /// The part is the soup's first `partTriangles` triangles.
+    PartBorder(const Soup& soup, std::size_t partTriangles, float top)
+        : soup_(soup), givenVertices_(soup.vertices.size()), top_(top) {
+        if (partTriangles == 0) return;  // every given vertex is in other pieces
+        inOtherPieces_.resize(givenVertices_);
+        for (std::size_t t = partTriangles; t < soup.triangles.size(); ++t) {
+            for (const std::uint32_t vertex : soup.triangles[t]) inOtherPieces_[vertex] = true;
+        }
     }
+
+    bool contains(std::uint32_t vertex) const {
+        const bool inOtherPieces = vertex < givenVertices_ && (inOtherPieces_.empty() || inOtherPieces_[vertex]);
+        return soup_.vertices[vertex].z > top_ && !inOtherPieces;
+    }
+
+private:
+    const Soup& soup_;
+    std::size_t givenVertices_;
+    std::vector<bool> inOtherPieces_;  // by given vertex; empty when there is no part
+    float top_;
 };
 
 /// The open edges but those along the border of the part.
-std::vector<Balance::OpenEdge> seamsOf(const Soup& soup, const Balance& balance, const PartBorder& border) {
+std::vector<Balance::OpenEdge> seamsOf(Balance& balance, const PartBorder& border) {
     std::vector<Balance::OpenEdge> open = balance.openEdges();
-    std::erase_if(open, [&](const Balance::OpenEdge& edge) {
-        return border.contains(soup, edge.low) && border.contains(soup, edge.high);
-    });
+    std::erase_if(
+        open, [&](const Balance::OpenEdge& edge) { return border.contains(edge.low) && border.contains(edge.high); });
     return open;
 }
 
@@ -200,19 +328,22 @@ std::vector<Triangle> fanOver(Soup& soup, const Triangle& t, std::vector<std::ui
     return fan;
 }
 
-/// Replaces each triangle that has an open edge through other corners by a fan over all of its corners: from its
-/// third corner when only one edge is split, else from a new point at its centre. Returns whether any was split.
-bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
-    const std::vector<Balance::OpenEdge> open = seamsOf(soup, balance, border);
+/// Replaces each triangle that has one of the `open` edges through other corners by a fan over all of its corners: from
+/// its third corner when only one edge is split, else from a new point at its centre. Returns whether any was split.
+bool splitAtJunctions(Soup& soup, Balance& balance, const std::vector<Balance::OpenEdge>& open) {
     if (open.empty()) return false;
     const CornerBuckets buckets(soup, open);
-    PointKeyIndex splitOf;                           // by edge key, into `splits`
+    PointKeyIndex splitOf;  // by edge key, into `splits`
+    splitOf.reserve(open.size());
     std::vector<std::vector<std::uint32_t>> splits;  // from the lower vertex to the higher one
+    // Few triangles have two corners at the ends of split edges, and only they can have such an edge.
+    std::vector<std::uint8_t> endsSplit(soup.vertices.size(), 0);  // by vertex
     for (const auto& edge : open) {
         std::vector<std::uint32_t> on = buckets.onEdge(edge.low, edge.high);
         if (on.empty()) continue;
         splitOf.set(edgeKey(edge.low, edge.high), static_cast<int>(splits.size()));
         splits.push_back(std::move(on));
+        endsSplit[edge.low] = endsSplit[edge.high] = 1;
     }
     if (splits.empty()) return false;
 
@@ -220,6 +351,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
     std::vector<std::uint32_t> ring;
     for (std::size_t i = 0; i < count; ++i) {
         const Triangle t = soup.triangles[i];
+        if (endsSplit[t[0]] + endsSplit[t[1]] + endsSplit[t[2]] < 2) continue;
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;  // its edges cancel out
         ring.clear();
         int splitEdges = 0, lastSplit = 0;
@@ -242,6 +374,7 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const PartBorder& border) {
         balance.run(t, -1);
         const std::vector<Triangle> fan = fanOver(soup, t, ring, splitEdges, lastSplit);
         soup.triangles[i] = fan.front();
+        soup.replaced.push_back(i);
         soup.triangles.insert(soup.triangles.end(), fan.begin() + 1, fan.end());
         for (const Triangle& piece : fan) balance.run(piece, 1);
     }
@@ -379,23 +512,26 @@ void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector
 
 }  // namespace
 
+bool isClosed(std::span<const FVector3D> corners) {
+    const Soup soup = weld(corners);
+    return Balance(soup).openEdges().empty();
+}
+
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
     Soup soup = weld(corners);
-    PartBorder border{.inOtherPieces = std::vector<bool>(soup.vertices.size()), .top = partTop};
-    for (std::size_t t = partCorners / 3; t < soup.triangles.size(); ++t) {
-        for (const std::uint32_t vertex : soup.triangles[t]) border.inOtherPieces[vertex] = true;
-    }
-    Balance balance;
-    for (const Triangle& t : soup.triangles) balance.run(t, 1);
-    if (seamsOf(soup, balance, border).empty()) return 0;
+    const std::size_t given = soup.triangles.size();
+    const PartBorder border(soup, std::min(partCorners / 3, given), partTop);
+    Balance balance(soup);
+    std::vector<Balance::OpenEdge> seams = seamsOf(balance, border);
+    if (seams.empty()) return 0;
 
-    for (int round = 0; round < kSplitRounds; ++round) {
-        if (!splitAtJunctions(soup, balance, border)) break;
+    for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance, seams); ++round) {
+        seams = seamsOf(balance, border);
     }
 
     std::size_t stillOpen = 0;
     std::vector<Triangle> fill;
-    RingChainer rings(seamsOf(soup, balance, border));
+    RingChainer rings(seams);
     const std::size_t stranded = rings.chain([&](std::span<const std::uint32_t> ring) {
         if (ring.size() >= 3 && ring.size() <= kLongestRing && isGap(soup, ring)) {
             fillRing(soup, ring, fill);
@@ -405,10 +541,6 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
     });
     soup.triangles.insert(soup.triangles.end(), fill.begin(), fill.end());
 
-    corners.clear();
-    corners.reserve(3 * soup.triangles.size());
-    for (const Triangle& t : soup.triangles) {
-        for (const std::uint32_t vertex : t) corners.push_back(soup.vertices[vertex]);
-    }
+    writeBack(soup, given, corners);
     return stillOpen + stranded;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -21,3 +22,7 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners 
                        float partTop = std::numeric_limits<float>::infinity());
 
 constexpr std::size_t kLongestRing = 4096;
+
+/// Whether each edge of the triangles, given as three corners each, is run as often one way as the other. Such a
+/// surface stays closed together with any other closed one, and `closeSeams` leaves the two as they are.
+bool isClosed(std::span<const FVector3D> corners);

@@ -17,6 +17,11 @@ public:
     /// The corners must not lie in `vertices`.
     void weld(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
+    /// Makes room for this many vertices in all, so that welding them moves no slot.
+    void reserve(std::size_t vertices) {
+        while (2 * vertices > mSlots.size()) grow();
+    }
+
 private:
     static constexpr std::uint32_t kFree = UINT32_MAX;
 

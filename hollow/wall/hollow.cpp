@@ -30,6 +30,7 @@ void Hollow::clear() {
     bottomRings.clear();
     sliceSource_.reset();
     wallTris_ = std::vector<FVector3D>();
+    wallClosed_ = false;
     for (const auto& worker : workers_) {
         worker->window.clear();
         worker->related.clear();
@@ -57,6 +58,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
                             std::shared_ptr<VertexForEach> sliceSource, bool largestPaths, bool finalPaths) {
     sliceSource_ = std::move(sliceSource);
     wallTris_.clear();
+    wallClosed_ = false;
     workersRunning_ = false;
     for (const auto& worker : workers_) worker->wallTris.clear();
     maxFinalPathRecords = {};
@@ -72,7 +74,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     hollowOneModel(element);
     // Each strip nodes its layers' contours against those of its own neighbour only, and rounds its crossings to the
     // grid, so neighbouring strips meet in T-junctions and slivers.
-    closeSeams(wallTris_);
+    wallClosed_ = closeSeams(wallTris_) == 0;
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {

@@ -69,6 +69,8 @@ public:
 
     /// Three corners for each triangle, facing into the cavity. Closed but where an open bottom leaves it open.
     std::vector<FVector3D>& getHollowTriVec() { return wallTris_; }
+    /// Whether the last build ended with a closed wall, each edge run as often one way as the other.
+    bool wallClosed() const { return wallClosed_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);
@@ -156,4 +158,5 @@ private:
     /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
     bool workersRunning_ = false;
     std::vector<FVector3D> wallTris_;
+    bool wallClosed_ = false;
 };

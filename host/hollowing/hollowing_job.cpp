@@ -194,7 +194,12 @@ void HollowingJob::assemble(ModelBase& model) {
         const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
         corners.insert(corners.end(), wall.begin(), wall.end());
         addLattice(corners);
-        closeSeams(corners, modelCorners, remadeTop);
+        // A closed wall and a closed lattice make a closed whole. Looking at the lattice alone first pays where it is
+        // the smaller of the two.
+        const auto lattice = std::span(corners).subspan(modelCorners + wall.size());
+        const bool closed =
+            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isClosed(lattice);
+        if (!closed) closeSeams(corners, modelCorners, remadeTop);
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);

@@ -89,7 +89,8 @@ public:
     /// True for a support model too, which `clearSupports` leaves as it is.
     bool hasSupport() const;
     void clearSupports();
-    /// Prepares automatic generation and adds no support. Safe on any thread; `tracer` may be null.
+    /// Prepares automatic generation and adds no support; a support model needs nothing prepared. Safe on any
+    /// thread; `tracer` may be null.
     void buildSupports(hostcore::Tracer* tracer);
     /// Adds a support and answers null; a `preview` adds none and answers its triangles, and one `fromBelow` lacks
     /// the pedestal, which would hide the spot. A support model takes no supports.

@@ -11,7 +11,9 @@ bool ModelN::hasSupport() const { return isSupportModel(*this) || !m_supportData
 void ModelN::clearSupports() { m_supportData->clear(); }
 
 void ModelN::buildSupports(hostcore::Tracer* tracer) {
-    m_supportData->supportWrapper()->prepare();
+    // A support model takes no supports, so there is nothing to generate on it; finding its underside would only
+    // cost the time of a large mesh, on the main thread when the edit mode clears it.
+    if (!isSupportModel(*this)) m_supportData->supportWrapper()->prepare();
     if (tracer) tracer->progress(1);
 }
 

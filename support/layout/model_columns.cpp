@@ -98,7 +98,8 @@ public:
     }
 
     /// For a point whose drop to the model is too long for a short pillar or a slim column and too short for a regular
-    /// column: a slim column straight down, whose foot may stand anywhere down to the face that the column meets.
+    /// column: a slim column straight down, whose foot may stand anywhere down to the face that the column meets, but
+    /// less far below the point than a regular column's shortest drop.
     Outcome planSlimDown() {
         if (para.middle.smallPillarShape != "Cone") return Outcome::NothingFits;
         const float depth =
@@ -171,8 +172,14 @@ private:
     }
 
     /// How low a slim column's foot may stand: at most `supportMaxSmallPillarLength` below the point, or anywhere down
-    /// to the face that the column meets.
+    /// to the face that the column meets within `shortestRegularDrop`.
     enum class SlimFloor { Capped, ReachesLanding };
+
+    /// The shortest drop from a point to the model below that a regular column takes, with its tip and its foot. A slim
+    /// column is never longer: one that long would be a thin rod with nothing to brace it, where a regular one fits.
+    float shortestRegularDrop() const {
+        return static_cast<float>(std::max(2 * para.top.connectLength + 0.1, para.general.supportMaxSmallPillarLength));
+    }
 
     Outcome planSlim(const FVector3D& dir, float depth, bool inShellOverride, SlimFloor floor) {
         const double diameter = para.middle.smallPillarDiameter;
@@ -187,12 +194,13 @@ private:
         if (!mayLand(landing, inShellOverride)) return Outcome::GivenUp;
         if (4 * diameter > main.supPnt.z - landing.z) return Outcome::NothingFits;
 
-        const auto belowLanding = static_cast<float>(landing.z - diameter - 0.01);
+        const float lowest =
+            landing.onModel() ? static_cast<float>(landing.z - diameter - 0.01) : context.getZCoordGround();
         const float floorZ =
-            !landing.onModel() ? context.getZCoordGround()
-            : floor == SlimFloor::ReachesLanding
-                ? belowLanding
-                : std::max(belowLanding, static_cast<float>(main.supPnt.z - para.general.supportMaxSmallPillarLength));
+            floor == SlimFloor::ReachesLanding ? std::max(lowest, main.supPnt.z - shortestRegularDrop())
+            : landing.onModel()
+                ? std::max(lowest, static_cast<float>(main.supPnt.z - para.general.supportMaxSmallPillarLength))
+                : lowest;
         const auto [foot] = bestFeet<1>(top, floorZ, engine.pillarCellPattern);
         if (!foot || context.crossCollisionDetection(top, foot->top, clearance)) return Outcome::NothingFits;
 
@@ -218,9 +226,7 @@ private:
         context.mainCollisionDetection(top, context.mainUpClearance, context.mainUpClearance, context.getZCoordGround(),
                                        /*testInside=*/false, /*testJoint=*/true, /*exactTop=*/false, &landing.z,
                                        &landing.face);
-        const auto shortest =
-            static_cast<float>(std::max(2 * para.top.connectLength + 0.1, para.general.supportMaxSmallPillarLength));
-        return measuredFrom - landing.z < shortest ? std::nullopt : std::optional(landing);
+        return measuredFrom - landing.z < shortestRegularDrop() ? std::nullopt : std::optional(landing);
     }
 
     bool columnCollides(const FVector3D& top, float bottomZ) const {

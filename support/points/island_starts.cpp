@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <tuple>
+#include <unordered_set>
+#include <utility>
 
 #include "geometry/vexa_math_helper.h"
 #include "support/points/surface_index.h"
@@ -43,19 +46,19 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
-    /// Whether the surface round `vertex` holds several sheets that meet only there, one of which rises from it on
-    /// every side: the point of a body that stands on another surface and touches it in this vertex alone.
-    bool tipsASheet(std::uint32_t vertex) const {
+    /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
+    /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
+    /// vertex alone. Empty when there is no such sheet.
+    std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
-        const auto risesWhole = [&](std::uint32_t face) {
-            return std::ranges::all_of(cornersOf(face), [&](auto corner) {
-                return corner == vertex || position(corner).z > position(vertex).z + kLevel;
-            });
+        const auto isAbove = [&](std::uint32_t corner) {
+            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
         };
+        const auto risesWhole = [&](std::uint32_t face) { return std::ranges::all_of(cornersOf(face), isAbove); };
         // A sheet closed round the vertex has three faces at least, and there is another.
-        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < 3 ||
+        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan ||
             std::ranges::all_of(round, risesWhole))
-            return false;
+            return {};
         // Faces round the vertex that share an edge belong to one sheet.
         std::array<std::uint32_t, kMaxFan> sheet{};
         std::iota(sheet.begin(), sheet.begin() + round.size(), 0u);
@@ -68,28 +71,47 @@ public:
                 if (sharesEdgeAt(vertex, round[a], round[b])) sheet[rootOf(a)] = rootOf(b);
             }
         }
+        // A sheet rises when none of its faces has a corner at or below the vertex.
         std::array<bool, kMaxFan> rises{};
+        std::array<std::ptrdiff_t, kMaxFan> size{};
         std::fill_n(rises.begin(), round.size(), true);
-        bool several = false;
         for (std::uint32_t face = 0; face < round.size(); ++face) {
             const std::uint32_t root = rootOf(face);
-            several = several || root != rootOf(0);
-            for (const std::uint32_t corner : cornersOf(round[face])) {
-                if (corner != vertex && position(corner).z <= position(vertex).z + kLevel) rises[root] = false;
-            }
+            rises[root] = rises[root] && risesWhole(round[face]);
+            ++size[root];
         }
-        return several && std::ranges::any_of(std::span(rises).first(round.size()), std::identity());
+        const auto facesOf = [&](std::uint32_t root) {
+            std::vector<std::uint32_t> own;
+            for (std::uint32_t face = 0; face < round.size(); ++face) {
+                if (rootOf(face) == root) own.push_back(round[face]);
+            }
+            return own;
+        };
+        // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
+        // across the tear, and the vertex is no point of anything.
+        bool passesThrough = false;
+        for (std::uint32_t root = 0; root < round.size() && !passesThrough; ++root) {
+            passesThrough = rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
+        }
+        if (!passesThrough) return {};
+        for (std::uint32_t root = 0; root < round.size(); ++root) {
+            if (rootOf(root) == root && rises[root] && size[root] >= kClosedFan) return facesOf(root);
+        }
+        return {};
     }
-    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours; or the top of that way.
-    FVector3D upTheSurface(std::uint32_t vertex, float rise) const {
+    bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
+    /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
+    /// `firstFaces` alone and which crosses level ground to where the surface rises on; or the top of that way.
+    FVector3D upTheSurface(std::uint32_t vertex, float rise, std::span<const std::uint32_t> firstFaces) const {
         const float goal = position(vertex).z + rise;
         for (std::uint32_t at = vertex;;) {
             std::uint32_t highest = at;
-            for (const std::uint32_t face : facesAt(at)) {
+            for (const std::uint32_t face : at == vertex ? firstFaces : facesAt(at)) {
                 for (const std::uint32_t corner : cornersOf(face)) {
                     if (position(corner).z > position(highest).z) highest = corner;
                 }
             }
+            if (highest == at && at != vertex) std::tie(at, highest) = wayOffLevel(at);
             const FVector3D& from = position(at);
             const FVector3D& to = position(highest);
             if (highest == at) return from;
@@ -103,12 +125,48 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxFan = 64;  // faces round a vertex; more than this are not looked at as sheets
+    static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
+    static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
 
+    /// Over the level ground round `vertex`, which has no higher neighbour: a vertex of it and its highest neighbour
+    /// that is higher than the ground; both `vertex` where the ground has none, at a top.
+    std::pair<std::uint32_t, std::uint32_t> wayOffLevel(std::uint32_t vertex) const {
+        const float ground = position(vertex).z + kLevel;
+        std::pair way{vertex, vertex};
+        std::vector<std::uint32_t> level{vertex};
+        std::unordered_set<std::uint32_t> seen{vertex};
+        for (std::size_t next = 0; next < level.size(); ++next) {
+            for (const std::uint32_t face : facesAt(level[next])) {
+                for (const std::uint32_t corner : cornersOf(face)) {
+                    if (position(corner).z > ground) {
+                        if (position(corner).z > position(way.second).z) way = {level[next], corner};
+                    } else if (position(corner).z >= position(vertex).z - kLevel && seen.insert(corner).second) {
+                        level.push_back(corner);
+                    }
+                }
+            }
+        }
+        return way;
+    }
+    /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
+    /// there.
+    bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
+        const auto facesAlong = [&](std::uint32_t corner) {  // of the edge from `vertex` to `corner`
+            return std::ranges::count_if(fan, [&](std::uint32_t face) { return hasCorner(face, corner); });
+        };
+        for (const std::uint32_t face : fan) {
+            for (const std::uint32_t corner : cornersOf(face)) {
+                if (corner != vertex && facesAlong(corner) < 2) return false;
+            }
+        }
+        return true;
+    }
+    bool hasCorner(std::uint32_t face, std::uint32_t corner) const {
+        return std::ranges::find(cornersOf(face), corner) != cornersOf(face).end();
+    }
     bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
         for (const std::uint32_t corner : cornersOf(first)) {
-            if (corner != vertex && std::ranges::find(cornersOf(second), corner) != cornersOf(second).end())
-                return true;
+            if (corner != vertex && hasCorner(second, corner)) return true;
         }
         return false;
     }
@@ -226,7 +284,8 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
     std::vector<FVector3D> starts;
     for (const std::uint32_t minimum : localMinima(fans)) {
         // A point that touches another sheet is a patch of its own; the flood would run on over the other sheet.
-        const bool tip = fans.tipsASheet(minimum);
+        const std::vector<std::uint32_t> risingSheet = fans.risingSheetAt(minimum);
+        const bool tip = !risingSheet.empty();
         const std::vector<std::uint32_t> patch = tip ? std::vector<std::uint32_t>{minimum} : flood.patchOf(minimum);
         if (patch.empty()) continue;
         const float level = fans.position(minimum).z;
@@ -235,7 +294,9 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
         if (std::ranges::any_of(patch, isHeld, [&fans](auto vertex) { return fans.position(vertex); })) continue;
         if (patch.size() == 1 && footing(fans.position(minimum)) == Footing::Touch) {
             // No tip fits between the point and what it touches; one a little higher up the body holds it as well.
-            starts.push_back(fans.upTheSurface(minimum, kTipRaise));
+            // At a point of a body that stands on another surface, the way up starts on that body.
+            const std::span<const std::uint32_t> body = tip ? risingSheet : fans.facesAt(minimum);
+            starts.push_back(fans.upTheSurface(minimum, kTipRaise, body));
             continue;
         }
         if (const FVector3D start = middleOf(patch, fans, surface); !isHeld(start)) starts.push_back(start);

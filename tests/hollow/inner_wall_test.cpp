@@ -62,6 +62,31 @@ TEST(InnerWall, FollowsSectionsThatSplitMergeAndHaveHoles) {
     }
 }
 
+TEST(InnerWall, SaysWhetherItCameOutClosed) {
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        bool openBottom;
+    };
+    const Case cases[] = {
+        {"cube", kit::box({0, 0, 0}, {20, 20, 20}), false},
+        {"tilted ring", kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35), false},
+        {"cube, open bottom", kit::box({0, 0, 0}, {20, 20, 20}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskProbe task;
+        task.add(c.solid);
+        task.wallThickness = 1.5f;
+        if (c.openBottom) task.bottomMode = BottomMode::Open;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        ASSERT_FALSE(result.wall.empty());
+        EXPECT_EQ(result.wallClosed, kit::isClosed(result.wall));
+        EXPECT_EQ(result.wallClosed, !c.openBottom);
+    }
+}
+
 TEST(InnerWall, OverlappingBodiesShareOneCavityAndThinOnesStaySolid) {
     const kit::Triangles wide = kit::joined(kit::box({0, 0, 0}, {12, 10, 10}), kit::box({8, 0, 0}, {20, 10, 10}));
     const kit::Triangles wall = wallOf(kit::joined(wide, kit::box({30, 0, 0}, {33, 10, 10})), 2, 0.2f);

@@ -77,4 +77,31 @@ TEST(SeamClosing, LeavesAnOpeningOpenAndAClosedSurfaceAsItIs) {
     EXPECT_EQ(trianglesOf(corners), ball);
 }
 
+TEST(SeamClosing, TellsAClosedSurfaceFromAnOpenOne) {
+    const kit::Triangles cube = kit::box({0, 0, 0}, {kSide, kSide, kSide});
+    kit::Triangles flipped = cube;
+    std::swap(flipped[0][1], flipped[0][2]);
+    kit::Triangles cup = cube;
+    cup.pop_back();
+    struct Case {
+        const char* name;
+        kit::Triangles triangles;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"cube", cube, true},
+        {"two cubes that share a face", kit::joined(cube, kit::box({kSide, 0, 0}, {2 * kSide, kSide, kSide})), true},
+        {"a face missing", cup, false},
+        {"a face turned over, its edges run twice the same way", flipped, false},
+        {"a T-junction", cubeWithFannedTop(0), false},
+        {"a sliver of a gap", cubeWithFannedTop(0.005f), false},
+        {"nothing", {}, true},
+    };
+    for (const auto& [name, triangles, closed] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(kit::isClosed(triangles), closed);
+        EXPECT_EQ(isClosed(cornersOf(triangles)), closed);
+    }
+}
+
 }  // namespace

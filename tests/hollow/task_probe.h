@@ -37,6 +37,7 @@ public:
         int code;
         std::string message;
         kit::Triangles wall;
+        bool wallClosed;
         std::vector<DigEmptyTri> lattice;
         float thickness;
     };
@@ -56,7 +57,8 @@ public:
         if (onModelStart) onModelStart(model);
     }
     void hollowModelResult(ModelBase*, int code) override {
-        results.push_back({code, taskMessage(), trianglesOf(hollow->getHollowTriVec()), latticeTris, wallThickness});
+        results.push_back({code, taskMessage(), trianglesOf(hollow->getHollowTriVec()), hollow->wallClosed(),
+                           latticeTris, wallThickness});
     }
     void hollowEnd() override { ++ends; }
 

@@ -93,8 +93,15 @@ std::shared_ptr<const Underside> SupportTreesWrapper::prepare() {
     lock.unlock();
 
     if (!subject.data()) return nullptr;
-    if (!m_underside || !m_underside->fits(subject)) m_underside = std::make_shared<const Underside>(subject);
-    return m_underside;
+    if (m_underside && m_underside->fits(subject)) return m_underside;
+    auto underside = std::make_shared<const Underside>(subject);
+    lock.lock();
+    return m_underside = std::move(underside);
+}
+
+bool SupportTreesWrapper::isPrepared() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_underside && m_underside->fits(m_subject);
 }
 
 void SupportTreesWrapper::generate(const SLA_Support_Params& params, hostcore::Tracer* tracer, SlaDebugger*) {

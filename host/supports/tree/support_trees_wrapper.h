@@ -36,6 +36,8 @@ public:
 
     /// Finds what looks down on the model, unless that is known for its mesh and orientation. Adds no support.
     std::shared_ptr<const Underside> prepare();
+    /// Whether `prepare` has been done for the model as it stands, so that `generate` need not do it again.
+    bool isPrepared() const;
     /// Replaces the tree by a support for each overhang point. It stays as it was when `tracer` interrupts.
     void generate(const SLA_Support_Params& params, hostcore::Tracer* tracer, SlaDebugger* = nullptr);
 
@@ -67,7 +69,7 @@ private:
     std::vector<int> m_filterFaces;
 
     std::mutex m_prepareMutex;  ///< apart from the other, so that editing goes on while a job prepares
-    std::shared_ptr<const Underside> m_underside;
+    std::shared_ptr<const Underside> m_underside;  ///< written under both mutexes
 };
 
 }  // namespace slaWrapper

@@ -4,6 +4,7 @@
 
 #include "host/mesh/standard_shapes.h"
 #include "host/scene/model_selector.h"
+#include "host/supports/editable/support_data.h"
 #include "host/supports/support_models.h"
 #include "plugins/support/cache/point_file.h"
 #include "plugins/support/cache/support_cache.h"
@@ -183,6 +184,29 @@ TEST_F(WorkFlow, ResultsThatArriveAfterLeavingStayButInstallNoMode) {
     EXPECT_TRUE(orbit_kernel::isSupportModel(*modelns().first()));
     EXPECT_EQ(flow.m_op, mode);
     EXPECT_FALSE(flow.m_supportsEditable);
+}
+
+TEST_F(WorkFlow, OnlyModelsThatTakeSupportsArePreparedForGeneration) {
+    // Installing the results clears the supports of the selection, now the support model, and leaving clears them
+    // again: neither may spend the main thread finding the underside of a mesh that takes no supports.
+    ModelN* model = addModel(hostmesh::makeTorus(10, 3), "ring.stl");
+    flow.startProcessSupport();
+    waitForJobs();
+    EXPECT_TRUE(model->supportData()->supportWrapper()->isPrepared());
+    generate();
+    ModelN* result = modelns().first();
+    ASSERT_TRUE(orbit_kernel::isSupportModel(*result));
+    EXPECT_FALSE(result->supportData()->supportWrapper()->isPrepared());
+
+    // Clearing an ordinary model with a lift still prepares it at once, also after a turn has made it another shape.
+    flow.resetSupportModelState();
+    ModelN* origin = modelns().first();
+    ASSERT_FALSE(orbit_kernel::isSupportModel(*origin));
+    space().edit([&] { origin->reshapeInPlace({origin->localPosition(), {0, 30, 0}, {1, 1, 1}}); });
+    ASSERT_FALSE(origin->supportData()->supportWrapper()->isPrepared());
+    flow.m_op->clearAllSupports();
+    EXPECT_TRUE(origin->supportData()->supportWrapper()->isPrepared());
+    flow.endProcessSupport();
 }
 
 TEST_F(WorkFlow, PointsThatCannotBeSavedKeepTheEditableSupportsAndStartNothing) {

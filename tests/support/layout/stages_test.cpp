@@ -267,6 +267,36 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
     EXPECT_EQ(scene.mains[2].mainKind, MainKind::Unhandled);
 }
 
+/// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base.
+TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
+    constexpr float kBaseTop = 3;       // mm: where the base of `roofOverBase` ends
+    constexpr float kShortDrop = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
+    constexpr float kLongDrop = 6;      // mm: room for a column with a full tip, and too long for a thin rod alone
+    constexpr float kOnAxis = 1e-3f;    // mm
+    const struct {
+        const char* name;
+        float drop;
+        bool slim;
+    } cases[] = {{"a short drop", kShortDrop, true}, {"a long drop", kLongDrop, false}};
+    for (const auto& [name, drop, slim] : cases) {
+        SCOPED_TRACE(name);
+        Scene scene(roofOverBase(drop));
+        const FVector3D pnt(0, 0, kBaseTop + drop);
+        const MainSupportData& main = scene.addMain(pnt);
+        scene.engine.genSlimColumnsDown(scene.mains, scene.auxes, {true});
+        ASSERT_EQ(main.slimColumn, slim);
+        if (!slim) {
+            EXPECT_EQ(main.mainKind, MainKind::Unhandled);
+            EXPECT_THAT(scene.auxes, IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(main.mainKind, MainKind::OnModel);
+        EXPECT_TRUE(closeTo(FVector3D(FVector2D(main.columnBottom), 0), FVector3D(FVector2D(pnt), 0), kOnAxis));
+        ASSERT_EQ(scene.auxKinds().back(), DownwardHorn);
+        EXPECT_LT(scene.auxes.back().p0.z, kBaseTop) << "the foot stands in the base";
+    }
+}
+
 TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
     const struct {
         const char* name;

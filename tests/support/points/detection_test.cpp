@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 #include <random>
 
 #include "driver/progress_base.h"
@@ -170,16 +171,149 @@ TEST_F(Detection, EveryIslandGetsExactlyOneLowPoint) {
     EXPECT_NEAR(FVector2D(onRing[0].mPos).length(), 3, 0.5) << "on the ring, not in its hole or on its rim";
 }
 
+/// A prism along y from -`halfLength` to `halfLength` of a profile in x and z, counter-clockwise seen from -y, cut in
+/// two at y = 0: each corner of the profile is a corner of the faces there too.
+kit::Triangles prism(const std::vector<FVector2D>& profile, float halfLength) {
+    const auto at = [](const FVector2D& corner, float y) { return FVector3D(corner.x, y, corner.y); };
+    const float cuts[] = {-halfLength, 0, halfLength};
+    kit::Triangles triangles;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        const FVector2D &p = profile[i], &q = profile[(i + 1) % profile.size()];
+        for (std::size_t cut = 0; cut + 1 < std::size(cuts); ++cut) {
+            const float near = cuts[cut], far = cuts[cut + 1];
+            triangles.push_back({at(p, near), at(q, far), at(q, near)});
+            triangles.push_back({at(p, near), at(p, far), at(q, far)});
+        }
+    }
+    for (std::size_t i = 1; i + 1 < profile.size(); ++i) {
+        triangles.push_back(
+            {at(profile[0], -halfLength), at(profile[i], -halfLength), at(profile[i + 1], -halfLength)});
+        triangles.push_back({at(profile[0], halfLength), at(profile[i + 1], halfLength), at(profile[i], halfLength)});
+    }
+    return triangles;
+}
+
+float lowestHeight(const kit::Triangles& mesh) {
+    float lowest = FLT_MAX;
+    for (const auto& triangle : mesh) {
+        for (const FVector3D& corner : triangle) lowest = std::min(lowest, corner.z);
+    }
+    return lowest;
+}
+
+/// An upright pin of `radius` that stands on its point at `tip`: a short cone up to a narrow level shoulder, then a
+/// wall `height` high.
+kit::Triangles pin(const FVector3D& tip, float radius, float height) {
+    constexpr int kSides = 8;
+    constexpr float kConeRadius = 0.03f, kShoulder = 0.06f;  // mm
+    const auto ring = [&](int side, float ringRadius, float rise) {
+        const float angle = 6.2831853f * static_cast<float>(side % kSides) / kSides;
+        return tip + FVector3D(FVector2D(std::cos(angle), std::sin(angle)) * ringRadius, rise);
+    };
+    const FVector3D top = tip + FVector3D(0, 0, kShoulder + height);
+    kit::Triangles triangles;
+    for (int side = 0; side < kSides; ++side) {
+        const FVector3D cone[] = {ring(side, kConeRadius, kShoulder), ring(side + 1, kConeRadius, kShoulder)};
+        const FVector3D low[] = {ring(side, radius, kShoulder), ring(side + 1, radius, kShoulder)};
+        const FVector3D high[] = {ring(side, radius, kShoulder + height), ring(side + 1, radius, kShoulder + height)};
+        triangles.push_back({tip, cone[1], cone[0]});
+        triangles.push_back({cone[0], cone[1], low[1]});
+        triangles.push_back({cone[0], low[1], low[0]});
+        triangles.push_back({low[0], low[1], high[1]});
+        triangles.push_back({low[0], high[1], high[0]});
+        triangles.push_back({high[0], high[1], top});
+    }
+    return triangles;
+}
+
 /// A spike that stands on its point on a block touches it where no layer prints: it starts an island all the same,
-/// and its point lies a little way up the spike, where a tip has room beside the block.
+/// and its point lies a little way up the spike, where a tip has room beside the block. That holds where the block's
+/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike; and
+/// for a thin pin whose point ends in a level shoulder.
 TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
-    constexpr float kTop = 5;
-    const Points lows =
-        lowOnes(PlacedModel(kit::joined(kit::box({-2, -2, 0}, {2, 2, kTop}), spike({0, 0, kTop}, 1, 5))).detect());
-    ASSERT_EQ(lows.size(), 1u);
-    EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
-    EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
-    EXPECT_LT(FVector2D(lows[0].mPos).length(), 0.2f) << "on the spike";
+    constexpr float kTop = 5, kHalfWidth = 4;               // mm: of the block
+    constexpr float kValleyWidth = 8, kValleyRise = 2;      // mm: a shallow valley, higher at its rims than the spike
+    constexpr float kSpikeRadius = 1, kSpikeHeight = 1.5f;  // mm
+    constexpr float kOnTheSpike = 0.4f;  // mm from its axis: the spike is narrower than that up to half a mm
+    constexpr float kPinRadius = 0.08f;  // mm: too thin for the block and the pin to share a lit pixel
+    const FVector3D point(0, 0, kTop);
+    const struct {
+        const char* name;
+        kit::Triangles block;
+    } cases[] = {
+        {"on a face", kit::box({-kHalfWidth, -kHalfWidth, 0}, {kHalfWidth, kHalfWidth, kTop})},
+        {"on a corner of a level top",
+         prism({{-kHalfWidth, 0}, {kHalfWidth, 0}, {kHalfWidth, kTop}, {0, kTop}, {-kHalfWidth, kTop}}, kHalfWidth)},
+        {"on a corner of a valley's floor", prism({{-kValleyWidth, 0},
+                                                   {kValleyWidth, 0},
+                                                   {kValleyWidth, kTop + kValleyRise},
+                                                   {0, kTop},
+                                                   {-kValleyWidth, kTop + kValleyRise}},
+                                                  kHalfWidth)},
+    };
+    const struct {
+        const char* name;
+        kit::Triangles body;
+    } bodies[] = {
+        {"a spike", spike(point, kSpikeRadius, kSpikeHeight)},
+        {"a pin", pin(point, kPinRadius, kSpikeHeight)},
+    };
+    for (const auto& [name, block] : cases) {
+        for (const auto& [bodyName, body] : bodies) {
+            SCOPED_TRACE(std::string(bodyName) + " " + name);
+            const Points lows = lowOnes(PlacedModel(kit::joined(block, body)).detect());
+            ASSERT_EQ(lows.size(), 1u);
+            EXPECT_GT(lows[0].mPos.z, kTop + 0.1f);
+            EXPECT_LT(lows[0].mPos.z, kTop + 0.5f);
+            EXPECT_LT(FVector2D(lows[0].mPos).length(), kOnTheSpike) << "on the body";
+        }
+    }
+}
+
+/// A body that touches the top corner of a block with a corner of its own, from which it runs on downwards too, starts
+/// no island there: its island starts at its lowest place, beside the block.
+TEST_F(Detection, ABodyTouchingACornerByASideGetsNoLowPointThere) {
+    constexpr float kTop = 5, kWidth = 4;    // mm: of the block, whose corner is at the origin until all is lifted
+    constexpr float kRadius = 1, kEdge = 2;  // mm: of the ball and of the box
+    constexpr double kBallTilt = 50, kBoxTilt = 20;  // degrees
+    const kit::Triangles block = kit::box({-kWidth, -kWidth, -kTop}, {0, 0, 0});
+    // The ball's pole and the box's corner are at the origin, and the rest of each lies away from the block.
+    const struct {
+        const char* name;
+        kit::Triangles body;
+    } cases[] = {
+        {"a ball", kit::rotated(kit::sphere({0, 0, kRadius}, kRadius, 12), {-1, 1, 0}, kBallTilt)},
+        {"a box leaning on it", kit::rotated(kit::box({0, 0, 0}, {kEdge, kEdge, kEdge}), {1, 1, 0}, kBoxTilt)},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(lowestHeight(body), 0) << "the body runs on below the corner";
+        const Points lows = lowOnes(PlacedModel(kit::translated(kit::joined(block, body), {0, 0, kTop})).detect());
+        EXPECT_EQ(lows.size(), 1u);
+        if (!lows.empty()) {
+            EXPECT_NEAR(lows[0].mPos.z, kTop + lowestHeight(body), 0.01f) << "at the body's lowest place";
+        }
+    }
+}
+
+/// A sloping surface that is torn open at a vertex, where the faces uphill of it part from those that run on downhill,
+/// starts nothing there: only the surface's lowest place is a low point.
+TEST_F(Detection, ASurfaceTornOpenAtAVertexGetsNoLowPointThere) {
+    constexpr float kSlope = 0.6f;  // rise per mm along x
+    const FVector3D tear(0, 0, 5);
+    const auto onSlope = [&](double degrees, float radius) {
+        const auto angle = static_cast<float>(degrees * std::numbers::pi / 180);
+        const FVector2D at = FVector2D(std::cos(angle), std::sin(angle)) * radius;
+        return FVector3D(at, tear.z + kSlope * at.x);
+    };
+    // Four faces uphill of the tear, all higher than it, and one downhill that meets them at the tear alone.
+    kit::Triangles sheet;
+    for (const double degrees : {-80, -40, 0, 40})
+        sheet.push_back({tear, onSlope(degrees, 1), onSlope(degrees + 40, 1)});
+    sheet.push_back({tear, onSlope(180, 1), onSlope(-82, 1.02f)});
+    for (const auto& low : lowOnes(PlacedModel(sheet).detect())) {
+        EXPECT_GT(low.mPos.distanceToPoint(tear), 0.5f) << low.mPos.x << ' ' << low.mPos.y << ' ' << low.mPos.z;
+    }
 }
 
 TEST_F(Detection, EveryOverhangIsNearAPointOnTheSurface) {
