@@ -37,6 +37,7 @@ struct Soup {
     std::vector<FVector3D> vertices;
     std::vector<Triangle> triangles;    // the given ones in their order, then those added
     std::vector<std::size_t> replaced;  // triangles that were changed in place
+    std::vector<std::size_t> dropped;   // triangles whose edges all cancel out once split, left as a single point
 };
 
 Soup weld(std::span<const FVector3D> corners) {
@@ -72,6 +73,17 @@ void writeBack(const Soup& soup, std::size_t given, std::vector<FVector3D>& corn
     }
     corners.resize(3 * soup.triangles.size());
     for (std::size_t t = given; t < soup.triangles.size(); ++t) write(t);
+    if (soup.dropped.empty()) return;
+
+    std::vector<bool> isDropped(soup.triangles.size());
+    for (const std::size_t t : soup.dropped) isDropped[t] = true;
+    std::size_t kept = 0;
+    for (std::size_t t = 0; t < soup.triangles.size(); ++t) {
+        if (isDropped[t]) continue;
+        std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(3 * t), 3,
+                    corners.begin() + static_cast<std::ptrdiff_t>(3 * kept++));
+    }
+    corners.resize(3 * kept);
 }
 
 std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
@@ -309,15 +321,22 @@ private:
 };
 
 /// The fan that replaces triangle `t` whose corners, with the split points of its edges, run round `ring`: from its
-/// third corner when only the edge from corner `lastSplit` is split, else from a new vertex at its centre.
+/// third corner when only the edge from corner `lastSplit` is split, else from a new vertex at its centre. The fan is
+/// empty where the triangle is a sliver whose third corner splits the edge across, and nothing else does.
 std::vector<Triangle> fanOver(Soup& soup, const Triangle& t, std::vector<std::uint32_t>& ring, int splitEdges,
                               int lastSplit) {
     std::vector<Triangle> fan;
     if (splitEdges == 1) {
-        // From the first corner of the split edge, so that the fan ends where it reaches the corner across.
+        // From the first corner of the split edge along it, to its other end.
         std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
         const std::uint32_t apex = t[(lastSplit + 2) % 3];
-        for (std::size_t k = 0; ring[k + 1] != apex; ++k) fan.push_back({ring[k], ring[k + 1], apex});
+        const std::uint32_t end = t[(lastSplit + 1) % 3];
+        for (std::size_t k = 0; ring[k] != end; ++k) {
+            // A sliver's third corner may lie on the split edge itself; the pieces that reach it there run their edges
+            // both ways, and cancel out.
+            if (ring[k] == apex || ring[k + 1] == apex) continue;
+            fan.push_back({ring[k], ring[k + 1], apex});
+        }
         return fan;
     }
     DVector3D centre;
@@ -373,6 +392,11 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const std::vector<Balance::O
 
         balance.run(t, -1);
         const std::vector<Triangle> fan = fanOver(soup, t, ring, splitEdges, lastSplit);
+        if (fan.empty()) {
+            soup.triangles[i] = {t[0], t[0], t[0]};
+            soup.dropped.push_back(i);
+            continue;
+        }
         soup.triangles[i] = fan.front();
         soup.replaced.push_back(i);
         soup.triangles.insert(soup.triangles.end(), fan.begin() + 1, fan.end());

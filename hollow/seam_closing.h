@@ -16,8 +16,10 @@
 /// rest of it. Where they are open with both ends above `partTop` and on no other triangle, they meet that rest, and
 /// stay as they are.
 ///
-/// Returns the number of edges left open but those: rings wider than a sliver or of more than `kLongestRing` corners,
-/// and chains that do not close. One thread; the list is changed in place.
+/// Returns how many runs of edges are left without a run back, not counting those along the part's border: the edges of
+/// rings wider than a sliver or of more than `kLongestRing` corners, and of chains that do not close. An edge run twice
+/// the same way counts twice. 0 means each edge but those along the border is run as often one way as the other.
+/// One thread; the list is changed in place.
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners = 0,
                        float partTop = std::numeric_limits<float>::infinity());
 

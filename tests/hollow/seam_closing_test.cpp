@@ -56,6 +56,20 @@ TEST(SeamClosing, SplitsAnEdgeWhereAnotherPieceHasACornerWithoutMovingAnyCorner)
     for (const FVector3D& p : corners) EXPECT_TRUE(given.contains(key(p))) << p.x << " " << p.y << " " << p.z;
 }
 
+TEST(SeamClosing, DropsAFlatTriangleWhoseOwnCornerSplitsItsEdge) {
+    // Along the T-junction lies a flat triangle that runs the whole edge the way the side does, and back through the
+    // corner in its middle: split there, its edges all cancel out.
+    kit::Triangles input = cubeWithFannedTop(0);
+    const FVector3D a(kSide, 0, kSide), d(0, 0, kSide), middle(kSide / 2, 0, kSide);
+    input.push_back({a, d, middle});
+    std::vector<FVector3D> corners = cornersOf(input);
+    EXPECT_EQ(closeSeams(corners), 0u);
+    const kit::Triangles closed = trianglesOf(corners);
+    EXPECT_EQ(kit::openEdgeCount(closed), 0);
+    EXPECT_NEAR(kit::volume(closed), kSide * kSide * kSide, 1e-3);
+    for (const kit::Triangle& t : closed) EXPECT_GT(kit::surfaceArea({t}), 1e-3);
+}
+
 TEST(SeamClosing, FillsTheSliverBetweenPiecesThatMissEachOther) {
     std::vector<FVector3D> corners = cornersOf(cubeWithFannedTop(0.005f));
     EXPECT_EQ(closeSeams(corners), 0u);
