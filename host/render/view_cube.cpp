@@ -76,7 +76,7 @@ ViewCube::ViewCube(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void ViewCube::translateLabels() {
-    // Fonts and their caches belong to this thread; paint, on the render thread, only fills these paths.
+    // Fonts and their caches belong to this thread; paint, which may run on a render thread, only fills these paths.
     for (std::size_t i = 0; i < m_labels.size(); ++i) m_labels[i] = labelOf(kSides[i]);
     update();
 }
