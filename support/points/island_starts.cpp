@@ -21,8 +21,10 @@ constexpr float kLevel = 0.002f;  // mm; vertices this close in height form a le
 constexpr float kContactWidth = 0.1f;  // mm
 constexpr float kContactRise = 0.05f;  // mm
 constexpr int kContactDirections = 8;
-// A point that only touches what is under it gets its support this far up the body, where a tip has room.
+// A point that only touches what is under it gets its support `kTipRaise` up the body, where a tip has room. The way
+// up crosses level ground only within `kTipReach` sideways of the point, so that the support stays by the point.
 constexpr float kTipRaise = 0.3f;  // mm
+constexpr float kTipReach = 0.3f;  // mm
 
 /// The welded mesh, and the faces round each vertex.
 class VertexFans {
@@ -48,17 +50,16 @@ public:
     }
     /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
     /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
-    /// vertex alone. Empty when there is no such sheet.
+    /// vertex alone. Where the other sheet rises all round as well, the vertex lies in a dimple of it, which opens
+    /// round the body: the body is the steeper sheet. Empty when there is no such sheet.
     std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
         const auto isAbove = [&](std::uint32_t corner) {
             return corner == vertex || position(corner).z > position(vertex).z + kLevel;
         };
         const auto risesWhole = [&](std::uint32_t face) { return std::ranges::all_of(cornersOf(face), isAbove); };
-        // A sheet closed round the vertex has three faces at least, and there is another.
-        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan ||
-            std::ranges::all_of(round, risesWhole))
-            return {};
+        // A sheet closed round the vertex has three faces at least.
+        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan) return {};
         // Faces round the vertex that share an edge belong to one sheet.
         std::array<std::uint32_t, kMaxFan> sheet{};
         std::iota(sheet.begin(), sheet.begin() + round.size(), 0u);
@@ -87,21 +88,28 @@ public:
             }
             return own;
         };
+        // Of the sheets that rise, the body is the one that rises most steeply where it rises least.
+        std::uint32_t body = kNoSheet;
+        float bodySlope = -FLT_MAX;
+        for (std::uint32_t root = 0; root < round.size(); ++root) {
+            if (rootOf(root) != root || !rises[root] || size[root] < kClosedFan) continue;
+            if (const float slope = leastSlope(vertex, facesOf(root)); slope > bodySlope) {
+                body = root;
+                bodySlope = slope;
+            }
+        }
+        if (body == kNoSheet) return {};
         // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
         // across the tear, and the vertex is no point of anything.
-        bool passesThrough = false;
-        for (std::uint32_t root = 0; root < round.size() && !passesThrough; ++root) {
-            passesThrough = rootOf(root) == root && !rises[root] && closesRound(vertex, facesOf(root));
-        }
-        if (!passesThrough) return {};
         for (std::uint32_t root = 0; root < round.size(); ++root) {
-            if (rootOf(root) == root && rises[root] && size[root] >= kClosedFan) return facesOf(root);
+            if (rootOf(root) == root && root != body && closesRound(vertex, facesOf(root))) return facesOf(body);
         }
         return {};
     }
     bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
     /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
-    /// `firstFaces` alone and which crosses level ground to where the surface rises on; or the top of that way.
+    /// `firstFaces` alone and which crosses level ground near `vertex` to where the surface rises on; or the top of
+    /// that way, which is on the level ground where that is broad.
     FVector3D upTheSurface(std::uint32_t vertex, float rise, std::span<const std::uint32_t> firstFaces) const {
         const float goal = position(vertex).z + rise;
         for (std::uint32_t at = vertex;;) {
@@ -111,7 +119,7 @@ public:
                     if (position(corner).z > position(highest).z) highest = corner;
                 }
             }
-            if (highest == at && at != vertex) std::tie(at, highest) = wayOffLevel(at);
+            if (highest == at && at != vertex) std::tie(at, highest) = wayOffLevel(at, position(vertex));
             const FVector3D& from = position(at);
             const FVector3D& to = position(highest);
             if (highest == at) return from;
@@ -127,11 +135,16 @@ public:
 private:
     static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
     static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
+    static constexpr std::uint32_t kNoSheet = UINT32_MAX;
 
-    /// Over the level ground round `vertex`, which has no higher neighbour: a vertex of it and its highest neighbour
-    /// that is higher than the ground; both `vertex` where the ground has none, at a top.
-    std::pair<std::uint32_t, std::uint32_t> wayOffLevel(std::uint32_t vertex) const {
+    /// Over the level ground round `vertex`, which has no higher neighbour, as far as `kTipReach` sideways from
+    /// `point`: a vertex of it and its highest neighbour that is higher than the ground; both `vertex` where the
+    /// ground has none there, at a top or on a broad shoulder.
+    std::pair<std::uint32_t, std::uint32_t> wayOffLevel(std::uint32_t vertex, const FVector3D& point) const {
         const float ground = position(vertex).z + kLevel;
+        const auto withinReach = [&](std::uint32_t corner) {
+            return FVector2D(position(corner)).distanceToPoint(FVector2D(point)) <= kTipReach;
+        };
         std::pair way{vertex, vertex};
         std::vector<std::uint32_t> level{vertex};
         std::unordered_set<std::uint32_t> seen{vertex};
@@ -140,13 +153,26 @@ private:
                 for (const std::uint32_t corner : cornersOf(face)) {
                     if (position(corner).z > ground) {
                         if (position(corner).z > position(way.second).z) way = {level[next], corner};
-                    } else if (position(corner).z >= position(vertex).z - kLevel && seen.insert(corner).second) {
+                    } else if (position(corner).z >= position(vertex).z - kLevel && withinReach(corner) &&
+                               seen.insert(corner).second) {
                         level.push_back(corner);
                     }
                 }
             }
         }
         return way;
+    }
+    /// The least slope from `vertex` to a corner of `fan`, as an angle over the level (radians).
+    float leastSlope(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
+        float least = FLT_MAX;
+        for (const std::uint32_t face : fan) {
+            for (const std::uint32_t corner : cornersOf(face)) {
+                if (corner == vertex) continue;
+                const FVector3D step = position(corner) - position(vertex);
+                least = std::min(least, std::atan2(step.z, FVector2D(step).length()));
+            }
+        }
+        return least;
     }
     /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
     /// there.

@@ -270,6 +270,56 @@ TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
     }
 }
 
+/// A block whose top is a dimple: a shallow cone down to `point`, rising to `rise` above it at `radius`.
+kit::Triangles dimpled(const FVector3D& point, float radius, float rise, float depth) {
+    constexpr int kSides = 8;
+    const auto rim = [&](int side, float height) {
+        const float angle = 6.2831853f * static_cast<float>(side % kSides) / kSides;
+        return point + FVector3D(FVector2D(std::cos(angle), std::sin(angle)) * radius, height);
+    };
+    const FVector3D bottom = point - FVector3D(0, 0, depth);
+    kit::Triangles triangles;
+    for (int side = 0; side < kSides; ++side) {
+        triangles.push_back({point, rim(side, rise), rim(side + 1, rise)});
+        triangles.push_back({rim(side, rise), rim(side, -depth), rim(side + 1, -depth)});
+        triangles.push_back({rim(side, rise), rim(side + 1, -depth), rim(side + 1, rise)});
+        triangles.push_back({bottom, rim(side + 1, -depth), rim(side, -depth)});
+    }
+    return triangles;
+}
+
+/// A body standing on its point gets its support on itself, near the point: where the surface it stands on rises all
+/// round it higher than the body, and where the body widens at once into a broad level shoulder.
+TEST_F(Detection, APointContactIsSupportedOnTheStandingBodyNearThePoint) {
+    constexpr float kTop = 5;                               // mm: the height of the point
+    constexpr float kDimpleRadius = 8, kDimpleRise = 2;     // mm: rising higher than the spike's base
+    constexpr float kSpikeRadius = 1, kSpikeHeight = 1.5f;  // mm
+    constexpr float kShoulderRadius = 6;                    // mm: of a broad disc just above the point
+    constexpr float kNearThePoint = 0.4f;                   // mm from the point's axis
+    const FVector3D point(0, 0, kTop);
+    const struct {
+        const char* name;
+        kit::Triangles mesh;
+    } cases[] = {
+        {"a spike in a dimple",
+         kit::joined(dimpled(point, kDimpleRadius, kDimpleRise, kTop), spike(point, kSpikeRadius, kSpikeHeight))},
+        {"a disc on a point",
+         kit::joined(kit::box({-8, -8, 0}, {8, 8, kTop}), pin(point, kShoulderRadius, kSpikeHeight))},
+    };
+    for (const auto& [name, mesh] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(kit::isInside(mesh, point + FVector3D(0, 0, 0.05f))) << "the body stands on the point";
+        Points lows = lowOnes(PlacedModel(mesh).detect());
+        std::erase_if(lows, [](const auto& low) { return low.mPos.z > kTop + 0.5f; });
+        EXPECT_EQ(lows.size(), 1u) << "one by the point";
+        for (const auto& low : lows) {
+            EXPECT_LT(FVector2D(low.mPos).length(), kNearThePoint)
+                << low.mPos.x << ' ' << low.mPos.y << ' ' << low.mPos.z;
+            EXPECT_GT(low.mPos.z, kTop);
+        }
+    }
+}
+
 /// A body that touches the top corner of a block with a corner of its own, from which it runs on downwards too, starts
 /// no island there: its island starts at its lowest place, beside the block.
 TEST_F(Detection, ABodyTouchingACornerByASideGetsNoLowPointThere) {
