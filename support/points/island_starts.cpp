@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <numeric>
 #include <tuple>
@@ -54,57 +55,27 @@ public:
     /// round the body: the body is the steeper sheet. Empty when there is no such sheet.
     std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
         const std::span<const std::uint32_t> round = facesAt(vertex);
-        const auto isAbove = [&](std::uint32_t corner) {
-            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
-        };
-        const auto risesWhole = [&](std::uint32_t face) { return std::ranges::all_of(cornersOf(face), isAbove); };
+        const auto risesWhole = [&](std::uint32_t face) { return risesFrom(vertex, face); };
         // A sheet closed round the vertex has three faces at least.
         if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan) return {};
-        // Faces round the vertex that share an edge belong to one sheet.
-        std::array<std::uint32_t, kMaxFan> sheet{};
-        std::iota(sheet.begin(), sheet.begin() + round.size(), 0u);
-        const auto rootOf = [&sheet](std::uint32_t face) {
-            while (sheet[face] != face) face = sheet[face] = sheet[sheet[face]];
-            return face;
-        };
-        for (std::uint32_t a = 0; a < round.size(); ++a) {
-            for (std::uint32_t b = a + 1; b < round.size(); ++b) {
-                if (sharesEdgeAt(vertex, round[a], round[b])) sheet[rootOf(a)] = rootOf(b);
-            }
-        }
-        // A sheet rises when none of its faces has a corner at or below the vertex.
-        std::array<bool, kMaxFan> rises{};
-        std::array<std::ptrdiff_t, kMaxFan> size{};
-        std::fill_n(rises.begin(), round.size(), true);
-        for (std::uint32_t face = 0; face < round.size(); ++face) {
-            const std::uint32_t root = rootOf(face);
-            rises[root] = rises[root] && risesWhole(round[face]);
-            ++size[root];
-        }
-        const auto facesOf = [&](std::uint32_t root) {
-            std::vector<std::uint32_t> own;
-            for (std::uint32_t face = 0; face < round.size(); ++face) {
-                if (rootOf(face) == root) own.push_back(round[face]);
-            }
-            return own;
-        };
+        const std::vector<Sheet> sheets = sheetsAt(vertex);
         // Of the sheets that rise, the body is the one that rises most steeply where it rises least.
-        std::uint32_t body = kNoSheet;
+        const Sheet* body = nullptr;
         float bodySlope = -FLT_MAX;
-        for (std::uint32_t root = 0; root < round.size(); ++root) {
-            if (rootOf(root) != root || !rises[root] || size[root] < kClosedFan) continue;
-            if (const float slope = leastSlope(vertex, facesOf(root)); slope > bodySlope) {
-                body = root;
+        for (const Sheet& sheet : sheets) {
+            if (!sheet.rises || std::ssize(sheet.faces) < kClosedFan) continue;
+            if (const float slope = leastSlope(vertex, sheet.faces); slope > bodySlope) {
+                body = &sheet;
                 bodySlope = slope;
             }
         }
-        if (body == kNoSheet) return {};
+        if (!body) return {};
         // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
         // across the tear, and the vertex is no point of anything.
-        for (std::uint32_t root = 0; root < round.size(); ++root) {
-            if (rootOf(root) == root && root != body && closesRound(vertex, facesOf(root))) return facesOf(body);
-        }
-        return {};
+        const auto passesThrough = [&](const Sheet& sheet) {
+            return &sheet != body && closesRound(vertex, sheet.faces);
+        };
+        return std::ranges::any_of(sheets, passesThrough) ? body->faces : std::vector<std::uint32_t>{};
     }
     bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
     /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
@@ -135,7 +106,46 @@ public:
 private:
     static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
     static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
-    static constexpr std::uint32_t kNoSheet = UINT32_MAX;
+
+    /// Faces round a vertex that share an edge there, in their order round it.
+    struct Sheet {
+        std::vector<std::uint32_t> faces;
+        bool rises = true;  // no face has a corner at or below the vertex
+    };
+    /// Whether every corner of `face` but `vertex` lies above it.
+    bool risesFrom(std::uint32_t vertex, std::uint32_t face) const {
+        return std::ranges::all_of(cornersOf(face), [&](std::uint32_t corner) {
+            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
+        });
+    }
+    /// The faces round `vertex`, at most `kMaxFan` of them, as sheets.
+    std::vector<Sheet> sheetsAt(std::uint32_t vertex) const {
+        const std::span<const std::uint32_t> round = facesAt(vertex);
+        std::array<std::uint32_t, kMaxFan> parent{};
+        std::iota(parent.begin(), parent.begin() + round.size(), 0u);
+        const auto rootOf = [&parent](std::uint32_t face) {
+            while (parent[face] != face) face = parent[face] = parent[parent[face]];
+            return face;
+        };
+        for (std::uint32_t a = 0; a < round.size(); ++a) {
+            for (std::uint32_t b = a + 1; b < round.size(); ++b) {
+                if (sharesEdgeAt(vertex, round[a], round[b])) parent[rootOf(a)] = rootOf(b);
+            }
+        }
+        std::vector<Sheet> sheets;
+        std::array<std::size_t, kMaxFan> sheetOf{};  // by root
+        for (std::uint32_t face = 0; face < round.size(); ++face) {
+            if (rootOf(face) != face) continue;
+            sheetOf[face] = sheets.size();
+            sheets.emplace_back();
+        }
+        for (std::uint32_t face = 0; face < round.size(); ++face) {
+            Sheet& sheet = sheets[sheetOf[rootOf(face)]];
+            sheet.faces.push_back(round[face]);
+            sheet.rises = sheet.rises && risesFrom(vertex, round[face]);
+        }
+        return sheets;
+    }
 
     /// Over the level ground round `vertex`, which has no higher neighbour, as far as `kTipReach` sideways from
     /// `point`: a vertex of it and its highest neighbour that is higher than the ground; both `vertex` where the
