@@ -38,13 +38,19 @@ QJsonObject toJson(const QMap<QString, SupportProfile>& edits) {
 void SupportProfileEdits::load(const QString& path) {
     m_path = path;
     m_edits.clear();
+    m_failing = false;
+    m_mayWrite = true;
     if (!QFileInfo::exists(path)) return;
     try {
         m_edits = editsFrom(readJsonFile(path));
+    } catch (const UnreadableFile& error) {
+        // It may hold every edit: left for the user to mend, and read at the next start.
+        m_mayWrite = false;
+        showMessage(openFailureText(path, error.what()));
     } catch (const UserError& error) {
-        // Kept for whoever wants to look into it, and out of the way of the next save.
+        // Kept for whoever wants to look into it, and out of the way of the next save; or, failing that, not replaced.
         const QFileInfo file(path);
-        QFile::rename(path, unusedPath(file.path(), file.completeBaseName() + " damaged", file.suffix()));
+        m_mayWrite = QFile::rename(path, unusedPath(file.path(), file.completeBaseName() + " damaged", file.suffix()));
         showMessage(openFailureText(path, error.what()));
     }
 }
@@ -80,7 +86,7 @@ bool SupportProfileEdits::drop(const QString& name) {
 
 bool SupportProfileEdits::write(const QMap<QString, SupportProfile>& edits) {
     if (edits == m_edits) return true;
-    const bool written = mkMutiDir(QFileInfo(m_path).path()) && writeJsonFile(m_path, toJson(edits));
+    const bool written = m_mayWrite && mkMutiDir(QFileInfo(m_path).path()) && writeJsonFile(m_path, toJson(edits));
     if (written) m_edits = edits;
     if (!written && !m_failing) showMessage(writeFailureText(m_path));
     m_failing = !written;

@@ -10,7 +10,8 @@ namespace orbit_kernel {
 class SupportProfileEdits {
 public:
     /// Reads the file at `path`, which need not exist. A damaged one is reported, set aside under another name and
-    /// counts as empty.
+    /// counts as empty. One that cannot be read is reported and left as it is: nothing is written over it, so that no
+    /// edit in it is lost.
     void load(const QString& path);
 
     /// `profile` with the edits kept for its name.
@@ -27,6 +28,7 @@ private:
 
     QString m_path;
     QMap<QString, SupportProfile> m_edits;  ///< by the profile's name
+    bool m_mayWrite = true;
     bool m_failing = false;
 };
 

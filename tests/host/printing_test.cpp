@@ -1,6 +1,11 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QtEndian>
+#include <functional>
 #include <set>
 
 #include "host/files/user_files.h"
@@ -15,6 +20,7 @@
 #include "tests/host/host_fixture.h"
 #include "tests/host/sliced_file.h"
 #include "tests/kit/shapes.h"
+#include "tests/kit/temp_folder.h"
 
 namespace {
 
@@ -28,6 +34,24 @@ hostmesh::TriMesh block(float x, float y, float z) {
     }
     return mesh;
 }
+
+/// While it lives, the permissions of files hold for the calling thread, also when it runs as root.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+        syscall(SYS_capget, &header, earlier);
+        __user_cap_data_struct bound[2] = {earlier[0], earlier[1]};
+        bound[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header, bound);
+    }
+    ~PermissionsHold() { syscall(SYS_capset, &header, earlier); }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct earlier[2]{};
+};
 
 class Printing : public kit::HostTest {
 protected:
@@ -235,6 +259,48 @@ TEST_F(Printing, SavedSupportEditsStayWithTheirProfileUntilItIsReset) {
     EXPECT_TRUE(QFile::exists(folder + "/edits damaged.json"));
     chooseNamed(names[0]);
     EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+}
+
+TEST_F(Printing, SupportEditsThatCannotBeReadAreLeftAsTheyAre) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    const QString edits = folder + "/edits.json";
+    ASSERT_TRUE(mkMutiDir(folder));
+    writeSmallFile(folder + "/one.vbsupport", "displaySupportName=One\ncAngle=45\n");
+    const auto angleOfOne = [&] {
+        supports.loadProfiles();  // as after a restart
+        supports.changeCurSupportType(supports.visSupports().indexOf("One"));
+        return SupportConfigController::values()["cAngle"];
+    };
+    angleOfOne();
+    setting.setValue("cAngle", "30");
+    ASSERT_TRUE(setting.saveCrypt());
+    const QByteArray saved = readSmallFile(edits);
+
+    const QString aside = folder + "/aside";
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> ways[] = {
+        {"without permission", [&] { QFile::setPermissions(edits, {}); },
+         [&] { QFile::setPermissions(edits, QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a folder in its place", [&] { QFile::rename(edits, aside), QDir().mkdir(edits); },
+         [&] { QDir().rmdir(edits), QFile::rename(aside, edits); }},
+    };
+    for (const auto& [name, makeUnreadable, mend] : ways) {
+        SCOPED_TRACE(name);
+        makeUnreadable();
+        {
+            const PermissionsHold permissions;
+            EXPECT_EQ(angleOfOne(), "45");
+            EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+            setting.setValue("cAngle", "20");
+            EXPECT_FALSE(setting.saveCrypt());
+            EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/edits damaged.json"));
+        mend();
+        EXPECT_EQ(readSmallFile(edits).toStdString(), saved.toStdString());
+        EXPECT_EQ(angleOfOne(), "30");
+    }
 }
 
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
