@@ -303,6 +303,66 @@ TEST_F(Printing, SupportEditsThatCannotBeReadAreLeftAsTheyAre) {
     }
 }
 
+TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    const QString mine = folder + "/Mine.vbsupport";
+    const QByteArray mineText = "displaySupportName=Mine\nmDiameter=1\n";
+    writeSmallFile(home / "mine.vbsupport", mineText);
+    writeSmallFile(home / "other.vbsupport", "displaySupportName=Other\nmDiameter=2\n");
+    const auto choose = [&](const QString& name) {
+        supports.changeCurSupportType(supports.visSupports().indexOf(name));
+        return SupportConfigController::values()[kSupportProfileName] == name;
+    };
+    const auto diameterOfMine = [&] { return choose("Mine") ? SupportConfigController::values()["mDiameter"] : ""; };
+    const auto restart = [&] { supports.loadProfiles(); };
+    const auto import = [&] { supports.importText(home / ""); };
+
+    struct Way {
+        const char* name;
+        std::function<void()> goes, comesBack;
+        QString diameterThen;
+    };
+    const Way ways[] = {
+        {"deleted while the program is closed", [&] { QFile::remove(mine), restart(); }, import, "1"},
+        {"renamed while the program is closed",
+         [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); }, import, "1"},
+        {"deleted, and then deleted in the window",
+         [&] { QFile::remove(mine), choose("Mine"), supports.removeSupportProfile(); }, import, "1"},
+        {"deleted in the window while the edits cannot be written",
+         [&] {
+             const kit::FullDisk full(0);
+             choose("Mine"), supports.removeSupportProfile();
+         },
+         import, "1"},
+        // Its edits wait for it, also through saves of others.
+        {"damaged for a while",
+         [&] {
+             writeSmallFile(mine, "damaged"), restart(), choose("Other");
+             setting.setValue("mDiameter", "5"), setting.saveCrypt();
+         },
+         [&] { writeSmallFile(mine, mineText), restart(); }, "3"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QDir(folder).removeRecursively();
+        restart();
+        import();
+        ASSERT_TRUE(choose("Mine"));
+        setting.setValue("mDiameter", "3");
+        ASSERT_TRUE(setting.saveCrypt());
+
+        way.goes();
+        EXPECT_FALSE(supports.visSupports().contains("Mine"));
+        way.comesBack();
+        EXPECT_EQ(diameterOfMine(), way.diameterThen);
+        restart();
+        EXPECT_EQ(diameterOfMine(), way.diameterThen);
+        dialogs.clear();
+    }
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);
