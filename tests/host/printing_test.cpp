@@ -328,6 +328,11 @@ TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
         {"deleted while the program is closed", [&] { QFile::remove(mine), restart(); }, import, "1"},
         {"renamed while the program is closed",
          [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); }, import, "1"},
+        {"deleted while the program is closed, and put back beside it", [&] { QFile::remove(mine), restart(); },
+         [&] { writeSmallFile(mine, mineText), restart(); }, "1"},
+        {"renamed while the program is closed, and another given its name beside it",
+         [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); },
+         [&] { writeSmallFile(folder + "/Again.vbsupport", mineText), restart(); }, "1"},
         {"deleted, and then deleted in the window",
          [&] { QFile::remove(mine), choose("Mine"), supports.removeSupportProfile(); }, import, "1"},
         {"deleted in the window while the edits cannot be written",
@@ -343,6 +348,14 @@ TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
              setting.setValue("mDiameter", "5"), setting.saveCrypt();
          },
          [&] { writeSmallFile(mine, mineText), restart(); }, "3"},
+        {"in a folder that cannot be listed for a while",
+         [&] {
+             QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner);
+             const PermissionsHold permissions;
+             restart();
+         },
+         [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner), restart(); },
+         "3"},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
