@@ -150,6 +150,50 @@ TEST_F(Printing, DamagedProfilesAreReportedAndLoseNothing) {
     EXPECT_EQ(readJsonFile(zvkernel::dataFolder() + "/printers damaged.json"), stored);
 }
 
+TEST_F(Printing, StoredPrintersThatCannotBeReadOrSetAsideAreNotWrittenOver) {
+    const QString folder = zvkernel::dataFolder();
+    const QString store = folder + "/printers.json";
+    const QByteArray saved = readSmallFile(store);
+    const QStringList before = printers.visualPrinters();
+    ASSERT_FALSE(before.isEmpty());
+
+    const QString aside = folder + "/aside";
+    const std::tuple<const char*, std::function<void()>, std::function<void()>> ways[] = {
+        {"without permission", [&] { QFile::setPermissions(store, {}); },
+         [&] { QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a folder in its place", [&] { QFile::rename(store, aside), QDir().mkdir(store); },
+         [&] { QDir().rmdir(store), QFile::rename(aside, store); }},
+    };
+    for (const auto& [name, makeUnreadable, mend] : ways) {
+        SCOPED_TRACE(name);
+        makeUnreadable();
+        {
+            const PermissionsHold permissions;
+            PrinterController restarted;
+            restarted.loadQmlPrinters();
+            EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+            restarted.addPrinter("KM27 PLUS");
+            EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/printers damaged.json"));
+        mend();
+        EXPECT_EQ(readSmallFile(store).toStdString(), saved.toStdString());
+        EXPECT_EQ(PrinterController().visualPrinters(), before);
+    }
+
+    // Damaged in a folder where it cannot be renamed, it is said to stay where it is.
+    writeSmallFile(store, "{\"printers\": 7}");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const PermissionsHold permissions;
+        PrinterController restarted;
+        restarted.loadQmlPrinters();
+        EXPECT_THAT(takeMessage(), HasSubstr("kept as \"" + store.toStdString() + '"'));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readSmallFile(store), "{\"printers\": 7}");
+}
+
 TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
     auto& supports = SupportConfigController::instance();
     writeSmallFile(home / "a.vbsupport", "\ndisplaySupportName=Any one\nmDiameter=1");
