@@ -53,6 +53,21 @@ private:
     __user_cap_data_struct earlier[2]{};
 };
 
+/// The ways in which the file at `path` can be there and yet not be read, each with what undoes it.
+struct Unreadable {
+    const char* name;
+    std::function<void()> make, mend;
+};
+std::vector<Unreadable> waysToBeUnreadable(const QString& path) {
+    const QString aside = path + " aside";
+    return {
+        {"without permission", [=] { QFile::setPermissions(path, {}); },
+         [=] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a folder in its place", [=] { QFile::rename(path, aside), QDir().mkdir(path); },
+         [=] { QDir().rmdir(path), QFile::rename(aside, path); }},
+    };
+}
+
 class Printing : public kit::HostTest {
 protected:
     Printing() { use("T406"); }
@@ -157,14 +172,7 @@ TEST_F(Printing, StoredPrintersThatCannotBeReadOrSetAsideAreNotWrittenOver) {
     const QStringList before = printers.visualPrinters();
     ASSERT_FALSE(before.isEmpty());
 
-    const QString aside = folder + "/aside";
-    const std::tuple<const char*, std::function<void()>, std::function<void()>> ways[] = {
-        {"without permission", [&] { QFile::setPermissions(store, {}); },
-         [&] { QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner); }},
-        {"a folder in its place", [&] { QFile::rename(store, aside), QDir().mkdir(store); },
-         [&] { QDir().rmdir(store), QFile::rename(aside, store); }},
-    };
-    for (const auto& [name, makeUnreadable, mend] : ways) {
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(store)) {
         SCOPED_TRACE(name);
         makeUnreadable();
         {
@@ -322,14 +330,7 @@ TEST_F(Printing, SupportEditsThatCannotBeReadAreLeftAsTheyAre) {
     ASSERT_TRUE(setting.saveCrypt());
     const QByteArray saved = readSmallFile(edits);
 
-    const QString aside = folder + "/aside";
-    const std::tuple<const char*, std::function<void()>, std::function<void()>> ways[] = {
-        {"without permission", [&] { QFile::setPermissions(edits, {}); },
-         [&] { QFile::setPermissions(edits, QFile::ReadOwner | QFile::WriteOwner); }},
-        {"a folder in its place", [&] { QFile::rename(edits, aside), QDir().mkdir(edits); },
-         [&] { QDir().rmdir(edits), QFile::rename(aside, edits); }},
-    };
-    for (const auto& [name, makeUnreadable, mend] : ways) {
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(edits)) {
         SCOPED_TRACE(name);
         makeUnreadable();
         {
