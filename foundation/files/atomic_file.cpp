@@ -38,7 +38,7 @@ std::uint64_t AtomicFile::position() const { return file ? ftello(file) : 0; }
 
 bool AtomicFile::flush() { return note(good() && std::fflush(file) == 0); }
 
-bool AtomicFile::commit() {
+bool AtomicFile::commit(bool syncFolder) {
     if (!ownsTemp) return note(good() && std::fclose(std::exchange(file, nullptr)) == 0);
 
     // Renamed before its bytes are on the device, the file may be found empty after a power cut, on a file system
@@ -48,7 +48,7 @@ bool AtomicFile::commit() {
     if (!synced || std::fclose(std::exchange(file, nullptr)) != 0) return note(false);
     if (std::rename(temp.c_str(), target.c_str()) != 0) return note(false);
     ownsTemp = false;
-    sync.syncFolder(std::filesystem::path(target).parent_path().string());  // the file is in place either way
+    if (syncFolder) sync.syncFolder(std::filesystem::path(target).parent_path().string());  // in place either way
     return true;
 }
 

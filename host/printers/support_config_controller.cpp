@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,13 @@ QString editsPath() { return ownFolder() + "/edits.json"; }
 
 QFileInfoList filesIn(const QString& folder, const QString& suffix) {
     return QDir(folder).entryInfoList({"*." + suffix}, QDir::Files);
+}
+
+/// False when `folder` is there and cannot be listed, which `filesIn` does not tell from an empty one.
+bool listable(const QString& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), error);
+    return !error || !QFileInfo::exists(folder);
 }
 
 /// Answers the path written, or an empty one after telling the user why not.
@@ -76,16 +84,18 @@ void SupportConfigController::loadProfiles() {
     m_profiles.clear();
     m_files.clear();
     QStringList names;
+    bool everyRead = listable(ownFolder());
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
             m_profiles << readSupportProfile(file.filePath());
             m_files << file.filePath();
             names << m_profiles.back()[kName];
         } catch (const UserError& error) {
+            everyRead = false;
             showMessage(openFailureText(file.filePath(), error.what()));
         }
     }
-    m_edits.load(editsPath(), names);
+    m_edits.load(editsPath(), names, everyRead);
     chooseForResin();
 }
 

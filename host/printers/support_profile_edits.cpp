@@ -35,7 +35,7 @@ QJsonObject toJson(const QMap<QString, SupportProfile>& edits) {
 
 }  // namespace
 
-void SupportProfileEdits::load(const QString& path, const QStringList& profiles) {
+void SupportProfileEdits::load(const QString& path, const QStringList& profiles, bool everyProfileRead) {
     m_path = path;
     m_edits.clear();
     m_unused.clear();
@@ -46,6 +46,12 @@ void SupportProfileEdits::load(const QString& path, const QStringList& profiles)
         const QMap<QString, SupportProfile> edits = editsFrom(readJsonFile(path));
         for (auto profile = edits.begin(); profile != edits.end(); ++profile) {
             (profiles.contains(profile.key()) ? m_edits : m_unused).insert(profile.key(), profile.value());
+        }
+        if (everyProfileRead && !m_unused.isEmpty()) {
+            // Deleted or renamed while the program was closed: a later profile of that name starts afresh.
+            m_unused.clear();
+            m_behind = true;
+            write(m_edits);
         }
     } catch (const UnreadableFile& error) {
         // It may hold every edit: left for the user to mend, and read at the next start.

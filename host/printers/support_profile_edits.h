@@ -10,10 +10,12 @@ namespace orbit_kernel {
 class SupportProfileEdits {
 public:
     /// Reads the file at `path`, which need not exist, and takes the edits of the `profiles` there are by name. Those
-    /// of a profile that is not there are kept in the file unused, until a profile of that name comes. A damaged file
-    /// is reported, set aside under another name and counts as empty. One that cannot be read is reported and left
-    /// as it is: nothing is written over it, so that no edit in it is lost.
-    void load(const QString& path, const QStringList& profiles);
+    /// of a profile that is not there are dropped, from the file too, when `everyProfileRead`: it was deleted or
+    /// renamed meanwhile. Otherwise they may be of a profile that could not be read, and stay in the file unused until
+    /// a profile of that name comes. A damaged file is reported, set aside under another name and counts as empty.
+    /// One that cannot be read is reported and left as it is: nothing is written over it, so that no edit in it is
+    /// lost.
+    void load(const QString& path, const QStringList& profiles, bool everyProfileRead);
 
     /// `profile` with the edits kept for its name.
     SupportProfile applied(const SupportProfile& profile) const;
@@ -24,8 +26,8 @@ public:
     /// Forgets the edits of the profile of that name, as `keep` does.
     bool drop(const QString& name);
     /// Forgets the edits kept under `name` at once, those in the file too unless it cannot be written: for a profile
-    /// that is gone, and before a new one takes the name. The file then keeps them, as it does the edits of any
-    /// profile that is not there.
+    /// that is gone, and before a new one takes the name. A file that cannot be written keeps them until the next
+    /// write, or the next start, which does not give them to a profile that is not there.
     bool forget(const QString& name);
 
 private:

@@ -53,6 +53,21 @@ private:
     __user_cap_data_struct earlier[2]{};
 };
 
+/// The ways in which the file at `path` can be there and yet not be read, each with what undoes it.
+struct Unreadable {
+    const char* name;
+    std::function<void()> make, mend;
+};
+std::vector<Unreadable> waysToBeUnreadable(const QString& path) {
+    const QString aside = path + " aside";
+    return {
+        {"without permission", [=] { QFile::setPermissions(path, {}); },
+         [=] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a folder in its place", [=] { QFile::rename(path, aside), QDir().mkdir(path); },
+         [=] { QDir().rmdir(path), QFile::rename(aside, path); }},
+    };
+}
+
 class Printing : public kit::HostTest {
 protected:
     Printing() { use("T406"); }
@@ -148,6 +163,43 @@ TEST_F(Printing, DamagedProfilesAreReportedAndLoseNothing) {
     EXPECT_THAT(takeMessage(), HasSubstr("damaged"));
     EXPECT_TRUE(restarted.profiles().contains("Sound"));
     EXPECT_EQ(readJsonFile(zvkernel::dataFolder() + "/printers damaged.json"), stored);
+}
+
+TEST_F(Printing, StoredPrintersThatCannotBeReadOrSetAsideAreNotWrittenOver) {
+    const QString folder = zvkernel::dataFolder();
+    const QString store = folder + "/printers.json";
+    const QByteArray saved = readSmallFile(store);
+    const QStringList before = printers.visualPrinters();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(store)) {
+        SCOPED_TRACE(name);
+        makeUnreadable();
+        {
+            const PermissionsHold permissions;
+            PrinterController restarted;
+            restarted.loadQmlPrinters();
+            EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+            restarted.addPrinter("KM27 PLUS");
+            EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/printers damaged.json"));
+        mend();
+        EXPECT_EQ(readSmallFile(store).toStdString(), saved.toStdString());
+        EXPECT_EQ(PrinterController().visualPrinters(), before);
+    }
+
+    // Damaged in a folder where it cannot be renamed, it is said to stay where it is.
+    writeSmallFile(store, "{\"printers\": 7}");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const PermissionsHold permissions;
+        PrinterController restarted;
+        restarted.loadQmlPrinters();
+        EXPECT_THAT(takeMessage(), HasSubstr("kept as \"" + store.toStdString() + '"'));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readSmallFile(store), "{\"printers\": 7}");
 }
 
 TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
@@ -278,14 +330,7 @@ TEST_F(Printing, SupportEditsThatCannotBeReadAreLeftAsTheyAre) {
     ASSERT_TRUE(setting.saveCrypt());
     const QByteArray saved = readSmallFile(edits);
 
-    const QString aside = folder + "/aside";
-    const std::tuple<const char*, std::function<void()>, std::function<void()>> ways[] = {
-        {"without permission", [&] { QFile::setPermissions(edits, {}); },
-         [&] { QFile::setPermissions(edits, QFile::ReadOwner | QFile::WriteOwner); }},
-        {"a folder in its place", [&] { QFile::rename(edits, aside), QDir().mkdir(edits); },
-         [&] { QDir().rmdir(edits), QFile::rename(aside, edits); }},
-    };
-    for (const auto& [name, makeUnreadable, mend] : ways) {
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(edits)) {
         SCOPED_TRACE(name);
         makeUnreadable();
         {
@@ -328,6 +373,11 @@ TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
         {"deleted while the program is closed", [&] { QFile::remove(mine), restart(); }, import, "1"},
         {"renamed while the program is closed",
          [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); }, import, "1"},
+        {"deleted while the program is closed, and put back beside it", [&] { QFile::remove(mine), restart(); },
+         [&] { writeSmallFile(mine, mineText), restart(); }, "1"},
+        {"renamed while the program is closed, and another given its name beside it",
+         [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); },
+         [&] { writeSmallFile(folder + "/Again.vbsupport", mineText), restart(); }, "1"},
         {"deleted, and then deleted in the window",
          [&] { QFile::remove(mine), choose("Mine"), supports.removeSupportProfile(); }, import, "1"},
         {"deleted in the window while the edits cannot be written",
@@ -343,6 +393,14 @@ TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
              setting.setValue("mDiameter", "5"), setting.saveCrypt();
          },
          [&] { writeSmallFile(mine, mineText), restart(); }, "3"},
+        {"in a folder that cannot be listed for a while",
+         [&] {
+             QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner);
+             const PermissionsHold permissions;
+             restart();
+         },
+         [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner), restart(); },
+         "3"},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);

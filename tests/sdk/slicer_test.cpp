@@ -109,9 +109,11 @@ TEST_F(SlicingJob, WritesOneImageForEachLayerBesideTheFilesThatWereThere) {
     ASSERT_EQ(slice("PNG"), State::Finished);
     EXPECT_EQ(progress, 1);
     EXPECT_FALSE(interrupt);
-    // Each image is synced before it is renamed, and the folder once all are in place.
+    // Each image is synced before it is renamed, and the folder once, when all are in place.
     EXPECT_EQ(std::ranges::count_if(syncs.events, [](const std::string& event) { return event.starts_with("file"); }),
               60);
+    EXPECT_EQ(std::ranges::count_if(syncs.events, [](const std::string& event) { return event.starts_with("folder"); }),
+              1);
     EXPECT_EQ(syncs.events.back(), "folder " + out + "; watched: a synced file");
 
     for (int index = 0; index < 60; ++index) {

@@ -86,7 +86,7 @@ bool PngFormatSerializer::writeLayer(std::size_t index, LayerTasks& tasks) {
         throw sdkError("file open error : " + path, "save");
     }
     writtenFiles[index] = path + ".temp";
-    canvas->image.save(writtenFiles[index]);
+    canvas->image.save(writtenFiles[index], /*syncFolder=*/false);  // once all have their names
     return true;
 }
 
