@@ -320,6 +320,38 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
     }
 }
 
+/// A column that the last stage stands on the platform beside a tip enters the tree as any column beside its tip does,
+/// and is tied by a ladder to the nearest one standing there.
+TEST_F(Stages, ALeaningTipsColumnOnThePlatformEntersTheTreeWithALadder) {
+    Scene scene(kit::joined(roof(), kit::box({-8, -5, 0}, {-5.3f, 5, 24})));
+    MainSupportData standing;
+    standing.columnTop = {4, 0, 18};
+    MainSupTreeData* const neighbour =
+        scene.engine.params->treeData.emplace_back(makeTreeEntry(standing, TreeKind::ToPlatform)).get();
+    scene.engine.params->quadTree->insert(neighbour, BoundBox2D(neighbour->pos2d));
+    const MainSupportData& main = scene.addMain({-5, 0, 20}, {0, 0, -1}, PntKind::Flagged);
+    runNearGround(scene);
+    ASSERT_EQ(main.mainKind, MainKind::Unhandled) << "the wall blocks its tip along the normal";
+
+    scene.engine.genLeaningToGround(scene.mains, scene.auxes, {true});
+    ASSERT_EQ(scene.engine.params->treeData.size(), 2u);
+    const MainSupTreeData& entry = *scene.engine.params->treeData.back();
+    EXPECT_EQ(entry.treeKind, TreeKind::Extended);
+    EXPECT_EQ(FVector3D(entry.pos2d, entry.zHigh), main.columnTop);
+    EXPECT_EQ(main.mainKind, MainKind::Served);
+    EXPECT_EQ(scene.engine.extMainIds, std::vector{0});
+    EXPECT_EQ(scene.auxes[scene.engine.extJointIds.at(0)].p0, main.columnTop);
+    scene.engine.params->quadTree->search(BoundBox2D(entry.pos2d).offsetCpy(0.01f));
+    EXPECT_THAT(scene.engine.params->quadTree->getSearched(), testing::Contains(&entry));
+
+    // The ladder's rungs run between the two columns, after the elements of the tip.
+    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Joint, Connector, Joint, Connector, Connector));
+    for (const AuxiSupportData& rung : std::span(scene.auxes).last(2)) {
+        const std::array ends{FVector2D(rung.p0), FVector2D(rung.p1)};
+        EXPECT_THAT(ends, testing::UnorderedElementsAre(entry.pos2d, neighbour->pos2d));
+    }
+}
+
 TEST_F(Stages, ABlockedPointIsLeftOnlyToATipOnItsOwnUnderside) {
     // The point in the niche of the test above, and a tip within detection's reach of it: on the same roof, that tip
     // carries the point's underside; under a shelf of its own, it carries none of the roof.
