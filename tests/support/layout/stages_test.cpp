@@ -267,7 +267,8 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
     EXPECT_EQ(scene.mains[2].mainKind, MainKind::Unhandled);
 }
 
-/// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base.
+/// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base. That
+/// holds for a point that was moved off a low edge as well.
 TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     constexpr float kBaseTop = 3;       // mm: where the base of `roofOverBase` ends
     constexpr float kShortDrop = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
@@ -276,13 +277,16 @@ TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     const struct {
         const char* name;
         float drop;
+        PntKind kind;
         bool slim;
-    } cases[] = {{"a short drop", kShortDrop, true}, {"a long drop", kLongDrop, false}};
-    for (const auto& [name, drop, slim] : cases) {
+    } cases[] = {{"a short drop", kShortDrop, PntKind::Ordinary, true},
+                 {"a short drop from a point moved off a low edge", kShortDrop, PntKind::MovedOffEdge, true},
+                 {"a long drop", kLongDrop, PntKind::Ordinary, false}};
+    for (const auto& [name, drop, kind, slim] : cases) {
         SCOPED_TRACE(name);
         Scene scene(roofOverBase(drop));
         const FVector3D pnt(0, 0, kBaseTop + drop);
-        const MainSupportData& main = scene.addMain(pnt);
+        const MainSupportData& main = scene.addMain(pnt, {0, 0, -1}, kind);
         scene.engine.genSlimColumnsDown(scene.mains, scene.auxes, {true});
         ASSERT_EQ(main.slimColumn, slim);
         if (!slim) {
