@@ -3,9 +3,11 @@
 #include "hollow/wall/hollow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
+#include "driver/parallel_for.h"
 #include "driver/std_thread.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
@@ -17,8 +19,30 @@
 namespace {
 
 constexpr double kClearOfFlatFaces = 0.0001;  // mm
+// Layers that a worker decides before it has them built: enough offsets to keep the pool busy, few enough windows
+// to keep in memory.
+constexpr int kBatchLayers = 8;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 }  // namespace
+
+HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
+    layers += other.layers;
+    parts += other.parts;
+    insets += other.insets;
+    insetPoints += other.insetPoints;
+    repeatedInsets += other.repeatedInsets;
+    decideSeconds += other.decideSeconds;
+    insetSeconds += other.insetSeconds;
+    clipSeconds += other.clipSeconds;
+    emitSeconds += other.emitSeconds;
+    flightWaitSeconds += other.flightWaitSeconds;
+    waitSeconds += other.waitSeconds;
+    return *this;
+}
 
 Hollow::Hollow(DigEmptyBase* owner)
     : owner_(owner), workers_{std::make_unique<HollowWorker>(), std::make_unique<HollowWorker>()} {}
@@ -51,7 +75,10 @@ void Hollow::init(float precision, float thickness) {
         offsetProfile[n - k] = offsetProfile[n + k] =
             static_cast<float>(std::sqrt(thickness * thickness - rise * rise));
     }
-    for (const auto& worker : workers_) worker->related.resize(windowSize());
+    for (const auto& worker : workers_) {
+        worker->related.resize(windowSize());
+        worker->span = windowSize();
+    }
 }
 
 void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool openBottom, ModelBase* model,
@@ -60,7 +87,15 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     wallTris_.clear();
     wallClosed_ = false;
     workersRunning_ = false;
-    for (const auto& worker : workers_) worker->wallTris.clear();
+    for (const auto& worker : workers_) {
+        worker->wallTris.clear();
+        worker->stats = {};
+        worker->pending.clear();
+        worker->missing.clear();
+        worker->inFlight.clear();
+        worker->missingInFlight.clear();
+    }
+    insetLog_.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -141,19 +176,25 @@ void Hollow::startHollow(const SlicerElement& element) {
     workerFailed_ = false;
     std::exception_ptr firstError;
     StdThread threads[2];
+    std::array<Clock::time_point, 2> ends;
     workersRunning_ = true;
     for (const int worker : {kUpward, kDownward}) {
-        threads[worker].setCallBackFunc([this, worker, element, &firstError] {
+        threads[worker].setCallBackFunc([this, worker, element, &firstError, &ends] {
             try {
                 hollowOneModelConcur(worker, element);
             } catch (...) {
                 if (!workerFailed_.exchange(true)) firstError = std::current_exception();
             }
+            ends[worker] = Clock::now();
         });
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
     workersRunning_ = false;
+    for (const int worker : {kUpward, kDownward}) {
+        workers_[worker]->stats.waitSeconds =
+            std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
+    }
     if (firstError) std::rethrow_exception(firstError);
     const std::vector<FVector3D> downward = std::exchange(workers_[kDownward]->wallTris, {});
     wallTris_.insert(wallTris_.end(), downward.begin(), downward.end());
@@ -161,13 +202,86 @@ void Hollow::startHollow(const SlicerElement& element) {
 }
 
 void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
-    do {
-        if (owner_->getCancelFlag() || workerFailed_) return;
-        upDataProgress(0);
-        appendLayer(element, worker == kUpward, heights[nextIndex_[worker]]);
-        processCurLayer(worker);
-        workers_[worker]->window.pop_front();
-    } while (claimNextLayer(worker));
+    HollowWorker& own = *workers_[worker];
+    try {
+        for (bool more = true; more;) {
+            const Clock::time_point start = Clock::now();
+            do {
+                if (owner_->getCancelFlag() || workerFailed_) {
+                    own.flight.finish();
+                    return;
+                }
+                upDataProgress(0);
+                appendLayer(element, worker == kUpward, heights[nextIndex_[worker]]);
+                processCurLayer(worker);
+                more = claimNextLayer(worker);
+            } while (more && std::ssize(own.pending) < kBatchLayers);
+            own.stats.decideSeconds += secondsSince(start);
+            buildInFlightSteps(worker);
+            startPendingSteps(worker);
+        }
+        buildInFlightSteps(worker);
+    } catch (...) {
+        try {
+            own.flight.finish();
+        } catch (...) {
+            // The first fault goes on.
+        }
+        throw;
+    }
+}
+
+void Hollow::startPendingSteps(int worker) {
+    HollowWorker& own = *workers_[worker];
+    own.inFlight.swap(own.pending);
+    own.missingInFlight.swap(own.missing);
+    own.flightStats = {};
+    own.flight.start([this, &own] {
+        own.flightStats += computeInsets(own.missingInFlight);
+        own.flightStats += cutInsets(own.inFlight);
+    });
+}
+
+void Hollow::buildInFlightSteps(int worker) {
+    HollowWorker& own = *workers_[worker];
+    Clock::time_point start = Clock::now();
+    own.flight.finish();
+    own.stats.flightWaitSeconds += secondsSince(start);
+    own.stats += own.flightStats;
+    own.flightStats = {};
+    own.missingInFlight.clear();
+
+    start = Clock::now();
+    for (const HollowStep& step : own.inFlight) buildStep(worker, step);
+    own.stats.emitSeconds += secondsSince(start);
+    own.stats.layers += static_cast<int>(own.inFlight.size());
+    own.inFlight.clear();
+
+    // Keep the windows of the steps still to build, and of the next one but its front.
+    const HollowLayerInfo* keepFrom = own.pending.empty() ? nullptr : own.pending.front().windowStart;
+    while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
+}
+
+HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
+    std::vector<HollowPart*> parts;
+    for (HollowStep& step : steps) {
+        for (HollowPart& part : step.parts) parts.push_back(&part);
+    }
+    std::atomic<long long> nanoseconds = 0;
+    qel::parallelFor(parts.size(), [&](std::size_t i) {
+        const Clock::time_point start = Clock::now();
+        genCurFinalPaths(*parts[i], parts[i]->finals);
+        nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    });
+    HollowWallStats stats;
+    stats.parts = static_cast<int>(parts.size());
+    stats.clipSeconds = static_cast<double>(nanoseconds) * 1e-9;
+    return stats;
+}
+
+HollowWallStats Hollow::stats() const {
+    HollowWallStats both = workers_[kUpward]->stats;
+    return both += workers_[kDownward]->stats;
 }
 
 bool Hollow::claimNextLayer(int worker) {
