@@ -32,10 +32,12 @@ void reportWall(const std::string& what, const HollowWallStats& wall) {
                         static_cast<double>(wall.insetPoints) / static_cast<double>(std::max(wall.insets, 1LL)), "");
     bench::reportFigure(what + ": offsets computed again", static_cast<double>(wall.repeatedInsets), "");
     bench::reportFigure(what + ": deciding, both workers", wall.decideSeconds, "s");
-    bench::reportFigure(what + ": offsetting, both workers", wall.insetSeconds, "s");
-    bench::reportFigure(what + ": cutting, both workers", wall.clipSeconds, "s");
+    bench::reportFigure(what + ": offsetting, added up over the threads", wall.insetSeconds, "s");
+    bench::reportFigure(what + ": cutting, added up over the threads", wall.clipSeconds, "s");
     bench::reportFigure(what + ": strips and caps, both workers", wall.emitSeconds, "s");
+    bench::reportFigure(what + ": waiting for the pool, both workers", wall.flightWaitSeconds, "s");
     bench::reportFigure(what + ": one worker waiting for the other", wall.waitSeconds, "s");
+    bench::reportFigure(what + ": the wall, from start to end", wall.buildSeconds, "s");
 }
 
 bool timeModel(const std::string& name, const ModelBase& model) {

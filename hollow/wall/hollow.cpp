@@ -22,6 +22,9 @@ constexpr double kClearOfFlatFaces = 0.0001;  // mm
 // Layers that a worker decides before it has them built: enough offsets to keep the pool busy, few enough windows
 // to keep in memory.
 constexpr int kBatchLayers = 8;
+// Batches on the pool at a time, for each worker: the pool has work while a worker decides, and while one worker
+// goes on alone.
+constexpr int kBatchesAhead = 3;
 
 using Clock = std::chrono::steady_clock;
 
@@ -41,6 +44,7 @@ HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     emitSeconds += other.emitSeconds;
     flightWaitSeconds += other.flightWaitSeconds;
     waitSeconds += other.waitSeconds;
+    buildSeconds = std::max(buildSeconds, other.buildSeconds);
     return *this;
 }
 
@@ -92,8 +96,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->stats = {};
         worker->pending.clear();
         worker->missing.clear();
-        worker->inFlight.clear();
-        worker->missingInFlight.clear();
+        worker->flights.clear();
     }
     insetLog_.clear();
     maxFinalPathRecords = {};
@@ -128,11 +131,13 @@ void Hollow::hollowOneModel(const SlicerElement& element) {
     // The downward worker's window must not reach below the first height.
     meetingIndex_ = std::clamp((lowestProcessed + highestProcessed) / 2, subSteps_, highestProcessed);
 
+    const Clock::time_point start = Clock::now();
     nextIndex_[kUpward] = initLayers(element, /*upward=*/true);
     nextIndex_[kDownward] = initLayers(element, /*upward=*/false);
     upDataProgress(0);
     firstStep_ = true;
     startHollow(element);
+    workers_[kUpward]->stats.buildSeconds = secondsSince(start);
 }
 
 void Hollow::layOutHeights() {
@@ -208,7 +213,8 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
             const Clock::time_point start = Clock::now();
             do {
                 if (owner_->getCancelFlag() || workerFailed_) {
-                    own.flight.finish();
+                    for (const auto& flight : own.flights) flight->work.finish();
+                    own.flights.clear();
                     return;
                 }
                 upDataProgress(0);
@@ -217,48 +223,57 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
                 more = claimNextLayer(worker);
             } while (more && std::ssize(own.pending) < kBatchLayers);
             own.stats.decideSeconds += secondsSince(start);
-            buildInFlightSteps(worker);
             startPendingSteps(worker);
+            while (std::ssize(own.flights) > kBatchesAhead) buildOldestFlight(worker);
         }
-        buildInFlightSteps(worker);
+        while (!own.flights.empty()) buildOldestFlight(worker);
     } catch (...) {
-        try {
-            own.flight.finish();
-        } catch (...) {
-            // The first fault goes on.
+        for (const auto& flight : own.flights) {
+            try {
+                flight->work.finish();
+            } catch (...) {
+                // The first fault goes on.
+            }
         }
+        own.flights.clear();
         throw;
     }
 }
 
 void Hollow::startPendingSteps(int worker) {
     HollowWorker& own = *workers_[worker];
-    own.inFlight.swap(own.pending);
-    own.missingInFlight.swap(own.missing);
-    own.flightStats = {};
-    own.flight.start([this, &own] {
-        own.flightStats += computeInsets(own.missingInFlight);
-        own.flightStats += cutInsets(own.inFlight);
+    const std::shared_ptr<HollowFlight> flight = std::make_shared<HollowFlight>();
+    flight->steps.swap(own.pending);
+    flight->missing.swap(own.missing);
+    // Its parts may take insets that an earlier flight makes.
+    std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
+    flight->work.start([this, &landing = *flight, before = std::move(before)]() mutable {
+        landing.stats += computeInsets(landing.missing);
+        if (before) before->work.finish();
+        before.reset();
+        landing.stats += cutInsets(landing.steps);
     });
+    own.flights.push_back(flight);
 }
 
-void Hollow::buildInFlightSteps(int worker) {
+void Hollow::buildOldestFlight(int worker) {
     HollowWorker& own = *workers_[worker];
+    HollowFlight& flight = *own.flights.front();
     Clock::time_point start = Clock::now();
-    own.flight.finish();
+    flight.work.finish();
     own.stats.flightWaitSeconds += secondsSince(start);
-    own.stats += own.flightStats;
-    own.flightStats = {};
-    own.missingInFlight.clear();
+    own.stats += flight.stats;
 
     start = Clock::now();
-    for (const HollowStep& step : own.inFlight) buildStep(worker, step);
+    for (const HollowStep& step : flight.steps) buildStep(worker, step);
     own.stats.emitSeconds += secondsSince(start);
-    own.stats.layers += static_cast<int>(own.inFlight.size());
-    own.inFlight.clear();
+    own.stats.layers += static_cast<int>(flight.steps.size());
+    own.flights.pop_front();
 
     // Keep the windows of the steps still to build, and of the next one but its front.
-    const HollowLayerInfo* keepFrom = own.pending.empty() ? nullptr : own.pending.front().windowStart;
+    const HollowLayerInfo* keepFrom = !own.flights.empty()   ? own.flights.front()->steps.front().windowStart
+                                      : !own.pending.empty() ? own.pending.front().windowStart
+                                                             : nullptr;
     while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
 }
 

@@ -53,6 +53,7 @@ struct HollowWallStats {
     double emitSeconds = 0;        ///< strips and caps
     double flightWaitSeconds = 0;  ///< a worker waiting for the offsets and cuts of the layers it has decided
     double waitSeconds = 0;        ///< for the other worker, at the end
+    double buildSeconds = 0;       ///< from slicing the first layer to the last strip
 
     HollowWallStats& operator+=(const HollowWallStats& other);
 };
@@ -174,8 +175,8 @@ private:
     HollowWallStats cutInsets(std::vector<HollowStep>& steps) const;
     /// Hands the decided steps to the pool for their insets and cuts.
     void startPendingSteps(int worker);
-    /// Waits for the steps on the pool, then adds their strips and caps in order.
-    void buildInFlightSteps(int worker);
+    /// Waits for the oldest steps on the pool, then adds their strips and caps in order.
+    void buildOldestFlight(int worker);
     void buildStep(int worker, const HollowStep& step);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
 

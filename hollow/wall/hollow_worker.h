@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "geometry/polygon/path_bool_op.h"
@@ -30,6 +31,14 @@ struct HollowStep {
     std::vector<HollowPart> parts;
 };
 
+/// Steps whose insets and cuts are being made on the pool.
+struct HollowFlight {
+    std::vector<HollowStep> steps;
+    std::vector<Hollow::InsetRequest> missing;
+    HollowWallStats stats;  // its own, until it lands
+    PoolWork work;
+};
+
 /// All that one worker of a `Hollow` has to itself.
 struct HollowWorker {
     /// In the order of the walk. The window is the last `span` layers, and the current layer is the middle one; the
@@ -42,13 +51,10 @@ struct HollowWorker {
     /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
-    /// The steps in flight have their insets and cuts made on the pool while the worker decides the next ones.
     std::vector<HollowStep> pending;
     std::vector<Hollow::InsetRequest> missing;
-    std::vector<HollowStep> inFlight;
-    std::vector<Hollow::InsetRequest> missingInFlight;
-    PoolWork flight;
-    HollowWallStats flightStats;  // the flight's own, until it lands
+    /// Batches of decided steps whose insets and cuts are made on the pool while the worker goes on; oldest first.
+    std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.
     std::vector<bool> usedMarks;
     /// The wall that this worker built, three corners for each triangle.

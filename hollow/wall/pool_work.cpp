@@ -5,33 +5,45 @@
 #include "driver/thread_pool.h"
 
 PoolWork::~PoolWork() {
-    if (task_ && !task_->withdraw()) task_->waitForEnd();
+    if (state_) {
+        state_->runUnlessTaken();
+        state_->wait();
+    }
 }
 
 void PoolWork::start(std::function<void()> work) {
-    work_ = std::move(work);
-    error_ = nullptr;
+    if (state_) {
+        state_->runUnlessTaken();
+        state_->wait();
+    }
+    state_ = std::make_shared<State>();
+    state_->work = std::move(work);
     if (const auto pool = qel::ThreadPoolHolder::GetInstance()->pool()) {
-        task_ = pool->start([this] { run(); }, qel::TaskPriority::Assist);
+        pool->start([state = state_] { state->runUnlessTaken(); }, qel::TaskPriority::Assist);
     }
 }
 
-void PoolWork::finish() {
-    if (!work_) return;
-    if (!task_ || task_->withdraw()) {
-        run();
-    } else {
-        task_->waitForEnd();
-    }
-    task_.reset();
-    work_ = nullptr;
-    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+void PoolWork::finish() const {
+    if (!state_) return;
+    state_->runUnlessTaken();
+    state_->wait();
+    if (state_->error) std::rethrow_exception(state_->error);
 }
 
-void PoolWork::run() noexcept {
+void PoolWork::State::runUnlessTaken() noexcept {
+    if (taken.exchange(true)) return;
     try {
-        work_();
+        work();
     } catch (...) {
-        error_ = std::current_exception();
+        error = std::current_exception();
     }
+    work = nullptr;
+    const std::scoped_lock lock(mutex);
+    done = true;
+    ended.notify_all();
+}
+
+void PoolWork::State::wait() {
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [this] { return done; });
 }
