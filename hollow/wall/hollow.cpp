@@ -164,6 +164,36 @@ int Hollow::initLayers(const SlicerElement& element, bool upward) {
     return index;
 }
 
+void Hollow::sliceAhead(const SlicerElement& element, int worker) {
+    HollowWorker& own = *workers_[worker];
+    // The step at next index i processes height i - n going up, i + n going down, and the last is the meeting one.
+    const int next = nextIndex_[worker];
+    const int left = worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
+    const int step = worker == kUpward ? 1 : -1;
+    own.ahead.resize(std::clamp(left, 1, kBatchLayers));
+    // Each section and each pair of neighbours on tools of its own: none of them keeps anything from one use to the
+    // next that could change a result.
+    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
+        HollowLayerInfo& layer = own.ahead[i];
+        layer = {};
+        layer.z = heights[next + step * static_cast<int>(i)];
+        PathBoolOp boolOp(kScale, false);
+        sliceWith(element, boolOp, layer.z, layer.paths);
+        PathsContainment containment;
+        describeWith(containment, layer);
+    });
+    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
+        TwoLayerMatchPaths matcher;
+        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
+    });
+}
+
+void Hollow::appendSlicedLayer(int worker, std::size_t ahead) {
+    std::deque<HollowLayerInfo>& window = workers_[worker]->window;
+    HollowLayerInfo& layer = window.emplace_back(std::move(workers_[worker]->ahead[ahead]));
+    carryChainDepths(window[window.size() - 2], layer);
+}
+
 void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
     HollowLayerInfo& layer = window.emplace_back();
@@ -211,17 +241,18 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
     try {
         for (bool more = true; more;) {
             const Clock::time_point start = Clock::now();
-            do {
+            sliceAhead(element, worker);
+            for (std::size_t ahead = 0; ahead < own.ahead.size() && more; ++ahead) {
                 if (owner_->getCancelFlag() || workerFailed_) {
                     for (const auto& flight : own.flights) flight->work.finish();
                     own.flights.clear();
                     return;
                 }
                 upDataProgress(0);
-                appendLayer(element, worker == kUpward, heights[nextIndex_[worker]]);
+                appendSlicedLayer(worker, ahead);
                 processCurLayer(worker);
                 more = claimNextLayer(worker);
-            } while (more && std::ssize(own.pending) < kBatchLayers);
+            }
             own.stats.decideSeconds += secondsSince(start);
             startPendingSteps(worker);
             while (std::ssize(own.flights) > kBatchesAhead) buildOldestFlight(worker);

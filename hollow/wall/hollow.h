@@ -14,6 +14,9 @@
 
 class DigEmptyBase;
 class ModelBase;
+class PathBoolOp;
+class PathsContainment;
+class TwoLayerMatchPaths;
 class VertexForEach;
 struct HollowInset;
 struct HollowLayerInfo;
@@ -125,6 +128,11 @@ public:
     void matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// Matches, and carries the chain depths on.
     void preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
+    /// The same steps on the given tools, so that any thread may take them.
+    void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const;
+    static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
+    static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
+    static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
     /// The cavity in a part, from the insets of its window.
     void genCurFinalPaths(const HollowPart& part, Paths& out) const;
     static void convertClipperPaths(const std::vector<std::vector<ClipperLib::IntPoint>>& in, Paths& out);
@@ -161,6 +169,10 @@ private:
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     void appendLayer(const SlicerElement& element, bool upward, float z);
+    /// Slices, describes and matches the layers of the worker's next batch, on the pool.
+    void sliceAhead(const SlicerElement& element, int worker);
+    /// Moves one of them to the front of the window.
+    void appendSlicedLayer(int worker, std::size_t ahead);
     void startHollow(const SlicerElement& element);
     void hollowOneModelConcur(int worker, const SlicerElement& element);
     bool claimNextLayer(int worker);

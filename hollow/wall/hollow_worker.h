@@ -48,6 +48,8 @@ struct HollowWorker {
     HollowLayerInfo& at(int position) { return window[window.size() - span + position]; }
     const HollowLayerInfo& at(int position) const { return window[window.size() - span + position]; }
 
+    /// The layers of the next batch, sliced and matched, to join the window one by one.
+    std::vector<HollowLayerInfo> ahead;
     /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.

@@ -77,6 +77,10 @@ void HollowLayerInfo::genPaToChilds() {
 }
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out) {
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out);
+}
+
+void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const {
     out.clear();
     if (element.mesh->size() == 0) return;
 
@@ -100,18 +104,21 @@ void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Path
         const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
         out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
     } else if (!segments.empty()) {
-        chainAndUnite(segments, workers_[workerOf(upward)]->boolOp, out);
+        chainAndUnite(segments, boolOp, out);
     }
 }
 
 void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
+    describeWith(workers_[workerOf(upward)]->containment, layer);
+}
+
+void Hollow::describeWith(PathsContainment& containment, HollowLayerInfo& layer) {
     for (const Path& path : layer.paths) {
         layer.perimeters.push_back(perimeterOf(path));
         layer.bounds.emplace_back(path);
         layer.areas.push_back(static_cast<float>(VexaMathHelper::area(path)));
         layer.ccw.push_back(layer.areas.back() >= 0);
     }
-    PathsContainment& containment = workers_[workerOf(upward)]->containment;
     containment.determineContainment(layer.paths, /*keep=*/true, /*useGiven=*/true, layer.ccw);
     layer.children.swap(containment.children);
     layer.preFinalIdx.resize(layer.paths.size());
@@ -120,7 +127,10 @@ void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
 }
 
 void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
-    TwoLayerMatchPaths& matcher = workers_[workerOf(upward)]->matcher;
+    matchWith(workers_[workerOf(upward)]->matcher, older, newer);
+}
+
+void Hollow::matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer) {
     matcher.match(/*ccwOnly=*/true, older.paths, newer.paths, /*useGivenBox=*/false, BoundBox2D());
     older.nextMatches.swap(matcher.matchesA);
     newer.prevMatches.swap(matcher.matchesB);
@@ -128,6 +138,10 @@ void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, 
 
 void Hollow::preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
     matchTwoLayerPaths(older, newer, upward);
+    carryChainDepths(older, newer);
+}
+
+void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer) {
     newer.chainDepth.assign(newer.paths.size(), 0);
     for (std::size_t contour = 0; contour < newer.paths.size(); ++contour) {
         for (const int before : newer.prevMatches[contour]) {
