@@ -302,9 +302,7 @@ void Hollow::buildOldestFlight(int worker) {
     own.flights.pop_front();
 
     // Keep the windows of the steps still to build, and of the next one but its front.
-    const HollowLayerInfo* keepFrom = !own.flights.empty()   ? own.flights.front()->steps.front().windowStart
-                                      : !own.pending.empty() ? own.pending.front().windowStart
-                                                             : nullptr;
+    const HollowLayerInfo* keepFrom = own.flights.empty() ? nullptr : own.flights.front()->steps.front().windowStart;
     while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
 }
 

@@ -137,7 +137,7 @@ public:
     void genCurFinalPaths(const HollowPart& part, Paths& out) const;
     static void convertClipperPaths(const std::vector<std::vector<ClipperLib::IntPoint>>& in, Paths& out);
 
-    /// Decides the parts of the worker's current layer; `buildPendingSteps` builds them.
+    /// Decides the parts of the worker's current layer; `buildOldestFlight` builds them once the pool has cut them.
     void processCurLayer(int worker);
     /// Whether a contour of the current layer goes on to the front of the window.
     bool checkNxtCanReachEnd(int path, int worker) const;
