@@ -152,7 +152,8 @@ void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& new
 
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
-    // A section is asked for at most distances twice, ahead of the current layer and behind it, and by the same part.
+    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
+    // part: the second time finds what the first asked for.
     for (int position = 0; position < windowSize(); ++position) {
         HollowLayerInfo& layer = own.at(position);
         const float distance = offsetProfile[position];
@@ -170,6 +171,7 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
 }
 
 HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {
+    std::atomic<long long> offsets = 0;
     std::atomic<long long> points = 0;
     std::atomic<long long> repeats = 0;
     std::atomic<long long> nanoseconds = 0;
@@ -177,13 +179,15 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         const auto start = std::chrono::steady_clock::now();
         const auto [layer, inset] = missing[i];
         points += static_cast<long long>(computeInset(*layer, *inset));
+        if (inset->distance == 0) return;
+        ++offsets;
         nanoseconds +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
         const std::scoped_lock lock(insetLogMutex_);
         if (!insetLog_.emplace(layer->z, inset->distance, inset->contours).second) ++repeats;
     });
     HollowWallStats stats;
-    stats.insets = std::ssize(missing);
+    stats.insets = offsets;
     stats.insetPoints = points;
     stats.repeatedInsets = repeats;
     stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
