@@ -268,7 +268,7 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
 }
 
 /// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base. That
-/// holds for a point that was moved off a low edge as well.
+/// holds for a point that was moved off a low edge as well, which every other try leaves bare.
 TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     constexpr float kBaseTop = 3;       // mm: where the base of `roofOverBase` ends
     constexpr float kShortDrop = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
@@ -284,8 +284,14 @@ TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
                  {"a long drop", kLongDrop, PntKind::Ordinary, false}};
     for (const auto& [name, drop, kind, slim] : cases) {
         SCOPED_TRACE(name);
-        Scene scene(roofOverBase(drop));
         const FVector3D pnt(0, 0, kBaseTop + drop);
+        Scene whole(roofOverBase(drop));
+        whole.addMain(pnt, {0, 0, -1}, kind);
+        whole.engine.createSupportFunc(whole.listed, whole.mains, /*areaMode=*/false);
+        EXPECT_THAT(whole.tipPoints(), ElementsAre(pnt)) << "the whole run holds the point";
+        EXPECT_THAT(whole.faults(), IsEmpty());
+
+        Scene scene(roofOverBase(drop));
         const MainSupportData& main = scene.addMain(pnt, {0, 0, -1}, kind);
         scene.engine.genSlimColumnsDown(scene.mains, scene.auxes, {true});
         ASSERT_EQ(main.slimColumn, slim);
