@@ -330,6 +330,31 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
     }
 }
 
+/// The last try for a point under a roof over a base too wide to get past, with a post on either side: the column
+/// straight down and the one that leans towards +x pass so close to a post that they meet its top, where no foot
+/// stands. The column that leans one step further round misses both posts and stands on the base.
+TEST_F(Stages, ALeaningTipGoesOnRoundPastADirectionWhoseFootFails) {
+    constexpr float kBaseTop = 3, kPostTop = 12;  // mm
+    const kit::Triangles model =
+        kit::joined(kit::joined(roofOverBase(17), kit::box({2, -0.5f, kBaseTop}, {2.2f, 0.5f, kPostTop})),
+                    kit::box({-1.07f, -0.5f, kBaseTop}, {-0.87f, 0.5f, kPostTop}));
+    const FVector3D pnt(0, 0, 20);
+
+    Scene scene(model);
+    const MainSupportData& main = scene.addMain(pnt);
+    scene.engine.genLeaningOnModel(scene.mains, scene.auxes, {true});
+    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Joint, Joint, DownwardHorn));
+    EXPECT_TRUE(closeTo(FVector3D(FVector2D(main.columnTop).normalized(), 0), {0.70710677f, 0.70710677f, 0}, 1e-3));
+    EXPECT_LT(scene.auxes.back().p0.z, kBaseTop) << "the foot stands in the base";
+
+    // Nothing else holds the point.
+    Scene whole(model);
+    whole.addMain(pnt);
+    whole.engine.createSupportFunc(whole.listed, whole.mains, /*areaMode=*/false);
+    EXPECT_THAT(whole.tipPoints(), ElementsAre(pnt));
+    EXPECT_THAT(whole.faults(), IsEmpty());
+}
+
 /// A column that the last stage stands on the platform beside a tip enters the tree as any column beside its tip does,
 /// and gets the ladder that the joining of the columns on the platform gives a tall one: to the nearest column that
 /// the joining braces, below the lowest join of each, whether columns were merged or not.
