@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -210,6 +211,31 @@ void tieToStandingColumn(ZyAddSupport& engine, const FVector3D& top, Auxes& auxe
                                      /*smallPillar=*/false);
 }
 
+/// Braces a column that is new to the tree as the joining of the columns on the platform braces a tall one: by a ladder
+/// below the lowest joins of the two, to the nearest column that the joining braces (a spanning tree of them all would
+/// join it to that one), unless either is braced that way already. Every entry is looked at, since the quadtree holds
+/// them only where columns were merged.
+void braceToNearestStanding(ZyAddSupport& engine, MainSupTreeData& column, Auxes& auxes) {
+    const float ground = engine.params->getZCoordGround();
+    MainSupTreeData* nearest = nullptr;
+    double nearestSqDist = DBL_MAX;
+    for (const auto& entry : engine.params->treeData) {
+        if (entry.get() == &column || !isBracedOnPlatform(*entry, ground)) continue;
+        // A column in the very same place hides the other one, or is hidden by it: no ladder is needed.
+        const double sqDist = VexaMathHelper::sqDist(entry->pos2d, column.pos2d);
+        if (sqDist > 0 && sqDist < nearestSqDist) {
+            nearest = entry.get();
+            nearestSqDist = sqDist;
+        }
+    }
+    if (!nearest || !withinBraceReach(column.pos2d, nearest->pos2d)) return;
+
+    const Bracer bracer(engine, auxes, Bracer::Columns::OnPlatform);
+    const auto spanOf = [ground](const MainSupTreeData& entry) { return ColumnSpan{entry.pos2d, entry.zLow, ground}; };
+    braceInFreeDirection(column.pos2d, column.linked, nearest->pos2d, nearest->linked,
+                         [&] { return bracer.ladder(spanOf(column), spanOf(*nearest)); });
+}
+
 }  // namespace
 
 void ZyAddSupport::noteExtendedMain(std::size_t index, const Auxes& auxes) {
@@ -273,7 +299,7 @@ void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes, const std::vec
         }
     };
     // The joining of columns on the platform is over: each new one enters the tree as an extended column would have,
-    // and a tall one gets a ladder to its nearest neighbour that stands there.
+    // and a tall one gets the ladder that the joining would have given it.
     const float ground = params->getZCoordGround();
     const auto adopt = [&](std::size_t index, std::size_t /*first*/) {
         MainSupportData& main = mains[index];
@@ -283,7 +309,7 @@ void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes, const std::vec
         entry.sourceIndex = extended;
         if (params->quadTree) params->quadTree->insert(&entry, BoundBox2D(entry.pos2d));
         main.mainKind = MainKind::Served;
-        if (entry.zLow - ground > kTallestUnbracedExtended) tieToStandingColumn(*this, main.columnTop, auxes);
+        if (isBracedOnPlatform(entry, ground)) braceToNearestStanding(*this, entry, auxes);
     };
     runInParallel(*this, mains.size(), auxes, plan, adopt);
 }

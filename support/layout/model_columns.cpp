@@ -78,8 +78,8 @@ public:
     }
 
     /// For a point whose column has no room under any of the tip's usual directions: a tip that leans out by the
-    /// widest angle that a column still carries well, in whichever compass direction leaves room for a column. As for
-    /// the usual directions, the first with room for a column is final, whether a foot fits or not.
+    /// widest angle that a column still carries well, in whichever compass direction leaves room for a column and a
+    /// foot.
     Outcome planLeaning() {
         const float depth =
             context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
@@ -89,8 +89,12 @@ public:
             const FVector3D dir = FVector3D(ringDirection(ring) * std::sin(tilt), -std::cos(tilt)).normalized();
             const Tip tip = Tip::along(context, para, main.supPnt, dir, depth);
             if (!isInFreeSpace(tip.hornEnd) || tipCollides(context, para, tip)) continue;
-            if (const auto landing = regularLanding(tip.hornEnd, main.supPnt.z)) {
-                return planRegular(&tip, tip.hornEnd, *landing);
+            const auto landing = regularLanding(tip.hornEnd, main.supPnt.z);
+            if (!landing) continue;
+            // Unlike the usual directions, one with room for a column is not final when its foot fails: this is the
+            // last try, and a column whose clearance grazes a post that no foot can stand on may fit one step round.
+            if (const Outcome outcome = planRegular(&tip, tip.hornEnd, *landing); outcome != Outcome::NothingFits) {
+                return outcome;
             }
         }
         return Outcome::NothingFits;

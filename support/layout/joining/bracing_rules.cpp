@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kSinOfSameDirection = 0.342f;  // 20 degrees
+constexpr float kSinOfSameDirection = 0.342f;     // 20 degrees
+constexpr float kTallestUnbracedExtended = 7.0f;  // mm above the platform
 constexpr std::size_t kEnoughPartners = 2;
 
 }  // namespace
@@ -33,6 +34,11 @@ void Bracer::measureReach(MainSupTreeData& a, const ColumnSpan& spanA, MainSupTr
     connect(spanA, spanB, /*emit=*/false, a.loneCentre, b.loneCentre);
     MainSupTreeData& lone = a.loneCentre ? a : b;
     lone.reachZ = std::max(lone.reachZ, engine_.connReachZ[a.loneCentre ? 0 : 1]);
+}
+
+bool isBracedOnPlatform(const MainSupTreeData& column, float ground) {
+    return column.treeKind == TreeKind::ToPlatform ||
+           (column.treeKind == TreeKind::Extended && column.zLow - ground > kTallestUnbracedExtended);
 }
 
 bool withinBraceReach(const FVector2D& a, const FVector2D& b) {

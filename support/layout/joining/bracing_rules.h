@@ -6,8 +6,9 @@
 
 #include "support/layout/zy_add_support.h"
 
-/// An extended column whose top is no higher than this above the platform is braced to no other.
-constexpr float kTallestUnbracedExtended = 7.0f;  // mm
+/// Whether the bracing of the columns on the platform takes in `column`: one straight under its tip, or one beside
+/// its tip whose lowest join is more than 7 mm above the platform at `ground`.
+bool isBracedOnPlatform(const MainSupTreeData& column, float ground);
 
 /// The stretch of a vertical column that a ladder may use.
 struct ColumnSpan {

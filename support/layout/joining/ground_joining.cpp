@@ -144,10 +144,8 @@ private:
     }
 
     void braceNeighbours() {
-        const std::vector<int> columns = entriesWhere([this](const MainSupTreeData& column) {
-            return column.treeKind == TreeKind::ToPlatform ||
-                   (column.treeKind == TreeKind::Extended && column.zLow - ground_ > kTallestUnbracedExtended);
-        });
+        const std::vector<int> columns =
+            entriesWhere([this](const MainSupTreeData& column) { return isBracedOnPlatform(column, ground_); });
         const ColumnGraph graph(*context_.delaunay, positionsOf(context_, columns));
         const bool all = engine_.useTriGroups;
         for (const PairInt& pair : all ? graph.allPairs(*context_.spanTree) : graph.spanningPairs(*context_.spanTree)) {

@@ -268,7 +268,7 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
 }
 
 /// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base. That
-/// holds for a point that was moved off a low edge as well.
+/// holds for a point that was moved off a low edge as well, which every other try leaves bare.
 TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     constexpr float kBaseTop = 3;       // mm: where the base of `roofOverBase` ends
     constexpr float kShortDrop = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
@@ -284,8 +284,14 @@ TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
                  {"a long drop", kLongDrop, PntKind::Ordinary, false}};
     for (const auto& [name, drop, kind, slim] : cases) {
         SCOPED_TRACE(name);
-        Scene scene(roofOverBase(drop));
         const FVector3D pnt(0, 0, kBaseTop + drop);
+        Scene whole(roofOverBase(drop));
+        whole.addMain(pnt, {0, 0, -1}, kind);
+        whole.engine.createSupportFunc(whole.listed, whole.mains, /*areaMode=*/false);
+        EXPECT_THAT(whole.tipPoints(), ElementsAre(pnt)) << "the whole run holds the point";
+        EXPECT_THAT(whole.faults(), IsEmpty());
+
+        Scene scene(roofOverBase(drop));
         const MainSupportData& main = scene.addMain(pnt, {0, 0, -1}, kind);
         scene.engine.genSlimColumnsDown(scene.mains, scene.auxes, {true});
         ASSERT_EQ(main.slimColumn, slim);
@@ -324,35 +330,98 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
     }
 }
 
+/// The last try for a point under a roof over a base too wide to get past, with a post on either side: the column
+/// straight down and the one that leans towards +x pass so close to a post that they meet its top, where no foot
+/// stands. The column that leans one step further round misses both posts and stands on the base.
+TEST_F(Stages, ALeaningTipGoesOnRoundPastADirectionWhoseFootFails) {
+    constexpr float kBaseTop = 3, kPostTop = 12;  // mm
+    const kit::Triangles model =
+        kit::joined(kit::joined(roofOverBase(17), kit::box({2, -0.5f, kBaseTop}, {2.2f, 0.5f, kPostTop})),
+                    kit::box({-1.07f, -0.5f, kBaseTop}, {-0.87f, 0.5f, kPostTop}));
+    const FVector3D pnt(0, 0, 20);
+
+    Scene scene(model);
+    const MainSupportData& main = scene.addMain(pnt);
+    scene.engine.genLeaningOnModel(scene.mains, scene.auxes, {true});
+    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Joint, Joint, DownwardHorn));
+    EXPECT_TRUE(closeTo(FVector3D(FVector2D(main.columnTop).normalized(), 0), {0.70710677f, 0.70710677f, 0}, 1e-3));
+    EXPECT_LT(scene.auxes.back().p0.z, kBaseTop) << "the foot stands in the base";
+
+    // Nothing else holds the point.
+    Scene whole(model);
+    whole.addMain(pnt);
+    whole.engine.createSupportFunc(whole.listed, whole.mains, /*areaMode=*/false);
+    EXPECT_THAT(whole.tipPoints(), ElementsAre(pnt));
+    EXPECT_THAT(whole.faults(), IsEmpty());
+}
+
 /// A column that the last stage stands on the platform beside a tip enters the tree as any column beside its tip does,
-/// and is tied by a ladder to the nearest one standing there.
+/// and gets the ladder that the joining of the columns on the platform gives a tall one: to the nearest column that
+/// the joining braces, below the lowest join of each, whether columns were merged or not.
 TEST_F(Stages, ALeaningTipsColumnOnThePlatformEntersTheTreeWithALadder) {
-    Scene scene(kit::joined(roof(), kit::box({-8, -5, 0}, {-5.3f, 5, 24})));
-    MainSupportData standing;
-    standing.columnTop = {4, 0, 18};
-    MainSupTreeData* const neighbour =
-        scene.engine.params->treeData.emplace_back(makeTreeEntry(standing, TreeKind::ToPlatform)).get();
-    scene.engine.params->quadTree->insert(neighbour, BoundBox2D(neighbour->pos2d));
-    const MainSupportData& main = scene.addMain({-5, 0, 20}, {0, 0, -1}, PntKind::Flagged);
-    runNearGround(scene);
-    ASSERT_EQ(main.mainKind, MainKind::Unhandled) << "the wall blocks its tip along the normal";
+    constexpr float kTop = 18, kLowestJoin = 11;  // mm: of the neighbour, a V's connector resting on it there
+    const struct {
+        const char* name;
+        TreeKind kind;
+        float lowestJoin;
+        bool merged;  // then the quadtree holds the columns on the platform
+        bool braced;
+    } cases[] = {
+        {"a column under its tip, columns merged", TreeKind::ToPlatform, kLowestJoin, true, true},
+        {"a column under its tip, nothing merged", TreeKind::ToPlatform, kLowestJoin, false, true},
+        {"a tall column beside its tip", TreeKind::Extended, kLowestJoin, false, true},
+        {"a column beside its tip too short to brace", TreeKind::Extended, 6, false, false},
+        {"a column on the model", TreeKind::OnModel, kLowestJoin, false, false},
+    };
+    for (const auto& [name, kind, lowestJoin, merged, braced] : cases) {
+        SCOPED_TRACE(name);
+        Scene scene(kit::joined(roof(), kit::box({-8, -5, 0}, {-5.3f, 5, 24})));
+        MainSupportData standing;
+        standing.columnTop = {0, 0, kTop};
+        standing.columnBottom = {0, 0, lowestJoin};
+        MainSupTreeData* const neighbour =
+            scene.engine.params->treeData.emplace_back(makeTreeEntry(standing, kind)).get();
+        if (merged) scene.engine.params->quadTree->insert(neighbour, BoundBox2D(neighbour->pos2d));
+        const MainSupportData& main = scene.addMain({-5, 0, 20}, {0, 0, -1}, PntKind::Flagged);
+        runNearGround(scene);
+        ASSERT_EQ(main.mainKind, MainKind::Unhandled) << "the wall blocks its tip along the normal";
 
-    scene.engine.genLeaningToGround(scene.mains, scene.auxes, {true});
-    ASSERT_EQ(scene.engine.params->treeData.size(), 2u);
-    const MainSupTreeData& entry = *scene.engine.params->treeData.back();
-    EXPECT_EQ(entry.treeKind, TreeKind::Extended);
-    EXPECT_EQ(FVector3D(entry.pos2d, entry.zHigh), main.columnTop);
-    EXPECT_EQ(main.mainKind, MainKind::Served);
-    EXPECT_EQ(scene.engine.extMainIds, std::vector{0});
-    EXPECT_EQ(scene.auxes[scene.engine.extJointIds.at(0)].p0, main.columnTop);
-    scene.engine.params->quadTree->search(BoundBox2D(entry.pos2d).offsetCpy(0.01f));
-    EXPECT_THAT(scene.engine.params->quadTree->getSearched(), testing::Contains(&entry));
+        scene.engine.genLeaningToGround(scene.mains, scene.auxes, {true});
+        ASSERT_EQ(scene.engine.params->treeData.size(), 2u);
+        const MainSupTreeData& entry = *scene.engine.params->treeData.back();
+        EXPECT_EQ(entry.treeKind, TreeKind::Extended);
+        EXPECT_EQ(FVector3D(entry.pos2d, entry.zHigh), main.columnTop);
+        EXPECT_EQ(main.mainKind, MainKind::Served);
+        EXPECT_EQ(scene.engine.extMainIds, std::vector{0});
+        EXPECT_EQ(scene.auxes[scene.engine.extJointIds.at(0)].p0, main.columnTop);
+        scene.engine.params->quadTree->search(BoundBox2D(entry.pos2d).offsetCpy(0.01f));
+        EXPECT_THAT(scene.engine.params->quadTree->getSearched(), testing::Contains(&entry));
 
-    // The ladder's rungs run between the two columns, after the elements of the tip.
-    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Joint, Connector, Joint, Connector, Connector));
-    for (const AuxiSupportData& rung : std::span(scene.auxes).last(2)) {
-        const std::array ends{FVector2D(rung.p0), FVector2D(rung.p1)};
-        EXPECT_THAT(ends, testing::UnorderedElementsAre(entry.pos2d, neighbour->pos2d));
+        // The ladder's rungs run between the two columns, after the elements of the tip, and no higher than either
+        // column's lowest join.
+        const std::vector<AuxKind> kinds = scene.auxKinds();
+        ASSERT_GE(kinds.size(), 4u);
+        EXPECT_THAT(std::span(kinds).first(4), ElementsAre(UpwardHorn, Joint, Connector, Joint));
+        const std::span rungs = std::span(scene.auxes).subspan(4);
+        if (!braced) {
+            EXPECT_THAT(rungs, IsEmpty());
+            continue;
+        }
+        if (rungs.empty()) {
+            ADD_FAILURE() << "no ladder";
+            continue;
+        }
+        for (const AuxiSupportData& rung : rungs) {
+            EXPECT_EQ(rung.auxKind, Connector);
+            const std::array ends{FVector2D(rung.p0), FVector2D(rung.p1)};
+            EXPECT_THAT(ends, testing::UnorderedElementsAre(entry.pos2d, neighbour->pos2d));
+            for (const FVector3D& end : {rung.p0, rung.p1}) {
+                EXPECT_LE(end.z, FVector2D(end) == neighbour->pos2d ? lowestJoin : entry.zLow);
+            }
+        }
+        const FVector2D towards = (neighbour->pos2d - entry.pos2d).normalized();
+        EXPECT_THAT(entry.linked, ElementsAre(towards));
+        EXPECT_THAT(neighbour->linked, ElementsAre(-towards));
     }
 }
 
