@@ -166,7 +166,9 @@ void DetermineSupPnt::determineSupPnts(bool area) {
         params.supportPntEffects(pnt);
     }
     addOverhangPnts(params, /*selectedOnly=*/area);
-    if (!area) addMissedFacePnts(params, surface(), params.effectRadius + static_cast<float>(params.cellX) / 2);
+    if (area) return;
+    addMissedFacePnts(params, surface(), params.effectRadius + static_cast<float>(params.cellX) / 2);
+    addPrintedIslandPnts(params);
 }
 
 void DetermineSupPnt::deleteNearSupPnt(bool area) {

@@ -6,6 +6,7 @@
 #include "foundation/numeric_cast.h"
 #include "support/points/compass.h"
 #include "support/points/nearby_points.h"
+#include "support/points/printed_islands.h"
 #include "support/points/surface_index.h"
 #include "support/structure/support_para.h"
 
@@ -174,6 +175,28 @@ void addMissedFacePnts(Grid& grid, const SurfaceIndex& surface, float distance) 
             known.add(pos);
             grid.resultPnts.push_back(measuredPnt(surface, pos, normal));
         }
+    }
+}
+
+void addPrintedIslandPnts(Grid& grid) {
+    const OverhangRule rule;
+    std::vector<FVector3D> held;
+    for (const DetermResultSupPnt& point : grid.resultPnts) held.push_back(point.mPos);
+    PrintedIslands islands = findPrintedIslands(grid, held);
+    const auto tipWidth = static_cast<float>(SupportPara::GetInstance()->top.upDiameter);
+    for (const auto& [cell, index] : islands.starts) {
+        const Interval& space = grid.intervalAt(cell, index);
+        if (!rule.allows(grid, space.pnt)) continue;
+        // A point beside the start whose tip would hold nothing moves there; a second one would crowd it.
+        const auto missedHere = std::ranges::find_if(islands.missed, [&](std::size_t point) {
+            return (grid.resultPnts[point].mPos - space.pnt).length() < tipWidth;
+        });
+        if (missedHere == islands.missed.end()) {
+            grid.resultPnts.push_back(DetermResultSupPnt::lowPnt(space.pnt));
+            continue;
+        }
+        grid.resultPnts[*missedHere] = DetermResultSupPnt::lowPnt(space.pnt);
+        islands.missed.erase(missedHere);
     }
 }
 

@@ -21,5 +21,10 @@ void addOverhangPnts(DetermineSupPntParams& grid, bool selectedOnly);
 /// from all points.
 void addMissedFacePnts(DetermineSupPntParams& grid, const SurfaceIndex& surface, float distance);
 
+/// The same where the layers would print material loose: a keel or a membrane that thickens in mid-air into one that
+/// prints, where neither the mesh nor the ceilings show a place that no point carries. A point whose tip would reach
+/// nothing that prints beside such a start moves to it.
+void addPrintedIslandPnts(DetermineSupPntParams& grid);
+
 /// The record of an ordinary point, with the thickness that is measured above it.
 DetermResultSupPnt measuredPnt(const SurfaceIndex& surface, const FVector3D& pos, const FVector3D& normal);

@@ -254,4 +254,27 @@ const std::vector<SupportFixture>& supportFixtures() {
     return all;
 }
 
+const std::vector<SupportFixture>& cavityFixtures() {
+    struct Turn {
+        unsigned seed;
+        int aboutX, aboutY;  // degrees
+    };
+    constexpr Turn kTurns[] = {{3, 180, 0}, {5, -60, 30}, {5, 40, 25}, {6, 20, 70}, {11, -60, 30}, {19, -60, 30}};
+    static const std::vector<SupportFixture> all = [&] {
+        std::vector<SupportFixture> fixtures;
+        for (const auto& [seed, aboutX, aboutY] : kTurns) {
+            const auto degrees = [](int angle) {
+                return angle < 0 ? "minus" + std::to_string(-angle) : std::to_string(angle);
+            };
+            fixtures.push_back(
+                {"cavities_" + std::to_string(seed) + "_turned_" + degrees(aboutX) + "_" + degrees(aboutY), [=] {
+                     const Triangles block = blockWithSphericalCavities(seed);
+                     return placed(rotated(rotated(block, {1, 0, 0}, aboutX), {0, 1, 0}, aboutY));
+                 }});
+        }
+        return fixtures;
+    }();
+    return all;
+}
+
 }  // namespace kit

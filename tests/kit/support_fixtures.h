@@ -40,5 +40,9 @@ struct SupportFixture {
 };
 /// All of the above, the cone at several mesh densities and on each kind of footing.
 const std::vector<SupportFixture>& supportFixtures();
+/// Blocks with spherical cavities, each turned about x and then about y and placed again, whose thin keels and
+/// membranes, where two spheres meet or a sphere nears a face, print loose until they thicken, and start in mid-air
+/// where the mesh has no minimum.
+const std::vector<SupportFixture>& cavityFixtures();
 
 }  // namespace kit

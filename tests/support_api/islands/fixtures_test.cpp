@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/support_fixtures.h"
@@ -12,7 +13,9 @@ constexpr double kPlaceTolerance = 1e-4;  // mm
 /// With VESTA_FIXTURE_FOLDER set, each model is also written there as NAME.stl, to try outside the tests.
 TEST(SupportFixtures, AreClosedSolidsCentredOnThePlatform) {
     const char* folder = std::getenv("VESTA_FIXTURE_FOLDER");
-    for (const auto& [name, make] : kit::supportFixtures()) {
+    std::vector<kit::SupportFixture> all = kit::supportFixtures();
+    all.insert(all.end(), kit::cavityFixtures().begin(), kit::cavityFixtures().end());
+    for (const auto& [name, make] : all) {
         SCOPED_TRACE(name);
         const kit::Triangles triangles = make();
         EXPECT_EQ(kit::openEdgeCount(triangles), 0);

@@ -99,10 +99,9 @@ protected:
     }
 };
 
-/// Supported with the starting values and sliced, the model has no island: every speck that starts in mid-air joins
-/// what stands on the platform before it holds a harmful amount of resin.
-TEST_P(SupportedFixture, LeavesNoIslandInItsLayers) {
-    const kit::Triangles triangles = GetParam().make();
+/// Supports the model with the starting values, slices it, and fails on every island that `isFault` picks.
+template <class IsFault>
+void expectNoIslandAfterSupport(const kit::Triangles& triangles, IsFault isFault) {
     ModelBase model;
     loaded(model, triangles);
 
@@ -116,6 +115,7 @@ TEST_P(SupportedFixture, LeavesNoIslandInItsLayers) {
     const BoundBox lifted = kit::bounds(kit::liveFaces(model.mesh));
     const qel::SliceSettings settings = settingsAround(triangles);
     for (const kit::Island& island : islandsOf(model, triangles)) {
+        if (!isFault(island)) continue;
         ADD_FAILURE() << island.text() << std::fixed << std::setprecision(2) << ", near ("
                       << (island.column + 0.5f) * kPixel - settings.platformWidth / 2 << ", "
                       << settings.platformDepth / 2 - (island.row + 0.5f) * kPixel << ", "
@@ -123,6 +123,27 @@ TEST_P(SupportedFixture, LeavesNoIslandInItsLayers) {
                       << lifted.min.z + model.getOffset().z << " mm";
     }
 }
+
+/// Supported with the starting values and sliced, the model has no island: every speck that starts in mid-air joins
+/// what stands on the platform before it holds a harmful amount of resin.
+TEST_P(SupportedFixture, LeavesNoIslandInItsLayers) {
+    expectNoIslandAfterSupport(GetParam().make(), [](const kit::Island&) { return true; });
+}
+
+class SupportedCavities : public SupportedFixture {};
+
+/// The same for the blocks whose keels and membranes print loose until they thicken, but for the slivers that the
+/// layers cut from the thinnest edges: specks of a few pixels that touch nothing above or below. The model alone
+/// makes them, at the same places without any support, and none holds a harmful amount of resin.
+TEST_P(SupportedCavities, LeaveNoIslandButTheModelsOwnSpecks) {
+    expectNoIslandAfterSupport(GetParam().make(), [](const kit::Island& island) {
+        return island.joins || island.volume > kit::kIslandVolume;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ThinKeels, SupportedCavities,
+                         testing::ValuesIn(kit::cavityFixtures().begin(), kit::cavityFixtures().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(HardToSupport, SupportedFixture,
                          testing::ValuesIn(kit::supportFixtures().begin(), kit::supportFixtures().end()),
