@@ -243,11 +243,7 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
             const Clock::time_point start = Clock::now();
             sliceAhead(element, worker);
             for (std::size_t ahead = 0; ahead < own.ahead.size() && more; ++ahead) {
-                if (owner_->getCancelFlag() || workerFailed_) {
-                    for (const auto& flight : own.flights) flight->work.finish();
-                    own.flights.clear();
-                    return;
-                }
+                if (stopping()) return dropFlights(own);
                 upDataProgress(0);
                 appendSlicedLayer(worker, ahead);
                 processCurLayer(worker);
@@ -259,16 +255,17 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
         }
         while (!own.flights.empty()) buildOldestFlight(worker);
     } catch (...) {
-        for (const auto& flight : own.flights) {
-            try {
-                flight->work.finish();
-            } catch (...) {
-                // The first fault goes on.
-            }
-        }
-        own.flights.clear();
+        dropFlights(own);
         throw;
     }
+}
+
+bool Hollow::stopping() const { return owner_->getCancelFlag() || workerFailed_; }
+
+void Hollow::dropFlights(HollowWorker& own) {
+    // Stopped or failed: the offsets still waiting for a thread are not wanted, and would only delay the end.
+    for (const auto& flight : own.flights) flight->work.drop();
+    own.flights.clear();
 }
 
 void Hollow::startPendingSteps(int worker) {
@@ -313,6 +310,7 @@ HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
     }
     std::atomic<long long> nanoseconds = 0;
     qel::parallelFor(parts.size(), [&](std::size_t i) {
+        if (stopping()) return;
         const Clock::time_point start = Clock::now();
         genCurFinalPaths(*parts[i], parts[i]->finals);
         nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();

@@ -189,6 +189,10 @@ private:
     void startPendingSteps(int worker);
     /// Waits for the oldest steps on the pool, then adds their strips and caps in order.
     void buildOldestFlight(int worker);
+    /// Cancelled, or the other worker failed: the wall will not be used, and the pool skips what is left of it.
+    bool stopping() const;
+    /// Builds none of the steps on the pool; returns once no thread works on them.
+    static void dropFlights(HollowWorker& own);
     void buildStep(int worker, const HollowStep& step);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
 

@@ -32,7 +32,7 @@ struct HollowLayerInfo {
     std::vector<BoundBox2D> bounds;
     std::vector<std::vector<int>> children;
     std::vector<std::vector<int>> prevMatches;
-    std::vector<std::vector<int>> nextMatches;  ///< empty at the front of the window
+    std::vector<std::vector<int>> nextMatches;  ///< empty on the newest layer that the worker has sliced
     std::vector<int> chainDepth;                ///< how many layers the contour has run through already
     std::vector<std::vector<int>> preFinalIdx;  ///< the final paths of the contour's part
     std::vector<std::vector<FVector2D>> preFinals;

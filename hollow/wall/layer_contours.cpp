@@ -176,6 +176,7 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
     std::atomic<long long> repeats = 0;
     std::atomic<long long> nanoseconds = 0;
     qel::parallelFor(missing.size(), [&](std::size_t i) {
+        if (stopping()) return;
         const auto start = std::chrono::steady_clock::now();
         const auto [layer, inset] = missing[i];
         points += static_cast<long long>(computeInset(*layer, *inset));

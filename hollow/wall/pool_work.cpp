@@ -30,6 +30,12 @@ void PoolWork::finish() const {
     if (state_->error) std::rethrow_exception(state_->error);
 }
 
+void PoolWork::drop() noexcept {
+    if (!state_) return;
+    if (!state_->taken.exchange(true)) return state_->end();
+    state_->wait();
+}
+
 void PoolWork::State::runUnlessTaken() noexcept {
     if (taken.exchange(true)) return;
     try {
@@ -37,6 +43,10 @@ void PoolWork::State::runUnlessTaken() noexcept {
     } catch (...) {
         error = std::current_exception();
     }
+    end();
+}
+
+void PoolWork::State::end() noexcept {
     work = nullptr;
     const std::scoped_lock lock(mutex);
     done = true;

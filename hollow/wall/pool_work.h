@@ -21,6 +21,9 @@ public:
     void start(std::function<void()> work);
     /// Returns once the work has run; rethrows what it threw. Does nothing when none was started.
     void finish() const;
+    /// For an owner that no longer wants the result: work that no thread has taken yet never runs, and work under
+    /// way is waited for. Throws nothing.
+    void drop() noexcept;
 
 private:
     struct State {
@@ -32,6 +35,7 @@ private:
         std::exception_ptr error;
 
         void runUnlessTaken() noexcept;
+        void end() noexcept;
         void wait();
     };
 
