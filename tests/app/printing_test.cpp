@@ -263,4 +263,34 @@ TEST_F(Printing, TheClosePromptKeepsTheWindowOpenUntilTheWorkIsSaved) {
     EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));
 }
 
+// The table of the send dialog is empty while the network is searched and when the only printers there are of another
+// model; either way it says so, also when the dialog opens again after it showed them all.
+TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});  // not of the chosen model
+    const auto hintComes = [this] { return kit::runUntil([this] { return isShown("otherModelsHint"); }); };
+    openBrick();
+    click("step4");
+    click("sendToPrinter");
+    EXPECT_TRUE(hintComes());
+    click("sendCancel");
+
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    for (const bool showAll : {false, true, false}) {
+        SCOPED_TRACE(showAll ? "all printers shown before closing" : "the current model's");
+        click("sendToPrinter");
+        EXPECT_TRUE(item("samePrinter")->property("checked").toBool());
+        EXPECT_TRUE(hintComes());
+        if (showAll) {
+            click("samePrinter");
+            item("deviceCheck0");  // the row comes
+            EXPECT_FALSE(isShown("otherModelsHint"));
+        }
+        click("sendCancel");
+    }
+}
+
 }  // namespace
