@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "tests/app/window_driver.h"
-#include "tests/kit/processor_time.h"
 #include "tests/kit/temp_folder.h"
 
 namespace {
@@ -115,17 +114,11 @@ TEST_F(Languages, TheLayoutStepAndAnOpenDialogTakeEveryLanguageWithoutAWarning) 
 
 // A new language evaluates every binding again; nothing that one sets up may then keep the window drawing.
 TEST_F(Languages, TheWindowRestsAgainAfterASwitch) {
-    constexpr auto kSettling = 1s, kIdle = 3s;
-    constexpr double kMostBusyShare = 0.1;  // of one core; a window that draws on and on takes more than one
     clickThrough({"fileMenu", "standardModel", "standardCube"});
     for (const char* language : {"de", "ar", "en"}) {
         SCOPED_TRACE(language);
         speak(language);
-        kit::runFor(kSettling);
-        const double before = kit::processorSeconds();
-        kit::runFor(kIdle);
-        const double busyShare = (kit::processorSeconds() - before) / std::chrono::duration<double>(kIdle).count();
-        EXPECT_LT(busyShare, kMostBusyShare);
+        EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
     }
 }
 

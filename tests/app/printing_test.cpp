@@ -17,6 +17,7 @@
 namespace {
 
 using namespace orbit_kernel;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 class Printing : public kit::WindowTest {
@@ -291,6 +292,26 @@ TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
         }
         click("sendCancel");
     }
+}
+
+// The print-control dialog draws when what it shows changes, and only then: the window rests while a paused print
+// reports the same state poll after poll.
+TEST_F(Printing, ThePrintControlRestsWhileThePrintItShowsStandsStill) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    openBrick();
+    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+    waitForJobs();
+    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    click("pausePrint0");
+    ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
+    EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
 }
 
 }  // namespace
