@@ -267,8 +267,16 @@ void addCutTexts(const QQuickItem& item, QStringList& found) {
     for (const QQuickItem* child : item.childItems()) addCutTexts(*child, found);
 }
 
+/// Whether the item is a card, a panel that floats over the scene: what it holds must stay on it.
+bool isCard(const QQuickItem& item) {
+    for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+        if (QByteArray(type->className()).startsWith("Card_QMLTYPE")) return true;
+    }
+    return false;
+}
+
 /// The shown items below the item that draw outside the part of the window in which they can be seen: beyond the
-/// left or right edge of a view that clips them, or under its scroll bar.
+/// left or right edge of a view that clips them or of the card that holds them, or under a scroll bar.
 void addHiddenParts(const QQuickItem& item, qreal left, qreal right, QStringList& found, QString place = {}) {
     if (!isShownItem(item) || item.inherits("QQuickScrollBar")) return;
     if (!item.objectName().isEmpty()) place = item.objectName();
@@ -282,7 +290,7 @@ void addHiddenParts(const QQuickItem& item, qreal left, qreal right, QStringList
                      .arg(left)
                      .arg(right);
     }
-    if (item.clip()) {
+    if (item.clip() || isCard(item)) {
         left = std::max(left, area.left());
         right = std::min(right, area.right());
     }
