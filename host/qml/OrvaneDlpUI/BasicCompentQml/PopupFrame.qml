@@ -5,35 +5,21 @@ import OrvaneDlpUI 1.0
 Rectangle {
     id: frame
 
-    readonly property int shadowRings: 6
-    readonly property int ringWidth: Constants.px(2)
-
     color: Constants.panel
     radius: Constants.px(8)
     border.color: Constants.border
     border.width: Constants.line
 
-    // Drawn once into a texture: a software renderer would otherwise blend every ring over the whole frame in each
-    // frame of the window, which costs more than all the rest of a dialog.
-    Item {
-        id: shadow
+    Repeater {
+        model: 6
 
-        readonly property int room: frame.shadowRings * frame.ringWidth
-
-        z: -1
-        anchors { fill: parent; margins: -room; topMargin: -room / 2 }
-        layer.enabled: true
-
-        Repeater {
-            model: frame.shadowRings
-
-            Rectangle {
-                readonly property int reach: frame.ringWidth * (index + 1)
-
-                anchors { fill: parent; margins: shadow.room - reach; topMargin: (shadow.room - reach) / 2 }
-                radius: frame.radius + reach
-                color: "#0c000000"
-            }
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -Constants.px(2) * (index + 1)
+            anchors.topMargin: anchors.margins / 2
+            radius: frame.radius - anchors.margins
+            color: "#0c000000"
         }
     }
 }
