@@ -9,7 +9,6 @@ BasicLabel {
     Loader {
         active: pointer.hovered
         sourceComponent: BasicToolTip {
-            objectName: "wholeName"
             parent: label
             text: label.text
             Component.onCompleted: visible = true
