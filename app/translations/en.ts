@@ -464,6 +464,13 @@
     </message>
 </context>
 <context>
+    <name>FolderView</name>
+    <message>
+        <source>No file manager could be started. The folder is:</source>
+        <translation>No file manager could be started. The folder is:</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>

@@ -464,6 +464,13 @@
     </message>
 </context>
 <context>
+    <name>FolderView</name>
+    <message>
+        <source>No file manager could be started. The folder is:</source>
+        <translation>파일 관리자를 실행할 수 없습니다. 폴더 위치:</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>

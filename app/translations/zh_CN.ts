@@ -464,6 +464,13 @@
     </message>
 </context>
 <context>
+    <name>FolderView</name>
+    <message>
+        <source>No file manager could be started. The folder is:</source>
+        <translation>无法启动文件管理器。文件夹位置：</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>

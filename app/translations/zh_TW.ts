@@ -464,6 +464,13 @@
     </message>
 </context>
 <context>
+    <name>FolderView</name>
+    <message>
+        <source>No file manager could be started. The folder is:</source>
+        <translation>無法啟動檔案管理員。資料夾位置：</translation>
+    </message>
+</context>
+<context>
     <name>HelpMenu</name>
     <message>
         <source>Help</source>

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "host/files/folder_view.h"
 #include "host/files/io_manager.h"
 #include "host/files/user_files.h"
 #include "host/jobs/run_job.h"
@@ -79,11 +80,9 @@ void Commands::announce(const QString& path) {
     emit saveSuccess(path);
 }
 
-void Commands::openLogFolder() const { QDesktopServices::openUrl(QUrl::fromLocalFile(zvkernel::logFolder())); }
+void Commands::openLogFolder() const { showFolder(zvkernel::logFolder()); }
 
-void Commands::openCourseFolder() const {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(zvkernel::resourcesFolder() + "/manual"));
-}
+void Commands::openCourseFolder() const { showFolder(zvkernel::resourcesFolder() + "/manual"); }
 
 void Commands::openFeedbackWeb() const { QDesktopServices::openUrl(BuildInfo::instance().feedbackUrl); }
 

@@ -1,9 +1,9 @@
 #include "host/files/io_manager.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 
+#include "host/files/folder_view.h"
 #include "host/settings/file_cache_system.h"
 #include "host/ui/file_dialogs.h"
 #include "host/ui/kernel_ui.h"
@@ -51,6 +51,6 @@ void IoManager::noteSaved(const QString& path) {
     m_lastSaveFolder = saved.isDir() ? saved.absoluteFilePath() : saved.absolutePath();
 }
 
-void IoManager::openLastSaveFolder() const { QDesktopServices::openUrl(QUrl::fromLocalFile(m_lastSaveFolder)); }
+void IoManager::openLastSaveFolder() const { orbit_kernel::showFolder(m_lastSaveFolder); }
 
 }  // namespace zvkernel

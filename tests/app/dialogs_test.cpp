@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 #include "host/kernel/app_main.h"
+#include "host/kernel/folders.h"
 #include "host/kernel/object_registry.h"
 #include "host/scene/space_manager.h"
 #include "host/settings/build_info.h"
@@ -12,10 +13,12 @@
 #include "host/ui/kernel_ui.h"
 #include "tests/app/cloud_doubles.h"
 #include "tests/app/window_driver.h"
+#include "tests/kit/temp_folder.h"
 
 namespace {
 
 using namespace orbit_kernel;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 /// QML source of functions that note their calls in the property `calls` of `owner`.
@@ -334,6 +337,39 @@ TEST_F(CloudDialogs, ProfilesAreExportedAndUpdatedAfterALogIn) {
     clickThrough({"dialogClose", "windowClose"});
     EXPECT_TRUE(kit::runUntil(
         [this] { return cloud->property("accountService").value<QObject*>()->property("userId") == ""; }));
+}
+
+/// A desktop with no program that opens folders: none on the path, and no desktop session to ask.
+class NoFileManager {
+public:
+    NoFileManager() : m_path(qgetenv("PATH")) {
+        qputenv("PATH", m_empty.path().c_str());
+        for (const char* name : {"DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"}) qunsetenv(name);
+    }
+    ~NoFileManager() { qputenv("PATH", m_path); }
+    NoFileManager(const NoFileManager&) = delete;
+    NoFileManager& operator=(const NoFileManager&) = delete;
+
+private:
+    const QByteArray m_path;
+    const kit::TempFolder m_empty;
+};
+
+// Without a file manager, a button that would open a folder says where the folder is.
+TEST_F(Dialogs, AFolderThatCannotBeOpenedIsNamed) {
+    const NoFileManager desktop;
+    clickThrough({"moreMenu", "helpMenu", "viewLog"});
+    const auto folderNamed = [](const QString& folder) {
+        return EndsWith('\n' + QDir::toNativeSeparators(folder).toStdString());
+    };
+    EXPECT_THAT(acceptMessage().toStdString(), folderNamed(zvkernel::logFolder()));
+
+    clickThrough({"fileMenu", "standardModel", "standardCube", "fileMenu", "saveStl", "mergeExport"});
+    chooseFile(home / "cube.stl");
+    waitForJobs();
+    click("statusLink");
+    EXPECT_THAT(acceptMessage().toStdString(), folderNamed(QDir::cleanPath(home / "")));
+    EXPECT_EQ(takeWarnings().filter("Unable to detect a launcher").size(), 2);  // the toolkit's own notes
 }
 
 }  // namespace

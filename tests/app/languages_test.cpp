@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -15,7 +16,6 @@
 #include <utility>
 
 #include "tests/app/window_driver.h"
-#include "tests/kit/processor_time.h"
 #include "tests/kit/temp_folder.h"
 
 namespace {
@@ -114,17 +114,11 @@ TEST_F(Languages, TheLayoutStepAndAnOpenDialogTakeEveryLanguageWithoutAWarning) 
 
 // A new language evaluates every binding again; nothing that one sets up may then keep the window drawing.
 TEST_F(Languages, TheWindowRestsAgainAfterASwitch) {
-    constexpr auto kSettling = 1s, kIdle = 3s;
-    constexpr double kMostBusyShare = 0.1;  // of one core; a window that draws on and on takes more than one
     clickThrough({"fileMenu", "standardModel", "standardCube"});
     for (const char* language : {"de", "ar", "en"}) {
         SCOPED_TRACE(language);
         speak(language);
-        kit::runFor(kSettling);
-        const double before = kit::processorSeconds();
-        kit::runFor(kIdle);
-        const double busyShare = (kit::processorSeconds() - before) / std::chrono::duration<double>(kIdle).count();
-        EXPECT_LT(busyShare, kMostBusyShare);
+        EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
     }
 }
 
@@ -246,10 +240,12 @@ TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
     }
 }
 
+bool isShownItem(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
+
 /// The shown texts below the item that wrap, and yet hold a word wider than their lines, which must then be split or
 /// stick out. Words end at white space, as in the languages of Europe.
 void addSplitWords(const QQuickItem& item, QStringList& found) {
-    if (!item.isVisible() || item.opacity() == 0) return;
+    if (!isShownItem(item)) return;
     if (item.inherits("QQuickText") && item.property("wrapMode").toInt() != 0) {
         const QFontMetricsF metrics(item.property("font").value<QFont>());
         const qreal line =
@@ -263,33 +259,88 @@ void addSplitWords(const QQuickItem& item, QStringList& found) {
     for (const QQuickItem* child : item.childItems()) addSplitWords(*child, found);
 }
 
-// The languages with the longest texts: a label wraps between words, or is elided when one does not fit.
-TEST_F(Languages, NoLabelOfTheNarrowPanelsSplitsAWord) {
-    const auto splitWords = [this] {
+/// The shown texts below the item that are elided.
+void addCutTexts(const QQuickItem& item, QStringList& found) {
+    if (!isShownItem(item)) return;
+    if (item.inherits("QQuickText") && item.property("truncated").toBool())
+        found << QString("\"%1\" cut to %2 px").arg(item.property("text").toString()).arg(item.width());
+    for (const QQuickItem* child : item.childItems()) addCutTexts(*child, found);
+}
+
+/// Whether the item is a card, a panel that floats over the scene: what it holds must stay on it.
+bool isCard(const QQuickItem& item) {
+    for (const QMetaObject* type = item.metaObject(); type; type = type->superClass()) {
+        if (QByteArray(type->className()).startsWith("Card_QMLTYPE")) return true;
+    }
+    return false;
+}
+
+/// The shown items below the item that draw outside the part of the window in which they can be seen: beyond the
+/// left or right edge of a view that clips them or of the card that holds them, or under a scroll bar.
+void addHiddenParts(const QQuickItem& item, qreal left, qreal right, QStringList& found, QString place = {}) {
+    if (!isShownItem(item) || item.inherits("QQuickScrollBar")) return;
+    if (!item.objectName().isEmpty()) place = item.objectName();
+    const QRectF area = item.mapRectToScene(item.boundingRect());
+    if (item.flags() & QQuickItem::ItemHasContents && area.width() > 0 &&
+        (area.left() < left - 0.5 || area.right() > right + 0.5)) {
+        found << QString("a part of %1 spans %2 to %3, outside %4 to %5")
+                     .arg(place)
+                     .arg(area.left())
+                     .arg(area.right())
+                     .arg(left)
+                     .arg(right);
+    }
+    if (item.clip() || isCard(item)) {
+        left = std::max(left, area.left());
+        right = std::min(right, area.right());
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        if (child->inherits("QQuickScrollBar") && isShownItem(*child))
+            right = std::min(right, child->mapRectToScene(child->boundingRect()).left());
+    }
+    for (const QQuickItem* child : item.childItems()) addHiddenParts(*child, left, right, found, place);
+}
+
+// The languages with the longest texts: a label wraps between words, every text fits its control, and nothing lies
+// under the edge of its panel or its scroll bar.
+TEST_F(Languages, EveryTextOfTheNarrowPanelsFitsAndShowsWhole) {
+    const auto faults = [this] {
         QStringList found;
-        addSplitWords(*window().contentItem(), found);
+        QQuickItem& shown = *window().contentItem();
+        addSplitWords(shown, found);
+        addCutTexts(shown, found);
+        addHiddenParts(shown, 0, window().width(), found);
         return found.join('\n');
     };
     for (const char* language : {"ru", "fr", "de", "es", "pt"}) {
         SCOPED_TRACE(language);
         speak(language);
         clickThrough({"fileMenu", "standardModel", "standardCube"});
-        EXPECT_EQ(splitWords(), QString()) << "beside the scene";
+        EXPECT_EQ(faults(), QString()) << "beside the scene";
         for (const char* tool : {"tool_move", "tool_rotate", "tool_scale", "tool_clone", "tool_layout", "tool_hole",
                                  "tool_hollow", "tool_split", "tool_lettering", "tool_honeycomb"}) {
             click(tool);
-            EXPECT_EQ(splitWords(), QString()) << tool;
+            EXPECT_EQ(faults(), QString()) << tool;
+            if (QString(tool) == "tool_scale") screenshot(QString("scale_") + language);
             click("panelClose");
         }
         clickThrough({"step2", "supportEdit"});
         for (int tab = 0; tab < 4; ++tab) {
             click("supportTab" + QString::number(tab));
-            EXPECT_EQ(splitWords(), QString()) << "support tab " << tab;
+            EXPECT_EQ(faults(), QString()) << "support tab " << tab;
         }
+        screenshot(QString("supports_") + language);
+        click("supportProfiles");
+        item("choice0");
+        EXPECT_EQ(faults(), QString()) << "profile list";
+        screenshot(QString("profiles_") + language);
+        press(Qt::Key_Escape);
+        click("supportAdvanced");
+        EXPECT_EQ(faults(), QString()) << "advanced support settings";
         click("step3");
-        EXPECT_EQ(splitWords(), QString()) << "layout step";
+        EXPECT_EQ(faults(), QString()) << "layout step";
         click("step4");
-        EXPECT_EQ(splitWords(), QString()) << "export step";
+        EXPECT_EQ(faults(), QString()) << "export step";
         screenshot(QString("export_step_") + language);
         restart();
     }

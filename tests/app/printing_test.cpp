@@ -17,6 +17,7 @@
 namespace {
 
 using namespace orbit_kernel;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 class Printing : public kit::WindowTest {
@@ -261,6 +262,56 @@ TEST_F(Printing, TheClosePromptKeepsTheWindowOpenUntilTheWorkIsSaved) {
     window().close();
     click("dialogOther");  // "Don't Save"
     EXPECT_TRUE(kit::runUntil([this] { return !window().isVisible(); }));
+}
+
+// The table of the send dialog is empty while the network is searched and when the only printers there are of another
+// model; either way it says so, also when the dialog opens again after it showed them all.
+TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});  // not of the chosen model
+    const auto hintComes = [this] { return kit::runUntil([this] { return isShown("otherModelsHint"); }); };
+    openBrick();
+    click("step4");
+    click("sendToPrinter");
+    EXPECT_TRUE(hintComes());
+    click("sendCancel");
+
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    for (const bool showAll : {false, true, false}) {
+        SCOPED_TRACE(showAll ? "all printers shown before closing" : "the current model's");
+        click("sendToPrinter");
+        EXPECT_TRUE(item("samePrinter")->property("checked").toBool());
+        EXPECT_TRUE(hintComes());
+        if (showAll) {
+            click("samePrinter");
+            item("deviceCheck0");  // the row comes
+            EXPECT_FALSE(isShown("otherModelsHint"));
+        }
+        click("sendCancel");
+    }
+}
+
+// The print-control dialog draws when what it shows changes, and only then: the window rests while a paused print
+// reports the same state poll after poll.
+TEST_F(Printing, ThePrintControlRestsWhileThePrintItShowsStandsStill) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    openBrick();
+    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+    waitForJobs();
+    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    click("pausePrint0");
+    ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
+    EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
 }
 
 }  // namespace

@@ -180,4 +180,40 @@ TEST_F(SupportPanel, ConfigurationsAreManagedAndTheAdvancedPanelClosedWithoutEdi
     EXPECT_FALSE(isShown("advancedSupports"));
 }
 
+/// The tool tip that a label of a name shows, once it is there.
+QObject* toolTipOf(const QQuickItem& label) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (child->inherits("QQuickLoader")) return child->property("item").value<QObject*>();
+    }
+    return nullptr;
+}
+
+// Names of configurations differ at their ends, so one that must be cut shows whole when the pointer rests on it.
+TEST_F(SupportPanel, AProfileNameTooLongForTheListShowsWholeInATip) {
+    const QString name = "Column Support-Medium for the tall and thin figures of the second shelf";
+    openPanel();
+    ASSERT_TRUE(QDir().mkpath(home / "long"));
+    ASSERT_TRUE(
+        orbit_kernel::writeSmallFile(home / "long/long.vbsupport", "displaySupportName=" + name.toUtf8() + '\n'));
+    click("supportProfileImport");
+    chooseFile(home / "long");
+    click("supportEdit");
+    const auto shownWhole = [this, &name](const QQuickItem* label) {
+        if (!label || !label->property("truncated").toBool()) return ::testing::AssertionFailure() << "not cut";
+        hoverAt(label->mapToScene(label->boundingRect().center()).toPoint());
+        const bool shown = kit::runUntil([&] {
+            const QObject* tip = toolTipOf(*label);
+            return tip && tip->property("visible").toBool() && tip->property("text").toString() == name;
+        });
+        return shown ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no tip with the whole name";
+    };
+    EXPECT_TRUE(shownWhole(item("supportProfiles")->property("contentItem").value<QQuickItem*>())) << "the choice";
+    click("supportProfiles");
+    const int last = SupportConfigController::instance().visSupports().indexOf(name);
+    ASSERT_GE(last, 0);
+    EXPECT_TRUE(shownWhole(item("choice" + QString::number(last))->property("contentItem").value<QQuickItem*>()))
+        << "the list";
+    press(Qt::Key_Escape);
+}
+
 }  // namespace

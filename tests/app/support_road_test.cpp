@@ -325,6 +325,8 @@ TEST_F(SupportRoad, ASavedProjectBringsBackSupportsThatCanStillBeEdited) {
     EXPECT_EQ(points().size(), saved);
 }
 
+// Choosing a profile in the list only switches to it: resetting it there too would drop the edits it keeps, and the
+// value would be lost at the first switch back. Only Reset drops them.
 TEST_F(SupportRoad, AnEditedValueOutlivesAProfileSwitchAndARestartUntilItIsReset) {
     const auto angle = [this] { return item("cAngle")->property("value").toDouble(); };
     const auto profileIndex = [this] { return item("supportProfiles")->property("currentIndex").toInt(); };

@@ -24,6 +24,7 @@
 #include "host/supports/configuration_manager.h"
 #include "host/ui/kernel_ui.h"
 #include "host/view/camera_controller.h"
+#include "tests/kit/processor_time.h"
 
 namespace kit {
 namespace {
@@ -272,6 +273,13 @@ QObject* WindowTest::createDouble(const QString& source) {
     if (!object) throw std::runtime_error(component.errorString().toStdString());
     object->setParent(&m_session->engine());
     return object;
+}
+
+double WindowTest::busyShareOver(std::chrono::milliseconds idle) {
+    runFor(1s);
+    const double before = processorSeconds();
+    runFor(idle);
+    return (processorSeconds() - before) / std::chrono::duration<double>(idle).count();
 }
 
 QImage WindowTest::grab() {

@@ -21,6 +21,9 @@ class Session;
 
 namespace kit {
 
+/// Of one core, for a window at rest: one that draws on and on takes more than one.
+constexpr double kMostBusyShareAtRest = 0.1;
+
 /// The shown item of that name below `root`; a dialog's wins over one of the same name beneath it.
 QQuickItem* findShown(QQuickItem* root, const QString& name);
 
@@ -89,6 +92,9 @@ protected:
     QVariant evaluate(const QString& expression);
     /// Makes an object from QML source with `import QtQml`, as a double. It lives as long as the window.
     QObject* createDouble(const QString& source);
+
+    /// The share of one core that the whole process uses over `idle`, after a second to settle.
+    double busyShareOver(std::chrono::milliseconds idle);
 
     QImage grab();
     void screenshot(const QString& name);

@@ -26,6 +26,7 @@ BasicDialog {
         cwModel.lockSiganls(false)
         cNetModel.lockSignal(true)
         cwModel.refreshWifiList(true)
+        table.devices = cwModel
     }
     onClosed: {
         cwModel.pauseGetDeviceTask()
@@ -73,6 +74,7 @@ BasicDialog {
         onToggled: cwModel.switchSamePrinter(checked)
     }
     DeviceTable {
+        id: table
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: Constants.px(270)

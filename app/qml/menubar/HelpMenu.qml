@@ -13,7 +13,7 @@ BasicMenu {
 
     BasicMenuItem { objectName: "preferences"; text: qsTr("Preferences"); onTriggered: mainWindow.requestMenuDialog(null, "PreferenceDlg") }
     BasicMenuItem { objectName: "checkUpdate"; text: qsTr("Check Update"); offered: root.build.upgradeEnabled; onTriggered: mainWindow.showReleaseNote(true) }
-    BasicMenuItem { text: qsTr("View Log"); offered: root.build.logEnabled; onTriggered: root.commands.openLogFolder() }
+    BasicMenuItem { objectName: "viewLog"; text: qsTr("View Log"); offered: root.build.logEnabled; onTriggered: root.commands.openLogFolder() }
     BasicMenuItem { text: qsTr("Online Feedback"); offered: root.build.feedbackEnabled; onTriggered: root.commands.openFeedbackWeb() }
     BasicMenuItem { text: qsTr("User Manual"); offered: root.build.userManualEnabled; onTriggered: root.commands.openCourseFolder() }
     BasicMenuItem {

@@ -27,7 +27,7 @@ MouseArea {
             radius: width / 2
             color: ({ 1: "#0CFF00", 2: "#FF9000", 3: "#FF0036" })[model.deviceState] || Constants.faintText
         }
-        BasicLabel { objectName: "deviceName" + index; Layout.fillWidth: true; visible: !editor.visible; text: model.deviceName }
+        NameLabel { objectName: "deviceName" + index; Layout.fillWidth: true; visible: !editor.visible; text: model.deviceName }
         BasicTextField {
             id: editor
             objectName: "deviceNameEditor"

@@ -47,7 +47,7 @@ FieldFrame {
                 anchors { fill: parent; leftMargin: Constants.gap; rightMargin: Constants.px(6) }
                 spacing: 0
 
-                BasicLabel {
+                NameLabel {
                     Layout.fillWidth: true
                     text: model.name
                     elide: Text.ElideMiddle

@@ -9,6 +9,8 @@ FieldFrame {
     readonly property var shares: [0.2, 0.2, 0.15, 0.25, 0.2]
 
     property bool sameModelOnly: false
+    // The rows; set it once the model follows the dialog's filters, or the view starts on rows of an earlier filter.
+    property QtObject devices: null
 
     signal refreshRequested()
 
@@ -52,7 +54,7 @@ FieldFrame {
         id: rows
 
         anchors { fill: parent; topMargin: header.height + Constants.px(4); bottomMargin: Constants.px(2) }
-        model: cwModel
+        model: table.devices
 
         delegate: Row {
             id: row

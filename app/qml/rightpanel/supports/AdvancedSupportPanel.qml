@@ -33,12 +33,14 @@ Card {
             SupportNumber { label: qsTr("Cross Start Height"); key: "cStaggeredStartHeight"; from: 0; to: 100 }
             BasicCheckBox {
                 objectName: "gfisthang"
+                Layout.fillWidth: true
                 text: qsTr("Overhangs Only")
                 checked: advanced.para ? advanced.para.gfisthang : false
                 onToggled: if (advanced.para) advanced.para.gfisthang = checked ? 1 : 0
             }
             BasicCheckBox {
                 objectName: "cGuidePlateSupport"
+                Layout.fillWidth: true
                 text: qsTr("Guide Plate Support")
                 checked: advanced.para ? advanced.para.cGuidePlateSupport : false
                 onToggled: if (advanced.para) advanced.para.cGuidePlateSupport = checked

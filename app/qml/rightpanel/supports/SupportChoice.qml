@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import OrvaneDlpUI 1.0
 
 // Chooses the number `key` of the support parameters among `choices`, by index.
@@ -15,6 +16,10 @@ FormRow {
     BasicComboBox {
         id: box
         objectName: row.key
+        // Narrower where a long label needs the room.
+        Layout.fillWidth: true
+        Layout.minimumWidth: Constants.px(96)
+        Layout.maximumWidth: implicitWidth
         currentIndex: (model, row.para ? Number(row.para[row.key]) : 0)
         onActivated: {
             if (row.para)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import OrvaneDlpUI 1.0
 
 // Edits the number `key` of the support parameters. `alsoKeys` take the same value.
@@ -20,6 +21,10 @@ FormRow {
     BasicSpinBox {
         id: box
         objectName: row.key
+        // Narrower where a long label needs the room.
+        Layout.fillWidth: true
+        Layout.minimumWidth: Constants.px(96)
+        Layout.maximumWidth: implicitWidth
         value: row.para ? row.para[row.key] : 0
         stepSize: 0.1
         decimals: 2

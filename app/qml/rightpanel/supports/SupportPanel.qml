@@ -120,10 +120,12 @@ Item {
                 }
             }
 
-            RowLayout {
+            // The names are long, and so take the whole width under their label.
+            ColumnLayout {
                 Layout.fillWidth: true
+                spacing: Constants.px(4)
                 enabled: panel.bisdefault
-                BasicLabel { text: qsTr("Support Config"); color: Constants.dimText }
+                WrappedLabel { Layout.fillWidth: true; text: qsTr("Support Config"); color: Constants.dimText }
                 BasicComboBox {
                     objectName: "supportProfiles"
                     Layout.fillWidth: true
@@ -169,6 +171,9 @@ Item {
                     BasicSpinBox {
                         id: heightBox
                         objectName: "gHeightFromPlatform"
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: Constants.px(96)
+                        Layout.maximumWidth: implicitWidth
                         value: panel.config.fHeightFromPlatform
                         from: 0; to: 50; stepSize: 0.5; decimals: 1; unit: "mm"
                         onEdited: panel.changedHeightRaft(value)

@@ -16,7 +16,7 @@ T.ComboBox {
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     background: FieldFrame { focused: box.visualFocus || box.popup.visible }
-    contentItem: BasicLabel { text: box.displayText }
+    contentItem: NameLabel { text: box.displayText }
     indicator: Icon {
         x: box.mirrored ? Constants.px(6) : box.width - width - Constants.px(6)
         y: Math.round((box.height - height) / 2)
@@ -33,7 +33,7 @@ T.ComboBox {
         leftPadding: Constants.gap
         hoverEnabled: true
         text: box.textRole ? (Array.isArray(box.model) ? modelData : model)[box.textRole] : modelData
-        contentItem: BasicLabel { text: row.text; color: box.currentIndex === index ? Constants.accentText : Constants.text }
+        contentItem: NameLabel { text: row.text; color: box.currentIndex === index ? Constants.accentText : Constants.text }
         background: Rectangle { visible: box.highlightedIndex === index; radius: Constants.px(4); color: Constants.hover }
     }
     popup: T.Popup {

@@ -11,16 +11,20 @@ Flickable {
     property alias spacing: column.spacing
 
     implicitHeight: contentHeight
-    contentHeight: column.implicitHeight
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     interactive: contentHeight > height
     T.ScrollBar.vertical: BasicScrollBar {}
 
+    // The height follows the column by its signal, not by a binding: a layout works out its size only when it is
+    // asked, and announces a new one while the binding that asked is still running, which counts as a loop. A text
+    // that starts or stops wrapping in a new language does that.
     ColumnLayout {
         id: column
         x: view.LayoutMirroring.enabled ? Constants.margin : 0  // the scroll bar's room
         width: view.width - Constants.margin
         spacing: Constants.gap
+        onImplicitHeightChanged: view.contentHeight = implicitHeight
+        Component.onCompleted: view.contentHeight = implicitHeight
     }
 }

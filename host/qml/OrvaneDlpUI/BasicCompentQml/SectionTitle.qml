@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import OrvaneDlpUI 1.0
 
-// The heading of a part of a panel. Children, such as icon buttons, stand at its right end.
+// The heading of a part of a panel; a long one wraps. Children, such as icon buttons, stand at its right end.
 RowLayout {
     property alias text: caption.text
     property alias iconName: glyph.name
@@ -21,6 +21,7 @@ RowLayout {
     BasicLabel {
         id: caption
         Layout.fillWidth: true
+        wrapMode: Text.WordWrap
         Layout.minimumHeight: Constants.controlHeight
         font: Constants.strongFont
     }

@@ -22,9 +22,8 @@ ToolPanel {
             }
         }
     }
-    RowLayout {
+    ButtonRow {
         Layout.topMargin: Constants.px(4)
-        spacing: Constants.gap
 
         BasicButton { objectName: "moveCenter"; Layout.fillWidth: true; text: qsTr("Center"); onClicked: tool.center() }
         BasicButton { objectName: "moveBottom"; Layout.fillWidth: true; text: qsTr("Bottom"); onClicked: tool.bottom() }

@@ -34,9 +34,7 @@ ToolPanel {
         }
     }
     BasicCheckBox { objectName: "scaleUniform"; Layout.fillWidth: true; text: qsTr("Keep proportions"); checked: tool.uniform; onToggled: tool.uniform = checked }
-    RowLayout {
-        spacing: Constants.gap
-
+    ButtonRow {
         BasicButton { objectName: "scaleFit"; Layout.fillWidth: true; text: qsTr("Fit to platform"); onClicked: tool.fit() }
         BasicButton { objectName: "scaleReset"; Layout.fillWidth: true; text: qsTr("Reset"); onClicked: tool.reset() }
     }

@@ -1,0 +1,17 @@
+import QtQuick 2.15
+import OrvaneDlpUI 1.0
+
+// A name, as of a model, a printer or a profile. One that has to be cut shows whole in a tool tip.
+BasicLabel {
+    id: label
+
+    HoverHandler { id: pointer; enabled: label.truncated }
+    Loader {
+        active: pointer.hovered
+        sourceComponent: BasicToolTip {
+            parent: label
+            text: label.text
+            Component.onCompleted: visible = true
+        }
+    }
+}
