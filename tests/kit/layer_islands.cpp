@@ -60,9 +60,10 @@ LayerIslands::LayerIslands(int columns, int rows, double voxel, double limit, in
     belowRowStart_.assign(std::size_t(rows) + 1, 0);
 }
 
-void LayerIslands::add(std::span<const unsigned char> greys) {
-    if (greys.size() != std::size_t(columns_) * rows_) throw std::invalid_argument("LayerIslands: wrong layer size");
-    findRuns(greys);
+void LayerIslands::add(std::span<const unsigned char> greys, std::span<const unsigned char> reference) {
+    if (greys.size() != std::size_t(columns_) * rows_ || (!reference.empty() && reference.size() != greys.size()))
+        throw std::invalid_argument("LayerIslands: wrong layer size");
+    findRuns(greys, reference);
     joinWithinLayer();
     joinWithLayerBelow();
     std::swap(runs_, below_);
@@ -70,7 +71,7 @@ void LayerIslands::add(std::span<const unsigned char> greys) {
     ++layer_;
 }
 
-void LayerIslands::findRuns(std::span<const unsigned char> greys) {
+void LayerIslands::findRuns(std::span<const unsigned char> greys, std::span<const unsigned char> reference) {
     runs_.clear();
     material_.clear();
     rowStart_.resize(std::size_t(rows_) + 1);
@@ -85,7 +86,10 @@ void LayerIslands::findRuns(std::span<const unsigned char> greys) {
             const int begin = column;
             long sum = 0;
             for (; column < columns_ && pixels[column] != 0; ++column) sum += pixels[column];
-            runs_.push_back({row, begin, column});
+            const bool differs =  // with no reference, nothing is the same
+                reference.empty() || std::memcmp(pixels + begin, reference.data() + std::size_t(row) * columns_ + begin,
+                                                 column - begin) != 0;
+            runs_.push_back({row, begin, column, -1, differs});
             material_.push_back(static_cast<double>(sum) / full_);
         }
     }
@@ -121,6 +125,7 @@ void LayerIslands::judge(int group) {
         Island island = g.start;
         island.volume = g.volume;
         island.joins = true;
+        island.asInReference = !g.differs;
         found_.push_back(island);
     }
 }
@@ -178,6 +183,7 @@ void LayerIslands::joinWithLayerBelow() {
     for (int run = 0; run < std::ssize(runs_); ++run) {
         const int group = findGroup(regionGroup_[findRun(run)]);
         runs_[run].group = group;
+        groups_[group].differs = groups_[group].differs || runs_[run].differs;
         if (!groups_[group].grounded) groups_[group].volume += material_[run] * voxel_;
     }
 }
@@ -189,6 +195,7 @@ int LayerIslands::unite(int a, int b) {
                          std::tie(first.start.layer, first.start.row, first.start.column);
     if (earlier) first.start = second.start;
     first.grounded = first.grounded || second.grounded;
+    first.differs = first.differs || second.differs;
     first.volume += second.volume;
     second.parent = a;
     return a;
@@ -201,6 +208,7 @@ std::vector<Island> LayerIslands::islands() const {
         if (g.parent != group || g.grounded) continue;
         Island island = g.start;
         island.volume = g.volume;
+        island.asInReference = !g.differs;
         islands.push_back(island);
     }
     return islands;

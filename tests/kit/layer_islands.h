@@ -17,6 +17,7 @@ struct Island {
     int layer = 0, column = 0, row = 0;  ///< its first pixel, in the first layer in which it is lit
     double volume = 0;                   ///< mm³
     bool joins = false;                  ///< whether it reaches a region that stands on the platform at last
+    bool asInReference = false;          ///< whether the reference layers have its grey at every one of its pixels
 
     std::string text() const;
 };
@@ -32,8 +33,9 @@ public:
     /// pixel; lesser greys count as fractions of it.
     LayerIslands(int columns, int rows, double voxel, double limit = kIslandVolume, int full = 255);
 
-    /// The next layer up: `columns` × `rows` greys, row by row; 0 is dark.
-    void add(std::span<const unsigned char> greys);
+    /// The next layer up: `columns` × `rows` greys, row by row; 0 is dark. `reference`, when given, is the same
+    /// layer of another print of that size (the model alone, say), to which each island is compared pixel by pixel.
+    void add(std::span<const unsigned char> greys, std::span<const unsigned char> reference = {});
 
     /// The islands found so far; regions still in mid-air count as ones that never join.
     std::vector<Island> islands() const;
@@ -42,15 +44,17 @@ private:
     struct Run {
         int row = 0, begin = 0, end = 0;  ///< lit columns [begin, end) of a row
         int group = -1;                   ///< the group of its region, once its layer is done
+        bool differs = false;             ///< from the reference layer, at one of its pixels at least
     };
     struct Group {
         int parent = 0;
         bool grounded = false;
-        double volume = 0;  ///< mm³ gathered while in mid-air
+        bool differs = false;  ///< from the reference layers, at one of its pixels at least
+        double volume = 0;     ///< mm³ gathered while in mid-air
         Island start;
     };
 
-    void findRuns(std::span<const unsigned char> greys);
+    void findRuns(std::span<const unsigned char> greys, std::span<const unsigned char> reference);
     void joinWithinLayer();
     void joinWithLayerBelow();
     int findGroup(int group);

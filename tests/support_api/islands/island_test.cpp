@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <numbers>
 #include <ostream>
+#include <ranges>
+#include <span>
 
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
@@ -56,30 +58,60 @@ bool litAtBorder(const unsigned char* pixels, int columns, int rows) {
     return false;
 }
 
-/// Slices a model with what it holds over a platform round its footprint, and finds the islands in the layers.
-std::vector<kit::Island> islandsOf(ModelBase& model, const kit::Triangles& footprint) {
+/// Slices a model with what it holds over a platform round its footprint, and finds the islands in the layers. Each
+/// island is compared with the same layers of `reference`, when one is given, which must print nothing that the
+/// model's layers leave dark.
+std::vector<kit::Island> islandsOf(ModelBase& model, const kit::Triangles& footprint, ModelBase* reference = nullptr) {
     const qel::SliceSettings settings = settingsAround(footprint);
-    const auto processor = qel::ImmediatelySliceProcessor::Create();
-    EXPECT_TRUE(processor->init(nullptr, nullptr, 1, settings));
-    processor->begin(qel::SettingsConversion::Conversion(settings), {&model});
-    processor->run();
+    const auto sliced = [&](ModelBase& what) {
+        const auto processor = qel::ImmediatelySliceProcessor::Create();
+        EXPECT_TRUE(processor->init(nullptr, nullptr, 1, settings));
+        processor->begin(qel::SettingsConversion::Conversion(settings), {&what});
+        processor->run();
+        return processor;
+    };
+    const auto processor = sliced(model);
+    const auto referenceProcessor = reference ? sliced(*reference) : nullptr;
     EXPECT_GT(processor->layerSize(), 0u);
 
     const int columns = static_cast<int>(settings.pixelWidth), rows = static_cast<int>(settings.pixelHeight);
+    const std::size_t pixelCount = std::size_t(columns) * rows;
+    const auto pixelsOf = [&](const auto& from, const SliceLayerPtr& layer) -> const unsigned char* {
+        if (!from->layerDataGet(layer, SliceInfoCacheBase::DeserializationType::ImageRgb)) return nullptr;
+        EXPECT_EQ(layer->image->rgbDataSize(), static_cast<long long>(pixelCount));
+        return layer->image->rgbImageData();
+    };
+    const std::vector<unsigned char> dark(reference ? pixelCount : 0);
     kit::LayerIslands islands(columns, rows, kPixel * kPixel * kLayer);
     for (std::size_t index = 0; index < processor->layerSize(); ++index) {
         const SliceLayerPtr layer = processor->layer(index);
-        if (!processor->layerDataGet(layer, SliceInfoCacheBase::DeserializationType::ImageRgb)) {
+        const unsigned char* pixels = pixelsOf(processor, layer);
+        if (!pixels) {
             ADD_FAILURE() << "layer " << index << " cannot be drawn";
             return {};
         }
-        const unsigned char* pixels = layer->image->rgbImageData();
-        EXPECT_EQ(layer->image->rgbDataSize(), static_cast<long long>(columns) * rows);
         EXPECT_FALSE(litAtBorder(pixels, columns, rows)) << "layer " << index << " reaches the platform's edge";
-        islands.add({pixels, std::size_t(columns) * rows});
+        std::span<const unsigned char> same = dark;
+        SliceLayerPtr referenceLayer;
+        if (referenceProcessor && index < referenceProcessor->layerSize()) {
+            referenceLayer = referenceProcessor->layer(index);
+            const unsigned char* referencePixels = pixelsOf(referenceProcessor, referenceLayer);
+            if (!referencePixels) {
+                ADD_FAILURE() << "layer " << index << " of the reference cannot be drawn";
+                return {};
+            }
+            same = {referencePixels, pixelCount};
+            const auto litOnlyThere = std::ranges::count_if(std::views::iota(std::size_t{0}, pixelCount),
+                                                            [&](std::size_t i) { return same[i] && !pixels[i]; });
+            EXPECT_EQ(litOnlyThere, 0) << "layer " << index
+                                       << " of the reference lights pixels the model's leaves dark";
+        }
+        islands.add({pixels, pixelCount}, same);
         layer->freeMemeory();
+        if (referenceLayer) referenceLayer->freeMemeory();
     }
     processor->end();
+    if (referenceProcessor) referenceProcessor->end();
     return islands.islands();
 }
 
@@ -99,7 +131,8 @@ protected:
     }
 };
 
-/// Supports the model with the starting values, slices it, and fails on every island that `isFault` picks.
+/// Supports the model with the starting values, slices it, and fails on every island that `isFault` picks. Islands are
+/// compared with the layers of the model alone, lifted the same.
 template <class IsFault>
 void expectNoIslandAfterSupport(const kit::Triangles& triangles, IsFault isFault) {
     ModelBase model;
@@ -114,7 +147,11 @@ void expectNoIslandAfterSupport(const kit::Triangles& triangles, IsFault isFault
     ASSERT_GT(supportGroup(model).getSupNum(), 0);
     const BoundBox lifted = kit::bounds(kit::liveFaces(model.mesh));
     const qel::SliceSettings settings = settingsAround(triangles);
-    for (const kit::Island& island : islandsOf(model, triangles)) {
+    ModelBase alone;
+    loaded(alone, triangles);
+    ASSERT_EQ(alone.translation, model.translation);
+    alone.setZDistanceFromPlatform(model.zDistanceFromPlatform);
+    for (const kit::Island& island : islandsOf(model, triangles, &alone)) {
         if (!isFault(island)) continue;
         ADD_FAILURE() << island.text() << std::fixed << std::setprecision(2) << ", near ("
                       << (island.column + 0.5f) * kPixel - settings.platformWidth / 2 << ", "
@@ -133,11 +170,12 @@ TEST_P(SupportedFixture, LeavesNoIslandInItsLayers) {
 class SupportedCavities : public SupportedFixture {};
 
 /// The same for the blocks whose keels and membranes print loose until they thicken, but for the slivers that the
-/// layers cut from the thinnest edges: specks of a few pixels that touch nothing above or below. The model alone
-/// makes them, at the same places without any support, and none holds a harmful amount of resin.
+/// layers cut from the thinnest edges: specks that touch nothing above or below, that the model alone prints pixel
+/// for pixel without any support, and that hold no harmful amount of resin. A loose body of the model that no support
+/// reaches is printed the same way alone too, so the size still counts.
 TEST_P(SupportedCavities, LeaveNoIslandButTheModelsOwnSpecks) {
     expectNoIslandAfterSupport(GetParam().make(), [](const kit::Island& island) {
-        return island.joins || island.volume > kit::kIslandVolume;
+        return island.joins || !island.asInReference || island.volume > kit::kIslandVolume;
     });
 }
 

@@ -11,17 +11,22 @@ using Layer = std::vector<std::string>;  // rows of '#' lit, '+' a fifth lit, an
 
 constexpr unsigned char kFifth = 51;
 
-/// The islands of a stack of layers of unit voxels, the lowest first.
-std::vector<kit::Island> islandsOf(const std::vector<Layer>& layers, double limit) {
+std::vector<unsigned char> greysOf(const Layer& layer) {
+    std::vector<unsigned char> greys;
+    for (const std::string& row : layer) {
+        for (const char pixel : row) greys.push_back(pixel == '#' ? 255 : pixel == '+' ? kFifth : 0);
+    }
+    return greys;
+}
+
+/// The islands of a stack of layers of unit voxels, the lowest first, compared with `reference` when it is given.
+std::vector<kit::Island> islandsOf(const std::vector<Layer>& layers, double limit,
+                                   const std::vector<Layer>& reference = {}) {
     const int rows = static_cast<int>(layers[0].size()), columns = static_cast<int>(layers[0][0].size());
     kit::LayerIslands islands(columns, rows, /*voxel=*/1, limit);
-    for (const Layer& layer : layers) {
-        std::vector<unsigned char> greys;
-        for (const std::string& row : layer) {
-            for (const char pixel : row) greys.push_back(pixel == '#' ? 255 : pixel == '+' ? kFifth : 0);
-        }
-        islands.add(greys);
-    }
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
+        islands.add(greysOf(layers[layer]),
+                    reference.empty() ? std::vector<unsigned char>() : greysOf(reference[layer]));
     return islands.islands();
 }
 
@@ -76,9 +81,37 @@ TEST(LayerIslands, FollowsEachSpeckInMidAirUntilItJoinsThePlatform) {
     }
 }
 
+TEST(LayerIslands, TellsWhetherAnotherPrintHasTheSameIslandPixelForPixel) {
+    const std::vector<Layer> print = {{"#...."}, {"#.#.#"}, {"#.#.#"}, {"#...#"}};
+    struct Reference {
+        const char* name;
+        std::vector<Layer> layers;
+        bool firstAsThere, secondAsThere;
+    };
+    const std::vector<Reference> references = {
+        {"the same print", print, true, true},
+        {"one pixel missing", {{"#...."}, {"#.#.#"}, {"#.#.#"}, {"#...."}}, true, false},
+        {"one grey less", {{"#...."}, {"#.+.#"}, {"#.#.#"}, {"#...#"}}, false, true},
+        {"the second missing; a pixel beside the first does not count",
+         {{"#...."}, {"#.##."}, {"#.#.."}, {"#...."}},
+         true,
+         false},
+    };
+    for (const Reference& reference : references) {
+        SCOPED_TRACE(reference.name);
+        const std::vector<kit::Island> found = islandsOf(print, 0, reference.layers);
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0].column, 2);
+        EXPECT_EQ(found[0].asInReference, reference.firstAsThere);
+        EXPECT_EQ(found[1].asInReference, reference.secondAsThere);
+    }
+    EXPECT_FALSE(islandsOf(print, 0)[0].asInReference) << "with no reference there is nothing to match";
+}
+
 TEST(LayerIslands, RefusesALayerOfTheWrongSize) {
     kit::LayerIslands islands(4, 3, 1);
     EXPECT_THROW(islands.add(std::vector<unsigned char>(11)), std::invalid_argument);
+    EXPECT_THROW(islands.add(std::vector<unsigned char>(12), std::vector<unsigned char>(11)), std::invalid_argument);
     EXPECT_THROW(kit::LayerIslands(0, 3, 1), std::invalid_argument);
 }
 
