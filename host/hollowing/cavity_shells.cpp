@@ -42,6 +42,15 @@ std::vector<int> connectFaces(const VertexElements& mesh) {
     std::vector<FVector3D> points;
     std::vector<std::uint32_t> pointOfWord;
     std::vector<std::uint32_t> pointOfVertex;
+    std::size_t vertexCount = 0;
+    std::size_t wordCount = 0;
+    for (const auto& block : mesh.elements()) {
+        vertexCount += block->vertices.size();
+        wordCount += block->indices.size();
+    }
+    table.reserve(vertexCount);
+    reserveLarge(points, vertexCount);
+    reserveLarge(pointOfWord, wordCount);
     for (const auto& block : mesh.elements()) {
         const std::span vertices(block->vertices);
         pointOfVertex.resize(vertices.size());
@@ -49,7 +58,6 @@ std::vector<int> connectFaces(const VertexElements& mesh) {
             const auto batch = vertices.subspan(first, std::min(WeldTable::kBatch, vertices.size() - first));
             table.weld(batch, points, &pointOfVertex[first]);
         }
-        reserveLarge(pointOfWord, pointOfWord.size() + block->indices.size());
         for (const VertexElement::vIndex_t word : block->indices) {
             pointOfWord.push_back(pointOfVertex[VertexElement::positionOf(word)]);
         }
