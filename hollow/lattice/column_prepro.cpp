@@ -104,13 +104,17 @@ int ColumnPreproOp::indexOf(const ModelBase* model) const {
     return found == models.end() ? -1 : static_cast<int>(found - models.begin());
 }
 
+void ColumnPreproJob::prepareModel(ModelBase* model) { model->applyTransformModel(false, nullptr, nullptr); }
+
 void ColumnPreproJob::prepareSlicer(ModelBase* model) {
-    model->applyTransformModel(false, nullptr, nullptr);
+    prepareModel(model);
     xySlicer = prepareVerticalProbes(*model);
 }
 
 void ColumnPreproJob::completeEntry(ColumnPreproOp& store, int index, int cornerCount) const {
     store.colBase[index] = baseSize;
+    store.previewTris[index].clear();
+    if (!xySlicer) return;
 
     GridFastTempl<DigEmptyCellType> grid;
     grid.dx = cellX;
@@ -125,7 +129,6 @@ void ColumnPreproJob::completeEntry(ColumnPreproOp& store, int index, int corner
     (FillInnerCross().*preview)(&grid, start.x, start.y, store.shrinkRatio(), columns);
 
     const ModelBase& model = *store.models[index];
-    store.previewTris[index].clear();
     for (const HexColInfo& column : columns) {
         const std::vector<float> hits =
             VerticalProbe(*xySlicer, column.centre(cornerCount))
@@ -152,7 +155,7 @@ float HexPreproOp::shrinkRatio() const { return static_cast<float>(gap / (colSiz
 
 void HexPreproOp::tmpInit(ModelBase* model) {
     HexPreproJob job(*this);
-    job.preprocessHex0(model);
+    job.prepareModel(model);
     job.preprocessHex(model, {});
 }
 
@@ -192,7 +195,7 @@ float QuadPreproOp::shrinkRatio() const { return static_cast<float>(gap * std::n
 
 void QuadPreproOp::tmpInit(ModelBase* model) {
     QuadPreproJob job(*this);
-    job.preprocessQuad0(model);
+    job.prepareModel(model);
     job.preprocessQuad(model, {});
 }
 

@@ -33,7 +33,8 @@ public:
     /// Borrows the models until `clear`.
     void init(const std::vector<ModelBase*>& models, float columnSize, float columnGap);
     void clear();
-    /// Fills the entry of one model, as if it had no offset.
+    /// Fills the entry of one model for a hollowing run, as if it had no offset. The run needs no preview, so its
+    /// entry has none.
     virtual void tmpInit(ModelBase* model) = 0;
 
     /// -1 for a model that `init` was not given.
@@ -87,9 +88,13 @@ public:
 
     std::shared_ptr<VertexForEach> xySlicer;
 
+    /// Bakes the model's placement into its mesh, which the layout needs.
+    static void prepareModel(ModelBase* model);
+
 protected:
+    /// `prepareModel`, and the probes that the preview needs.
     void prepareSlicer(ModelBase* model);
-    /// Lays out the columns of an entry whose grid is settled, and builds their preview.
+    /// Completes an entry whose grid is settled, and with the probes ready builds the preview of its columns.
     void completeEntry(ColumnPreproOp& store, int index, int cornerCount) const;
 };
 

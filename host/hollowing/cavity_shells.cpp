@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
+#include "foundation/huge_pages.h"
+#include "foundation/mesh/weld_table.h"
 #include "model/tri_model_base.h"
 
 namespace {
@@ -32,30 +35,48 @@ struct FaceGroup {
 };
 
 /// For each face a number that it shares with the faces connected to it. Inner walls have T-junctions, so it is
-/// vertices that connect faces, not edges.
+/// vertices that connect faces, not edges: any two with the same bits, in one block or in two.
 std::vector<int> connectFaces(const VertexElements& mesh) {
-    VertexElement welded;
-    std::vector<FVector3D> corners;
+    // A block's faces already share its vertices, so welding those is enough.
+    WeldTable table;
+    std::vector<FVector3D> points;
+    std::vector<std::uint32_t> pointOfWord;
+    std::vector<std::uint32_t> pointOfVertex;
+    std::size_t vertexCount = 0;
+    std::size_t wordCount = 0;
     for (const auto& block : mesh.elements()) {
-        corners.resize(block->indices.size());
-        for (std::size_t word = 0; word < corners.size(); ++word) corners[word] = block->vertexOfWord(word);
-        welded.insertCorners(corners);
+        vertexCount += block->vertices.size();
+        wordCount += block->indices.size();
+    }
+    table.reserve(vertexCount);
+    reserveLarge(points, vertexCount);
+    reserveLarge(pointOfWord, wordCount);
+    for (const auto& block : mesh.elements()) {
+        const std::span vertices(block->vertices);
+        pointOfVertex.resize(vertices.size());
+        for (std::size_t first = 0; first < vertices.size(); first += WeldTable::kBatch) {
+            const auto batch = vertices.subspan(first, std::min(WeldTable::kBatch, vertices.size() - first));
+            table.weld(batch, points, &pointOfVertex[first]);
+        }
+        for (const VertexElement::vIndex_t word : block->indices) {
+            pointOfWord.push_back(pointOfVertex[VertexElement::positionOf(word)]);
+        }
     }
 
-    std::vector<int> parent(welded.vertices.size());
+    std::vector<int> parent(points.size());
     std::iota(parent.begin(), parent.end(), 0);
     const auto rootAt = [&](std::size_t word) {
-        auto vertex = static_cast<int>(welded.indices[word]);
+        auto vertex = static_cast<int>(pointOfWord[word]);
         while (parent[vertex] != vertex) vertex = parent[vertex] = parent[parent[vertex]];
         return vertex;
     };
-    for (std::size_t word = 0; word < welded.indices.size(); ++word) {
+    for (std::size_t word = 0; word < pointOfWord.size(); ++word) {
         const int root = rootAt(word - word % 3);
         parent[rootAt(word)] = root;
     }
 
     std::vector<int> groupOfRoot(parent.size(), kNoGroup);
-    std::vector<int> groupOfFace(welded.faceCount());
+    std::vector<int> groupOfFace(pointOfWord.size() / 3);
     int groups = 0;
     for (std::size_t face = 0; face < groupOfFace.size(); ++face) {
         int& group = groupOfRoot[rootAt(3 * face)];

@@ -81,6 +81,17 @@ TEST(ColumnPrepass, ThePatternDependsOnTheOffsetModuloItsPeriodAndThePreviewSpan
     expectPrisms(*hex, 24, std::numbers::sqrt3 / 2 * std::pow(4 * std::numbers::sqrt3 - 1, 2));
     expectPrisms(*quad, 16, std::pow(4 * std::numbers::sqrt2 - 1, 2));
 
+    // A hollowing run's entry is the same layout, without the preview.
+    for (ColumnPreproOp* store : {static_cast<ColumnPreproOp*>(hex.get()), static_cast<ColumnPreproOp*>(quad.get())}) {
+        const PairInt start = store->startCells[0];
+        const FVector2D origin = store->origins[0];
+        store->tmpInit(model.get());
+        EXPECT_EQ(store->startCells[0], start);
+        EXPECT_EQ(store->origins[0], origin);
+        EXPECT_GT(store->colBase[0], 0);
+        EXPECT_THAT(store->previewTris[0], testing::IsEmpty());
+    }
+
     for (const double cells : {1, -1, 5}) {
         HexPreproJob(*hex).genHexInfoByOffset(model.get(), {static_cast<float>(cells * hex->cellX), 0}, hex->origins[0],
                                               hex->startCells[0], hex->bounds[0]);

@@ -122,6 +122,42 @@ TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
     EXPECT_EQ(found, wallFaces);
 }
 
+TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
+    const kit::Triangles outer = kit::sphere({}, 10, 24);
+    const kit::Triangles inner = kit::flipped(kit::sphere({}, 8, 24));
+    const auto halves = [](const kit::Triangles& faces) {
+        const auto middle = faces.begin() + std::ssize(faces) / 2;
+        return std::array{kit::Triangles(faces.begin(), middle), kit::Triangles(middle, faces.end())};
+    };
+    enum class Layout { OneBlock, HalvesInBlocksOfTheirOwn, UnsharedCorners };
+    for (const Layout layout : {Layout::OneBlock, Layout::HalvesInBlocksOfTheirOwn, Layout::UnsharedCorners}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        VertexElements mesh;
+        if (layout == Layout::UnsharedCorners) {
+            auto block = std::make_unique<VertexElement>(&mesh);
+            for (const auto& face : kit::joined(outer, inner)) {
+                for (const FVector3D& corner : face) {
+                    block->indices.push_back(static_cast<VertexElement::vIndex_t>(block->vertices.size()));
+                    block->vertices.push_back(corner);
+                }
+            }
+            mesh.addElement(std::move(block));
+        } else {
+            for (const kit::Triangles* sphere : {&outer, &inner}) {
+                for (const kit::Triangles& half : halves(*sphere)) {
+                    kit::fill(mesh, half);
+                    if (layout == Layout::HalvesInBlocksOfTheirOwn) mesh.switchToNewElement();
+                }
+            }
+        }
+
+        const std::vector<HollowShellRecord> shells = findCavityShells(mesh);
+        ASSERT_EQ(shells.size(), 1u);
+        EXPECT_EQ(shells[0].faces.size(), inner.size());
+        EXPECT_EQ(shells[0].faces.front(), std::ssize(outer));
+    }
+}
+
 TEST_F(HollowingJobTest, CrossInfillStandsInTheCavityOfANewOrAnOldWall) {
     const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
     const HollowingSettings cross{.infill = InfillKind::Cross};
