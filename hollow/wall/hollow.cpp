@@ -35,6 +35,8 @@ void Hollow::clear() {
         worker->window.clear();
         worker->related.clear();
         worker->wallTris = std::vector<FVector3D>();
+        worker->flatsOnPrevious = {};
+        worker->flatsOnCurrent = {};
     }
 }
 
@@ -60,7 +62,11 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     wallTris_.clear();
     wallClosed_ = false;
     workersRunning_ = false;
-    for (const auto& worker : workers_) worker->wallTris.clear();
+    for (const auto& worker : workers_) {
+        worker->wallTris.clear();
+        worker->flatsOnPrevious = {};
+        worker->flatsOnCurrent = {};
+    }
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -155,8 +161,13 @@ void Hollow::startHollow(const SlicerElement& element) {
     for (StdThread& thread : threads) thread.wait();
     workersRunning_ = false;
     if (firstError) std::rethrow_exception(firstError);
-    const std::vector<FVector3D> downward = std::exchange(workers_[kDownward]->wallTris, {});
-    wallTris_.insert(wallTris_.end(), downward.begin(), downward.end());
+    // Both end on the layer where they met, and hold what their strips laid flat on it.
+    HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
+    upward.flatsOnPrevious.cancel(downward.flatsOnPrevious);
+    upward.flatsOnPrevious.release(wallTris_);
+    wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
+    downward.wallTris = {};
+    downward.flatsOnPrevious.release(wallTris_);
     owner_->throwIfStopped();
 }
 

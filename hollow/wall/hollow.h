@@ -134,6 +134,9 @@ private:
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
     bool emitsTriangles(int worker) const { return !largestPaths_ && !finalPaths_ && !isOnOpenBottom(worker); }
     void processPart(int path, int worker);
+    /// The strip that `triangulateTwoLayerPaths` appends.
+    std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
+                                     float zCurrent);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
 
     DigEmptyBase* const owner_;

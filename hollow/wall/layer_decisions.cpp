@@ -38,6 +38,12 @@ void Hollow::processCurLayer(int worker) {
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(worker)) triangulateLeftPreFinals(previous, worker);
     own.usedMarks.assign(current.preFinals.size(), false);
+
+    // Both sides of the previous layer are made now.
+    std::vector<FVector3D> flats;
+    own.flatsOnPrevious.release(flats);
+    appendToWall(worker, flats);
+    std::swap(own.flatsOnPrevious, own.flatsOnCurrent);
 }
 
 void Hollow::processPart(int path, int worker) {
@@ -61,8 +67,12 @@ void Hollow::processPart(int path, int worker) {
 
     Paths before;
     getPreFinalPaths(worker, before);
-    if (emitsTriangles(worker))
-        triangulateTwoLayerPaths(worker, before, own.window[subSteps_ - 1].z, finals, current.z);
+    if (!emitsTriangles(worker)) return;
+    const float zPrevious = own.window[subSteps_ - 1].z;
+    std::vector<FVector3D> strip = wallStrip(worker, before, zPrevious, finals, current.z);
+    own.flatsOnPrevious.cancel(strip, zPrevious);
+    own.flatsOnCurrent.hold(strip, current.z);
+    appendToWall(worker, strip);
 }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
@@ -162,5 +172,6 @@ void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker) 
     for (const FVector2D& corner : flat) cap.emplace_back(corner, layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
+    own.flatsOnPrevious.cancel(cap, layer.z);
     appendToWall(worker, cap);
 }

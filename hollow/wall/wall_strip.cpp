@@ -292,10 +292,15 @@ std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& tria
 
 void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                       float zCurrent) {
-    if (previous.empty() && current.empty()) return;
+    appendToWall(worker, wallStrip(worker, previous, zPrevious, current, zCurrent));
+}
+
+std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
+                                         float zCurrent) {
+    if (previous.empty() && current.empty()) return {};
     HollowWorker& own = *workers_[worker];
     own.preprocessor.clear();
     own.preprocessor.preprocess(previous, current);
     const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
-    appendToWall(worker, WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane));
+    return WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane);
 }
