@@ -1,6 +1,7 @@
 #include "tests/kit/mesh_oracles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -51,6 +52,19 @@ int openEdgeCount(const Triangles& triangles) {
         }
     }
     return static_cast<int>(std::ranges::count_if(balance, [](const auto& edge) { return edge.second != 0; }));
+}
+
+int coincidentFacePairs(const Triangles& triangles) {
+    std::map<std::array<std::array<float, 3>, 3>, int> copies;
+    for (const Triangle& triangle : triangles) {
+        std::array<std::array<float, 3>, 3> corners;
+        for (int k = 0; k < 3; ++k) corners[k] = {triangle[k].x, triangle[k].y, triangle[k].z};
+        std::ranges::sort(corners);
+        ++copies[corners];
+    }
+    int pairs = 0;
+    for (const auto& [corners, count] : copies) pairs += count * (count - 1) / 2;
+    return pairs;
 }
 
 double windingNumber(const Triangles& triangles, const FVector3D& point) {

@@ -15,6 +15,8 @@ BoundBox bounds(const Triangles& triangles);
 /// The edges, between exactly equal points, that are not run as often in one direction as in the other.
 int openEdgeCount(const Triangles& triangles);
 inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangles) == 0; }
+/// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
+int coincidentFacePairs(const Triangles& triangles);
 
 /// How often the mesh winds round a point off its surface: 1 inside a solid, 0 outside, 2 where two overlap.
 double windingNumber(const Triangles& triangles, const FVector3D& point);
