@@ -130,9 +130,14 @@ private:
                 border_.want(b0, a0);
             } else if (seg.layerBits == kSecondLayer) {
                 border_.want(a1, b1);
-            } else if (seg.layerBits == kBothLayers) {
+            } else if (seg.layerBits == kBothLayers && seg.runs[0] == seg.runs[1]) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
+            } else if (seg.layerBits == kBothLayers) {
+                // The layers run it opposite ways, so the cavity of one lies beside that of the other: an upright wall
+                // there would have the cavity on both of its faces.
+                if (seg.runs[0] != 0) seg.runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
+                if (seg.runs[1] != 0) seg.runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
             } else {
                 reportError("Error", "triangulateTwoLayerPaths");
             }

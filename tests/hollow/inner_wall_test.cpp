@@ -173,6 +173,8 @@ TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
         }
         const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
         for (const double z : {0.01, 0.37, 0.99}) ASSERT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        // Where the rings share an edge that they run opposite ways, the cavity of one lies beside that of the other.
+        ASSERT_EQ(kit::coincidentFacePairs(strip), 0);
 
         // Whatever way the strip takes, it has to floor or roof the difference.
         double facingUp = 0;
