@@ -16,7 +16,7 @@ class LayerFlats {
 public:
     /// Moves the triangles of `corners` that lie flat at `z` into the held ones, in their order; the others stay.
     void hold(std::vector<FVector3D>& corners, float z);
-    /// Takes out of `corners` each triangle that lies flat at `z` and is the reverse of a held one, and that one with it.
+    /// Takes out of `corners` each flat triangle at `z` that is the reverse of a held one, and that one with it.
     void cancel(std::vector<FVector3D>& corners, float z);
     /// Cancels each held triangle that is the reverse of one that `other` holds, on both sides.
     void cancel(LayerFlats& other);
@@ -37,6 +37,6 @@ private:
     bool cancelReverseOf(const Triangle& triangle);
 
     std::vector<Triangle> held_;
-    std::vector<bool> cancelled_;                             // by held triangle
+    std::vector<bool> cancelled_;                                        // by held triangle
     std::unordered_map<Key, std::vector<std::size_t>, KeyHash> heldAt_;  // the held ones not cancelled, by key
 };

@@ -198,7 +198,7 @@ void HollowingJob::assemble(ModelBase& model) {
         // the smaller of the two.
         const auto lattice = std::span(corners).subspan(modelCorners + wall.size());
         const bool closed =
-            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isClosed(lattice);
+            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isBalanced(lattice);
         if (!closed) closeSeams(corners, modelCorners, remadeTop);
         model.mesh.triangles(corners);
     }
