@@ -46,8 +46,13 @@ bool liesInside(const DVector3D& p, const DVector3D& a, const DVector3D& b, cons
 class EarCutter {
 public:
     EarCutter(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest)
-        : ring_(ring), widest_(widest), next_(ring.size()), previous_(ring.size()), beyond_(beyond.begin(), beyond.end()),
-          reach_(ring.size(), 0), ears_(ring.size()) {
+        : ring_(ring),
+          widest_(widest),
+          next_(ring.size()),
+          previous_(ring.size()),
+          beyond_(beyond.begin(), beyond.end()),
+          reach_(ring.size(), 0),
+          ears_(ring.size()) {
         const int n = static_cast<int>(ring.size());
         for (int k = 0; k < n; ++k) {
             next_[k] = (k + 1) % n;
@@ -60,12 +65,12 @@ public:
         std::vector<std::array<int, 3>> cuts;
         int lookedAgain = 0;
         for (std::size_t left = ring_.size(); left >= 3; --left) {
+            // The last triangle meets what lies beyond all three of its edges, which an ear looked at earlier did not.
+            if (left == 3) lookAgain();
             int best = bestEar();
             if (best < 0 && lookedAgain++ < kTimesToLookAgain) {
                 // Cutting an ear can free another one anywhere, not only next to it.
-                for (int k = 0; k < std::ssize(ring_); ++k) {
-                    if (alive(k)) ears_[k] = earAt(k);
-                }
+                lookAgain();
                 best = bestEar();
             }
             if (best < 0) return false;
@@ -79,12 +84,18 @@ public:
 
 private:
     struct Ear {
-        double chord;   // mm, the length of its new edge
-        double reach;   // mm, how far its new edge may lie from the ring, at most
+        double chord;  // mm, the length of its new edge
+        double reach;  // mm, how far its new edge may lie from the ring, at most
         DVector3D facing;
     };
 
     bool alive(int k) const { return next_[k] >= 0; }
+
+    void lookAgain() {
+        for (int k = 0; k < std::ssize(ring_); ++k) {
+            if (alive(k)) ears_[k] = earAt(k);
+        }
+    }
 
     int bestEar() const {
         int best = -1;
