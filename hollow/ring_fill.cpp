@@ -48,11 +48,13 @@ public:
     EarCutter(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest)
         : ring_(ring),
           widest_(widest),
+          mayFold_(beyond.empty()),
           next_(ring.size()),
           previous_(ring.size()),
           beyond_(beyond.begin(), beyond.end()),
           reach_(ring.size(), 0),
           ears_(ring.size()) {
+        beyond_.resize(ring.size());
         const int n = static_cast<int>(ring.size());
         for (int k = 0; k < n; ++k) {
             next_[k] = (k + 1) % n;
@@ -112,9 +114,11 @@ private:
         const double doubleArea = facing.length();
         if (!(doubleArea > kLeastDoubleArea)) return std::nullopt;
         const DVector3D unit = facing / doubleArea;
-        if (foldsOver(unit, beyond_[p]) || foldsOver(unit, beyond_[k])) return std::nullopt;
-        // The last one closes the ring, and meets what lies beyond its third edge too.
-        if (p == next_[q] && foldsOver(unit, beyond_[q])) return std::nullopt;
+        if (!mayFold_) {
+            if (foldsOver(unit, beyond_[p]) || foldsOver(unit, beyond_[k])) return std::nullopt;
+            // The last one closes the ring, and meets what lies beyond its third edge too.
+            if (p == next_[q] && foldsOver(unit, beyond_[q])) return std::nullopt;
+        }
         // Near its corners, a small triangle is near the ring, whatever its edges were cut from.
         const double longest = std::max({(b - a).length(), (c - b).length(), (a - c).length()});
         const double reach = std::min(reachOf(a, b, c) + std::max(reach_[p], reach_[k]), longest / std::sqrt(3.0));
@@ -142,6 +146,7 @@ private:
 
     std::span<const DVector3D> ring_;
     double widest_;
+    bool mayFold_;
     std::vector<int> next_, previous_;  // -1 once cut off
     std::vector<DVector3D> beyond_;     // by the corner that an edge starts from
     std::vector<double> reach_;         // by the corner that an edge starts from
@@ -152,6 +157,6 @@ private:
 
 bool fillRing(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest,
               std::vector<std::array<int, 3>>& out) {
-    if (ring.size() < 3 || beyond.size() != ring.size()) return false;
+    if (ring.size() < 3 || (!beyond.empty() && beyond.size() != ring.size())) return false;
     return EarCutter(ring, beyond, widest).cut(out);
 }

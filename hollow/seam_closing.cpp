@@ -613,8 +613,9 @@ std::vector<std::vector<DVector3D>> facingBeyond(const Soup& soup,
     return beyond;
 }
 
-/// Closes the rings that are slivers, and returns how many edges the others have.
-std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings) {
+/// Closes the rings that are slivers, and returns how many edges the others have. With `mayFold`, where no fill of a
+/// sliver is without a fold, it gets one with folds.
+std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings, bool mayFold) {
     const std::vector<std::vector<DVector3D>> beyond = facingBeyond(soup, rings);
     std::size_t stillOpen = 0;
     std::vector<DVector3D> corners;
@@ -624,7 +625,9 @@ std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>
         corners.resize(ring.size());
         std::ranges::transform(ring, corners.begin(), [&](std::uint32_t vertex) { return at(soup, vertex); });
         fill.clear();
-        if (ring.size() > kLongestRing || !fillRing(corners, beyond[r], kWidestGap, fill)) {
+        const bool filled = ring.size() <= kLongestRing && (fillRing(corners, beyond[r], kWidestGap, fill) ||
+                                                            (mayFold && fillRing(corners, {}, kWidestGap, fill)));
+        if (!filled) {
             stillOpen += ring.size();
             continue;
         }
@@ -678,7 +681,7 @@ bool isBalanced(std::span<const FVector3D> corners) {
     return Balance(soup).openEdges().empty();
 }
 
-std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
+std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop, bool mayFold) {
     Soup soup = weld(corners);
     const std::size_t given = soup.triangles.size();
     const PartBorder border(soup, std::min(partCorners / 3, given), partTop);
@@ -696,7 +699,7 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
     std::vector<std::vector<std::uint32_t>> rings;
     const std::size_t stranded = RingChainer(seams).chain(
         [&](std::span<const std::uint32_t> ring) { rings.emplace_back(ring.begin(), ring.end()); });
-    const std::size_t stillOpen = fillSlivers(soup, rings);
+    const std::size_t stillOpen = fillSlivers(soup, rings, mayFold);
     dropFacesOnTheirReverse(soup);
 
     writeBack(soup, given, corners);

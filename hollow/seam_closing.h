@@ -17,12 +17,15 @@
 /// rest of it. Where they are open with both ends above `partTop` and on no other triangle, they meet that rest, and
 /// stay as they are.
 ///
+/// Where pieces pass through each other anyway, as an infill passes into the wall, `mayFold` lets a sliver that no fill
+/// closes without a fold be closed by one that folds back over a neighbour, no farther than the sliver is wide.
+///
 /// Returns how many runs of edges are left without a run back, not counting those along the part's border: the edges of
-/// rings wider than a sliver or of more than `kLongestRing` corners, and of chains that do not close. An edge run twice
-/// the same way counts twice. 0 means each edge but those along the border is run as often one way as the other.
+/// rings that are no sliver or have more than `kLongestRing` corners, and of chains that do not close. An edge run
+/// twice the same way counts twice. 0 means each edge but those along the border is run as often one way as the other.
 /// One thread; the list is changed in place.
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners = 0,
-                       float partTop = std::numeric_limits<float>::infinity());
+                       float partTop = std::numeric_limits<float>::infinity(), bool mayFold = false);
 
 constexpr std::size_t kLongestRing = 4096;
 

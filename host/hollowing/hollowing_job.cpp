@@ -199,7 +199,7 @@ void HollowingJob::assemble(ModelBase& model) {
         const auto lattice = std::span(corners).subspan(modelCorners + wall.size());
         const bool closed =
             modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isBalanced(lattice);
-        if (!closed) closeSeams(corners, modelCorners, remadeTop);
+        if (!closed) closeSeams(corners, modelCorners, remadeTop, /*mayFold=*/!lattice.empty());
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);
