@@ -18,11 +18,15 @@ TEST(RingFill, CutsOnlyRingsThatItCanFillWithoutReachingFarOrFolding) {
         bool fills;
     };
     const Case cases[] = {
-        {"a sliver 0.004 mm wide", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.004, 0}, {5, 0.004, 0}, {0, 0.004, 0}},
-         0.01, true},
+        {"a sliver 0.004 mm wide",
+         {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.004, 0}, {5, 0.004, 0}, {0, 0.004, 0}},
+         0.01,
+         true},
         {"a square 1 mm wide", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.01, false},
-        {"the same, with no limit on the reach", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
-         std::numeric_limits<double>::infinity(), true},
+        {"the same, with no limit on the reach",
+         {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+         std::numeric_limits<double>::infinity(),
+         true},
         // Its long edges cross: any two triangles over it face opposite ways, one lying on the other.
         {"a sliver twisted into a bow", {{0, 0, 0}, {0, 0.006, 0}, {5, 0, 0}, {5, 0.006, 0}}, 0.01, false},
         {"two corners", {{0, 0, 0}, {1, 0, 0}}, 0.01, false},
@@ -46,6 +50,17 @@ TEST(RingFill, CutsOnlyRingsThatItCanFillWithoutReachingFarOrFolding) {
             EXPECT_NEAR(normal.z, facing, 1e-9);
         }
     }
+}
+
+TEST(RingFill, FoldsOnlyWhereAllowed) {
+    // A sliver that a fill closes facing up, between surfaces that face down: an overhang, whose fill would lie on
+    // them.
+    const Ring sliver = {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.004, 0}, {5, 0.004, 0}, {0, 0.004, 0}};
+    const std::vector<DVector3D> facingDown(sliver.size(), {0, 0, -1});
+    std::vector<std::array<int, 3>> triangles;
+    EXPECT_FALSE(fillRing(sliver, facingDown, 0.01, triangles));
+    EXPECT_TRUE(fillRing(sliver, {}, 0.01, triangles));
+    EXPECT_EQ(triangles.size(), sliver.size() - 2);
 }
 
 }  // namespace
