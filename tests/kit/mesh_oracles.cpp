@@ -22,6 +22,24 @@ double sumOver(const Triangles& triangles, const FVector3D& origin, Term term) {
     return sum;
 }
 
+/// For each edge between exactly equal points, how often it is run from its lesser point and from its greater one.
+/// With two equal corners, a face has no inside: it is no part of a surface.
+std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::array<int, 2>> edgeRuns(
+    const Triangles& triangles) {
+    using Point = std::array<float, 3>;
+    std::map<std::pair<Point, Point>, std::array<int, 2>> runs;
+    for (const Triangle& triangle : triangles) {
+        if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0]) continue;
+        for (int i = 0; i < 3; ++i) {
+            const FVector3D& next = triangle[(i + 1) % 3];
+            const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
+            const Point to{next.x, next.y, next.z};
+            ++runs[std::minmax(from, to)][from < to ? 0 : 1];
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 double volume(const Triangles& triangles) {
@@ -41,17 +59,15 @@ BoundBox bounds(const Triangles& triangles) {
 }
 
 int openEdgeCount(const Triangles& triangles) {
-    using Point = std::array<float, 3>;
-    std::map<std::pair<Point, Point>, int> balance;
-    for (const Triangle& triangle : triangles) {
-        for (int i = 0; i < 3; ++i) {
-            const FVector3D& next = triangle[(i + 1) % 3];
-            const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
-            const Point to{next.x, next.y, next.z};
-            if (from != to) balance[std::minmax(from, to)] += from < to ? 1 : -1;
-        }
-    }
-    return static_cast<int>(std::ranges::count_if(balance, [](const auto& edge) { return edge.second != 0; }));
+    return static_cast<int>(std::ranges::count_if(edgeRuns(triangles), [](const auto& edge) {
+        return edge.second != std::array{1, 1};
+    }));
+}
+
+int unpairedRunCount(const Triangles& triangles) {
+    int unpaired = 0;
+    for (const auto& [edge, runs] : edgeRuns(triangles)) unpaired += std::abs(runs[0] - runs[1]);
+    return unpaired;
 }
 
 int coincidentFacePairs(const Triangles& triangles) {

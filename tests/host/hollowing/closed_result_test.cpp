@@ -15,6 +15,8 @@ struct Case {
     const char* name;
     kit::Triangles solid;
     HollowingSettings settings;
+    /// The pillars of a cross infill pass into the wall and into each other: closed bodies, but not one surface.
+    bool bodiesPassThroughEachOther = false;
 };
 
 HollowingOutcome hollow(const kit::Triangles& solid, const HollowingSettings& settings) {
@@ -34,7 +36,7 @@ std::vector<Case> cases() {
     return {
         {"sphere", sphere, {}},
         {"tilted ring", ring, {}},
-        {"sphere, cross infill", sphere, {.infill = Cross}},
+        {"sphere, cross infill", sphere, {.infill = Cross}, true},
         {"cube, hexagonal columns", cube, {.infill = HexColumns}},
         {"cube, square columns", cube, {.infill = SquareColumns}},
         {"cube, open bottom", cube, {.openBottom = true}},
@@ -51,7 +53,8 @@ TEST(ClosedResult, EveryHollowedModelIsClosed) {
         const HollowingOutcome outcome = hollow(c.solid, c.settings);
         ASSERT_TRUE(outcome.model) << outcome.message;
         const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
-        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+        EXPECT_EQ(c.bodiesPassThroughEachOther ? kit::unpairedRunCount(faces) : kit::openEdgeCount(faces), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(faces), 0);
         // Closing the seams must not cover the cavity: it stays as large as the wall leaves it.
         EXPECT_LT(kit::volume(faces), 0.8 * kit::volume(c.solid));
     }
