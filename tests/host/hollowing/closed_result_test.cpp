@@ -55,9 +55,34 @@ TEST(ClosedResult, EveryHollowedModelIsClosed) {
         const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
         EXPECT_EQ(c.bodiesPassThroughEachOther ? kit::unpairedRunCount(faces) : kit::openEdgeCount(faces), 0);
         EXPECT_EQ(kit::coincidentFacePairs(faces), 0);
+        EXPECT_EQ(outcome.openEdges, 0u);
         // Closing the seams must not cover the cavity: it stays as large as the wall leaves it.
         EXPECT_LT(kit::volume(faces), 0.8 * kit::volume(c.solid));
     }
+}
+
+TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
+    // Hollowing these leaves seams that no fill closes without folding: two slivers of the wall's strips that cross
+    // each other at a layer, a bow. The count told must be the count that is there.
+    const kit::SharedPool pool(4);
+    struct Seams {
+        const char* name;
+        kit::Triangles solid;
+    };
+    const Seams cases[] = {
+        {"sphere, tilted", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)},
+        {"cone on its point, tilted", kit::rotated(kit::cone({}, 12, 20, 200), {1, 0.4f, 0}, 227)},
+        {"cube", kit::box({-10, -10, 0}, {10, 10, 20})},
+    };
+    std::size_t told = 0;
+    for (const Seams& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HollowingOutcome outcome = hollow(c.solid, {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_EQ(outcome.openEdges, std::size_t(kit::unpairedRunCount(kit::liveFaces(outcome.model->mesh))));
+        told += outcome.openEdges;
+    }
+    EXPECT_GT(told, 0u);
 }
 
 /// A cube whose top is made of two halves with a crack `gap` (mm) wide between them, along x = 0.
