@@ -45,9 +45,10 @@ bool liesInside(const DVector3D& p, const DVector3D& a, const DVector3D& b, cons
 
 class EarCutter {
 public:
-    EarCutter(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest)
+    EarCutter(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest, const DVector3D& along)
         : ring_(ring),
           widest_(widest),
+          along_(along),
           mayFold_(beyond.empty()),
           next_(ring.size()),
           previous_(ring.size()),
@@ -114,6 +115,7 @@ private:
         const double doubleArea = facing.length();
         if (!(doubleArea > kLeastDoubleArea)) return std::nullopt;
         const DVector3D unit = facing / doubleArea;
+        if (dot(unit, along_) < 0) return std::nullopt;
         if (!mayFold_) {
             if (foldsOver(unit, beyond_[p]) || foldsOver(unit, beyond_[k])) return std::nullopt;
             // The last one closes the ring, and meets what lies beyond its third edge too.
@@ -146,6 +148,7 @@ private:
 
     std::span<const DVector3D> ring_;
     double widest_;
+    DVector3D along_;  // what every ear faces with, if not 0
     bool mayFold_;
     std::vector<int> next_, previous_;  // -1 once cut off
     std::vector<DVector3D> beyond_;     // by the corner that an edge starts from
@@ -158,5 +161,11 @@ private:
 bool fillRing(std::span<const DVector3D> ring, std::span<const DVector3D> beyond, double widest,
               std::vector<std::array<int, 3>>& out) {
     if (ring.size() < 3 || (!beyond.empty() && beyond.size() != ring.size())) return false;
-    return EarCutter(ring, beyond, widest).cut(out);
+    // Where the surfaces beyond stand across the ring, they tell an ear from one turned over no better than a flat
+    // ring's own turn does; ears facing along the ring's area come first. A ring curved all round has none.
+    DVector3D area;
+    for (std::size_t k = 0; k < ring.size(); ++k)
+        area += cross(ring[k] - ring[0], ring[(k + 1) % ring.size()] - ring[0]);
+    return (area.length() > kLeastDoubleArea && EarCutter(ring, beyond, widest, area).cut(out)) ||
+           EarCutter(ring, beyond, widest, {}).cut(out);
 }

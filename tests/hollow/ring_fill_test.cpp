@@ -16,11 +16,27 @@ TEST(RingFill, CutsOnlyRingsThatItCanFillWithoutReachingFarOrFolding) {
         Ring ring;
         double widest;
         bool fills;
+        bool upright = false;  // beside surfaces that stand across the ring, which then tell nothing of its turn
     };
     const Case cases[] = {
         {"a sliver 0.004 mm wide",
          {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0.004, 0}, {5, 0.004, 0}, {0, 0.004, 0}},
          0.01,
+         true},
+        {"a crooked sliver between upright walls",
+         {{0, 0, 0},
+          {1, 0.001, 0},
+          {2, 0, 0},
+          {3, 0.002, 0},
+          {4, 0, 0},
+          {4, 0.004, 0},
+          {3, 0.004, 0},
+          {2.5, 0.003, 0},
+          {2, 0.005, 0},
+          {1, 0.003, 0},
+          {0, 0.004, 0}},
+         0.01,
+         true,
          true},
         {"a square 1 mm wide", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 0.01, false},
         {"the same, with no limit on the reach",
@@ -33,7 +49,7 @@ TEST(RingFill, CutsOnlyRingsThatItCanFillWithoutReachingFarOrFolding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<DVector3D> beyond(c.ring.size(), rising);
+        const std::vector<DVector3D> beyond(c.ring.size(), c.upright ? DVector3D(0, 1, 0) : rising);
         std::vector<std::array<int, 3>> triangles;
         ASSERT_EQ(fillRing(c.ring, beyond, c.widest, triangles), c.fills);
         if (!c.fills) {
