@@ -401,7 +401,8 @@ void keepOnNearestEdge(const Soup& soup, const Triangle& t, std::vector<std::uin
     for (std::size_t i = 0; i < ring.size(); ++i) {
         if (edgeOf[i] < 0) continue;
         for (std::size_t j = i + 1; j < ring.size(); ++j) {
-            if (ring[j] != ring[i]) continue;
+            // A corner of the triangle on its own split edge is left to `fanOver`.
+            if (ring[j] != ring[i] || edgeOf[j] < 0) continue;
             const std::size_t farther = distanceTo(ring[j], edgeOf[j]) < distanceTo(ring[i], edgeOf[i]) ? i : j;
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(farther));
             edgeOf.erase(edgeOf.begin() + static_cast<std::ptrdiff_t>(farther));

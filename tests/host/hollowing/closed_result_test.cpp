@@ -61,6 +61,26 @@ TEST(ClosedResult, EveryHollowedModelIsClosed) {
     }
 }
 
+TEST(ClosedResult, EveryFaceOfTheFloorUnderAnOpenBottomFacesThePlate) {
+    // The outline where a round model is cut has corners far closer than a coarse grid's steps.
+    const kit::SharedPool pool(4);
+    for (const int segments : {200, 720}) {
+        SCOPED_TRACE(segments);
+        const HollowingOutcome outcome = hollow(kit::cylinder({}, 10, 20, segments), {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
+        const float plate = kit::bounds(faces).min.z;
+        int floor = 0;
+        for (const kit::Triangle& t : faces) {
+            if (t[0].z != plate || t[1].z != plate || t[2].z != plate) continue;
+            ++floor;
+            EXPECT_LT(FVector3D::crossProduct(t[1] - t[0], t[2] - t[0]).z, 0);
+        }
+        EXPECT_GT(floor, 0);
+        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+    }
+}
+
 TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
     // Hollowing these leaves seams that no fill closes without folding: two slivers of the wall's strips that cross
     // each other at a layer, a bow. The count told must be the count that is there.
