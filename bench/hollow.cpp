@@ -1,9 +1,11 @@
 // Hollowing with a 2 mm wall, of a generated ring or of the given files.
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
 #include "bench/report.h"
+#include "hollow/wall/hollow.h"
 #include "host/hollowing/hollowing_job.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
@@ -21,16 +23,37 @@ constexpr Variant kVariants[] = {{"no infill", InfillKind::None},
                                  {"hexagonal columns", InfillKind::HexColumns},
                                  {"square columns", InfillKind::SquareColumns}};
 
+/// Where the inner wall's time goes: how much offsetting it does, and how long its two workers wait.
+void reportWall(const std::string& what, const HollowWallStats& wall) {
+    const double layers = std::max(wall.layers, 1);
+    bench::reportFigure(what + ": layers of the wall", wall.layers, "");
+    bench::reportFigure(what + ": offsets for each layer", static_cast<double>(wall.insets) / layers, "");
+    bench::reportFigure(what + ": points for each offset",
+                        static_cast<double>(wall.insetPoints) / static_cast<double>(std::max(wall.insets, 1LL)), "");
+    bench::reportFigure(what + ": offsets computed again", static_cast<double>(wall.repeatedInsets), "");
+    bench::reportFigure(what + ": deciding, both workers", wall.decideSeconds, "s");
+    bench::reportFigure(what + ": offsetting, added up over the threads", wall.insetSeconds, "s");
+    bench::reportFigure(what + ": cutting, added up over the threads", wall.clipSeconds, "s");
+    bench::reportFigure(what + ": strips and caps, both workers", wall.emitSeconds, "s");
+    bench::reportFigure(what + ": waiting for the pool, both workers", wall.flightWaitSeconds, "s");
+    bench::reportFigure(what + ": one worker waiting for the other", wall.waitSeconds, "s");
+    bench::reportFigure(what + ": the wall, from start to end", wall.buildSeconds, "s");
+}
+
 bool timeModel(const std::string& name, const ModelBase& model) {
     bool good = true;
     for (const Variant& variant : kVariants) {
+        HollowWallStats wall;
         const double time = bench::seconds([&] {
             const auto job = HollowingJob::Create({&model}, {.infill = variant.infill});
             job->digEmpty();
             job->waitForEnd();
             good &= job->takeOutcomes().at(0).model != nullptr;
+            wall = job->hollow->stats();
         });
-        bench::reportTime("Hollow " + name + ", " + variant.name, time);
+        const std::string what = "Hollow " + name + ", " + variant.name;
+        bench::reportTime(what, time);
+        reportWall(what, wall);
     }
     return good;
 }

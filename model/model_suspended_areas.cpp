@@ -41,6 +41,7 @@ Cover piercing(const SuspendArea& area, const FVector3D& upper, const FVector3D&
     if (std::abs(upper.z - lower.z) <= kMinRise) return Cover::None;
     const FVector3D top = upper + (upper - lower).normalized() * diameter;
     if (top.z <= lower.z || !Reach{BoundBox(top, lower, /*ordered=*/false)}.meets(area)) return Cover::None;
+    // The point of the segment at the area's height, which a slanted support passes on its way down.
     const FVector3D crossing = lower + (top - lower) * ((area.testHeight() - lower.z) / (top.z - lower.z));
     return coverOf(area, FVector2D(crossing), diameter);
 }

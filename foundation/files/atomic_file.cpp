@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "foundation/files/file_sync.h"
+
 AtomicFile::AtomicFile(std::string path) : target(std::move(path)) {
     std::error_code ignored;
     const auto status = std::filesystem::status(target, ignored);
@@ -36,10 +38,17 @@ std::uint64_t AtomicFile::position() const { return file ? ftello(file) : 0; }
 
 bool AtomicFile::flush() { return note(good() && std::fflush(file) == 0); }
 
-bool AtomicFile::commit() {
-    if (!good() || std::fclose(std::exchange(file, nullptr)) != 0) return note(false);
-    if (ownsTemp && std::rename(temp.c_str(), target.c_str()) != 0) return note(false);
+bool AtomicFile::commit(bool syncFolder) {
+    if (!ownsTemp) return note(good() && std::fclose(std::exchange(file, nullptr)) == 0);
+
+    // Renamed before its bytes are on the device, the file may be found empty after a power cut, on a file system
+    // that does not order the rename after the data; and the rename itself lasts once its folder is on the device.
+    FileSync& sync = FileSync::current();
+    const bool synced = good() && std::fflush(file) == 0 && sync.syncFile(fileno(file));
+    if (!synced || std::fclose(std::exchange(file, nullptr)) != 0) return note(false);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return note(false);
     ownsTemp = false;
+    if (syncFolder) sync.syncFolder(std::filesystem::path(target).parent_path().string());  // in place either way
     return true;
 }
 

@@ -27,8 +27,11 @@ public:
     bool flush();
     const std::string& tempPath() const { return temp; }
 
-    /// Closes the file and puts it in place. On false, whatever stood at the path is still there.
-    bool commit();
+    /// Closes the file and puts it in place, synced through `FileSync` before the rename and its folder after, so
+    /// that a power cut leaves the one or the other whole. On false, whatever stood at the path is still there; a
+    /// folder that cannot be synced is no failure, since the file is in place by then. Without `syncFolder` the
+    /// caller syncs the folder, once for many files, after it has given them their last names.
+    bool commit(bool syncFolder = true);
 
 private:
     bool note(bool succeeded);

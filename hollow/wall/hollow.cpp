@@ -3,9 +3,11 @@
 #include "hollow/wall/hollow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
+#include "driver/parallel_for.h"
 #include "driver/std_thread.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
@@ -17,8 +19,34 @@
 namespace {
 
 constexpr double kClearOfFlatFaces = 0.0001;  // mm
+// Layers that a worker decides before it has them built: enough offsets to keep the pool busy, few enough windows
+// to keep in memory.
+constexpr int kBatchLayers = 8;
+// Batches on the pool at a time, for each worker: the pool has work while a worker decides, and while one worker
+// goes on alone.
+constexpr int kBatchesAhead = 3;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 }  // namespace
+
+HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
+    layers += other.layers;
+    parts += other.parts;
+    insets += other.insets;
+    insetPoints += other.insetPoints;
+    repeatedInsets += other.repeatedInsets;
+    decideSeconds += other.decideSeconds;
+    insetSeconds += other.insetSeconds;
+    clipSeconds += other.clipSeconds;
+    emitSeconds += other.emitSeconds;
+    flightWaitSeconds += other.flightWaitSeconds;
+    waitSeconds += other.waitSeconds;
+    buildSeconds = std::max(buildSeconds, other.buildSeconds);
+    return *this;
+}
 
 Hollow::Hollow(DigEmptyBase* owner)
     : owner_(owner), workers_{std::make_unique<HollowWorker>(), std::make_unique<HollowWorker>()} {}
@@ -53,7 +81,10 @@ void Hollow::init(float precision, float thickness) {
         offsetProfile[n - k] = offsetProfile[n + k] =
             static_cast<float>(std::sqrt(thickness * thickness - rise * rise));
     }
-    for (const auto& worker : workers_) worker->related.resize(windowSize());
+    for (const auto& worker : workers_) {
+        worker->related.resize(windowSize());
+        worker->span = windowSize();
+    }
 }
 
 void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool openBottom, ModelBase* model,
@@ -66,7 +97,12 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->wallTris.clear();
         worker->flatsOnPrevious = {};
         worker->flatsOnCurrent = {};
+        worker->stats = {};
+        worker->pending.clear();
+        worker->missing.clear();
+        worker->flights.clear();
     }
+    insetLog_.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -99,11 +135,13 @@ void Hollow::hollowOneModel(const SlicerElement& element) {
     // The downward worker's window must not reach below the first height.
     meetingIndex_ = std::clamp((lowestProcessed + highestProcessed) / 2, subSteps_, highestProcessed);
 
+    const Clock::time_point start = Clock::now();
     nextIndex_[kUpward] = initLayers(element, /*upward=*/true);
     nextIndex_[kDownward] = initLayers(element, /*upward=*/false);
     upDataProgress(0);
     firstStep_ = true;
     startHollow(element);
+    workers_[kUpward]->stats.buildSeconds = secondsSince(start);
 }
 
 void Hollow::layOutHeights() {
@@ -130,6 +168,36 @@ int Hollow::initLayers(const SlicerElement& element, bool upward) {
     return index;
 }
 
+void Hollow::sliceAhead(const SlicerElement& element, int worker) {
+    HollowWorker& own = *workers_[worker];
+    // The step at next index i processes height i - n going up, i + n going down, and the last is the meeting one.
+    const int next = nextIndex_[worker];
+    const int left = worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
+    const int step = worker == kUpward ? 1 : -1;
+    own.ahead.resize(std::clamp(left, 1, kBatchLayers));
+    // Each section and each pair of neighbours on tools of its own: none of them keeps anything from one use to the
+    // next that could change a result.
+    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
+        HollowLayerInfo& layer = own.ahead[i];
+        layer = {};
+        layer.z = heights[next + step * static_cast<int>(i)];
+        PathBoolOp boolOp(kScale, false);
+        sliceWith(element, boolOp, layer.z, layer.paths);
+        PathsContainment containment;
+        describeWith(containment, layer);
+    });
+    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
+        TwoLayerMatchPaths matcher;
+        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
+    });
+}
+
+void Hollow::appendSlicedLayer(int worker, std::size_t ahead) {
+    std::deque<HollowLayerInfo>& window = workers_[worker]->window;
+    HollowLayerInfo& layer = window.emplace_back(std::move(workers_[worker]->ahead[ahead]));
+    carryChainDepths(window[window.size() - 2], layer);
+}
+
 void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
     HollowLayerInfo& layer = window.emplace_back();
@@ -147,19 +215,25 @@ void Hollow::startHollow(const SlicerElement& element) {
     workerFailed_ = false;
     std::exception_ptr firstError;
     StdThread threads[2];
+    std::array<Clock::time_point, 2> ends;
     workersRunning_ = true;
     for (const int worker : {kUpward, kDownward}) {
-        threads[worker].setCallBackFunc([this, worker, element, &firstError] {
+        threads[worker].setCallBackFunc([this, worker, element, &firstError, &ends] {
             try {
                 hollowOneModelConcur(worker, element);
             } catch (...) {
                 if (!workerFailed_.exchange(true)) firstError = std::current_exception();
             }
+            ends[worker] = Clock::now();
         });
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
     workersRunning_ = false;
+    for (const int worker : {kUpward, kDownward}) {
+        workers_[worker]->stats.waitSeconds =
+            std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
+    }
     if (firstError) std::rethrow_exception(firstError);
     // Both end on the layer where they met, and hold what their strips laid flat on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
@@ -172,13 +246,95 @@ void Hollow::startHollow(const SlicerElement& element) {
 }
 
 void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
-    do {
-        if (owner_->getCancelFlag() || workerFailed_) return;
-        upDataProgress(0);
-        appendLayer(element, worker == kUpward, heights[nextIndex_[worker]]);
-        processCurLayer(worker);
-        workers_[worker]->window.pop_front();
-    } while (claimNextLayer(worker));
+    HollowWorker& own = *workers_[worker];
+    try {
+        for (bool more = true; more;) {
+            const Clock::time_point start = Clock::now();
+            sliceAhead(element, worker);
+            for (std::size_t ahead = 0; ahead < own.ahead.size() && more; ++ahead) {
+                if (owner_->getCancelFlag() || workerFailed_) {
+                    for (const auto& flight : own.flights) flight->work.finish();
+                    own.flights.clear();
+                    return;
+                }
+                upDataProgress(0);
+                appendSlicedLayer(worker, ahead);
+                processCurLayer(worker);
+                more = claimNextLayer(worker);
+            }
+            own.stats.decideSeconds += secondsSince(start);
+            startPendingSteps(worker);
+            while (std::ssize(own.flights) > kBatchesAhead) buildOldestFlight(worker);
+        }
+        while (!own.flights.empty()) buildOldestFlight(worker);
+    } catch (...) {
+        for (const auto& flight : own.flights) {
+            try {
+                flight->work.finish();
+            } catch (...) {
+                // The first fault goes on.
+            }
+        }
+        own.flights.clear();
+        throw;
+    }
+}
+
+void Hollow::startPendingSteps(int worker) {
+    HollowWorker& own = *workers_[worker];
+    const std::shared_ptr<HollowFlight> flight = std::make_shared<HollowFlight>();
+    flight->steps.swap(own.pending);
+    flight->missing.swap(own.missing);
+    // Its parts may take insets that an earlier flight makes.
+    std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
+    flight->work.start([this, &landing = *flight, before = std::move(before)]() mutable {
+        landing.stats += computeInsets(landing.missing);
+        if (before) before->work.finish();
+        before.reset();
+        landing.stats += cutInsets(landing.steps);
+    });
+    own.flights.push_back(flight);
+}
+
+void Hollow::buildOldestFlight(int worker) {
+    HollowWorker& own = *workers_[worker];
+    HollowFlight& flight = *own.flights.front();
+    Clock::time_point start = Clock::now();
+    flight.work.finish();
+    own.stats.flightWaitSeconds += secondsSince(start);
+    own.stats += flight.stats;
+
+    start = Clock::now();
+    for (const HollowStep& step : flight.steps) buildStep(worker, step);
+    own.stats.emitSeconds += secondsSince(start);
+    own.stats.layers += static_cast<int>(flight.steps.size());
+    own.flights.pop_front();
+
+    // Keep the windows of the steps still to build, and of the next one but its front.
+    const HollowLayerInfo* keepFrom = own.flights.empty() ? nullptr : own.flights.front()->steps.front().windowStart;
+    while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
+}
+
+HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
+    std::vector<HollowPart*> parts;
+    for (HollowStep& step : steps) {
+        for (HollowPart& part : step.parts) parts.push_back(&part);
+    }
+    std::atomic<long long> nanoseconds = 0;
+    qel::parallelFor(parts.size(), [&](std::size_t i) {
+        const Clock::time_point start = Clock::now();
+        genCurFinalPaths(*parts[i], parts[i]->finals);
+        nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    });
+    HollowWallStats stats;
+    stats.parts = static_cast<int>(parts.size());
+    stats.clipSeconds = static_cast<double>(nanoseconds) * 1e-9;
+    return stats;
+}
+
+HollowWallStats Hollow::stats() const {
+    HollowWallStats both = workers_[kUpward]->stats;
+    return both += workers_[kDownward]->stats;
 }
 
 bool Hollow::claimNextLayer(int worker) {

@@ -3,6 +3,10 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "foundation/math/bound_box.h"
@@ -10,8 +14,14 @@
 
 class DigEmptyBase;
 class ModelBase;
+class PathBoolOp;
+class PathsContainment;
+class TwoLayerMatchPaths;
 class VertexForEach;
+struct HollowInset;
 struct HollowLayerInfo;
+struct HollowPart;
+struct HollowStep;
 struct HollowWorker;
 struct SlicerElement;
 namespace ClipperLib {
@@ -33,10 +43,29 @@ struct HollowFinalPaths {
     float z = 0;
 };
 
+/// What one build of the wall did, to measure it by. Seconds are wall time.
+struct HollowWallStats {
+    int layers = 0;  ///< processed; the meeting layer counts for both workers
+    int parts = 0;
+    long long insets = 0;          ///< offsets computed
+    long long insetPoints = 0;     ///< points handed to them
+    long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section
+    double decideSeconds = 0;      ///< slicing, matching and finding the parts
+    double insetSeconds = 0;       ///< offsetting, added up over the threads that did it
+    double clipSeconds = 0;        ///< cutting the offsets with each other, the same way
+    double emitSeconds = 0;        ///< strips and caps
+    double flightWaitSeconds = 0;  ///< a worker waiting for the offsets and cuts of the layers it has decided
+    double waitSeconds = 0;        ///< for the other worker, at the end
+    double buildSeconds = 0;       ///< from slicing the first layer to the last strip
+
+    HollowWallStats& operator+=(const HollowWallStats& other);
+};
+
 /// Builds the inner wall: the surface that the centre of a ball with the wall's thickness for its radius can reach
 /// inside a model. Each layer of it (its "final paths") is what a window of 2n + 1 sections around that height leaves
 /// free, n steps being one thickness. Two workers slide such windows towards each other, and meet in one layer: the
-/// middle one, so that the wall is the same however the threads take turns.
+/// middle one, so that the wall is the same however the threads take turns. Each worker decides a few layers ahead
+/// of what it builds, and leaves their offsets and cuts to the shared pool, in the order that it asked for them.
 ///
 /// For each model: `clear`, `init`, `hollowOneModel`. Paths do not repeat their first point; outer ones run
 /// counter-clockwise.
@@ -44,6 +73,8 @@ class Hollow {
 public:
     using Path = std::vector<FVector2D>;
     using Paths = std::vector<Path>;
+    /// Some contours of a layer to move inward.
+    using InsetRequest = std::pair<const HollowLayerInfo*, HollowInset*>;
 
     /// The workers.
     static constexpr int kUpward = 0;
@@ -75,6 +106,9 @@ public:
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);
 
+    /// Of the last build, both workers together.
+    HollowWallStats stats() const;
+
     /// Ascending.
     std::vector<float> heights;
     /// How far the section at each position of a window keeps the cavity from its outline, mm.
@@ -94,10 +128,16 @@ public:
     void matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// Matches, and carries the chain depths on.
     void preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
-    /// The cavity in the part that the worker's related rows describe.
-    void genCurFinalPaths(int worker, Paths& out);
+    /// The same steps on the given tools, so that any thread may take them.
+    void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const;
+    static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
+    static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
+    static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
+    /// The cavity in a part, from the insets of its window.
+    void genCurFinalPaths(const HollowPart& part, Paths& out) const;
     static void convertClipperPaths(const std::vector<std::vector<ClipperLib::IntPoint>>& in, Paths& out);
 
+    /// Decides the parts of the worker's current layer; `buildOldestFlight` builds them once the pool has cut them.
     void processCurLayer(int worker);
     /// Whether a contour of the current layer goes on to the front of the window.
     bool checkNxtCanReachEnd(int path, int worker) const;
@@ -108,7 +148,9 @@ public:
     void collectLayersRelPathsNxt(int position, int worker);
     void updatePartParent(int worker);
     void collectRelCwPaths(int worker);
-    void getPreFinalPaths(int worker, Paths& out);
+    /// The final paths of `previous` that the given contours of it lead to; marks them used.
+    void getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
+                          Paths& out);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
     /// Caps the final paths of `layer` that the next one does not continue.
@@ -127,13 +169,27 @@ private:
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     void appendLayer(const SlicerElement& element, bool upward, float z);
+    /// Slices, describes and matches the layers of the worker's next batch, on the pool.
+    void sliceAhead(const SlicerElement& element, int worker);
+    /// Moves one of them to the front of the window.
+    void appendSlicedLayer(int worker, std::size_t ahead);
     void startHollow(const SlicerElement& element);
     void hollowOneModelConcur(int worker, const SlicerElement& element);
     bool claimNextLayer(int worker);
 
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
-    bool emitsTriangles(int worker) const { return !largestPaths_ && !finalPaths_ && !isOnOpenBottom(worker); }
-    void processPart(int path, int worker);
+    bool emitsTriangles(const HollowStep& step) const;
+    void processPart(int path, int worker, HollowStep& step);
+    /// Asks for the insets of the part that the related rows describe, and computes those asked for, on the pool.
+    void requestInsets(int worker, HollowPart& part);
+    HollowWallStats computeInsets(const std::vector<InsetRequest>& missing);
+    /// The final paths of each part, on the pool.
+    HollowWallStats cutInsets(std::vector<HollowStep>& steps) const;
+    /// Hands the decided steps to the pool for their insets and cuts.
+    void startPendingSteps(int worker);
+    /// Waits for the oldest steps on the pool, then adds their strips and caps in order.
+    void buildOldestFlight(int worker);
+    void buildStep(int worker, const HollowStep& step);
     /// The strip that `triangulateTwoLayerPaths` appends.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent);
@@ -157,6 +213,10 @@ private:
     /// Each worker moves only its own; the other reads it for the progress.
     std::array<std::atomic<int>, 2> nextIndex_{};
     int meetingIndex_ = 0;  // of the height that both workers process
+
+    /// Every section offset in this build, by height, distance and contours: to count the repeats.
+    std::mutex insetLogMutex_;
+    std::set<std::tuple<float, float, std::vector<int>>> insetLog_;
 
     /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
     bool workersRunning_ = false;

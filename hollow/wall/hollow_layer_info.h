@@ -6,15 +6,18 @@
 
 #include "foundation/math/bound_box.h"
 
+/// Some of the contours of a section, moved inward together. `paths` is filled once the steps that ask for it are
+/// built.
+struct HollowInset {
+    std::vector<int> contours;
+    float distance = 0;  ///< mm
+    ClipperLib::Paths paths = {};
+};
+
 /// One section of the model in a worker's window. "Previous" and "next" follow the worker's walk. All lists but
 /// `preFinals` and `insets` have one entry for each contour.
 struct HollowLayerInfo {
-    /// Some of the contours, moved inward together.
-    struct Inset {
-        std::vector<int> contours;
-        float distance = 0;  ///< mm
-        ClipperLib::Paths paths = {};
-    };
+    using Inset = HollowInset;
 
     /// The root of the part that holds a contour.
     int getParent(int contour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "geometry/polygon/path_bool_op.h"
@@ -9,14 +10,54 @@
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/hollow_layer_info.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/pool_work.h"
 #include "hollow/wall/two_layer_match_paths.h"
+
+/// One part of a processed layer: what it was decided from, and the cavity in it once that is built.
+struct HollowPart {
+    /// Contours of the current layer, holes included, and of the layer before it.
+    std::vector<int> members;
+    std::vector<int> previousMembers;
+    /// One for each position of the window.
+    std::vector<const HollowInset*> insets;
+    Hollow::Paths finals;
+};
+
+/// One layer that a worker has decided on: its parts, in the order that they were found.
+struct HollowStep {
+    const HollowLayerInfo* windowStart = nullptr;
+    HollowLayerInfo* current = nullptr;
+    HollowLayerInfo* previous = nullptr;
+    bool onOpenBottom = false;
+    std::vector<HollowPart> parts;
+};
+
+/// Steps whose insets and cuts are being made on the pool.
+struct HollowFlight {
+    std::vector<HollowStep> steps;
+    std::vector<Hollow::InsetRequest> missing;
+    HollowWallStats stats;  // its own, until it lands
+    PoolWork work;
+};
 
 /// All that one worker of a `Hollow` has to itself.
 struct HollowWorker {
-    /// In the order of the walk. The current layer is the middle one.
+    /// In the order of the walk. The window is the last `span` layers, and the current layer is the middle one; the
+    /// layers before it stay until the steps that still need them are built.
     std::deque<HollowLayerInfo> window;
-    /// For each position of the window, the contours that belong to the part being processed.
+    int span = 0;
+    HollowLayerInfo& at(int position) { return window[window.size() - span + position]; }
+    const HollowLayerInfo& at(int position) const { return window[window.size() - span + position]; }
+
+    /// The layers of the next batch, sliced and matched, to join the window one by one.
+    std::vector<HollowLayerInfo> ahead;
+    /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;
+    /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
+    std::vector<HollowStep> pending;
+    std::vector<Hollow::InsetRequest> missing;
+    /// Batches of decided steps whose insets and cuts are made on the pool while the worker goes on; oldest first.
+    std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.
     std::vector<bool> usedMarks;
     /// The wall that this worker built, three corners for each triangle.
@@ -24,6 +65,7 @@ struct HollowWorker {
     /// What the strips below lay flat on the previous and on the current layer, until the other side is made.
     LayerFlats flatsOnPrevious;
     LayerFlats flatsOnCurrent;
+    HollowWallStats stats;
 
     PathBoolOp boolOp{Hollow::kScale, false};
     TwoLayerMatchPaths matcher;

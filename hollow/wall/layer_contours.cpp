@@ -1,6 +1,9 @@
 // The sections of a window, and the cavity that they leave.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <numeric>
 
 #include "driver/parallel_for.h"
@@ -37,7 +40,8 @@ void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow:
     boolOp.getResultPaths(out);
 }
 
-void computeInset(const HollowLayerInfo& layer, Inset& inset) {
+/// Fills the inset's paths; returns how many points went into the offset.
+std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset) {
     for (const int contour : inset.contours) {
         ClipperLib::Path& path = inset.paths.emplace_back();
         for (const FVector2D& point : layer.paths[contour]) {
@@ -45,35 +49,17 @@ void computeInset(const HollowLayerInfo& layer, Inset& inset) {
             path.emplace_back(onGrid.x, onGrid.y);
         }
     }
-    if (inset.distance == 0) return;
+    if (inset.distance == 0) return 0;
 
+    std::size_t points = 0;
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
     for (ClipperLib::Path& path : inset.paths) {
         VexaMathHelper::removeRepeatedPnts(path, 1);
+        points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }
     offset.Execute(inset.paths, Hollow::kScale * -inset.distance);
-}
-
-/// The related contours of each position, moved inward by its distance.
-std::vector<const Inset*> insetsOfPart(HollowWorker& worker, const std::vector<float>& distances) {
-    std::vector<const Inset*> insets;
-    std::vector<std::pair<const HollowLayerInfo*, Inset*>> missing;
-    for (std::size_t position = 0; position < distances.size(); ++position) {
-        HollowLayerInfo& layer = worker.window[position];
-        const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
-            return inset.distance == distances[position] && inset.contours == worker.related[position];
-        });
-        if (known != layer.insets.end()) {
-            insets.push_back(&*known);
-        } else {
-            Inset& added = layer.insets.emplace_back(Inset{worker.related[position], distances[position]});
-            missing.emplace_back(&layer, &added);
-            insets.push_back(&added);
-        }
-    }
-    qel::parallelFor(missing.size(), [&](std::size_t i) { computeInset(*missing[i].first, *missing[i].second); });
-    return insets;
+    return points;
 }
 
 }  // namespace
@@ -91,6 +77,10 @@ void HollowLayerInfo::genPaToChilds() {
 }
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out) {
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out);
+}
+
+void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const {
     out.clear();
     if (element.mesh->size() == 0) return;
 
@@ -114,18 +104,21 @@ void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Path
         const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
         out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
     } else if (!segments.empty()) {
-        chainAndUnite(segments, workers_[workerOf(upward)]->boolOp, out);
+        chainAndUnite(segments, boolOp, out);
     }
 }
 
 void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
+    describeWith(workers_[workerOf(upward)]->containment, layer);
+}
+
+void Hollow::describeWith(PathsContainment& containment, HollowLayerInfo& layer) {
     for (const Path& path : layer.paths) {
         layer.perimeters.push_back(perimeterOf(path));
         layer.bounds.emplace_back(path);
         layer.areas.push_back(static_cast<float>(VexaMathHelper::area(path)));
         layer.ccw.push_back(layer.areas.back() >= 0);
     }
-    PathsContainment& containment = workers_[workerOf(upward)]->containment;
     containment.determineContainment(layer.paths, /*keep=*/true, /*useGiven=*/true, layer.ccw);
     layer.children.swap(containment.children);
     layer.preFinalIdx.resize(layer.paths.size());
@@ -134,7 +127,10 @@ void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
 }
 
 void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
-    TwoLayerMatchPaths& matcher = workers_[workerOf(upward)]->matcher;
+    matchWith(workers_[workerOf(upward)]->matcher, older, newer);
+}
+
+void Hollow::matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer) {
     matcher.match(/*ccwOnly=*/true, older.paths, newer.paths, /*useGivenBox=*/false, BoundBox2D());
     older.nextMatches.swap(matcher.matchesA);
     newer.prevMatches.swap(matcher.matchesB);
@@ -142,6 +138,10 @@ void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, 
 
 void Hollow::preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
     matchTwoLayerPaths(older, newer, upward);
+    carryChainDepths(older, newer);
+}
+
+void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer) {
     newer.chainDepth.assign(newer.paths.size(), 0);
     for (std::size_t contour = 0; contour < newer.paths.size(); ++contour) {
         for (const int before : newer.prevMatches[contour]) {
@@ -150,15 +150,58 @@ void Hollow::preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& new
     }
 }
 
-void Hollow::genCurFinalPaths(int worker, Paths& out) {
-    const std::vector<const Inset*> insets = insetsOfPart(*workers_[worker], offsetProfile);
-    ClipperLib::Paths cavity = insets[subSteps_]->paths;
+void Hollow::requestInsets(int worker, HollowPart& part) {
+    HollowWorker& own = *workers_[worker];
+    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
+    // part: the second time finds what the first asked for.
+    for (int position = 0; position < windowSize(); ++position) {
+        HollowLayerInfo& layer = own.at(position);
+        const float distance = offsetProfile[position];
+        const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+            return inset.distance == distance && inset.contours == own.related[position];
+        });
+        if (known != layer.insets.end()) {
+            part.insets.push_back(&*known);
+        } else {
+            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+            own.missing.emplace_back(&layer, &added);
+            part.insets.push_back(&added);
+        }
+    }
+}
+
+HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {
+    std::atomic<long long> offsets = 0;
+    std::atomic<long long> points = 0;
+    std::atomic<long long> repeats = 0;
+    std::atomic<long long> nanoseconds = 0;
+    qel::parallelFor(missing.size(), [&](std::size_t i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto [layer, inset] = missing[i];
+        points += static_cast<long long>(computeInset(*layer, *inset));
+        if (inset->distance == 0) return;
+        ++offsets;
+        nanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        const std::scoped_lock lock(insetLogMutex_);
+        if (!insetLog_.emplace(layer->z, inset->distance, inset->contours).second) ++repeats;
+    });
+    HollowWallStats stats;
+    stats.insets = offsets;
+    stats.insetPoints = points;
+    stats.repeatedInsets = repeats;
+    stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
+    return stats;
+}
+
+void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
+    ClipperLib::Paths cavity = part.insets[subSteps_]->paths;
     ClipperLib::Clipper clipper;
     const auto clipBy = [&](int position) {
         if (cavity.empty()) return;
         clipper.Clear();
         clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
-        clipper.AddPaths(insets[position]->paths, ClipperLib::ptClip, /*closed=*/true);
+        clipper.AddPaths(part.insets[position]->paths, ClipperLib::ptClip, /*closed=*/true);
         clipper.Execute(ClipperLib::ctIntersection, cavity, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
     };
     const int front = windowSize() - 1;

@@ -1,4 +1,5 @@
-// What the current layer of a window adds to the wall.
+// What the current layer of a window adds to the wall: first which parts it has, then, once their cavities are
+// there, the strips and caps.
 
 #include <algorithm>
 
@@ -17,26 +18,71 @@ std::vector<int> unionOf(const std::vector<std::vector<int>>& lists, const std::
 
 }  // namespace
 
+bool Hollow::emitsTriangles(const HollowStep& step) const {
+    return !largestPaths_ && !finalPaths_ && !step.onOpenBottom;
+}
+
 void Hollow::processCurLayer(int worker) {
     HollowWorker& own = *workers_[worker];
-    HollowLayerInfo& current = own.window[subSteps_];
-    const HollowLayerInfo& previous = own.window[subSteps_ - 1];
-    own.usedMarks.assign(previous.preFinals.size(), false);
+    HollowLayerInfo& current = own.at(subSteps_);
+    HollowStep& step = own.pending.emplace_back();
+    step.windowStart = &own.at(0);
+    step.current = &current;
+    step.previous = &own.at(subSteps_ - 1);
+    step.onOpenBottom = isOnOpenBottom(worker);
     current.genPaToChilds();
-    if (isOnOpenBottom(worker)) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
 
     // Only a solid that goes on for a whole wall thickness both ways can hold a cavity.
     std::vector<bool> done(current.paths.size());
     for (int path = 0; path < std::ssize(current.paths); ++path) {
         if (done[path] || !current.ccw[path] || current.chainDepth[path] < subSteps_) continue;
         if (!checkNxtCanReachEnd(path, worker)) continue;
-        processPart(path, worker);
+        processPart(path, worker, step);
         for (const int member : own.related[subSteps_]) done[member] = true;
+    }
+}
+
+void Hollow::processPart(int path, int worker, HollowStep& step) {
+    HollowWorker& own = *workers_[worker];
+    collectCurRelPaths(path, worker, own.related[subSteps_]);
+    collectLayersRelPathsPre(subSteps_, worker);
+    collectLayersRelPathsNxt(subSteps_, worker);
+    updatePartParent(worker);
+    collectRelCwPaths(worker);
+
+    HollowPart& part = step.parts.emplace_back();
+    part.members = own.related[subSteps_];
+    part.previousMembers = own.related[subSteps_ - 1];
+    requestInsets(worker, part);
+}
+
+void Hollow::buildStep(int worker, const HollowStep& step) {
+    HollowWorker& own = *workers_[worker];
+    HollowLayerInfo& current = *step.current;
+    const HollowLayerInfo& previous = *step.previous;
+    own.usedMarks.assign(previous.preFinals.size(), false);
+    if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
+
+    for (const HollowPart& part : step.parts) {
+        for (const Path& final : part.finals) {
+            if (step.onOpenBottom) bottomRings.emplace_back(final.rbegin(), final.rend()).push_back(final.back());
+            for (const int member : part.members) {
+                current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
+            }
+            current.preFinals.push_back(final);
+        }
+        Paths before;
+        getPreFinalPaths(worker, previous, part.previousMembers, before);
+        if (!emitsTriangles(step)) continue;
+        std::vector<FVector3D> strip = wallStrip(worker, before, previous.z, part.finals, current.z);
+        own.flatsOnPrevious.cancel(strip, previous.z);
+        own.flatsOnCurrent.hold(strip, current.z);
+        appendToWall(worker, strip);
     }
 
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
-    if (emitsTriangles(worker)) triangulateLeftPreFinals(previous, worker);
+    if (emitsTriangles(step)) triangulateLeftPreFinals(previous, worker);
     own.usedMarks.assign(current.preFinals.size(), false);
 
     // Both sides of the previous layer are made now.
@@ -46,58 +92,30 @@ void Hollow::processCurLayer(int worker) {
     std::swap(own.flatsOnPrevious, own.flatsOnCurrent);
 }
 
-void Hollow::processPart(int path, int worker) {
-    HollowWorker& own = *workers_[worker];
-    HollowLayerInfo& current = own.window[subSteps_];
-    collectCurRelPaths(path, worker, own.related[subSteps_]);
-    collectLayersRelPathsPre(subSteps_, worker);
-    collectLayersRelPathsNxt(subSteps_, worker);
-    updatePartParent(worker);
-    collectRelCwPaths(worker);
-
-    Paths finals;
-    genCurFinalPaths(worker, finals);
-    for (const Path& final : finals) {
-        if (isOnOpenBottom(worker)) bottomRings.emplace_back(final.rbegin(), final.rend()).push_back(final.back());
-        for (const int member : own.related[subSteps_]) {
-            current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
-        }
-        current.preFinals.push_back(final);
-    }
-
-    Paths before;
-    getPreFinalPaths(worker, before);
-    if (!emitsTriangles(worker)) return;
-    const float zPrevious = own.window[subSteps_ - 1].z;
-    std::vector<FVector3D> strip = wallStrip(worker, before, zPrevious, finals, current.z);
-    own.flatsOnPrevious.cancel(strip, zPrevious);
-    own.flatsOnCurrent.hold(strip, current.z);
-    appendToWall(worker, strip);
-}
-
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
+    const HollowWorker& own = *workers_[worker];
     std::vector<int> reached{path};
-    for (auto layer = workers_[worker]->window.begin() + subSteps_; !layer->nextMatches.empty(); ++layer) {
-        reached = unionOf(layer->nextMatches, reached);
+    for (int position = subSteps_; position + 1 < windowSize(); ++position) {
+        reached = unionOf(own.at(position).nextMatches, reached);
         if (reached.empty()) return false;
     }
     return true;
 }
 
 void Hollow::collectCurRelPaths(int path, int worker, std::vector<int>& out) {
-    HollowLayerInfo& current = workers_[worker]->window[subSteps_];
+    HollowLayerInfo& current = workers_[worker]->at(subSteps_);
     out = current.groups[current.getParent(path)];
 }
 
 void Hollow::collectLayersRelPathsPre(int position, int worker) {
     HollowWorker& own = *workers_[worker];
-    for (int j = position; j > 0; --j) own.related[j - 1] = unionOf(own.window[j].prevMatches, own.related[j]);
+    for (int j = position; j > 0; --j) own.related[j - 1] = unionOf(own.at(j).prevMatches, own.related[j]);
 }
 
 void Hollow::collectLayersRelPathsNxt(int position, int worker) {
     HollowWorker& own = *workers_[worker];
     for (int j = position; j + 1 < windowSize(); ++j) {
-        own.related[j + 1] = unionOf(own.window[j].nextMatches, own.related[j]);
+        own.related[j + 1] = unionOf(own.at(j).nextMatches, own.related[j]);
     }
 }
 
@@ -105,7 +123,7 @@ void Hollow::updatePartParent(int worker) {
     HollowWorker& own = *workers_[worker];
     for (int j = subSteps_ + 1; j < windowSize(); ++j) {
         if (own.related[j].empty()) continue;
-        HollowLayerInfo& layer = own.window[j];
+        HollowLayerInfo& layer = own.at(j);
         const int root = layer.getParent(own.related[j].front());
         for (const int contour : own.related[j]) layer.parents[layer.getParent(contour)] = root;
     }
@@ -114,7 +132,7 @@ void Hollow::updatePartParent(int worker) {
 void Hollow::collectRelCwPaths(int worker) {
     HollowWorker& own = *workers_[worker];
     for (int j = 0; j < windowSize(); ++j) {
-        const HollowLayerInfo& layer = own.window[j];
+        const HollowLayerInfo& layer = own.at(j);
         std::vector<int>& row = own.related[j];
         for (std::size_t i = 0, outers = row.size(); i < outers; ++i) {
             for (const int child : layer.children[row[i]]) {
@@ -124,16 +142,15 @@ void Hollow::collectRelCwPaths(int worker) {
     }
 }
 
-void Hollow::getPreFinalPaths(int worker, Paths& out) {
+void Hollow::getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
+                              Paths& out) {
     HollowWorker& own = *workers_[worker];
-    const HollowLayerInfo& previous = own.window[subSteps_ - 1];
     out.clear();
-    for (const int final : unionOf(previous.preFinalIdx, own.related[subSteps_ - 1])) {
+    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) {
         own.usedMarks[final] = true;
         out.push_back(previous.preFinals[final]);
     }
 }
-
 void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
     HollowMaxFinalPath& record = maxFinalPathRecords[worker].emplace_back();
     record.z = z;

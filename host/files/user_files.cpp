@@ -33,12 +33,15 @@ QString unusedPath(const QString& folder, const QString& stem, const QString& su
 }
 
 QByteArray readSmallFile(const QString& path) {
+    const auto unreadable = [] {
+        return UnreadableFile(QCoreApplication::translate("UserFiles", "The file cannot be read."));
+    };
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw UserError(QCoreApplication::translate("UserFiles", "The file cannot be read."));
-    }
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) throw unreadable();
     requireUndamaged(file.size() <= kLargestSmallFile);
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw unreadable();
+    return bytes;
 }
 
 QJsonObject readJsonFile(const QString& path) {

@@ -10,6 +10,12 @@ struct UserError : std::runtime_error {
     explicit UserError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+/// A file that is there and cannot be read: without permission, or a folder in its place. Unlike a damaged one, it
+/// may be whole.
+struct UnreadableFile : UserError {
+    using UserError::UserError;
+};
+
 /// What the user is told when `path` could not be written, or opened for `reason`.
 QString writeFailureText(const QString& path);
 QString openFailureText(const QString& path, const QString& reason);
@@ -17,7 +23,7 @@ QString openFailureText(const QString& path, const QString& reason);
 /// `folder`/`stem`.`suffix`, or else with the first number in brackets that names no file yet.
 QString unusedPath(const QString& folder, const QString& stem, const QString& suffix);
 
-/// The whole of a small file. Both throw `UserError`.
+/// The whole of a small file. Both throw `UnreadableFile` when it cannot be read, and `UserError` when it is damaged.
 QByteArray readSmallFile(const QString& path);
 QJsonObject readJsonFile(const QString& path);
 

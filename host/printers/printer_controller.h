@@ -131,6 +131,7 @@ private:
     std::vector<ResinProfile> m_lastExported;
     QString m_loadFailure;
     bool m_storeFailed = false;
+    bool m_mayStore = true;  ///< false while the stored file must stay as it is
 
     bool m_showsUsageScale = false;
     QStringList m_offered;

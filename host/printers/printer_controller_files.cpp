@@ -51,6 +51,11 @@ void PrinterController::load() {
     bool damaged = false;
     try {
         stored = readJsonFile(storePath());
+    } catch (const UnreadableFile& error) {
+        // It may be whole: left for the user to mend, and read at the next start.
+        m_mayStore = false;
+        m_loadFailure = openFailureText(storePath(), error.what());
+        return;
     } catch (const UserError&) {
         damaged = true;
     }
@@ -66,17 +71,19 @@ void PrinterController::load() {
     if (!m_printers.empty()) m_current = std::max(0, visualPrinters().indexOf(stored.value("current").toString()));
     if (!damaged) return;
 
-    const QString kept = unusedPath(zvkernel::dataFolder(), "printers damaged", "json");
-    QFile::rename(storePath(), kept);
+    const QString aside = unusedPath(zvkernel::dataFolder(), "printers damaged", "json");
+    // What could not be salvaged stays in the file: set aside, or else not written over.
+    m_mayStore = QFile::rename(storePath(), aside);
+    const QString kept = m_mayStore ? aside : storePath();
     m_loadFailure = tr("Some stored printers or resin profiles are damaged. The file was kept as \"%1\".").arg(kept);
-    store();
+    if (m_mayStore) store();
 }
 
 void PrinterController::store() {
     const QJsonObject state{{"printers", toJsonArray(m_printers)},
                             {"current", currentPrinterName()},
                             {"profiles", toJsonArray(m_library.own)}};
-    const bool failed = !mkMutiDir(zvkernel::dataFolder()) || !writeJsonFile(storePath(), state);
+    const bool failed = !m_mayStore || !mkMutiDir(zvkernel::dataFolder()) || !writeJsonFile(storePath(), state);
     // Once, not for every key that the user presses.
     if (!std::exchange(m_storeFailed, failed) && failed) showMessage(writeFailureText(storePath()));
 }

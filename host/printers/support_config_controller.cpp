@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,13 @@ QString editsPath() { return ownFolder() + "/edits.json"; }
 
 QFileInfoList filesIn(const QString& folder, const QString& suffix) {
     return QDir(folder).entryInfoList({"*." + suffix}, QDir::Files);
+}
+
+/// False when `folder` is there and cannot be listed, which `filesIn` does not tell from an empty one.
+bool listable(const QString& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator(QFile::encodeName(folder).toStdString(), error);
+    return !error || !QFileInfo::exists(folder);
 }
 
 /// Answers the path written, or an empty one after telling the user why not.
@@ -75,15 +83,19 @@ SupportConfigController::~SupportConfigController() { ConfigurationManager::inst
 void SupportConfigController::loadProfiles() {
     m_profiles.clear();
     m_files.clear();
-    m_edits.load(editsPath());
+    QStringList names;
+    bool everyRead = listable(ownFolder());
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
             m_profiles << readSupportProfile(file.filePath());
             m_files << file.filePath();
+            names << m_profiles.back()[kName];
         } catch (const UserError& error) {
+            everyRead = false;
             showMessage(openFailureText(file.filePath(), error.what()));
         }
     }
+    m_edits.load(editsPath(), names, everyRead);
     chooseForResin();
 }
 
@@ -169,6 +181,7 @@ void SupportConfigController::adopt(SupportProfile profile) {
         profile[kName] = wanted + " (" + QString::number(number) + ')';
     }
     if (!m_profiles.contains(profile)) {
+        m_edits.forget(profile[kName]);  // those of a profile of that name that is gone
         const QString path = writeProfile(profile, ownFolder());
         if (path.isEmpty()) return;
         m_profiles << profile;
@@ -201,8 +214,9 @@ void SupportConfigController::resetProfileData() {
 void SupportConfigController::removeSupportProfile() {
     const int index = indexOfCurrent();
     if (index < 0) return;
-    if (!QFile::remove(m_files[index])) return showMessage(writeFailureText(m_files[index]));
-    m_edits.drop(m_profiles[index][kName]);
+    const QString& file = m_files[index];
+    if (!QFile::remove(file) && QFileInfo::exists(file)) return showMessage(writeFailureText(file));
+    m_edits.forget(m_profiles[index][kName]);
     m_profiles.removeAt(index);
     m_files.removeAt(index);
     chooseForResin();
@@ -216,11 +230,11 @@ void SupportConfigController::renameProfileName(const QString& name) {
     if (index < 0 || wanted.isEmpty() || std::ranges::any_of(m_profiles, hasWanted)) return;
     SupportProfile renamed = values();
     renamed[kName] = wanted;
+    m_edits.forget(wanted);  // those of a profile of that name that is gone
     const QString path = writeProfile(renamed, ownFolder());
     if (path.isEmpty()) return;
     QFile::remove(m_files[index]);
-    m_edits.drop(m_profiles[index][kName]);  // they are part of the renamed profile now
-    m_edits.drop(wanted);
+    m_edits.forget(m_profiles[index][kName]);  // they are part of the renamed profile now
     m_profiles[index] = renamed;
     m_files[index] = path;
     choose(renamed);

@@ -52,7 +52,8 @@ public:
 
     /// Drops the edits of the current profile, the saved ones too.
     Q_INVOKABLE void resetProfileData();
-    /// Deletes the current profile, and its file, unless it is built in.
+    /// Deletes the current profile, its file and its saved edits, unless it is built in. A file that is gone already
+    /// counts as deleted; one that stays keeps the profile.
     Q_INVOKABLE void removeSupportProfile();
     /// Renames the current profile, unless it is built in or the name is empty or held by a profile of any printer.
     Q_INVOKABLE void renameProfileName(const QString& name);

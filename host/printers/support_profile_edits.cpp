@@ -35,16 +35,32 @@ QJsonObject toJson(const QMap<QString, SupportProfile>& edits) {
 
 }  // namespace
 
-void SupportProfileEdits::load(const QString& path) {
+void SupportProfileEdits::load(const QString& path, const QStringList& profiles, bool everyProfileRead) {
     m_path = path;
     m_edits.clear();
+    m_unused.clear();
+    m_behind = m_failing = false;
+    m_mayWrite = true;
     if (!QFileInfo::exists(path)) return;
     try {
-        m_edits = editsFrom(readJsonFile(path));
+        const QMap<QString, SupportProfile> edits = editsFrom(readJsonFile(path));
+        for (auto profile = edits.begin(); profile != edits.end(); ++profile) {
+            (profiles.contains(profile.key()) ? m_edits : m_unused).insert(profile.key(), profile.value());
+        }
+        if (everyProfileRead && !m_unused.isEmpty()) {
+            // Deleted or renamed while the program was closed: a later profile of that name starts afresh.
+            m_unused.clear();
+            m_behind = true;
+            write(m_edits);
+        }
+    } catch (const UnreadableFile& error) {
+        // It may hold every edit: left for the user to mend, and read at the next start.
+        m_mayWrite = false;
+        showMessage(openFailureText(path, error.what()));
     } catch (const UserError& error) {
-        // Kept for whoever wants to look into it, and out of the way of the next save.
+        // Kept for whoever wants to look into it, and out of the way of the next save; or, failing that, not replaced.
         const QFileInfo file(path);
-        QFile::rename(path, unusedPath(file.path(), file.completeBaseName() + " damaged", file.suffix()));
+        m_mayWrite = QFile::rename(path, unusedPath(file.path(), file.completeBaseName() + " damaged", file.suffix()));
         showMessage(openFailureText(path, error.what()));
     }
 }
@@ -78,10 +94,27 @@ bool SupportProfileEdits::drop(const QString& name) {
     return write(edits);
 }
 
+bool SupportProfileEdits::forget(const QString& name) {
+    const bool inUse = m_edits.contains(name);
+    const bool unused = m_unused.remove(name) > 0;
+    if (!inUse && !unused && !m_behind) return true;
+    QMap<QString, SupportProfile> edits = m_edits;
+    edits.remove(name);
+    m_behind = true;  // until the file is written
+    const bool written = write(edits);
+    m_edits = edits;
+    return written;
+}
+
 bool SupportProfileEdits::write(const QMap<QString, SupportProfile>& edits) {
-    if (edits == m_edits) return true;
-    const bool written = mkMutiDir(QFileInfo(m_path).path()) && writeJsonFile(m_path, toJson(edits));
-    if (written) m_edits = edits;
+    if (edits == m_edits && !m_behind) return true;
+    QMap<QString, SupportProfile> all = m_unused;
+    for (auto profile = edits.begin(); profile != edits.end(); ++profile) all[profile.key()] = profile.value();
+    const bool written = m_mayWrite && mkMutiDir(QFileInfo(m_path).path()) && writeJsonFile(m_path, toJson(all));
+    if (written) {
+        m_edits = edits;
+        m_behind = false;
+    }
     if (!written && !m_failing) showMessage(writeFailureText(m_path));
     m_failing = !written;
     return written;

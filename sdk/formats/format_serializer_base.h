@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -69,6 +70,22 @@ public:
                                                          const std::string& path, TaskPriority priority);
 
 protected:
+    /// The item that a pull asks for. Throws `std::runtime_error` when there is none.
+    template <class Info>
+    static Info& pulledItem(SerializerBase::DataInfo* info) {
+        if (!info) throw std::runtime_error("item is null");
+        return *static_cast<Info*>(info);
+    }
+    /// The record of the write that a pull belongs to. Throws `std::runtime_error` when there is none, or one of
+    /// another kind.
+    template <class Write>
+    static Write& pulledRecord(const std::shared_ptr<Record>& record) {
+        if (!record) throw std::runtime_error("record is null");
+        auto* write = dynamic_cast<Write*>(record.get());
+        if (!write) throw std::runtime_error("record is of another kind");
+        return *write;
+    }
+
     /// The caller's cancel flag; one that is never set when the request has none.
     const bool& interruptFlag() const;
     /// Throws `std::runtime_error` "use interrupt" when it is set.

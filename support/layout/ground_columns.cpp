@@ -7,6 +7,7 @@
 
 #include "foundation/numeric_cast.h"
 #include "geometry/vexa_math_helper.h"
+#include "support/layout/joining/bracing_rules.h"
 #include "support/layout/parallel_stage.h"
 #include "support/layout/tip.h"
 #include "support/structure/support_para.h"
@@ -79,8 +80,11 @@ public:
         }
     }
 
-    /// For a point whose horn or column is blocked: a tip leaning towards a column beside.
-    void planBeside(MainSupportData& main, Auxes& auxes) const { planExtended(main, auxes); }
+    /// For a point whose horn or column is blocked: a tip leaning towards a column beside. The search is not run
+    /// again for a point that it has already failed.
+    void planBeside(MainSupportData& main, Auxes& auxes) const {
+        if (!main.besideSearched) planExtended(main, auxes);
+    }
 
 private:
     static void standOnPlatform(MainSupportData& main, const FVector3D& columnTop) {
@@ -147,6 +151,7 @@ private:
     }
 
     void planExtended(MainSupportData& main, Auxes& auxes) const {
+        main.besideSearched = true;
         for (const AddSupportExtendToGround& place : placesBeside(main.supPnt)) {
             for (const FVector3D& dir : tipDirections(main.supNormal, place)) {
                 if (dir == FVector3D()) continue;  // towards a place right under the point
@@ -207,6 +212,14 @@ void tieToStandingColumn(ZyAddSupport& engine, const FVector3D& top, Auxes& auxe
 
 }  // namespace
 
+void ZyAddSupport::noteExtendedMain(std::size_t index, const Auxes& auxes) {
+    const auto last = static_cast<std::int32_t>(auxes.size()) - 1;
+    extMainIds.push_back(static_cast<std::int32_t>(index));
+    extHornIds.push_back(last - kHorn);
+    extConnIds.push_back(last - kConnector);
+    extJointIds.push_back(last - kColumnJoint);
+}
+
 int ZyAddSupport::genNearGroundRelated(Mains& mains, Auxes& auxes, std::vector<FVector3D>& /*unused*/) {
     extMerged.clear();
     for (auto* ids : {&extMainIds, &extHornIds, &extConnIds, &extJointIds}) ids->clear();
@@ -224,11 +237,7 @@ int ZyAddSupport::genNearGroundRelated(Mains& mains, Auxes& auxes, std::vector<F
         if (isVertical[index]) {
             tieToStandingColumn(*this, mains[index].columnTop, auxes);
         } else if (mains[index].extendedMain) {
-            const auto last = static_cast<std::int32_t>(auxes.size()) - 1;
-            extMainIds.push_back(static_cast<std::int32_t>(index));
-            extHornIds.push_back(last - kHorn);
-            extConnIds.push_back(last - kConnector);
-            extJointIds.push_back(last - kColumnJoint);
+            noteExtendedMain(index, auxes);
         }
     };
     runInParallel(*this, mains.size(), auxes, plan, adopt);
@@ -263,5 +272,18 @@ void ZyAddSupport::genLeaningToGround(Mains& mains, Auxes& auxes, const std::vec
             planner.planBeside(main, own);
         }
     };
-    runInParallel(*this, mains.size(), auxes, plan);
+    // The joining of columns on the platform is over: each new one enters the tree as an extended column would have,
+    // and a tall one gets a ladder to its nearest neighbour that stands there.
+    const float ground = params->getZCoordGround();
+    const auto adopt = [&](std::size_t index, std::size_t /*first*/) {
+        MainSupportData& main = mains[index];
+        const auto extended = static_cast<std::int32_t>(extMainIds.size());
+        noteExtendedMain(index, auxes);
+        MainSupTreeData& entry = *params->treeData.emplace_back(makeTreeEntry(main, TreeKind::Extended));
+        entry.sourceIndex = extended;
+        if (params->quadTree) params->quadTree->insert(&entry, BoundBox2D(entry.pos2d));
+        main.mainKind = MainKind::Served;
+        if (entry.zLow - ground > kTallestUnbracedExtended) tieToStandingColumn(*this, main.columnTop, auxes);
+    };
+    runInParallel(*this, mains.size(), auxes, plan, adopt);
 }

@@ -32,8 +32,9 @@ struct MainSupportData {
     bool edgeMoved = false;       ///< area runs only
     FVector3D supNormal;          ///< the direction of the tip
     MainKind mainKind = MainKind::Unhandled;
-    bool extendedMain = false;  ///< the column was moved sideways from under the tip
-    bool extConnected = false;  ///< and is joined to it by a connector
+    bool extendedMain = false;    ///< the column was moved sideways from under the tip
+    bool extConnected = false;    ///< and is joined to it by a connector
+    bool besideSearched = false;  ///< a column beside the tip was looked for, and none fits
     FVector3D columnTop;
     FVector3D columnBottom;   ///< equals `columnTop` for a column to the platform
     bool slimColumn = false;  ///< a small pillar on the model, with the next two as its radii

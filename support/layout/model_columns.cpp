@@ -78,7 +78,8 @@ public:
     }
 
     /// For a point whose column has no room under any of the tip's usual directions: a tip that leans out by the
-    /// widest angle that a column still carries well, in whichever compass direction leaves room for a column.
+    /// widest angle that a column still carries well, in whichever compass direction leaves room for a column. As for
+    /// the usual directions, the first with room for a column is final, whether a foot fits or not.
     Outcome planLeaning() {
         const float depth =
             context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
@@ -88,10 +89,8 @@ public:
             const FVector3D dir = FVector3D(ringDirection(ring) * std::sin(tilt), -std::cos(tilt)).normalized();
             const Tip tip = Tip::along(context, para, main.supPnt, dir, depth);
             if (!isInFreeSpace(tip.hornEnd) || tipCollides(context, para, tip)) continue;
-            const auto landing = regularLanding(tip.hornEnd, main.supPnt.z);
-            if (!landing) continue;
-            if (const Outcome outcome = planRegular(&tip, tip.hornEnd, *landing); outcome != Outcome::NothingFits) {
-                return outcome;
+            if (const auto landing = regularLanding(tip.hornEnd, main.supPnt.z)) {
+                return planRegular(&tip, tip.hornEnd, *landing);
             }
         }
         return Outcome::NothingFits;
@@ -101,6 +100,8 @@ public:
     /// column: a slim column straight down, whose foot may stand anywhere down to the face that the column meets, but
     /// less far below the point than a regular column's shortest drop.
     Outcome planSlimDown() {
+        // Unlike the slim columns of the stage before, this one also serves a point that was moved off a low edge: for
+        // such a point at a drop of this length it is the only support that fits.
         if (para.middle.smallPillarShape != "Cone") return Outcome::NothingFits;
         const float depth =
             context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);

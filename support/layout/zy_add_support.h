@@ -126,6 +126,7 @@ public:
     /// A slim column straight down onto the model, for a drop too long for a short pillar and too short for a column
     /// with a full tip.
     void genSlimColumnsDown(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
+    /// Its columns enter the tree and get ladders, as those beside their tips do in the stages that join columns.
     void genLeaningToGround(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
     void genLeaningOnModel(Mains& mains, Auxes& auxes, const std::vector<std::uint8_t>& wanted);
 
@@ -191,6 +192,8 @@ private:
     enum class RunKind { Detected, Area, GivenPoints };
 
     void beginRun(bool wholeModel);
+    /// Lists main `index` among the extended ones, with its elements, which end `auxes`.
+    void noteExtendedMain(std::size_t index, const Auxes& auxes);
     Mains mainsOfDetectedPoints(bool heedKeepFlags);
     std::vector<Support*> runStages(LayoutRun& run, Mains mains, RunKind kind);
     void planSupports(Mains& mains, Auxes& auxes, RunKind kind);

@@ -27,6 +27,12 @@ constexpr int kContactDirections = 8;
 constexpr float kTipRaise = 0.3f;  // mm
 constexpr float kTipReach = 0.3f;  // mm
 
+/// Faces round a vertex that share an edge there.
+struct Sheet {
+    std::vector<std::uint32_t> faces;  ///< in their order round the vertex
+    bool rises = true;                 ///< no face has a corner at or below the vertex
+};
+
 /// The welded mesh, and the faces round each vertex.
 class VertexFans {
 public:
@@ -49,35 +55,12 @@ public:
     std::span<const std::uint32_t, 3> cornersOf(std::uint32_t face) const {
         return std::span<const std::uint32_t, 3>(mesh.indices.data() + 3 * std::size_t{face}, 3);
     }
-    /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
-    /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
-    /// vertex alone. Where the other sheet rises all round as well, the vertex lies in a dimple of it, which opens
-    /// round the body: the body is the steeper sheet. Empty when there is no such sheet.
-    std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) const {
-        const std::span<const std::uint32_t> round = facesAt(vertex);
-        const auto risesWhole = [&](std::uint32_t face) { return risesFrom(vertex, face); };
-        // A sheet closed round the vertex has three faces at least.
-        if (round.size() > kMaxFan || std::ranges::count_if(round, risesWhole) < kClosedFan) return {};
-        const std::vector<Sheet> sheets = sheetsAt(vertex);
-        // Of the sheets that rise, the body is the one that rises most steeply where it rises least.
-        const Sheet* body = nullptr;
-        float bodySlope = -FLT_MAX;
-        for (const Sheet& sheet : sheets) {
-            if (!sheet.rises || std::ssize(sheet.faces) < kClosedFan) continue;
-            if (const float slope = leastSlope(vertex, sheet.faces); slope > bodySlope) {
-                body = &sheet;
-                bodySlope = slope;
-            }
-        }
-        if (!body) return {};
-        // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
-        // across the tear, and the vertex is no point of anything.
-        const auto passesThrough = [&](const Sheet& sheet) {
-            return &sheet != body && closesRound(vertex, sheet.faces);
-        };
-        return std::ranges::any_of(sheets, passesThrough) ? body->faces : std::vector<std::uint32_t>{};
+    /// Whether every corner of `face` but `vertex` lies above it.
+    bool risesFrom(std::uint32_t vertex, std::uint32_t face) const {
+        return std::ranges::all_of(cornersOf(face), [&](std::uint32_t corner) {
+            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
+        });
     }
-    bool tipsASheet(std::uint32_t vertex) const { return !risingSheetAt(vertex).empty(); }
     /// A place `rise` mm above `vertex`, on the way along edges to ever higher neighbours, whose first step goes over
     /// `firstFaces` alone and which crosses level ground near `vertex` to where the surface rises on; or the top of
     /// that way, which is on the level ground where that is broad.
@@ -102,51 +85,20 @@ public:
     bool isBelow(std::uint32_t a, std::uint32_t b) const {
         return std::tie(position(a).z, a) < std::tie(position(b).z, b);
     }
-
-private:
-    static constexpr std::size_t kMaxFan = 64;       // faces round a vertex; more than this are not looked at as sheets
-    static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
-
-    /// Faces round a vertex that share an edge there, in their order round it.
-    struct Sheet {
-        std::vector<std::uint32_t> faces;
-        bool rises = true;  // no face has a corner at or below the vertex
-    };
-    /// Whether every corner of `face` but `vertex` lies above it.
-    bool risesFrom(std::uint32_t vertex, std::uint32_t face) const {
-        return std::ranges::all_of(cornersOf(face), [&](std::uint32_t corner) {
-            return corner == vertex || position(corner).z > position(vertex).z + kLevel;
-        });
-    }
-    /// The faces round `vertex`, at most `kMaxFan` of them, as sheets.
-    std::vector<Sheet> sheetsAt(std::uint32_t vertex) const {
-        const std::span<const std::uint32_t> round = facesAt(vertex);
-        std::array<std::uint32_t, kMaxFan> parent{};
-        std::iota(parent.begin(), parent.begin() + round.size(), 0u);
-        const auto rootOf = [&parent](std::uint32_t face) {
-            while (parent[face] != face) face = parent[face] = parent[parent[face]];
-            return face;
-        };
-        for (std::uint32_t a = 0; a < round.size(); ++a) {
-            for (std::uint32_t b = a + 1; b < round.size(); ++b) {
-                if (sharesEdgeAt(vertex, round[a], round[b])) parent[rootOf(a)] = rootOf(b);
+    /// The least slope from `vertex` to a corner of `fan`, as an angle over the level (radians).
+    float leastSlope(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
+        float least = FLT_MAX;
+        for (const std::uint32_t face : fan) {
+            for (const std::uint32_t corner : cornersOf(face)) {
+                if (corner == vertex) continue;
+                const FVector3D step = position(corner) - position(vertex);
+                least = std::min(least, std::atan2(step.z, FVector2D(step).length()));
             }
         }
-        std::vector<Sheet> sheets;
-        std::array<std::size_t, kMaxFan> sheetOf{};  // by root
-        for (std::uint32_t face = 0; face < round.size(); ++face) {
-            if (rootOf(face) != face) continue;
-            sheetOf[face] = sheets.size();
-            sheets.emplace_back();
-        }
-        for (std::uint32_t face = 0; face < round.size(); ++face) {
-            Sheet& sheet = sheets[sheetOf[rootOf(face)]];
-            sheet.faces.push_back(round[face]);
-            sheet.rises = sheet.rises && risesFrom(vertex, round[face]);
-        }
-        return sheets;
+        return least;
     }
 
+private:
     /// Over the level ground round `vertex`, which has no higher neighbour, as far as `kTipReach` sideways from
     /// `point`: a vertex of it and its highest neighbour that is higher than the ground; both `vertex` where the
     /// ground has none there, at a top or on a broad shoulder.
@@ -172,56 +124,146 @@ private:
         }
         return way;
     }
-    /// The least slope from `vertex` to a corner of `fan`, as an angle over the level (radians).
-    float leastSlope(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
-        float least = FLT_MAX;
-        for (const std::uint32_t face : fan) {
-            for (const std::uint32_t corner : cornersOf(face)) {
-                if (corner == vertex) continue;
-                const FVector3D step = position(corner) - position(vertex);
-                least = std::min(least, std::atan2(step.z, FVector2D(step).length()));
-            }
-        }
-        return least;
-    }
-    /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
-    /// there.
-    bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) const {
-        const auto facesAlong = [&](std::uint32_t corner) {  // of the edge from `vertex` to `corner`
-            return std::ranges::count_if(fan, [&](std::uint32_t face) { return hasCorner(face, corner); });
-        };
-        for (const std::uint32_t face : fan) {
-            for (const std::uint32_t corner : cornersOf(face)) {
-                if (corner != vertex && facesAlong(corner) < 2) return false;
-            }
-        }
-        return true;
-    }
-    bool hasCorner(std::uint32_t face, std::uint32_t corner) const {
-        return std::ranges::find(cornersOf(face), corner) != cornersOf(face).end();
-    }
-    bool sharesEdgeAt(std::uint32_t vertex, std::uint32_t first, std::uint32_t second) const {
-        for (const std::uint32_t corner : cornersOf(first)) {
-            if (corner != vertex && hasCorner(second, corner)) return true;
-        }
-        return false;
-    }
 
     VertexElement mesh;
     std::vector<std::uint32_t> start;
     std::vector<std::uint32_t> faces;
 };
 
-/// The vertices that are below all their neighbours, or below all those of one of their sheets, lowest first.
-std::vector<std::uint32_t> localMinima(const VertexFans& fans) {
-    std::vector<std::uint32_t> minima;
+/// Reads the fan round one vertex at a time as sheets, in time linear in its faces, however many there are. Keeps
+/// scratch space for one fan between calls, so one thread at a time.
+class SheetReader {
+public:
+    explicit SheetReader(const VertexFans& mesh) : fans(mesh), slot(mesh.vertexCount(), kFree) {}
+
+    /// The faces round `vertex` of a sheet that rises from it on every side, where another sheet, which meets it only
+    /// there, goes on all round the vertex: the point of a body that stands on another surface and touches it in this
+    /// vertex alone. Where the other sheet rises all round as well, the vertex lies in a dimple of it, which opens
+    /// round the body: the body is the steeper sheet. Empty when there is no such sheet.
+    std::vector<std::uint32_t> risingSheetAt(std::uint32_t vertex) {
+        const std::span<const std::uint32_t> round = fans.facesAt(vertex);
+        const auto risesWhole = [&](std::uint32_t face) { return fans.risesFrom(vertex, face); };
+        // A sheet closed round the vertex has three faces at least.
+        if (std::ranges::count_if(round, risesWhole) < kClosedFan) return {};
+        std::vector<Sheet> sheets = sheetsAt(vertex);
+        // Of the sheets that rise, the body is the one that rises most steeply where it rises least.
+        Sheet* body = nullptr;
+        float bodySlope = -FLT_MAX;
+        for (Sheet& sheet : sheets) {
+            if (!sheet.rises || std::ssize(sheet.faces) < kClosedFan) continue;
+            if (const float slope = fans.leastSlope(vertex, sheet.faces); slope > bodySlope) {
+                body = &sheet;
+                bodySlope = slope;
+            }
+        }
+        if (!body) return {};
+        // The other sheet must go on round the vertex: where the surface is only torn open there, it goes on down
+        // across the tear, and the vertex is no point of anything.
+        const auto passesThrough = [&](const Sheet& sheet) {
+            return &sheet != body && closesRound(vertex, sheet.faces);
+        };
+        return std::ranges::any_of(sheets, passesThrough) ? std::move(body->faces) : std::vector<std::uint32_t>{};
+    }
+
+private:
+    static constexpr std::ptrdiff_t kClosedFan = 3;  // the fewest faces that close round a vertex
+    static constexpr std::uint32_t kFree = UINT32_MAX;
+
+    /// The faces round `vertex` as sheets, in the order of their first faces round it. Two faces that share a corner
+    /// besides `vertex` share the edge to it.
+    std::vector<Sheet> sheetsAt(std::uint32_t vertex) {
+        const std::span<const std::uint32_t> round = fans.facesAt(vertex);
+        parent.resize(round.size());
+        std::iota(parent.begin(), parent.end(), 0u);
+        const auto rootOf = [this](std::uint32_t face) {
+            while (parent[face] != face) face = parent[face] = parent[parent[face]];
+            return face;
+        };
+        forEachCorner(vertex, round, [&](std::uint32_t corner, std::uint32_t face) {
+            if (slot[corner] == kFree) {
+                slot[corner] = face;
+            } else {
+                // The lower root stays, so that a sheet is named by its first face.
+                const std::uint32_t a = rootOf(face), b = rootOf(slot[corner]);
+                parent[std::max(a, b)] = std::min(a, b);
+            }
+        });
+        clearSlots();
+
+        std::vector<Sheet> sheets;
+        sheetOf.resize(round.size());
+        for (std::uint32_t face = 0; face < round.size(); ++face) {
+            const std::uint32_t root = rootOf(face);
+            if (root == face) {
+                sheetOf[face] = static_cast<std::uint32_t>(sheets.size());
+                sheets.emplace_back();
+            }
+            Sheet& sheet = sheets[sheetOf[root]];
+            sheet.faces.push_back(round[face]);
+            sheet.rises = sheet.rises && fans.risesFrom(vertex, round[face]);
+        }
+        return sheets;
+    }
+
+    /// Whether every edge at `vertex` of `fan` is a side of two of its faces at least: whether the fan has no open edge
+    /// there.
+    bool closesRound(std::uint32_t vertex, std::span<const std::uint32_t> fan) {
+        forEachCorner(vertex, fan, [&](std::uint32_t corner, std::uint32_t /*face*/) {
+            slot[corner] = slot[corner] == kFree ? 1 : slot[corner] + 1;
+        });
+        const bool closes = std::ranges::all_of(touched, [&](std::uint32_t corner) { return slot[corner] >= 2; });
+        clearSlots();
+        return closes;
+    }
+
+    /// Calls `visit(corner, position in fan)` once for each corner but `vertex` of each face of `fan`, and notes the
+    /// corners for `clearSlots`.
+    template <class Visit>
+    void forEachCorner(std::uint32_t vertex, std::span<const std::uint32_t> fan, Visit visit) {
+        for (std::uint32_t at = 0; at < fan.size(); ++at) {
+            const std::span<const std::uint32_t, 3> corners = fans.cornersOf(fan[at]);
+            for (std::size_t k = 0; k < corners.size(); ++k) {
+                const std::uint32_t corner = corners[k];
+                const auto earlier = corners.first(k);
+                const bool isRepeat = std::ranges::find(earlier, corner) != earlier.end();  // in a face without area
+                if (corner == vertex || isRepeat) continue;
+                if (slot[corner] == kFree) touched.push_back(corner);
+                visit(corner, at);
+            }
+        }
+    }
+    void clearSlots() {
+        for (const std::uint32_t corner : touched) slot[corner] = kFree;
+        touched.clear();
+    }
+
+    const VertexFans& fans;
+    std::vector<std::uint32_t> slot;     // per vertex: a face of the fan at hand, or a count; else `kFree`
+    std::vector<std::uint32_t> touched;  // the vertices whose slot is in use
+    std::vector<std::uint32_t> parent;   // per face of the fan at hand: union-find
+    std::vector<std::uint32_t> sheetOf;  // per root face of the fan at hand
+};
+
+/// A vertex below all its neighbours, or below all those of one of its sheets: the faces of that sheet, which is the
+/// body that stands there on its point, or none.
+struct Minimum {
+    std::uint32_t vertex;
+    std::vector<std::uint32_t> risingSheet;
+};
+
+/// The minima, lowest first.
+std::vector<Minimum> localMinima(const VertexFans& fans) {
+    SheetReader sheets(fans);
+    std::vector<Minimum> minima;
     for (std::uint32_t vertex = 0; vertex < fans.vertexCount(); ++vertex) {
         const auto leadsDown = [&](std::uint32_t face) {
             return std::ranges::any_of(fans.cornersOf(face), [&](auto corner) { return fans.isBelow(corner, vertex); });
         };
-        if (std::ranges::none_of(fans.facesAt(vertex), leadsDown) || fans.tipsASheet(vertex)) minima.push_back(vertex);
+        const bool isLowest = std::ranges::none_of(fans.facesAt(vertex), leadsDown);
+        std::vector<std::uint32_t> risingSheet = sheets.risingSheetAt(vertex);
+        if (isLowest || !risingSheet.empty()) minima.push_back({vertex, std::move(risingSheet)});
     }
-    std::ranges::sort(minima, [&fans](auto a, auto b) { return fans.isBelow(a, b); });
+    std::ranges::sort(minima, [&fans](const Minimum& a, const Minimum& b) { return fans.isBelow(a.vertex, b.vertex); });
     return minima;
 }
 
@@ -318,9 +360,8 @@ std::vector<FVector3D> findIslandStarts(const SurfaceIndex& surface) {
     const VertexFans fans(surface);
     PatchFlood flood(fans);
     std::vector<FVector3D> starts;
-    for (const std::uint32_t minimum : localMinima(fans)) {
+    for (const auto& [minimum, risingSheet] : localMinima(fans)) {
         // A point that touches another sheet is a patch of its own; the flood would run on over the other sheet.
-        const std::vector<std::uint32_t> risingSheet = fans.risingSheetAt(minimum);
         const bool tip = !risingSheet.empty();
         const std::vector<std::uint32_t> patch = tip ? std::vector<std::uint32_t>{minimum} : flood.patchOf(minimum);
         if (patch.empty()) continue;

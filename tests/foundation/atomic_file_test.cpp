@@ -1,6 +1,6 @@
 #include "foundation/files/atomic_file.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "tests/kit/temp_folder.h"
+#include "tests/kit/watched_syncs.h"
 
 namespace {
 
@@ -32,6 +33,28 @@ TEST(AtomicFile, ReplacesTheTargetOnlyByACompleteFile) {
     AtomicFile file(path);
     EXPECT_TRUE(file.write("?econd") && file.seek(0) && file.write("s") && file.commit());
     EXPECT_EQ(kit::readFile(path), "second");
+}
+
+TEST(AtomicFile, ASaveLastsThroughAPowerCutOnceItHasSucceeded) {
+    const kit::TempFolder folder;
+    const std::string path = folder / "file";
+    ASSERT_TRUE(writeFileAtomically(path, "first"));
+    kit::WatchedSyncs syncs(path);
+    ASSERT_TRUE(writeFileAtomically(path, "second"));
+    EXPECT_THAT(syncs.events, testing::ElementsAre("file of 6 bytes; watched: first",
+                                                   "folder " + folder.path() + "; watched: a synced file"));
+
+    // Bytes that the device did not take are not put in place.
+    syncs.failing = true;
+    syncs.events.clear();
+    EXPECT_FALSE(writeFileAtomically(path, "third"));
+    EXPECT_THAT(syncs.events, testing::ElementsAre("file of 5 bytes; watched: second"));
+    EXPECT_EQ(kit::readFile(path), "second");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"file"});
+
+    syncs.events.clear();
+    EXPECT_TRUE(writeFileAtomically("/dev/null", "written directly"));
+    EXPECT_TRUE(syncs.events.empty());
 }
 
 /// Saves `chunks` copies of `chunk`, pushing each to the system so that a kill finds it in the file.

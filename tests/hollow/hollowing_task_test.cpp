@@ -133,7 +133,8 @@ TEST(HollowingTask, GivesTheSameTrianglesInTheSameOrderOnEveryRunAndAnyNumberOfT
         SCOPED_TRACE(static_cast<int>(infill));
         const kit::Triangles first = hollowed(infill, 1);
         ASSERT_FALSE(first.empty());
-        for (const int threads : {1, 8, 8, 8}) EXPECT_TRUE(hollowed(infill, threads) == first) << threads << " threads";
+        for (const int threads : {1, 2, 16, 16})
+            EXPECT_TRUE(hollowed(infill, threads) == first) << threads << " threads";
     }
 }
 

@@ -122,6 +122,27 @@ TEST(InnerWall, LaysNoFaceOnItsOwnReverseWhereOneSectionStandsOutBeyondBothItsNe
     }
 }
 
+TEST(InnerWall, IsTheSameTrianglesInTheSameOrderOnOneTwoOrSixteenThreads) {
+    // Tall enough for each worker to keep several batches of layers on the pool, with sections that split and merge.
+    const kit::Triangles ring = kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35);
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed");
+        const auto wallOn = [&](int threads) {
+            const kit::SharedPool pool(threads);
+            TaskProbe task;
+            task.add(ring);
+            task.wallThickness = 1.5f;
+            task.precision = 0.3f;
+            if (openBottom) task.bottomMode = BottomMode::Open;
+            task.run();
+            return task.results.at(0).wall;
+        };
+        const kit::Triangles alone = wallOn(1);
+        ASSERT_GT(alone.size(), 1000u);
+        for (const int threads : {2, 16, 16}) EXPECT_TRUE(wallOn(threads) == alone) << threads << " threads";
+    }
+}
+
 TEST(InnerWall, OverlappingBodiesShareOneCavityAndThinOnesStaySolid) {
     const kit::Triangles wide = kit::joined(kit::box({0, 0, 0}, {12, 10, 10}), kit::box({8, 0, 0}, {20, 10, 10}));
     const kit::Triangles wall = wallOf(kit::joined(wide, kit::box({30, 0, 0}, {33, 10, 10})), 2, 0.2f);

@@ -1,6 +1,11 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QtEndian>
+#include <functional>
 #include <set>
 
 #include "host/files/user_files.h"
@@ -15,6 +20,7 @@
 #include "tests/host/host_fixture.h"
 #include "tests/host/sliced_file.h"
 #include "tests/kit/shapes.h"
+#include "tests/kit/temp_folder.h"
 
 namespace {
 
@@ -27,6 +33,39 @@ hostmesh::TriMesh block(float x, float y, float z) {
         mesh.addTriangle({a.x, a.y, a.z}, {b.x, b.y, b.z}, {c.x, c.y, c.z});
     }
     return mesh;
+}
+
+/// While it lives, the permissions of files hold for the calling thread, also when it runs as root.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+        syscall(SYS_capget, &header, earlier);
+        __user_cap_data_struct bound[2] = {earlier[0], earlier[1]};
+        bound[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header, bound);
+    }
+    ~PermissionsHold() { syscall(SYS_capset, &header, earlier); }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct earlier[2]{};
+};
+
+/// The ways in which the file at `path` can be there and yet not be read, each with what undoes it.
+struct Unreadable {
+    const char* name;
+    std::function<void()> make, mend;
+};
+std::vector<Unreadable> waysToBeUnreadable(const QString& path) {
+    const QString aside = path + " aside";
+    return {
+        {"without permission", [=] { QFile::setPermissions(path, {}); },
+         [=] { QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner); }},
+        {"a folder in its place", [=] { QFile::rename(path, aside), QDir().mkdir(path); },
+         [=] { QDir().rmdir(path), QFile::rename(aside, path); }},
+    };
 }
 
 class Printing : public kit::HostTest {
@@ -124,6 +163,43 @@ TEST_F(Printing, DamagedProfilesAreReportedAndLoseNothing) {
     EXPECT_THAT(takeMessage(), HasSubstr("damaged"));
     EXPECT_TRUE(restarted.profiles().contains("Sound"));
     EXPECT_EQ(readJsonFile(zvkernel::dataFolder() + "/printers damaged.json"), stored);
+}
+
+TEST_F(Printing, StoredPrintersThatCannotBeReadOrSetAsideAreNotWrittenOver) {
+    const QString folder = zvkernel::dataFolder();
+    const QString store = folder + "/printers.json";
+    const QByteArray saved = readSmallFile(store);
+    const QStringList before = printers.visualPrinters();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(store)) {
+        SCOPED_TRACE(name);
+        makeUnreadable();
+        {
+            const PermissionsHold permissions;
+            PrinterController restarted;
+            restarted.loadQmlPrinters();
+            EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+            restarted.addPrinter("KM27 PLUS");
+            EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/printers damaged.json"));
+        mend();
+        EXPECT_EQ(readSmallFile(store).toStdString(), saved.toStdString());
+        EXPECT_EQ(PrinterController().visualPrinters(), before);
+    }
+
+    // Damaged in a folder where it cannot be renamed, it is said to stay where it is.
+    writeSmallFile(store, "{\"printers\": 7}");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const PermissionsHold permissions;
+        PrinterController restarted;
+        restarted.loadQmlPrinters();
+        EXPECT_THAT(takeMessage(), HasSubstr("kept as \"" + store.toStdString() + '"'));
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readSmallFile(store), "{\"printers\": 7}");
 }
 
 TEST_F(Printing, ASupportProfileFollowsItsResinAndIsImportedBesideOthers) {
@@ -235,6 +311,114 @@ TEST_F(Printing, SavedSupportEditsStayWithTheirProfileUntilItIsReset) {
     EXPECT_TRUE(QFile::exists(folder + "/edits damaged.json"));
     chooseNamed(names[0]);
     EXPECT_EQ(SupportConfigController::values()["cAngle"], "45");
+}
+
+TEST_F(Printing, SupportEditsThatCannotBeReadAreLeftAsTheyAre) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    const QString edits = folder + "/edits.json";
+    ASSERT_TRUE(mkMutiDir(folder));
+    writeSmallFile(folder + "/one.vbsupport", "displaySupportName=One\ncAngle=45\n");
+    const auto angleOfOne = [&] {
+        supports.loadProfiles();  // as after a restart
+        supports.changeCurSupportType(supports.visSupports().indexOf("One"));
+        return SupportConfigController::values()["cAngle"];
+    };
+    angleOfOne();
+    setting.setValue("cAngle", "30");
+    ASSERT_TRUE(setting.saveCrypt());
+    const QByteArray saved = readSmallFile(edits);
+
+    for (const auto& [name, makeUnreadable, mend] : waysToBeUnreadable(edits)) {
+        SCOPED_TRACE(name);
+        makeUnreadable();
+        {
+            const PermissionsHold permissions;
+            EXPECT_EQ(angleOfOne(), "45");
+            EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+            setting.setValue("cAngle", "20");
+            EXPECT_FALSE(setting.saveCrypt());
+            EXPECT_THAT(takeMessage(), HasSubstr("Could not write"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder + "/edits damaged.json"));
+        mend();
+        EXPECT_EQ(readSmallFile(edits).toStdString(), saved.toStdString());
+        EXPECT_EQ(angleOfOne(), "30");
+    }
+}
+
+TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    const QString mine = folder + "/Mine.vbsupport";
+    const QByteArray mineText = "displaySupportName=Mine\nmDiameter=1\n";
+    writeSmallFile(home / "mine.vbsupport", mineText);
+    writeSmallFile(home / "other.vbsupport", "displaySupportName=Other\nmDiameter=2\n");
+    const auto choose = [&](const QString& name) {
+        supports.changeCurSupportType(supports.visSupports().indexOf(name));
+        return SupportConfigController::values()[kSupportProfileName] == name;
+    };
+    const auto diameterOfMine = [&] { return choose("Mine") ? SupportConfigController::values()["mDiameter"] : ""; };
+    const auto restart = [&] { supports.loadProfiles(); };
+    const auto import = [&] { supports.importText(home / ""); };
+
+    struct Way {
+        const char* name;
+        std::function<void()> goes, comesBack;
+        QString diameterThen;
+    };
+    const Way ways[] = {
+        {"deleted while the program is closed", [&] { QFile::remove(mine), restart(); }, import, "1"},
+        {"renamed while the program is closed",
+         [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); }, import, "1"},
+        {"deleted while the program is closed, and put back beside it", [&] { QFile::remove(mine), restart(); },
+         [&] { writeSmallFile(mine, mineText), restart(); }, "1"},
+        {"renamed while the program is closed, and another given its name beside it",
+         [&] { writeSmallFile(mine, "displaySupportName=Yours\nmDiameter=1\n"), restart(); },
+         [&] { writeSmallFile(folder + "/Again.vbsupport", mineText), restart(); }, "1"},
+        {"deleted, and then deleted in the window",
+         [&] { QFile::remove(mine), choose("Mine"), supports.removeSupportProfile(); }, import, "1"},
+        {"deleted in the window while the edits cannot be written",
+         [&] {
+             const kit::FullDisk full(0);
+             choose("Mine"), supports.removeSupportProfile();
+         },
+         import, "1"},
+        // Its edits wait for it, also through saves of others.
+        {"damaged for a while",
+         [&] {
+             writeSmallFile(mine, "damaged"), restart(), choose("Other");
+             setting.setValue("mDiameter", "5"), setting.saveCrypt();
+         },
+         [&] { writeSmallFile(mine, mineText), restart(); }, "3"},
+        {"in a folder that cannot be listed for a while",
+         [&] {
+             QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner);
+             const PermissionsHold permissions;
+             restart();
+         },
+         [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner), restart(); },
+         "3"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QDir(folder).removeRecursively();
+        restart();
+        import();
+        ASSERT_TRUE(choose("Mine"));
+        setting.setValue("mDiameter", "3");
+        ASSERT_TRUE(setting.saveCrypt());
+
+        way.goes();
+        EXPECT_FALSE(supports.visSupports().contains("Mine"));
+        way.comesBack();
+        EXPECT_EQ(diameterOfMine(), way.diameterThen);
+        restart();
+        EXPECT_EQ(diameterOfMine(), way.diameterThen);
+        dialogs.clear();
+    }
 }
 
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {

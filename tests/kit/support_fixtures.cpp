@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kConeGap = 1.2f;      // mm between the tips of the cones
 constexpr float kWideConeGap = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
-constexpr unsigned kCavitySeed = 7;
 
 constexpr float kOnEdge = 1e-4f;  // mm from an edge at which a corner counts as lying on it
 
@@ -151,6 +150,18 @@ Triangles conesAcross(float gap) {
     return placed(united(united(block, rising), hanging));
 }
 
+/// A box whose top is a fan of four triangles round `apex`, a point of the top: a corner of the box inside its top.
+Triangles boxWithTopFannedAt(const FVector3D& min, const FVector3D& max, const FVector2D& apex) {
+    Triangles triangles = box(min, max);
+    std::erase_if(triangles,
+                  [&](const Triangle& t) { return std::ranges::all_of(t, [&](auto& p) { return p.z == max.z; }); });
+    const FVector3D centre(apex.x, apex.y, max.z);
+    const std::array<FVector3D, 4> rim{
+        {{min.x, min.y, max.z}, {max.x, min.y, max.z}, {max.x, max.y, max.z}, {min.x, max.y, max.z}}};
+    for (std::size_t i = 0; i < rim.size(); ++i) triangles.push_back({rim[i], rim[(i + 1) % rim.size()], centre});
+    return triangles;
+}
+
 }  // namespace
 
 Triangles tiltedBoxBesideSlab() {
@@ -174,12 +185,12 @@ Triangles conesAcrossGap() { return conesAcross(kConeGap); }
 
 Triangles conesAcrossWideGap() { return conesAcross(kWideConeGap); }
 
-Triangles blockWithSphericalCavities() {
+Triangles blockWithSphericalCavities(unsigned seed) {
     constexpr float kHalfWidth = 8, kHeight = 10;       // mm
     constexpr float kMouth = 0.5f;                      // mm that each sphere reaches out through the nearest face
     constexpr float kSmallest = 1.2f, kLargest = 2.4f;  // mm, radii
     constexpr int kSpheres = 30, kMostTries = 300;
-    std::mt19937 random(kCavitySeed);
+    std::mt19937 random(seed);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     Triangles block = box({-kHalfWidth, -kHalfWidth, 0}, {kHalfWidth, kHalfWidth, kHeight});
     for (int kept = 0, tries = 0; kept < kSpheres && tries < kMostTries; ++tries) {
@@ -196,11 +207,16 @@ Triangles blockWithSphericalCavities() {
     return placed(std::move(block));
 }
 
-Triangles coneOnItsPoint() {
-    constexpr float kBlockTop = 2, kRadius = 2, kHeight = 3.2f;  // mm
-    const Triangles block = box({-3, -3, 0}, {3, 3, kBlockTop});
-    const Triangles upsideDown = rotated(cone({0, 0, 0}, kRadius, kHeight, 32), {1, 0, 0}, 180);
-    return placed(united(block, translated(upsideDown, {0, 0, kBlockTop + kHeight})));
+Triangles coneOnItsPoint(int segments, OnTheBlock where) {
+    // Sizes that floats hold exactly, so that the point lies exactly on the block.
+    constexpr float kBlockTop = 2, kRadius = 2, kHeight = 3.25f;  // mm
+    const FVector3D low(-3, -3, 0), high(3, 3, kBlockTop);
+    // The top of a box is split along its diagonal through the middle; a point off the diagonal lies inside a face.
+    const FVector2D point = where == OnTheBlock::Face ? FVector2D(1, -1) : FVector2D(0, 0);
+    const Triangles block = where == OnTheBlock::Vertex ? boxWithTopFannedAt(low, high, point) : box(low, high);
+    // Upside down: its base above, its point `kHeight` below the base.
+    const Triangles upsideDown = flipped(cone({point.x, point.y, kBlockTop + kHeight}, kRadius, -kHeight, segments));
+    return placed(united(block, upsideDown));
 }
 
 Triangles bladedFan() {
@@ -216,15 +232,26 @@ Triangles bladedFan() {
     return placed(rotated(rotated(fan, {1, 0, 0}, kTiltX), {0, 1, 0}, kTiltY));
 }
 
-std::span<const SupportFixture> supportFixtures() {
-    static constexpr SupportFixture kAll[] = {{"tilted_box", tiltedBoxBesideSlab},
-                                              {"bump_under_arm", bumpUnderArm},
-                                              {"cones_across_gap", conesAcrossGap},
-                                              {"cones_across_wide_gap", conesAcrossWideGap},
-                                              {"spherical_cavities", blockWithSphericalCavities},
-                                              {"bladed_fan", bladedFan},
-                                              {"cone_on_its_point", coneOnItsPoint}};
-    return kAll;
+const std::vector<SupportFixture>& supportFixtures() {
+    static const std::vector<SupportFixture> all = [] {
+        std::vector<SupportFixture> fixtures = {{"tilted_box", tiltedBoxBesideSlab},
+                                                {"bump_under_arm", bumpUnderArm},
+                                                {"cones_across_gap", conesAcrossGap},
+                                                {"cones_across_wide_gap", conesAcrossWideGap},
+                                                {"spherical_cavities", [] { return blockWithSphericalCavities(); }},
+                                                {"bladed_fan", bladedFan}};
+        // A finely faceted point has many faces round it, as has the pole of a revolved surface.
+        constexpr std::pair<OnTheBlock, const char*> kFootings[] = {
+            {OnTheBlock::Vertex, "vertex"}, {OnTheBlock::Edge, "edge"}, {OnTheBlock::Face, "face"}};
+        for (const int segments : {8, 32, 64, 96, 256}) {
+            for (const auto& [where, name] : kFootings) {
+                fixtures.push_back({"cone_on_its_point_" + std::to_string(segments) + "_on_" + name,
+                                    [=] { return coneOnItsPoint(segments, where); }});
+            }
+        }
+        return fixtures;
+    }();
+    return all;
 }
 
 }  // namespace kit

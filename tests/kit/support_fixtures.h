@@ -4,7 +4,9 @@
 // overhangs whose only footing is the model itself. Each is in mm, centred on the z axis and standing on z = 0.
 // They are made with the product's mesh boolean, so a program that takes them links the model library.
 
-#include <span>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/kit/shapes.h"
 
@@ -22,18 +24,21 @@ Triangles conesAcrossGap();
 constexpr float kConeHeight = 0.6f, kConeRadius = 1;  // mm
 /// The same across 3.5 mm: a drop too long for a short pillar and too short for a column with a full tip.
 Triangles conesAcrossWideGap();
-/// A block minus a few dozen spheres at seeded random places, each of which opens at a face.
-Triangles blockWithSphericalCavities();
-/// A cone standing on its point on the top of a block: the two touch at one point, which no layer prints.
-Triangles coneOnItsPoint();
+/// A block minus a few dozen spheres at random places drawn from `seed`, each of which opens at a face.
+Triangles blockWithSphericalCavities(unsigned seed = 7);
+/// Where a cone's point stands on the top of a block: on one of its corners, on one of its edges, or inside a face.
+enum class OnTheBlock { Vertex, Edge, Face };
+/// A cone of `segments` faces round its axis, standing on its point on the top of a block: the two touch at one
+/// point, which no layer prints.
+Triangles coneOnItsPoint(int segments = 32, OnTheBlock where = OnTheBlock::Edge);
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
 Triangles bladedFan();
 
 struct SupportFixture {
-    const char* name;  ///< short, and fit for a file
-    Triangles (*make)();
+    std::string name;  ///< short, and fit for a file
+    std::function<Triangles()> make;
 };
-/// All of the above.
-std::span<const SupportFixture> supportFixtures();
+/// All of the above, the cone at several mesh densities and on each kind of footing.
+const std::vector<SupportFixture>& supportFixtures();
 
 }  // namespace kit

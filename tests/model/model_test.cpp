@@ -198,6 +198,8 @@ TEST(SuspendedAreas, CountTheSupportsThatPassThroughThem) {
     EXPECT_EQ(countOf({Slim, {3.5f, 3.5f, 9}, {3.5f, 3.5f, 0}}), 0) << "through the hole";
     EXPECT_EQ(countOf({Slim, {5.3f, 0, 9}, {5.3f, 0, 0}}), 0) << "too far from a point";
     EXPECT_EQ(countOf({Slim, {4.9f, 0, 9}, {4.9f, 0, 0}}), 2) << "near a point, and ending just below it";
+    // A slanted support covers the area where it passes the area's height, not at the point as far from its other
+    // end: that one lies at x = -10 for the first, inside the outline at x = 2 for the second.
     EXPECT_EQ(countOf({UpwardHorn, {6, 1, 10}, {-14, 1, 0}}), 1) << "slanted, crossing at x = 2";
     EXPECT_EQ(countOf({UpwardHorn, {-2, 1, 10}, {3, 1, 0}}), 0) << "slanted, crossing at x = -1";
 

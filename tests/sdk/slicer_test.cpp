@@ -17,6 +17,7 @@
 #include "tests/kit/png_file.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/temp_folder.h"
+#include "tests/kit/watched_syncs.h"
 
 namespace {
 
@@ -104,9 +105,16 @@ TEST_F(SlicingJob, WritesOneImageForEachLayerBesideTheFilesThatWereThere) {
     kit::fill(model->mesh, kit::box({-7.98f, -3.98f, 10}, {-6.02f, -0.02f, 20}));
     kit::fill(model->mesh, kit::box({1.02f, 1.02f, 20}, {5.98f, 3.98f, 30}));
     writeEarlierFiles();
+    kit::WatchedSyncs syncs(out + "/0.png");
     ASSERT_EQ(slice("PNG"), State::Finished);
     EXPECT_EQ(progress, 1);
     EXPECT_FALSE(interrupt);
+    // Each image is synced before it is renamed, and the folder once, when all are in place.
+    EXPECT_EQ(std::ranges::count_if(syncs.events, [](const std::string& event) { return event.starts_with("file"); }),
+              60);
+    EXPECT_EQ(std::ranges::count_if(syncs.events, [](const std::string& event) { return event.starts_with("folder"); }),
+              1);
+    EXPECT_EQ(syncs.events.back(), "folder " + out + "; watched: a synced file");
 
     for (int index = 0; index < 60; ++index) {
         const Pixels expected = index < 2 || index >= 40 ? rectangle(110, 160, 10, 40)

@@ -8,6 +8,7 @@
 #include "driver/exception_base.h"
 #include "driver/shared_value.h"
 #include "driver/thread_pool.h"
+#include "foundation/files/file_sync.h"
 #include "foundation/files/file_system.h"
 #include "sdk/formats/png/png_writer.h"
 #include "sdk/request/immediately_slice_processor.h"
@@ -85,7 +86,7 @@ bool PngFormatSerializer::writeLayer(std::size_t index, LayerTasks& tasks) {
         throw sdkError("file open error : " + path, "save");
     }
     writtenFiles[index] = path + ".temp";
-    canvas->image.save(writtenFiles[index]);
+    canvas->image.save(writtenFiles[index], /*syncFolder=*/false);  // once all have their names
     return true;
 }
 
@@ -112,6 +113,7 @@ void PngFormatSerializer::putLayersInPlace() {
         writtenFiles[index] = path;
     }
     writtenFiles.clear();
+    FileSync::current().syncFolder(extraData->outPath);  // the layers are synced, but not yet their new names
 }
 
 void PngFormatSerializer::errorEnd() {

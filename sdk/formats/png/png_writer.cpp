@@ -70,7 +70,7 @@ PngWriter::PngWriter(unsigned columns, unsigned rows, ImageType type) : imageTyp
     data = largeVector<unsigned char>(std::size_t{width} * height * pixelLength);
 }
 
-void PngWriter::save(const std::string& path) const {
+void PngWriter::save(const std::string& path, bool syncFolder) const {
     AtomicFile file(path);
     if (!file.good()) throw sdkError("file open error : " + path);
 
@@ -79,7 +79,7 @@ void PngWriter::save(const std::string& path) const {
     if (!encoder.info) throw sdkError("png_create_info_struct error");
     if (!encode(encoder, *this, imageType == ImageType::Argb, file)) throw sdkError("setjmp(png_jmpbuf()) error");
 
-    if (!file.commit()) throw sdkError("file write error : " + path);
+    if (!file.commit(syncFolder)) throw sdkError("file write error : " + path);
 }
 
 }  // namespace qel

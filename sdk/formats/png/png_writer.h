@@ -26,8 +26,9 @@ public:
     /// All pixels are 0. Throws `std::runtime_error` for a side of 0 and for an unknown type.
     PngWriter(unsigned columns, unsigned rows, ImageType type);
 
-    /// Throws `std::runtime_error` unless the whole file was written; what stood at the path is then kept.
-    void save(const std::string& path) const;
+    /// Throws `std::runtime_error` unless the whole file was written; what stood at the path is then kept. Without
+    /// `syncFolder`, the caller syncs the folder once the file has its last name (`AtomicFile::commit`).
+    void save(const std::string& path, bool syncFolder = true) const;
 
 private:
     ImageType imageType;

@@ -1,6 +1,7 @@
 #include "sdk/formats/stl/stl_formt_serializer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "model/model_base.h"
@@ -17,6 +18,7 @@ std::uint64_t cornerCount(const ModelBase& model) { return model.getVertexIndexC
 
 StlFormtSerializer::SerializerRecord::SerializerRecord(std::shared_ptr<ProjectInfo> source)
     : Record(std::move(source)) {
+    if (!project) throw std::runtime_error("project is null");
     for (const ModelBase* model : project->models()) total += cornerCount(*model);
 }
 
@@ -34,7 +36,9 @@ ModelBase* StlFormtSerializer::SerializerRecord::modelData() {
 }
 
 StlFormtSerializer::DeserializerRecord::DeserializerRecord(std::shared_ptr<ProjectInfo> target, const std::string& path)
-    : Record(std::move(target)), model(std::make_unique<ModelBase>(path)) {}
+    : Record(std::move(target)), model(std::make_unique<ModelBase>(path)) {
+    if (!project) throw std::runtime_error("project is null");
+}
 
 StlFormtSerializer::DeserializerRecord::~DeserializerRecord() = default;
 
@@ -58,11 +62,11 @@ int StlFormtSerializer::serializer(std::shared_ptr<ProjectInfo> project, const s
 }
 
 void* StlFormtSerializer::dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) {
-    auto& write = static_cast<SerializerRecord&>(*record);
+    auto& item = pulledItem<StlSerializer::DataInfo>(info);
+    auto& write = pulledRecord<SerializerRecord>(record);
     const ModelBase* model = write.modelData();
     if (!model) return nullptr;
 
-    auto& item = static_cast<StlSerializer::DataInfo&>(*info);
     item.dataType = StlSerializer::kTriangles;
     item.codecOwnsData = 1;
     item.size = std::min(cornerCount(*model) - write.delivered, kCornersPerPull);
@@ -97,7 +101,8 @@ void StlFormtSerializer::dataDeserializer(void* data, SerializerBase::DataInfo* 
                                           const std::shared_ptr<Record>& record) {
     if (!info || !data) return;
     const ItemBuffer<FVector3D> corners(static_cast<FVector3D*>(data), {.owned = info->codecOwnsData == 0});
-    if (info->dataType == StlSerializer::kTriangles) record->modelData()->mesh.triangles({corners.get(), info->size});
+    ModelBase& model = *pulledRecord<DeserializerRecord>(record).modelData();
+    if (info->dataType == StlSerializer::kTriangles) model.mesh.triangles({corners.get(), info->size});
 }
 
 }  // namespace qel

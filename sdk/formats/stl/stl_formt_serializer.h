@@ -13,6 +13,7 @@ public:
     /// How far one write has come.
     class SerializerRecord : public Record {
     public:
+        /// Throws `std::runtime_error` without a project.
         explicit SerializerRecord(std::shared_ptr<ProjectInfo> source);
         static std::shared_ptr<SerializerRecord> Create(std::shared_ptr<ProjectInfo> source);
 
@@ -29,6 +30,7 @@ public:
     /// Owns the model of one read until it goes to the project.
     class DeserializerRecord : public Record {
     public:
+        /// Throws `std::runtime_error` without a project.
         DeserializerRecord(std::shared_ptr<ProjectInfo> target, const std::string& path);
         DeserializerRecord(const DeserializerRecord&) = delete;
         DeserializerRecord& operator=(const DeserializerRecord&) = delete;
@@ -45,10 +47,13 @@ public:
     using FormatSerializerBase::FormatSerializerBase;
     static std::shared_ptr<FormatSerializerBase> Create(ExtraDataBase* request);
 
+    /// Both throw `std::runtime_error` without a project, and touch no file then.
     int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
     int deserializer(std::shared_ptr<ProjectInfo> project, const std::string& path) override;
 
+    /// Throws `std::runtime_error` without an item, or without the record of a write.
     void* dataSerializer(SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
+    /// Ignores a push without an item or data; throws `std::runtime_error` without the record of a read.
     void dataDeserializer(void* data, SerializerBase::DataInfo* info, const std::shared_ptr<Record>& record) override;
 };
 

@@ -84,7 +84,7 @@ void* ZvdlpWriterBase::previewItem(zvdlp::ItemInfo& item, const std::string& key
 }
 
 void* ZvdlpWriterBase::layerItem(zvdlp::ItemInfo& item, const std::shared_ptr<Record>& record, double share) {
-    if (!record) throw std::runtime_error("record is null");
+    auto& write = pulledRecord<DRecord>(record);
     progress(static_cast<float>(share / static_cast<double>(std::max<std::size_t>(layerCount(), 1))));
     const auto layer = processor()->layer(item.index);
     if (!layer) return nullptr;
@@ -92,7 +92,6 @@ void* ZvdlpWriterBase::layerItem(zvdlp::ItemInfo& item, const std::shared_ptr<Re
     item.height = static_cast<std::int32_t>(layer->platform->pixelHeight);
     item.size = layer->platform->pixelWidth * layer->platform->pixelHeight;
 
-    auto& write = dynamic_cast<DRecord&>(*record);
     auto loan = borrowCanvas(write.canvases, item.size);
     Canvas& canvas = *loan->get();
     const auto lit = drawLayer(layer, canvas.pixels.data(), canvas.lit);

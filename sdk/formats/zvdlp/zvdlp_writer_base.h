@@ -59,12 +59,6 @@ protected:
 
     // Answers to pulls. Each fills `item` in and gives its buffer.
 
-    /// The item that a pull asks for. Throws `std::runtime_error` when there is none.
-    template <class Info>
-    static Info& pulledItem(SerializerBase::DataInfo* info) {
-        if (!info) throw std::runtime_error("item is null");
-        return *static_cast<Info*>(info);
-    }
     static void* bytesItem(zvdlp::ItemInfo& item, std::string_view bytes);
     template <class Value>
     static void* valueItem(zvdlp::ItemInfo& item, const Value& value) {

@@ -6,6 +6,9 @@
 
 #include "support/layout/zy_add_support.h"
 
+/// An extended column whose top is no higher than this above the platform is braced to no other.
+constexpr float kTallestUnbracedExtended = 7.0f;  // mm
+
 /// The stretch of a vertical column that a ladder may use.
 struct ColumnSpan {
     FVector2D pos;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float kTallestUnbracedExtended = 7.0f;  // mm
-
 template <class Predicate>
 void enterColumns(ZyAddSupportParams& context, Mains& mains, Predicate wanted) {
     for (MainSupportData& main : mains) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "sdk/formats/format_manager.h"
+#include "sdk/formats/stl/stl_formt_serializer.h"
 #include "sdk/formats/zvdlp/v3/zvdlp_serializer.h"
 #include "sdk/formats/zvdlp/v4/zvdlp_v4_serializer.h"
 #include "sdk/formats/zvdlp/zvdlp_writer_base.h"
@@ -84,13 +85,18 @@ TEST_F(Framework, ATaskFinishesOnlyWithResultZeroAndReportsItsResultOnce) {
     EXPECT_THAT(format.results, ElementsAre(3, 0));
 }
 
-/// What a layer writer's pull of `type` throws, made with the write's record unless `withoutRecord`.
+enum class Pulled { WithItsRecord, WithoutARecord, WithAnSTLRecord };
+
+/// What a layer writer's pull of `type` throws.
 template <class Info>
-std::string pullText(qel::FormatSerializerBase& writer, typename Info::DataType type, bool withoutRecord = false) {
+std::string pullText(qel::FormatSerializerBase& writer, typename Info::DataType type,
+                     Pulled pulled = Pulled::WithItsRecord) {
     Info item;
     item.dataType = type;
     std::shared_ptr<qel::FormatSerializerBase::Record> record;
-    if (!withoutRecord) record = std::make_shared<qel::ZvdlpWriterBase::DRecord>();
+    if (pulled == Pulled::WithItsRecord) record = std::make_shared<qel::ZvdlpWriterBase::DRecord>();
+    if (pulled == Pulled::WithAnSTLRecord)
+        record = qel::StlFormtSerializer::SerializerRecord::Create(qel::ProjectInfo::Create());
     return thrownText([&] { writer.dataSerializer(&item, record); });
 }
 
@@ -121,8 +127,10 @@ TEST_F(Framework, LayerWritersOfARequestWithoutSlicingSaySoAndWriteNothing) {
     const auto record = std::make_shared<qel::ZvdlpWriterBase::DRecord>();
     EXPECT_EQ(thrownText([&] { version3->dataSerializer(nullptr, record); }), "item is null");
     EXPECT_EQ(thrownText([&] { version4->dataSerializer(nullptr, record); }), "item is null");
-    EXPECT_EQ(pullText<V3>(*version3, V3::LayerData, /*withoutRecord=*/true), "record is null");
-    EXPECT_EQ(pullText<V4>(*version4, V4::LayerData, /*withoutRecord=*/true), "record is null");
+    EXPECT_EQ(pullText<V3>(*version3, V3::LayerData, Pulled::WithoutARecord), "record is null");
+    EXPECT_EQ(pullText<V4>(*version4, V4::LayerData, Pulled::WithoutARecord), "record is null");
+    EXPECT_EQ(pullText<V3>(*version3, V3::LayerData, Pulled::WithAnSTLRecord), "record is of another kind");
+    EXPECT_EQ(pullText<V4>(*version4, V4::LayerData, Pulled::WithAnSTLRecord), "record is of another kind");
 }
 
 TEST_F(Framework, BadFilesAreSkippedOnRequestAndACancelBetweenFilesIsNoError) {

@@ -7,6 +7,7 @@
 
 #include "model/model_base.h"
 #include "sdk/formats/format_manager.h"
+#include "sdk/formats/stl/stl_formt_serializer.h"
 #include "tests/kit/comma_locale.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/temp_folder.h"
@@ -139,6 +140,25 @@ TEST_F(StlFormat, WritesEveryModelAtItsPlaceWithRawNormals) {
     float normal[3];
     std::memcpy(normal, &bytes[84], sizeof normal);
     EXPECT_THAT(normal, testing::ElementsAre(0, 0, 7.5f));
+}
+
+TEST_F(StlFormat, PullsAndPushesOutsideTheirJobFailAsTheLayerWritersDo) {
+    addModel({kFace});
+    const auto write = qel::StlFormtSerializer::SerializerRecord::Create(project);
+    const auto read = qel::StlFormtSerializer::DeserializerRecord::Create(project, path);
+    StlSerializer::DataInfo item;
+    EXPECT_EQ(kit::thrownText([&] { format->dataSerializer(nullptr, write); }), "item is null");
+    EXPECT_EQ(kit::thrownText([&] { format->dataSerializer(&item, nullptr); }), "record is null");
+    EXPECT_EQ(kit::thrownText([&] { format->dataSerializer(&item, read); }), "record is of another kind");
+    item.codecOwnsData = 0;  // so the pushed corners are freed whatever happens
+    item.size = 3;
+    EXPECT_EQ(kit::thrownText([&] { format->dataDeserializer(new FVector3D[3], &item, write); }),
+              "record is of another kind");
+    EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), kit::Triangles{kFace});
+
+    EXPECT_EQ(kit::thrownText([&] { format->serializer(nullptr, path); }), "project is null");
+    EXPECT_EQ(kit::thrownText([&] { format->deserializer(nullptr, path); }), "project is null");
+    EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST_F(StlFormat, AWriteThatFailsSaysSoAndKeepsTheEarlierFile) {

@@ -267,7 +267,8 @@ TEST_F(Stages, AShortPillarTakesTheSquarestLandingWithin45Degrees) {
     EXPECT_EQ(scene.mains[2].mainKind, MainKind::Unhandled);
 }
 
-/// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base.
+/// The last try for a point under a roof over a base too wide to get past: its only way is down onto the base. That
+/// holds for a point that was moved off a low edge as well.
 TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     constexpr float kBaseTop = 3;       // mm: where the base of `roofOverBase` ends
     constexpr float kShortDrop = 3.5f;  // mm: too long for a short pillar, too short for a column with a full tip
@@ -276,13 +277,16 @@ TEST_F(Stages, ASlimColumnGoesStraightDownOnlyWhereTheDropIsShort) {
     const struct {
         const char* name;
         float drop;
+        PntKind kind;
         bool slim;
-    } cases[] = {{"a short drop", kShortDrop, true}, {"a long drop", kLongDrop, false}};
-    for (const auto& [name, drop, slim] : cases) {
+    } cases[] = {{"a short drop", kShortDrop, PntKind::Ordinary, true},
+                 {"a short drop from a point moved off a low edge", kShortDrop, PntKind::MovedOffEdge, true},
+                 {"a long drop", kLongDrop, PntKind::Ordinary, false}};
+    for (const auto& [name, drop, kind, slim] : cases) {
         SCOPED_TRACE(name);
         Scene scene(roofOverBase(drop));
         const FVector3D pnt(0, 0, kBaseTop + drop);
-        const MainSupportData& main = scene.addMain(pnt);
+        const MainSupportData& main = scene.addMain(pnt, {0, 0, -1}, kind);
         scene.engine.genSlimColumnsDown(scene.mains, scene.auxes, {true});
         ASSERT_EQ(main.slimColumn, slim);
         if (!slim) {
@@ -317,6 +321,38 @@ TEST_F(Stages, ATipThatAWallBlocksLeansAwayFromIt) {
         scene.engine.createSupportFunc(scene.listed, scene.mains, /*areaMode=*/false);
         EXPECT_THAT(scene.tipPoints(), ElementsAre(pnt));
         EXPECT_THAT(scene.faults(), IsEmpty());
+    }
+}
+
+/// A column that the last stage stands on the platform beside a tip enters the tree as any column beside its tip does,
+/// and is tied by a ladder to the nearest one standing there.
+TEST_F(Stages, ALeaningTipsColumnOnThePlatformEntersTheTreeWithALadder) {
+    Scene scene(kit::joined(roof(), kit::box({-8, -5, 0}, {-5.3f, 5, 24})));
+    MainSupportData standing;
+    standing.columnTop = {4, 0, 18};
+    MainSupTreeData* const neighbour =
+        scene.engine.params->treeData.emplace_back(makeTreeEntry(standing, TreeKind::ToPlatform)).get();
+    scene.engine.params->quadTree->insert(neighbour, BoundBox2D(neighbour->pos2d));
+    const MainSupportData& main = scene.addMain({-5, 0, 20}, {0, 0, -1}, PntKind::Flagged);
+    runNearGround(scene);
+    ASSERT_EQ(main.mainKind, MainKind::Unhandled) << "the wall blocks its tip along the normal";
+
+    scene.engine.genLeaningToGround(scene.mains, scene.auxes, {true});
+    ASSERT_EQ(scene.engine.params->treeData.size(), 2u);
+    const MainSupTreeData& entry = *scene.engine.params->treeData.back();
+    EXPECT_EQ(entry.treeKind, TreeKind::Extended);
+    EXPECT_EQ(FVector3D(entry.pos2d, entry.zHigh), main.columnTop);
+    EXPECT_EQ(main.mainKind, MainKind::Served);
+    EXPECT_EQ(scene.engine.extMainIds, std::vector{0});
+    EXPECT_EQ(scene.auxes[scene.engine.extJointIds.at(0)].p0, main.columnTop);
+    scene.engine.params->quadTree->search(BoundBox2D(entry.pos2d).offsetCpy(0.01f));
+    EXPECT_THAT(scene.engine.params->quadTree->getSearched(), testing::Contains(&entry));
+
+    // The ladder's rungs run between the two columns, after the elements of the tip.
+    ASSERT_THAT(scene.auxKinds(), ElementsAre(UpwardHorn, Joint, Connector, Joint, Connector, Connector));
+    for (const AuxiSupportData& rung : std::span(scene.auxes).last(2)) {
+        const std::array ends{FVector2D(rung.p0), FVector2D(rung.p1)};
+        EXPECT_THAT(ends, testing::UnorderedElementsAre(entry.pos2d, neighbour->pos2d));
     }
 }
 

@@ -228,14 +228,16 @@ kit::Triangles pin(const FVector3D& tip, float radius, float height) {
 
 /// A spike that stands on its point on a block touches it where no layer prints: it starts an island all the same,
 /// and its point lies a little way up the spike, where a tip has room beside the block. That holds where the block's
-/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike; and
-/// for a thin pin whose point ends in a level shoulder.
+/// surface has a corner of its own there too, and where that surface rises higher round the point than the spike; for
+/// a spike so finely faceted that hundreds of faces meet at its point; and for a thin pin whose point ends in a level
+/// shoulder.
 TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
     constexpr float kTop = 5, kHalfWidth = 4;               // mm: of the block
     constexpr float kValleyWidth = 8, kValleyRise = 2;      // mm: a shallow valley, higher at its rims than the spike
     constexpr float kSpikeRadius = 1, kSpikeHeight = 1.5f;  // mm
     constexpr float kOnTheSpike = 0.4f;  // mm from its axis: the spike is narrower than that up to half a mm
     constexpr float kPinRadius = 0.08f;  // mm: too thin for the block and the pin to share a lit pixel
+    constexpr int kFineFacets = 300;
     const FVector3D point(0, 0, kTop);
     const struct {
         const char* name;
@@ -256,6 +258,8 @@ TEST_F(Detection, ASpikeStandingOnItsPointGetsALowPointJustAboveIt) {
         kit::Triangles body;
     } bodies[] = {
         {"a spike", spike(point, kSpikeRadius, kSpikeHeight)},
+        {"a fine spike",
+         kit::flipped(kit::cone(point + FVector3D(0, 0, kSpikeHeight), kSpikeRadius, -kSpikeHeight, kFineFacets))},
         {"a pin", pin(point, kPinRadius, kSpikeHeight)},
     };
     for (const auto& [name, block] : cases) {
