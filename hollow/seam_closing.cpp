@@ -591,14 +591,17 @@ std::vector<std::vector<DVector3D>> facingBeyond(const Soup& soup,
     PointKeyIndex wanted;  // by the half-edge that the surface runs, into `facings`
     std::vector<DVector3D> facings;
     std::vector<int> slots;  // by half-edge of the rings, into `facings`
+    std::vector<bool> onRing(soup.vertices.size());
     for (const auto& ring : rings) {
         for (std::size_t k = 0; k < ring.size(); ++k) {
+            onRing[ring[k]] = true;
             const auto next = static_cast<int>(facings.size());
             slots.push_back(wanted.findOrAdd(directed(ring[(k + 1) % ring.size()], ring[k]), next));
             if (slots.back() == next) facings.emplace_back();
         }
     }
     for (const Triangle& t : soup.triangles) {
+        if (!onRing[t[0]] && !onRing[t[1]]) continue;  // no edge of it is on a ring
         for (int k = 0; k < 3; ++k) {
             const int found = wanted.find(directed(t[k], t[(k + 1) % 3]));
             if (found == PointKeyIndex::kAbsent || facings[found] != DVector3D()) continue;
@@ -647,18 +650,41 @@ bool dropFacesOnTheirReverse(Soup& soup) {
 
         auto key() const { return std::tuple(corners[0], corners[1], corners[2], turned, index); }
     };
+    const auto faceOf = [&](std::size_t i) {
+        const Triangle& t = soup.triangles[i];
+        const int first = static_cast<int>(std::ranges::min_element(t) - t.begin());
+        Face face{t, t[(first + 1) % 3] > t[(first + 2) % 3], static_cast<std::uint32_t>(i)};
+        std::ranges::sort(face.corners);
+        return face;
+    };
+
+    // Few triangles share their corners with another one; they are found by a hash of the corners first.
+    constexpr int kBits = 21;
+    const bool packable = soup.vertices.size() < (std::size_t{1} << kBits);
+    PointKeyIndex firstWith;  // by the corners, packed
+    firstWith.reserve(soup.triangles.size());
     std::vector<Face> faces;
-    faces.reserve(soup.triangles.size());
     for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
         const Triangle& t = soup.triangles[i];
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
-        const int first = static_cast<int>(std::ranges::min_element(t) - t.begin());
-        const bool turned = t[(first + 1) % 3] > t[(first + 2) % 3];
-        Face face{t, turned, static_cast<std::uint32_t>(i)};
-        std::ranges::sort(face.corners);
+        if (!packable) {
+            faces.push_back(faceOf(i));
+            continue;
+        }
+        const Face face = faceOf(i);
+        const std::uint64_t key =
+            std::uint64_t{face.corners[0]} << (2 * kBits) | std::uint64_t{face.corners[1]} << kBits | face.corners[2];
+        const int first = firstWith.findOrAdd(key, static_cast<int>(i));
+        if (first == static_cast<int>(i)) continue;
         faces.push_back(face);
+        faces.push_back(faceOf(static_cast<std::size_t>(first)));
     }
+    if (faces.empty()) return false;
+
     std::ranges::sort(faces, {}, &Face::key);
+    faces.erase(
+        std::unique(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.index == b.index; }),
+        faces.end());
     const std::size_t before = soup.dropped.size();
     for (std::size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
         while (end < faces.size() && faces[end].corners == faces[begin].corners) ++end;
