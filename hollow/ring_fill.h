@@ -11,7 +11,8 @@
 /// corner k to corner k + 1: the facing of the surface on its far side), reaches no farther than `widest` (mm) from the
 /// ring, holds no other corner that lies within `widest` of its plane, and has an inside.
 ///
-/// With `beyond` empty, an ear may fold.
+/// A cut whose ears all face along the ring's own turn (its area vector) is tried first; where surfaces beyond stand
+/// across the ring, that alone tells an ear from one turned over. With `beyond` empty, an ear may fold.
 ///
 /// Returns false and adds nothing when the ring cannot be cut so: then it is wider than `widest` somewhere, folds, or
 /// is no ring of a surface. Appends three indices into the ring for each triangle. O(corners²).
