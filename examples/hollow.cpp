@@ -82,6 +82,10 @@ void hollow(const Options& options) {
     }
     if (!outcome.message.empty()) std::fprintf(stderr, "warning: %s\n", outcome.message.c_str());
     if (outcome.trapsResin) std::fprintf(stderr, "warning: The cavity is closed, and needs a drain hole.\n");
+    if (outcome.openEdges > 0) {
+        std::fprintf(stderr, "warning: %zu edges are left open where hollowing could not close the surface.\n",
+                     outcome.openEdges);
+    }
 }
 
 }  // namespace

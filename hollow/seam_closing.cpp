@@ -12,19 +12,21 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "foundation/huge_pages.h"
 #include "foundation/mesh/weld_table.h"
 #include "geometry/triangulation/point_key_index.h"
+#include "hollow/ring_fill.h"
 
 namespace {
 
 // mm; a corner this near an edge lies on it. Contours are noded on grids as fine as 0.002 mm, which moves a corner by
 // up to that much along each axis.
 constexpr double kOnEdge = 0.0015;
-// mm; the widest that a ring may be on average, twice its area over its length, to count as a gap. Pieces that miss
-// each other leave slivers; a wider ring is an opening, and a fill would cover what should stay open.
+// mm; how far a fill may reach from the ring that it closes. Pieces that miss each other leave slivers; a wider ring
+// is an opening, and a fill would cover what should stay open, or cut through the solid where the ring is curved.
 constexpr double kWidestGap = 0.01;
 constexpr double kCellSize = 1.0;  // mm; buckets of the corners of open edges
 constexpr int kSplitRounds = 4;    // a split can bring another corner onto a new edge
@@ -221,6 +223,21 @@ std::vector<Balance::OpenEdge> Balance::openEdges() {
 
 DVector3D at(const Soup& soup, std::uint32_t vertex) { return DVector3D(soup.vertices[vertex]); }
 
+double distanceToLine(const Soup& soup, std::uint32_t vertex, std::uint32_t from, std::uint32_t to) {
+    const DVector3D a = at(soup, from), along = at(soup, to) - a;
+    return DVector3D::crossProduct(at(soup, vertex) - a, along).length() / along.length();
+}
+
+/// Whether the vertex lies on the edge between its ends, within `kOnEdge`.
+bool liesOnEdge(const Soup& soup, std::uint32_t vertex, std::uint32_t from, std::uint32_t to) {
+    const DVector3D a = at(soup, from), ab = at(soup, to) - a, av = at(soup, vertex) - a;
+    const double lengthSq = DVector3D::dotProduct(ab, ab);
+    if (lengthSq == 0) return false;
+    const double t = DVector3D::dotProduct(av, ab) / lengthSq;
+    const DVector3D off = av - ab * t;
+    return t > 0 && t < 1 && DVector3D::dotProduct(off, off) <= kOnEdge * kOnEdge;
+}
+
 /// Where a part of a surface was given without the rest of it.
 class PartBorder {
 public:
@@ -320,31 +337,116 @@ private:
     std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> cells_;
 };
 
-/// The fan that replaces triangle `t` whose corners, with the split points of its edges, run round `ring`: from its
-/// third corner when only the edge from corner `lastSplit` is split, else from a new vertex at its centre. The fan is
-/// empty where the triangle is a sliver whose third corner splits the edge across, and nothing else does.
-std::vector<Triangle> fanOver(Soup& soup, const Triangle& t, std::vector<std::uint32_t>& ring, int splitEdges,
-                              int lastSplit) {
+/// Whether each piece faces the way of the triangle that it is cut from, and has an inside.
+bool keepsFacing(const Soup& soup, const std::vector<Triangle>& pieces, const DVector3D& facing) {
+    return std::ranges::all_of(pieces, [&](const Triangle& piece) {
+        const DVector3D a = at(soup, piece[0]);
+        return DVector3D::dotProduct(DVector3D::crossProduct(at(soup, piece[1]) - a, at(soup, piece[2]) - a), facing) >
+               0;
+    });
+}
+
+/// The triangles that replace triangle `t`, whose corners, with the split points of its edges, run round `ring`: a fan
+/// from its third corner when only the edge from corner `lastSplit` is split, else from a new vertex at its centre.
+/// Where split points lie beside a thin triangle, outside it, such a fan would fold over: then the ring is cut into
+/// ears in the triangle's own plane, and where that cannot be done either, there is none (nullopt) and the triangle
+/// stays whole. Empty where the triangle is a sliver whose third corner splits the edge across, and nothing else does.
+std::optional<std::vector<Triangle>> fanOver(Soup& soup, const Triangle& t, std::vector<std::uint32_t>& ring,
+                                             int splitEdges, int lastSplit) {
+    const DVector3D facing = DVector3D::crossProduct(at(soup, t[1]) - at(soup, t[0]), at(soup, t[2]) - at(soup, t[0]));
     std::vector<Triangle> fan;
     if (splitEdges == 1) {
         // From the first corner of the split edge along it, to its other end.
         std::ranges::rotate(ring, std::ranges::find(ring, t[lastSplit]));
         const std::uint32_t apex = t[(lastSplit + 2) % 3];
         const std::uint32_t end = t[(lastSplit + 1) % 3];
+        bool apexOnEdge = false;
         for (std::size_t k = 0; ring[k] != end; ++k) {
             // A sliver's third corner may lie on the split edge itself; the pieces that reach it there run their edges
             // both ways, and cancel out.
-            if (ring[k] == apex || ring[k + 1] == apex) continue;
+            if (ring[k] == apex || ring[k + 1] == apex) {
+                apexOnEdge = true;
+                continue;
+            }
             fan.push_back({ring[k], ring[k + 1], apex});
         }
-        return fan;
+        if (apexOnEdge || keepsFacing(soup, fan, facing)) return fan;
+    } else {
+        DVector3D centre;
+        for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
+        const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
+        soup.vertices.emplace_back(centre);
+        for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
+        if (keepsFacing(soup, fan, facing)) return fan;
+        soup.vertices.pop_back();
     }
-    DVector3D centre;
-    for (const std::uint32_t corner : t) centre += at(soup, corner) / 3.0;
-    const auto middle = static_cast<std::uint32_t>(soup.vertices.size());
-    soup.vertices.emplace_back(centre);
-    for (std::size_t k = 0; k < ring.size(); ++k) fan.push_back({ring[k], ring[(k + 1) % ring.size()], middle});
+
+    std::vector<DVector3D> corners(ring.size());
+    std::ranges::transform(ring, corners.begin(), [&](std::uint32_t vertex) { return at(soup, vertex); });
+    const std::vector<DVector3D> beyond(ring.size(), facing);
+    std::vector<std::array<int, 3>> ears;
+    if (!fillRing(corners, beyond, std::numeric_limits<double>::infinity(), ears)) return std::nullopt;
+    fan.clear();
+    for (const auto& [a, b, c] : ears) fan.push_back({ring[a], ring[b], ring[c]});
     return fan;
+}
+
+/// Keeps a split point that lies on two edges of triangle `t`, near the corner where they meet, on the nearer one only:
+/// the fan would otherwise reach it twice, once each way round, and fold.
+void keepOnNearestEdge(const Soup& soup, const Triangle& t, std::vector<std::uint32_t>& ring,
+                       std::vector<int>& edgeOf) {
+    const auto distanceTo = [&](std::uint32_t vertex, int edge) {
+        return distanceToLine(soup, vertex, t[edge], t[(edge + 1) % 3]);
+    };
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (edgeOf[i] < 0) continue;
+        for (std::size_t j = i + 1; j < ring.size(); ++j) {
+            // A corner of the triangle on its own split edge is left to `fanOver`.
+            if (ring[j] != ring[i] || edgeOf[j] < 0) continue;
+            const std::size_t farther = distanceTo(ring[j], edgeOf[j]) < distanceTo(ring[i], edgeOf[i]) ? i : j;
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(farther));
+            edgeOf.erase(edgeOf.begin() + static_cast<std::ptrdiff_t>(farther));
+            if (farther == i) --i;
+            break;
+        }
+    }
+}
+
+/// Where a split point of an edge lies beside the triangle, outside it near a corner, and nearer another edge of it,
+/// that edge is split there as well, in both of its triangles: a fan that reached the point along the first edge
+/// would fold. `keepOnNearestEdge` then keeps it on that edge alone.
+void splitBesideCorners(const Soup& soup, PointKeyIndex& splitOf, std::vector<std::vector<std::uint32_t>>& splits,
+                        std::vector<std::uint8_t>& endsSplit) {
+    struct Beside {
+        std::uint32_t low, high, point;
+    };
+    std::vector<Beside> found;
+    for (const Triangle& t : soup.triangles) {
+        if (endsSplit[t[0]] + endsSplit[t[1]] + endsSplit[t[2]] < 2) continue;
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
+        for (int k = 0; k < 3; ++k) {
+            const int split = splitOf.find(edgeKey(t[k], t[(k + 1) % 3]));
+            if (split == PointKeyIndex::kAbsent) continue;
+            for (const std::uint32_t point : splits[split]) {
+                const double own = distanceToLine(soup, point, t[k], t[(k + 1) % 3]);
+                for (const int other : {(k + 1) % 3, (k + 2) % 3}) {
+                    const std::uint32_t a = t[other], b = t[(other + 1) % 3];
+                    if (point == a || point == b || distanceToLine(soup, point, a, b) >= own) continue;
+                    if (liesOnEdge(soup, point, a, b)) found.push_back({std::min(a, b), std::max(a, b), point});
+                }
+            }
+        }
+    }
+    for (const auto& [low, high, point] : found) {
+        const int split = splitOf.findOrAdd(edgeKey(low, high), static_cast<int>(splits.size()));
+        if (split == std::ssize(splits)) splits.emplace_back();
+        std::vector<std::uint32_t>& on = splits[split];
+        if (std::ranges::find(on, point) != on.end()) continue;
+        on.push_back(point);
+        const DVector3D from = at(soup, low), along = at(soup, high) - from;
+        std::ranges::sort(on, {}, [&](std::uint32_t v) { return DVector3D::dotProduct(at(soup, v) - from, along); });
+        endsSplit[low] = endsSplit[high] = 1;
+    }
 }
 
 /// Replaces each triangle that has one of the `open` edges through other corners by a fan over all of its corners: from
@@ -365,33 +467,44 @@ bool splitAtJunctions(Soup& soup, Balance& balance, const std::vector<Balance::O
         endsSplit[edge.low] = endsSplit[edge.high] = 1;
     }
     if (splits.empty()) return false;
+    splitBesideCorners(soup, splitOf, splits, endsSplit);
 
     const std::size_t count = soup.triangles.size();
     std::vector<std::uint32_t> ring;
+    std::vector<int> edgeOf;  // by place in the ring: the edge that a split point lies on, -1 for a corner
     for (std::size_t i = 0; i < count; ++i) {
         const Triangle t = soup.triangles[i];
         if (endsSplit[t[0]] + endsSplit[t[1]] + endsSplit[t[2]] < 2) continue;
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;  // its edges cancel out
         ring.clear();
-        int splitEdges = 0, lastSplit = 0;
+        edgeOf.clear();
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t from = t[k], to = t[(k + 1) % 3];
             ring.push_back(from);
+            edgeOf.push_back(-1);
             const int split = from == to ? PointKeyIndex::kAbsent : splitOf.find(edgeKey(from, to));
             if (split == PointKeyIndex::kAbsent) continue;
-            ++splitEdges;
-            lastSplit = k;
             const std::vector<std::uint32_t>& on = splits[split];
             if (from < to) {
                 ring.insert(ring.end(), on.begin(), on.end());
             } else {
                 ring.insert(ring.end(), on.rbegin(), on.rend());
             }
+            edgeOf.resize(ring.size(), k);
+        }
+        keepOnNearestEdge(soup, t, ring, edgeOf);
+        int splitEdges = 0, lastSplit = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (std::ranges::find(edgeOf, k) == edgeOf.end()) continue;
+            ++splitEdges;
+            lastSplit = k;
         }
         if (splitEdges == 0) continue;
 
+        const std::optional<std::vector<Triangle>> pieces = fanOver(soup, t, ring, splitEdges, lastSplit);
+        if (!pieces) continue;
+        const std::vector<Triangle>& fan = *pieces;
         balance.run(t, -1);
-        const std::vector<Triangle> fan = fanOver(soup, t, ring, splitEdges, lastSplit);
         if (fan.empty()) {
             soup.triangles[i] = {t[0], t[0], t[0]};
             soup.dropped.push_back(i);
@@ -471,99 +584,150 @@ private:
     std::vector<bool> used_;
 };
 
-/// Twice the area that the ring spans, along its mean normal.
-DVector3D areaVector(const Soup& soup, std::span<const std::uint32_t> ring) {
-    DVector3D normal;
-    const DVector3D origin = at(soup, ring[0]);
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        normal += DVector3D::crossProduct(at(soup, ring[k]) - origin, at(soup, ring[(k + 1) % ring.size()]) - origin);
-    }
-    return normal;
-}
-
-bool isGap(const Soup& soup, std::span<const std::uint32_t> ring) {
-    double length = 0;
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        length += (at(soup, ring[(k + 1) % ring.size()]) - at(soup, ring[k])).length();
-    }
-    return areaVector(soup, ring).length() <= kWidestGap * length;
-}
-
-/// Cuts ears off a ring, seen along its mean normal; the triangles keep the ring's order, so they run its edges as it
-/// does. A ring whose outline is too crooked for an ear anywhere is finished as a fan.
-void fillRing(const Soup& soup, std::span<const std::uint32_t> ring, std::vector<Triangle>& out) {
-    const DVector3D normal = areaVector(soup, ring);
-    // Look along the largest component of the normal, so that the ring turns counter-clockwise.
-    const double components[3] = {std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
-    const int axis = static_cast<int>(std::ranges::max_element(components) - components);
-    const double sign = (axis == 0 ? normal.x : axis == 1 ? normal.y : normal.z) < 0 ? -1 : 1;
-    const auto flat = [&](std::uint32_t vertex) {
-        const DVector3D p = at(soup, vertex);
-        const double u = axis == 0 ? p.y : axis == 1 ? p.z : p.x;
-        const double v = axis == 0 ? p.z : axis == 1 ? p.x : p.y;
-        return DVector2D(u, sign * v);
-    };
-    const auto turn = [](const DVector2D& a, const DVector2D& b, const DVector2D& c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    };
-
-    std::vector<std::uint32_t> left(ring.begin(), ring.end());
-    std::vector<DVector2D> points(left.size());
-    std::ranges::transform(left, points.begin(), flat);
-    while (left.size() > 3) {
-        const std::size_t n = left.size();
-        std::size_t ear = n;
-        for (std::size_t k = 0; k < n && ear == n; ++k) {
-            const DVector2D& a = points[(k + n - 1) % n];
-            const DVector2D& b = points[k];
-            const DVector2D& c = points[(k + 1) % n];
-            if (turn(a, b, c) <= 0) continue;
-            bool empty = true;
-            for (std::size_t j = 0; j < n && empty; ++j) {
-                if (j == k || j == (k + 1) % n || j == (k + n - 1) % n) continue;
-                const DVector2D& p = points[j];
-                empty = !(turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0);
-            }
-            if (empty) ear = k;
+/// For each half-edge of the rings, the facing of the triangle that runs it the other way.
+std::vector<std::vector<DVector3D>> facingBeyond(const Soup& soup,
+                                                 const std::vector<std::vector<std::uint32_t>>& rings) {
+    const auto directed = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t{from} << 32 | to; };
+    PointKeyIndex wanted;  // by the half-edge that the surface runs, into `facings`
+    std::vector<DVector3D> facings;
+    std::vector<int> slots;  // by half-edge of the rings, into `facings`
+    std::vector<bool> onRing(soup.vertices.size());
+    for (const auto& ring : rings) {
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            onRing[ring[k]] = true;
+            const auto next = static_cast<int>(facings.size());
+            slots.push_back(wanted.findOrAdd(directed(ring[(k + 1) % ring.size()], ring[k]), next));
+            if (slots.back() == next) facings.emplace_back();
         }
-        if (ear == n) break;
-        out.push_back({left[(ear + n - 1) % n], left[ear], left[(ear + 1) % n]});
-        left.erase(left.begin() + static_cast<std::ptrdiff_t>(ear));
-        points.erase(points.begin() + static_cast<std::ptrdiff_t>(ear));
     }
-    for (std::size_t k = 1; k + 1 < left.size(); ++k) out.push_back({left[0], left[k], left[k + 1]});
+    for (const Triangle& t : soup.triangles) {
+        if (!onRing[t[0]] && !onRing[t[1]]) continue;  // no edge of it is on a ring
+        for (int k = 0; k < 3; ++k) {
+            const int found = wanted.find(directed(t[k], t[(k + 1) % 3]));
+            if (found == PointKeyIndex::kAbsent || facings[found] != DVector3D()) continue;
+            facings[found] = DVector3D::crossProduct(at(soup, t[1]) - at(soup, t[0]), at(soup, t[2]) - at(soup, t[0]));
+        }
+    }
+    std::vector<std::vector<DVector3D>> beyond;
+    std::size_t next = 0;
+    for (const auto& ring : rings) {
+        beyond.emplace_back(ring.size());
+        for (DVector3D& facing : beyond.back()) facing = facings[slots[next++]];
+    }
+    return beyond;
+}
+
+/// Closes the rings that are slivers, and returns how many edges the others have. With `mayFold`, where no fill of a
+/// sliver is without a fold, it gets one with folds.
+std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings, bool mayFold) {
+    const std::vector<std::vector<DVector3D>> beyond = facingBeyond(soup, rings);
+    std::size_t stillOpen = 0;
+    std::vector<DVector3D> corners;
+    std::vector<std::array<int, 3>> fill;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const std::vector<std::uint32_t>& ring = rings[r];
+        corners.resize(ring.size());
+        std::ranges::transform(ring, corners.begin(), [&](std::uint32_t vertex) { return at(soup, vertex); });
+        fill.clear();
+        const bool filled = ring.size() <= kLongestRing && (fillRing(corners, beyond[r], kWidestGap, fill) ||
+                                                            (mayFold && fillRing(corners, {}, kWidestGap, fill)));
+        if (!filled) {
+            stillOpen += ring.size();
+            continue;
+        }
+        for (const auto& [a, b, c] : fill) soup.triangles.push_back({ring[a], ring[b], ring[c]});
+    }
+    return stillOpen;
+}
+
+/// Drops each pair of triangles that lie on each other, running their corners opposite ways: they enclose nothing,
+/// and other programs trip on them. Returns whether there was one.
+bool dropFacesOnTheirReverse(Soup& soup) {
+    struct Face {
+        std::array<std::uint32_t, 3> corners;  // ascending
+        bool turned;                           // the corners run the other way round than ascending
+        std::uint32_t index;
+
+        auto key() const { return std::tuple(corners[0], corners[1], corners[2], turned, index); }
+    };
+    const auto faceOf = [&](std::size_t i) {
+        const Triangle& t = soup.triangles[i];
+        const int first = static_cast<int>(std::ranges::min_element(t) - t.begin());
+        Face face{t, t[(first + 1) % 3] > t[(first + 2) % 3], static_cast<std::uint32_t>(i)};
+        std::ranges::sort(face.corners);
+        return face;
+    };
+
+    // Few triangles share their corners with another one; they are found by a hash of the corners first.
+    constexpr int kBits = 21;
+    const bool packable = soup.vertices.size() < (std::size_t{1} << kBits);
+    PointKeyIndex firstWith;  // by the corners, packed
+    firstWith.reserve(soup.triangles.size());
+    std::vector<Face> faces;
+    for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
+        const Triangle& t = soup.triangles[i];
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
+        if (!packable) {
+            faces.push_back(faceOf(i));
+            continue;
+        }
+        const Face face = faceOf(i);
+        const std::uint64_t key =
+            std::uint64_t{face.corners[0]} << (2 * kBits) | std::uint64_t{face.corners[1]} << kBits | face.corners[2];
+        const int first = firstWith.findOrAdd(key, static_cast<int>(i));
+        if (first == static_cast<int>(i)) continue;
+        faces.push_back(face);
+        faces.push_back(faceOf(static_cast<std::size_t>(first)));
+    }
+    if (faces.empty()) return false;
+
+    std::ranges::sort(faces, {}, &Face::key);
+    faces.erase(
+        std::unique(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.index == b.index; }),
+        faces.end());
+    const std::size_t before = soup.dropped.size();
+    for (std::size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
+        while (end < faces.size() && faces[end].corners == faces[begin].corners) ++end;
+        // Ascending first, then turned: pair them off from the middle out.
+        std::size_t ascending = begin;
+        while (ascending < end && !faces[ascending].turned) ++ascending;
+        for (std::size_t a = ascending, b = ascending; a > begin && b < end; ++b) {
+            for (const std::uint32_t i : {faces[--a].index, faces[b].index}) {
+                soup.triangles[i] = {soup.triangles[i][0], soup.triangles[i][0], soup.triangles[i][0]};
+                soup.dropped.push_back(i);
+            }
+        }
+    }
+    return soup.dropped.size() > before;
 }
 
 }  // namespace
 
-bool isClosed(std::span<const FVector3D> corners) {
+bool isBalanced(std::span<const FVector3D> corners) {
     const Soup soup = weld(corners);
     return Balance(soup).openEdges().empty();
 }
 
-std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop) {
+std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop, bool mayFold) {
     Soup soup = weld(corners);
     const std::size_t given = soup.triangles.size();
     const PartBorder border(soup, std::min(partCorners / 3, given), partTop);
     Balance balance(soup);
     std::vector<Balance::OpenEdge> seams = seamsOf(balance, border);
-    if (seams.empty()) return 0;
+    if (seams.empty()) {
+        if (dropFacesOnTheirReverse(soup)) writeBack(soup, given, corners);
+        return 0;
+    }
 
     for (int round = 0; round < kSplitRounds && splitAtJunctions(soup, balance, seams); ++round) {
         seams = seamsOf(balance, border);
     }
 
-    std::size_t stillOpen = 0;
-    std::vector<Triangle> fill;
-    RingChainer rings(seams);
-    const std::size_t stranded = rings.chain([&](std::span<const std::uint32_t> ring) {
-        if (ring.size() >= 3 && ring.size() <= kLongestRing && isGap(soup, ring)) {
-            fillRing(soup, ring, fill);
-        } else {
-            stillOpen += ring.size();
-        }
-    });
-    soup.triangles.insert(soup.triangles.end(), fill.begin(), fill.end());
+    std::vector<std::vector<std::uint32_t>> rings;
+    const std::size_t stranded = RingChainer(seams).chain(
+        [&](std::span<const std::uint32_t> ring) { rings.emplace_back(ring.begin(), ring.end()); });
+    const std::size_t stillOpen = fillSlivers(soup, rings, mayFold);
+    dropFacesOnTheirReverse(soup);
 
     writeBack(soup, given, corners);
     return stillOpen + stranded;

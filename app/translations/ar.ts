@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>جارٍ تجويف النماذج</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>ترك التجويف %1 من حواف %2 مفتوحة حيث تعذّر إغلاق السطح: افحص النموذج قبل الطباعة، أو جرّب سُمك جدار آخر.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2528,6 +2528,10 @@
         <source>Hollowing models</source>
         <translation>Modelle werden ausgehöhlt</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>Das Aushöhlen hat %1 Kanten von %2 offen gelassen, wo es die Oberfläche nicht schließen konnte: Prüfen Sie das Modell vor dem Drucken, oder versuchen Sie eine andere Wandstärke.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2527,6 +2527,10 @@
         <source>Hollowing models</source>
         <translation>Hollowing models</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

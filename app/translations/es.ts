@@ -2529,6 +2529,10 @@
         <source>Hollowing models</source>
         <translation>Vaciando modelos</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>El vaciado dejó abiertas %1 aristas de %2, donde no pudo cerrar la superficie: revise el modelo antes de imprimir o pruebe otro grosor de pared.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

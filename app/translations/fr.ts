@@ -2529,6 +2529,10 @@
         <source>Hollowing models</source>
         <translation>Évidement des modèles</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>L&apos;évidement a laissé %1 arêtes de %2 ouvertes, là où il n&apos;a pas pu fermer la surface : vérifiez le modèle avant l&apos;impression, ou essayez une autre épaisseur de paroi.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

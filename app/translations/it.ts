@@ -2530,6 +2530,10 @@
         <source>Hollowing models</source>
         <translation>Svuotamento dei modelli</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>Lo svuotamento ha lasciato aperti %1 spigoli di %2, dove non è riuscito a chiudere la superficie: controlla il modello prima di stampare, o prova un altro spessore parete.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>モデルを中空化しています</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>中空化で表面を閉じられず、%2 のエッジが %1 本開いたままです。印刷前にモデルを確認するか、別の壁の厚さを試してください。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>모델 속 비우는 중</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>속 비우기가 표면을 닫지 못해 %2의 모서리 %1개가 열린 채로 남았습니다. 인쇄하기 전에 모델을 확인하거나 다른 벽 두께를 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>Modellen uithollen</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>Het uithollen heeft %1 randen van %2 open gelaten, waar het het oppervlak niet kon sluiten: controleer het model vóór het printen, of probeer een andere wanddikte.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>Drążenie modeli</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>Drążenie nie zdołało zamknąć powierzchni modelu %2; otwartych krawędzi: %1. Sprawdź model przed drukiem albo wypróbuj inną grubość ścianki.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

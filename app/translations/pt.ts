@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>Esvaziando modelos</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>O esvaziamento deixou %1 arestas de %2 abertas, onde não conseguiu fechar a superfície: verifique o modelo antes de imprimir ou experimente outra espessura da parede.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>Создание полости</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>При создании полости не удалось закрыть поверхность модели %2; открытых рёбер: %1. Проверьте модель перед печатью или попробуйте другую толщину стенки.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>Modellerin içi boşaltılıyor</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>İçini boşaltma, yüzeyi kapatamadığı yerlerde %2 modelinin %1 kenarını açık bıraktı: yazdırmadan önce modeli kontrol edin veya başka bir duvar kalınlığı deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

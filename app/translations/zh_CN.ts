@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>正在抽空模型</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>抽空时未能封闭表面，%2 有 %1 条边仍然开放：请在打印前检查模型，或换一个壁厚再试。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

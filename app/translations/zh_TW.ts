@@ -2531,6 +2531,10 @@
         <source>Hollowing models</source>
         <translation>正在挖空模型</translation>
     </message>
+    <message>
+        <source>Hollowing left %1 edges of %2 open, where it could not close the surface: check the model before printing, or try another wall thickness.</source>
+        <translation>挖空時未能封閉表面，%2 有 %1 條邊仍然開放：請在列印前檢查模型，或換一個壁厚再試。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::HoneycombTool</name>

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kWordsWorthReporting = 20020;
 constexpr std::size_t kReports = 20;
+constexpr double kFloorScale = 1e5;  // grid steps per mm of the floor under an open bottom
 
 /// Removes the index words of deleted faces. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
@@ -93,12 +94,15 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
         model->mesh.triangles(band);
     }
 
+    // On the task's grid, corners would move by up to a step when they go back onto the rings, and fold the thinnest
+    // floor triangles over their neighbours. On this one, they move by less than a float can tell.
+    Triangulate fine(kFloorScale, false);
     std::vector<PairInt> floor;
-    triangulator->triangulatePathsStrict(rings, /*rebuild=*/true);
-    triangulator->getTrisByType(floor, TriangulateTri::kSolid);
+    fine.triangulatePathsStrict(rings, /*rebuild=*/true);
+    fine.getTrisByType(floor, TriangulateTri::kSolid);
 
-    // The triangulator's grid is coarser than the rings'; their own points keep the floor welded to the bands.
-    const double scale = triangulator->scale;
+    // The rings' own points keep the floor welded to the bands.
+    const double scale = fine.scale;
     std::unordered_map<std::uint64_t, FVector2D> ringPointAt;
     for (const FVector2D& point : rings | std::views::join) {
         ringPointAt[VexaMathHelper::pntKey(truncateTo(point.x * scale), truncateTo(point.y * scale))] = point;

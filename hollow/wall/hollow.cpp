@@ -63,6 +63,8 @@ void Hollow::clear() {
         worker->window.clear();
         worker->related.clear();
         worker->wallTris = std::vector<FVector3D>();
+        worker->flatsOnPrevious = {};
+        worker->flatsOnCurrent = {};
     }
 }
 
@@ -93,6 +95,8 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     workersRunning_ = false;
     for (const auto& worker : workers_) {
         worker->wallTris.clear();
+        worker->flatsOnPrevious = {};
+        worker->flatsOnCurrent = {};
         worker->stats = {};
         worker->pending.clear();
         worker->missing.clear();
@@ -231,8 +235,13 @@ void Hollow::startHollow(const SlicerElement& element) {
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
     }
     if (firstError) std::rethrow_exception(firstError);
-    const std::vector<FVector3D> downward = std::exchange(workers_[kDownward]->wallTris, {});
-    wallTris_.insert(wallTris_.end(), downward.begin(), downward.end());
+    // Both end on the layer where they met, and hold what their strips laid flat on it.
+    HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
+    upward.flatsOnPrevious.cancel(downward.flatsOnPrevious);
+    upward.flatsOnPrevious.release(wallTris_);
+    wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
+    downward.wallTris = {};
+    downward.flatsOnPrevious.release(wallTris_);
     owner_->throwIfStopped();
 }
 

@@ -194,6 +194,9 @@ private:
     /// Builds none of the steps on the pool; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
     void buildStep(int worker, const HollowStep& step);
+    /// The strip that `triangulateTwoLayerPaths` appends.
+    std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
+                                     float zCurrent);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
 
     DigEmptyBase* const owner_;

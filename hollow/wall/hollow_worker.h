@@ -9,6 +9,7 @@
 #include "geometry/two_layer_segs_prepro.h"
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/hollow_layer_info.h"
+#include "hollow/wall/layer_flats.h"
 #include "hollow/wall/pool_work.h"
 #include "hollow/wall/two_layer_match_paths.h"
 
@@ -61,6 +62,9 @@ struct HollowWorker {
     std::vector<bool> usedMarks;
     /// The wall that this worker built, three corners for each triangle.
     std::vector<FVector3D> wallTris;
+    /// What the strips below lay flat on the previous and on the current layer, until the other side is made.
+    LayerFlats flatsOnPrevious;
+    LayerFlats flatsOnCurrent;
     HollowWallStats stats;
 
     PathBoolOp boolOp{Hollow::kScale, false};

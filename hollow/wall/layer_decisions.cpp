@@ -73,13 +73,23 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
         }
         Paths before;
         getPreFinalPaths(worker, previous, part.previousMembers, before);
-        if (emitsTriangles(step)) triangulateTwoLayerPaths(worker, before, previous.z, part.finals, current.z);
+        if (!emitsTriangles(step)) continue;
+        std::vector<FVector3D> strip = wallStrip(worker, before, previous.z, part.finals, current.z);
+        own.flatsOnPrevious.cancel(strip, previous.z);
+        own.flatsOnCurrent.hold(strip, current.z);
+        appendToWall(worker, strip);
     }
 
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(step)) triangulateLeftPreFinals(previous, worker);
     own.usedMarks.assign(current.preFinals.size(), false);
+
+    // Both sides of the previous layer are made now.
+    std::vector<FVector3D> flats;
+    own.flatsOnPrevious.release(flats);
+    appendToWall(worker, flats);
+    std::swap(own.flatsOnPrevious, own.flatsOnCurrent);
 }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
@@ -179,5 +189,6 @@ void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker) 
     for (const FVector2D& corner : flat) cap.emplace_back(corner, layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
+    own.flatsOnPrevious.cancel(cap, layer.z);
     appendToWall(worker, cap);
 }

@@ -130,9 +130,14 @@ private:
                 border_.want(b0, a0);
             } else if (seg.layerBits == kSecondLayer) {
                 border_.want(a1, b1);
-            } else if (seg.layerBits == kBothLayers) {
+            } else if (seg.layerBits == kBothLayers && seg.runs[0] == seg.runs[1]) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
+            } else if (seg.layerBits == kBothLayers) {
+                // The layers run it opposite ways, so the cavity of one lies beside that of the other: an upright wall
+                // there would have the cavity on both of its faces.
+                if (seg.runs[0] != 0) seg.runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
+                if (seg.runs[1] != 0) seg.runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
             } else {
                 reportError("Error", "triangulateTwoLayerPaths");
             }
@@ -292,10 +297,15 @@ std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& tria
 
 void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                       float zCurrent) {
-    if (previous.empty() && current.empty()) return;
+    appendToWall(worker, wallStrip(worker, previous, zPrevious, current, zCurrent));
+}
+
+std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
+                                         float zCurrent) {
+    if (previous.empty() && current.empty()) return {};
     HollowWorker& own = *workers_[worker];
     own.preprocessor.clear();
     own.preprocessor.preprocess(previous, current);
     const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
-    appendToWall(worker, WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane));
+    return WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane);
 }

@@ -133,7 +133,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
         }
-        assemble(*model);
+        outcome.openEdges = assemble(*model);
         if (settings_.fillSolid && SolidFill::checkBottomHollow_(model)) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
@@ -174,7 +174,8 @@ void HollowingJob::reportProgress(float percentOfModel) {
     if (onProgress) onProgress(share);
 }
 
-void HollowingJob::assemble(ModelBase& model) {
+std::size_t HollowingJob::assemble(ModelBase& model) {
+    std::size_t openEdges = 0;
     {
         const RWMutex::WriteMutex lock(model.modelMutex);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
@@ -198,11 +199,12 @@ void HollowingJob::assemble(ModelBase& model) {
         // the smaller of the two.
         const auto lattice = std::span(corners).subspan(modelCorners + wall.size());
         const bool closed =
-            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isClosed(lattice);
-        if (!closed) closeSeams(corners, modelCorners, remadeTop);
+            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isBalanced(lattice);
+        if (!closed) openEdges = closeSeams(corners, modelCorners, remadeTop, /*mayFold=*/!lattice.empty());
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);
+    return openEdges;
 }
 
 void HollowingJob::addLattice(std::vector<FVector3D>& corners) const {

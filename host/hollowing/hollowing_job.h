@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,13 +30,16 @@ struct HollowingSettings {
 
 struct HollowingOutcome {
     /// The finished model, in the place of its source, with rotation and scale applied and without supports. It is
-    /// closed wherever its source was, every edge run once each way; openings of the source stay open but below the
-    /// cut of an open bottom. Null when the source was not hollowed.
+    /// closed wherever its source was, every edge run as often one way as the other, but for `openEdges`; openings of
+    /// the source stay open but below the cut of an open bottom. Null when the source was not hollowed.
     std::unique_ptr<ModelBase> model;
     /// For the user: why there is no model, or else a warning. May be empty only with a model.
     std::string message;
     /// The cavity is closed, so it needs a drain hole.
     bool trapsResin = false;
+    /// Edges where the wall, the infill and the model met in a seam that could not be closed, each counted as often as
+    /// it is run one way more than the other. The model is still whole, but has a gap there.
+    std::size_t openEdges = 0;
 };
 
 /// One hollowing run, as the application and the example do it. It works on copies, so the sources never change; a
@@ -69,7 +73,8 @@ private:
     void hollowEnd() override;
 
     void reportProgress(float percentOfModel);
-    void assemble(ModelBase& model);
+    /// Returns the open edges that are left; see `HollowingOutcome::openEdges`.
+    std::size_t assemble(ModelBase& model);
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
 

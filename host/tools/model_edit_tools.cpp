@@ -175,6 +175,15 @@ void startHollowing(const HollowingSettings& settings, const QString& descriptio
                                                "with \"Hole\".")
                                                .arg(placed[i].name);
                 }
+                if (replacement.data && outcome.openEdges > 0) {
+                    replacement.message += (replacement.message.isEmpty() ? "" : "\n") +
+                                           HollowTool::tr(
+                                               "Hollowing left %1 edges of %2 open, where it could not close the "
+                                               "surface: check the model before printing, or try another wall "
+                                               "thickness.")
+                                               .arg(outcome.openEdges)
+                                               .arg(placed[i].name);
+                }
                 replacements.push_back(std::move(replacement));
             }
             return replacements;

@@ -82,6 +82,20 @@ TEST_F(ModelTools, HollowingLeavesTheWallAndUndoBringsTheSolidBack) {
     EXPECT_NEAR(sceneVolume(), solid - cavity, 0.02 * (solid - cavity));
 }
 
+TEST_F(ModelTools, HollowingSaysHowManyEdgesItLeftOpen) {
+    // Its wall's strips cross each other in a sliver near the open bottom, which no fill closes without a fold.
+    openModel(stlFile("ball.stl", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)));
+    click("tool_hollow");
+    enter("hollowWall", QString::number(kWall));
+    click("hollowOpenBottom");
+    click("hollowStart");
+    waitForJobs();
+    const int open = kit::unpairedRunCount(sceneTriangles());
+    ASSERT_GT(open, 0);
+    screenshot("open_edges");
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("left " + std::to_string(open) + " edges of"));
+}
+
 TEST_F(ModelTools, APlateTooThinToHollowStaysAsItWasWithAMessage) {
     openModel(stlFile("plate.stl", kit::box({0, 0, 0}, {30, 30, 2})));
     const double solid = sceneVolume();

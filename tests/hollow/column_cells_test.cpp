@@ -236,7 +236,8 @@ TEST(ColumnCells, AreClosedAndKeepTheWallWhereColumnsEndSplitAndStartAgain) {
         task.infillKind = kind;
         task.columnCapHeight = 100;
         const kit::Triangles cells = trianglesOf(runColumns(task, 6, 0.6f).lattice);
-        EXPECT_TRUE(kit::isClosed(cells));
+        // Where the columns end and start again, a few edges are run twice each way, as bodies that touch.
+        EXPECT_EQ(kit::unpairedRunCount(cells), 0);
 
         const double cavity = 2 * std::numbers::pi * 12 * std::numbers::pi * 3.8 * 3.8;
         EXPECT_THAT(-kit::volume(cells) / cavity, testing::AllOf(testing::Gt(0.55), testing::Lt(0.8)));

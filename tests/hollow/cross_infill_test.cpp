@@ -89,7 +89,12 @@ TEST(CrossPillars, BoxesFollowThePitchAndReachIntoTheWall) {
 
         const int boxes = 2 * across * up + across * across;
         EXPECT_EQ(std::ssize(tris), 12 * boxes);
-        EXPECT_TRUE(kit::isClosed(turned(tris)));
+        // The boxes pass through each other where the pillars cross, but each is closed on its own.
+        const kit::Triangles boxFaces = turned(tris);
+        for (std::size_t box = 0; box + 12 <= boxFaces.size(); box += 12) {
+            ASSERT_TRUE(
+                kit::isClosed({boxFaces.begin() + std::ptrdiff_t(box), boxFaces.begin() + std::ptrdiff_t(box + 12)}));
+        }
         EXPECT_NEAR(kit::volume(turned(tris)), boxes * (10.6 - 3.4), 1e-3);
         for (const DigEmptyTri& tri : tris) {
             ASSERT_GT(FVector3D::dotProduct(FVector3D::normal(tri.pnt0, tri.pnt1, tri.pnt2), tri.normal), 0.999);

@@ -87,6 +87,41 @@ TEST(InnerWall, SaysWhetherItCameOutClosed) {
     }
 }
 
+/// Two square pyramids base to base, the square turned by `turn` degrees about z.
+kit::Triangles doublePyramid(float halfDiagonal, float below, float above, double turn) {
+    const FVector3D corners[4] = {
+        {halfDiagonal, 0, 0}, {0, halfDiagonal, 0}, {-halfDiagonal, 0, 0}, {0, -halfDiagonal, 0}};
+    kit::Triangles solid;
+    for (int k = 0; k < 4; ++k) {
+        solid.push_back({corners[k], corners[(k + 1) % 4], {0, 0, above}});
+        solid.push_back({corners[(k + 1) % 4], corners[k], {0, 0, -below}});
+    }
+    return kit::rotated(solid, {0, 0, 1}, turn);
+}
+
+TEST(InnerWall, LaysNoFaceOnItsOwnReverseWhereOneSectionStandsOutBeyondBothItsNeighbours) {
+    // The cavity of a flat double pyramid is widest at one layer, whose corners stand out far beyond the layers above
+    // and below. The strips on both sides of that layer each lay a flat triangle into each corner.
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        float thickness;
+        float precision;
+    };
+    const Case cases[] = {
+        {"widest low down", doublePyramid(15, 2, 4, 0), 2, 0.01f},
+        {"widest low down, turned", doublePyramid(15, 2, 4, 45), 1.2f, 0.3f},
+        {"widest in the middle, where the workers meet", doublePyramid(15, 3, 3, 10), 2, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const kit::Triangles wall = wallOf(c.solid, c.thickness, c.precision);
+        ASSERT_FALSE(wall.empty());
+        EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+        EXPECT_EQ(kit::openEdgeCount(wall), 0);
+    }
+}
+
 TEST(InnerWall, IsTheSameTrianglesInTheSameOrderOnOneTwoOrSixteenThreads) {
     // Tall enough for each worker to keep several batches of layers on the pool, with sections that split and merge.
     const kit::Triangles ring = kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35);
@@ -159,6 +194,8 @@ TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
         }
         const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
         for (const double z : {0.01, 0.37, 0.99}) ASSERT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        // Where the rings share an edge that they run opposite ways, the cavity of one lies beside that of the other.
+        ASSERT_EQ(kit::coincidentFacePairs(strip), 0);
 
         // Whatever way the strip takes, it has to floor or roof the difference.
         double facingUp = 0;

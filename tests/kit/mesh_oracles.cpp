@@ -1,6 +1,7 @@
 #include "tests/kit/mesh_oracles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -19,6 +20,24 @@ double sumOver(const Triangles& triangles, const FVector3D& origin, Term term) {
     double sum = 0;
     for (const auto& [a, b, c] : triangles) sum += term(DVector3D(a) - from, DVector3D(b) - from, DVector3D(c) - from);
     return sum;
+}
+
+/// For each edge between exactly equal points, how often it is run from its lesser point and from its greater one.
+/// With two equal corners, a face has no inside: it is no part of a surface.
+std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::array<int, 2>> edgeRuns(
+    const Triangles& triangles) {
+    using Point = std::array<float, 3>;
+    std::map<std::pair<Point, Point>, std::array<int, 2>> runs;
+    for (const Triangle& triangle : triangles) {
+        if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0]) continue;
+        for (int i = 0; i < 3; ++i) {
+            const FVector3D& next = triangle[(i + 1) % 3];
+            const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
+            const Point to{next.x, next.y, next.z};
+            ++runs[std::minmax(from, to)][from < to ? 0 : 1];
+        }
+    }
+    return runs;
 }
 
 }  // namespace
@@ -40,17 +59,28 @@ BoundBox bounds(const Triangles& triangles) {
 }
 
 int openEdgeCount(const Triangles& triangles) {
-    using Point = std::array<float, 3>;
-    std::map<std::pair<Point, Point>, int> balance;
+    return static_cast<int>(std::ranges::count_if(edgeRuns(triangles), [](const auto& edge) {
+        return edge.second != std::array{1, 1};
+    }));
+}
+
+int unpairedRunCount(const Triangles& triangles) {
+    int unpaired = 0;
+    for (const auto& [edge, runs] : edgeRuns(triangles)) unpaired += std::abs(runs[0] - runs[1]);
+    return unpaired;
+}
+
+int coincidentFacePairs(const Triangles& triangles) {
+    std::map<std::array<std::array<float, 3>, 3>, int> copies;
     for (const Triangle& triangle : triangles) {
-        for (int i = 0; i < 3; ++i) {
-            const FVector3D& next = triangle[(i + 1) % 3];
-            const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
-            const Point to{next.x, next.y, next.z};
-            if (from != to) balance[std::minmax(from, to)] += from < to ? 1 : -1;
-        }
+        std::array<std::array<float, 3>, 3> corners;
+        for (int k = 0; k < 3; ++k) corners[k] = {triangle[k].x, triangle[k].y, triangle[k].z};
+        std::ranges::sort(corners);
+        ++copies[corners];
     }
-    return static_cast<int>(std::ranges::count_if(balance, [](const auto& edge) { return edge.second != 0; }));
+    int pairs = 0;
+    for (const auto& [corners, count] : copies) pairs += count * (count - 1) / 2;
+    return pairs;
 }
 
 double windingNumber(const Triangles& triangles, const FVector3D& point) {

@@ -12,9 +12,16 @@ double volume(const Triangles& triangles);
 double surfaceArea(const Triangles& triangles);
 BoundBox bounds(const Triangles& triangles);
 
-/// The edges, between exactly equal points, that are not run as often in one direction as in the other.
+/// The edges, between exactly equal points, that are not run exactly once in each direction: open ones, and those
+/// where more than two faces meet, such as a fold or a face lying on its own reverse. Faces with two equal corners
+/// have no inside, and count for nothing.
 int openEdgeCount(const Triangles& triangles);
 inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangles) == 0; }
+/// How many more times the edges are run in one direction than in the other, summed: 0 for closed surfaces that may
+/// touch or pass through each other, as an infill passes into the wall.
+int unpairedRunCount(const Triangles& triangles);
+/// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
+int coincidentFacePairs(const Triangles& triangles);
 
 /// How often the mesh winds round a point off its surface: 1 inside a solid, 0 outside, 2 where two overlap.
 double windingNumber(const Triangles& triangles, const FVector3D& point);

@@ -15,6 +15,8 @@ struct Case {
     const char* name;
     kit::Triangles solid;
     HollowingSettings settings;
+    /// The pillars of a cross infill pass into the wall and into each other: closed bodies, but not one surface.
+    bool bodiesPassThroughEachOther = false;
 };
 
 HollowingOutcome hollow(const kit::Triangles& solid, const HollowingSettings& settings) {
@@ -34,7 +36,7 @@ std::vector<Case> cases() {
     return {
         {"sphere", sphere, {}},
         {"tilted ring", ring, {}},
-        {"sphere, cross infill", sphere, {.infill = Cross}},
+        {"sphere, cross infill", sphere, {.infill = Cross}, true},
         {"cube, hexagonal columns", cube, {.infill = HexColumns}},
         {"cube, square columns", cube, {.infill = SquareColumns}},
         {"cube, open bottom", cube, {.openBottom = true}},
@@ -51,10 +53,56 @@ TEST(ClosedResult, EveryHollowedModelIsClosed) {
         const HollowingOutcome outcome = hollow(c.solid, c.settings);
         ASSERT_TRUE(outcome.model) << outcome.message;
         const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
-        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+        EXPECT_EQ(c.bodiesPassThroughEachOther ? kit::unpairedRunCount(faces) : kit::openEdgeCount(faces), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(faces), 0);
+        EXPECT_EQ(outcome.openEdges, 0u);
         // Closing the seams must not cover the cavity: it stays as large as the wall leaves it.
         EXPECT_LT(kit::volume(faces), 0.8 * kit::volume(c.solid));
     }
+}
+
+TEST(ClosedResult, EveryFaceOfTheFloorUnderAnOpenBottomFacesThePlate) {
+    // The outline where a round model is cut has corners far closer than a coarse grid's steps.
+    const kit::SharedPool pool(4);
+    for (const int segments : {200, 720}) {
+        SCOPED_TRACE(segments);
+        const HollowingOutcome outcome = hollow(kit::cylinder({}, 10, 20, segments), {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = kit::liveFaces(outcome.model->mesh);
+        const float plate = kit::bounds(faces).min.z;
+        int floor = 0;
+        for (const kit::Triangle& t : faces) {
+            if (t[0].z != plate || t[1].z != plate || t[2].z != plate) continue;
+            ++floor;
+            EXPECT_LT(FVector3D::crossProduct(t[1] - t[0], t[2] - t[0]).z, 0);
+        }
+        EXPECT_GT(floor, 0);
+        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+    }
+}
+
+TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
+    // Hollowing these leaves seams that no fill closes without folding: two slivers of the wall's strips that cross
+    // each other at a layer, a bow. The count told must be the count that is there.
+    const kit::SharedPool pool(4);
+    struct Seams {
+        const char* name;
+        kit::Triangles solid;
+    };
+    const Seams cases[] = {
+        {"sphere, tilted", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)},
+        {"cone on its point, tilted", kit::rotated(kit::cone({}, 12, 20, 200), {1, 0.4f, 0}, 227)},
+        {"cube", kit::box({-10, -10, 0}, {10, 10, 20})},
+    };
+    std::size_t told = 0;
+    for (const Seams& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HollowingOutcome outcome = hollow(c.solid, {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_EQ(outcome.openEdges, std::size_t(kit::unpairedRunCount(kit::liveFaces(outcome.model->mesh))));
+        told += outcome.openEdges;
+    }
+    EXPECT_GT(told, 0u);
 }
 
 /// A cube whose top is made of two halves with a crack `gap` (mm) wide between them, along x = 0.
