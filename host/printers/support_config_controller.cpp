@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/files/commands.h"
+#include "host/files/io_manager.h"
 #include "host/files/user_files.h"
 #include "host/kernel/folders.h"
 #include "host/printers/printer_controller.h"
@@ -248,6 +249,7 @@ void SupportConfigController::exportCurSupportProfile() {
     askProfileFolder(tr("Export support configuration"), [this](const QString& folder) {
         if (curSupportType() < 0 || writeProfile(values(), folder).isEmpty()) return;
         m_savedValues = values();
+        zvkernel::IoManager::instance().noteSaved(folder);  // where the message's link leads
         emit valuesChanged();
         emit saveProfileResult(/*isSingle=*/true);
     });
@@ -260,6 +262,7 @@ void SupportConfigController::exportAllSupportProfiles() {
             if (writeProfile(current ? values() : m_edits.applied(profile), folder).isEmpty()) return;
         }
         m_savedValues = values();
+        zvkernel::IoManager::instance().noteSaved(folder);
         emit valuesChanged();
         emit saveProfileResult(/*isSingle=*/false);
     });

@@ -369,7 +369,18 @@ TEST_F(Dialogs, AFolderThatCannotBeOpenedIsNamed) {
     waitForJobs();
     click("statusLink");
     EXPECT_THAT(acceptMessage().toStdString(), folderNamed(QDir::cleanPath(home / "")));
-    EXPECT_EQ(takeWarnings().filter("Unable to detect a launcher").size(), 2);  // the toolkit's own notes
+
+    // The link after an export leads to the folder of that export, not of the save before it.
+    click("step2");
+    for (const QString button : {"supportProfileExport", "supportProfileExportAll"}) {
+        SCOPED_TRACE(button.toStdString());
+        ASSERT_TRUE(QDir().mkpath(home / button));
+        click(button);
+        chooseFile(home / button);
+        click("statusLink");
+        EXPECT_THAT(acceptMessage().toStdString(), folderNamed(home / button));
+    }
+    EXPECT_EQ(takeWarnings().filter("Unable to detect a launcher").size(), 4);  // the toolkit's own notes
 }
 
 }  // namespace

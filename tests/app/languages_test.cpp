@@ -342,6 +342,10 @@ TEST_F(Languages, EveryTextOfTheNarrowPanelsFitsAndShowsWhole) {
         click("step4");
         EXPECT_EQ(faults(), QString()) << "export step";
         screenshot(QString("export_step_") + language);
+        click("addPrinter");
+        item("addPrinterDialog");
+        EXPECT_EQ(faults(), QString()) << "printer catalogue";
+        screenshot(QString("printer_catalogue_") + language);
         restart();
     }
 }

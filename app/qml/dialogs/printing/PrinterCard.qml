@@ -46,7 +46,7 @@ Rectangle {
             BasicLabel { Layout.fillWidth: true; text: card.printers.convertToDisplayName(card.name); font: Constants.titleFont }
             BasicButton {
                 objectName: "add " + card.name
-                implicitWidth: Constants.px(80)
+                leastWidth: Constants.px(80)
                 implicitHeight: Constants.controlHeight
                 primary: !card.added
                 enabled: !card.added

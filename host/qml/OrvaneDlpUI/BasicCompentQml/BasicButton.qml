@@ -9,8 +9,10 @@ T.Button {
     property bool primary: false
     property string iconName
     readonly property color ink: primary ? Constants.textOnAccent : checked ? Constants.accentText : Constants.text
+    // The narrowest the button is; a longer text widens it.
+    property real leastWidth: Constants.px(88)
 
-    implicitWidth: Math.max(Constants.px(88), label.implicitWidth + glyph.room + leftPadding + rightPadding)
+    implicitWidth: Math.max(leastWidth, label.implicitWidth + glyph.room + leftPadding + rightPadding)
     implicitHeight: Constants.px(32)
     horizontalPadding: Constants.margin
     font: Constants.strongFont
