@@ -5,7 +5,8 @@
 namespace zvkernel {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::Timer && receiver->isWindowType()) emit windowTimerDue(static_cast<QWindow*>(receiver));
+    if (event->type() == QEvent::Timer && receiver->isWindowType())
+        emit windowTimerDue(static_cast<QWindow*>(receiver));
     return QApplication::notify(receiver, event);
 }
 
