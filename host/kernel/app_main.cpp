@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "host/kernel/application.h"
 #include "host/kernel/folders.h"
 #include "host/kernel/log_file.h"
 #include "host/kernel/plugin_loader.h"
@@ -25,7 +26,7 @@ std::unique_ptr<QApplication> createApplication(int& argc, char** argv) {
     // chooses another.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
 
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<Application>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // Qt has just adopted the user's locale, and files hold decimal points
     applyTheme();
     return application;

@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <utility>
 
+#include "host/kernel/application.h"
+
 namespace orbit_kernel {
 namespace {
 
@@ -25,6 +27,9 @@ void FramePacer::watch(QQuickWindow* window) {
     if (!window) return;
     connect(window, &QQuickWindow::afterSynchronizing, this, &FramePacer::endFrame, Qt::QueuedConnection);
     connect(window, &QQuickWindow::sceneGraphInitialized, this, &FramePacer::wake);
+    // Marked while the window's request for that frame is still pending, the scene asks for nothing more.
+    if (auto* application = qobject_cast<zvkernel::Application*>(QCoreApplication::instance()))
+        connect(application, &zvkernel::Application::windowTimerDue, this, &FramePacer::frameDue, Qt::UniqueConnection);
     wake();
 }
 
@@ -42,6 +47,10 @@ void FramePacer::endFrame() {
 void FramePacer::markAhead() {
     m_marked = true;
     if (m_scene) m_scene->update();
+}
+
+void FramePacer::frameDue(QWindow* window) {
+    if (window == m_window) markAhead();
 }
 
 }  // namespace orbit_kernel

@@ -7,7 +7,8 @@ namespace orbit_kernel {
 
 /// Lets a `Scene3D` rest. That item marks itself as changed at the start of every frame, which asks for another, and
 /// so keeps the whole window drawing. In a frame for which it was marked already it asks for nothing: so this marks it
-/// ahead, for a few frames after `wake` and for one after any other.
+/// ahead, for a few frames after `wake`, before any frame that the window's timer starts, and for one after any frame
+/// that came another way.
 class FramePacer : public QObject {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* scene READ scene WRITE setScene)
@@ -27,6 +28,7 @@ private:
     void watch(QQuickWindow* window);
     void endFrame();
     void markAhead();
+    void frameDue(QWindow* window);
 
     QPointer<QQuickItem> m_scene;
     QPointer<QQuickWindow> m_window;  // the one whose frames are counted

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include "examples/stand_in/stand_in_printer.h"
@@ -294,21 +295,29 @@ TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
     }
 }
 
-// The print-control dialog draws when what it shows changes, and only then: the window rests while a paused print
-// reports the same state poll after poll.
-TEST_F(Printing, ThePrintControlRestsWhileThePrintItShowsStandsStill) {
+// The print-control dialog draws one frame for each change of what it shows, however the 3D view behind it and its
+// own layout take the change, and the window rests while a paused print reports the same state poll after poll.
+TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
     const kit::FixedPortsLock ports;
     const kit::TempFolder printerFolder;
     StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
     ASSERT_TRUE(printer.answerDiscovery());
     PrinterNetwork::instance().setPort(printer.port());
-    openBrick();
+    openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));  // prints for longer than the test watches
     clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
     ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
     waitForJobs();
     clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    kit::runFor(1s);  // the 3D view settles after the window's changes
+
+    QSignalSpy frames(&window(), &QQuickWindow::afterRendering);
+    QSignalSpy changes(item("printProgress0"), SIGNAL(textChanged(QString)));
+    kit::runFor(4s);
+    EXPECT_GE(changes.count(), 2);  // a layer every half second, reported every second
+    EXPECT_LE(frames.count(), changes.count());
+
     click("pausePrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
     EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);

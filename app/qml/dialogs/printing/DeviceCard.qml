@@ -69,15 +69,24 @@ Rectangle {
                 Layout.rightMargin: Constants.gap
                 spacing: Constants.px(7)
 
-                RowLayout {
+                // Anchored rather than laid out: the progress changes its width at every report, and a layout would
+                // follow only while the next frame is being made, which then asks for one more.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: file.implicitHeight
+
                     BasicLabel {
-                        Layout.fillWidth: true
+                        id: file
+                        anchors { left: parent.left; right: progress.visible ? progress.left : parent.right }
+                        anchors.rightMargin: progress.visible ? Constants.gap : 0
                         elide: Text.ElideMiddle
                         text: model.hasUpload ? qsTr("Sending") : model.printing ? model.printFile : model.deliveredFile || qsTr("No file has been sent yet")
                         color: card.active || model.deliveredFile ? Constants.text : Constants.faintText
                     }
                     BasicLabel {
+                        id: progress
                         objectName: "printProgress" + index
+                        anchors.right: parent.right
                         visible: card.active
                         text: model.hasUpload ? model.curProgress + "%"
                                               : qsTr("Layer %1 of %2, %3 left").arg(model.printLayer).arg(model.printLayers).arg(card.clock(model.secondsLeft))

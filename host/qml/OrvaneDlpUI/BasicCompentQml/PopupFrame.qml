@@ -10,16 +10,20 @@ Rectangle {
     border.color: Constants.border
     border.width: Constants.line
 
+    // Each ring is only the band between its edge and the frame's, which it overlaps a pixel: filled, each would be
+    // blended over the whole frame in every frame of the window, where the frame hides it anyway.
     Repeater {
         model: 6
 
         Rectangle {
+            readonly property int reach: Constants.px(2) * (index + 1)
+
             z: -1
-            anchors.fill: parent
-            anchors.margins: -Constants.px(2) * (index + 1)
-            anchors.topMargin: anchors.margins / 2
-            radius: frame.radius - anchors.margins
-            color: "#0c000000"
+            anchors { fill: parent; margins: -reach; topMargin: -reach / 2 }
+            radius: frame.radius + reach
+            color: "transparent"
+            border.width: reach + 1
+            border.color: "#0c000000"
         }
     }
 }
