@@ -662,8 +662,13 @@ bool dropFacesOnTheirReverse(Soup& soup) {
     constexpr int kBits = 21;
     const bool packable = soup.vertices.size() < (std::size_t{1} << kBits);
     PointKeyIndex firstWith;  // by the corners, packed
-    firstWith.reserve(soup.triangles.size());
     std::vector<Face> faces;
+    // One of the two takes every face; the other stays small.
+    if (packable) {
+        firstWith.reserve(soup.triangles.size());
+    } else {
+        faces.reserve(soup.triangles.size());
+    }
     for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
         const Triangle& t = soup.triangles[i];
         if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;

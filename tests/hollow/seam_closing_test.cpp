@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/peak_memory.h"
 
 namespace {
 
@@ -206,6 +207,49 @@ TEST(SeamClosing, DropsFacesThatLieOnTheirOwnReverse) {
     std::vector<FVector3D> corners = cornersOf(doubled);
     EXPECT_EQ(closeSeams(corners), 0u);
     EXPECT_EQ(trianglesOf(corners), cube);
+}
+
+TEST(SeamClosing, DropsFacesOnTheirReverseAmongMillionsOfCornersInLittleMoreMemoryThanFindingTheSeamsTakes) {
+    if (!kit::kPeaksMeasureTheCode) GTEST_SKIP() << "the sanitizers' own memory hides the peaks";
+    // A flat box of more distinct corners than fit 21 bits, and a fin on it: a triangle and its reverse.
+    constexpr int kAlong = 1025;  // corners along each edge of its top and its bottom
+    const auto at = [](int i, int j, float z) {
+        return FVector3D(static_cast<float>(i) * 0.1f, static_cast<float>(j) * 0.1f, z);
+    };
+    std::vector<FVector3D> box;
+    for (int i = 0; i + 1 < kAlong; ++i) {
+        for (int j = 0; j + 1 < kAlong; ++j) {
+            const FVector3D a = at(i, j, 1), b = at(i + 1, j, 1), c = at(i + 1, j + 1, 1), d = at(i, j + 1, 1);
+            box.insert(box.end(), {a, b, c, a, c, d});
+            const FVector3D e = at(i, j, 0), f = at(i + 1, j, 0), g = at(i + 1, j + 1, 0), h = at(i, j + 1, 0);
+            box.insert(box.end(), {e, g, f, e, h, g});
+        }
+    }
+    std::vector<std::pair<int, int>> rim;  // anticlockwise seen from above
+    for (int k = 0; k + 1 < kAlong; ++k) rim.emplace_back(k, 0);
+    for (int k = 0; k + 1 < kAlong; ++k) rim.emplace_back(kAlong - 1, k);
+    for (int k = kAlong - 1; k > 0; --k) rim.emplace_back(k, kAlong - 1);
+    for (int k = kAlong - 1; k > 0; --k) rim.emplace_back(0, k);
+    for (std::size_t k = 0; k < rim.size(); ++k) {
+        const auto [pi, pj] = rim[k];
+        const auto [qi, qj] = rim[(k + 1) % rim.size()];
+        box.insert(box.end(),
+                   {at(pi, pj, 0), at(qi, qj, 0), at(qi, qj, 1), at(pi, pj, 0), at(qi, qj, 1), at(pi, pj, 1)});
+    }
+    std::vector<FVector3D> corners = box;
+    const FVector3D fin[3] = {FVector3D(1, 1, 0.5f), FVector3D(9, 1, 0.5f), FVector3D(5, 9, 0.7f)};
+    corners.insert(corners.end(), {fin[0], fin[1], fin[2], fin[2], fin[1], fin[0]});
+
+    if (!kit::resetPeakMemory()) GTEST_SKIP() << "this system keeps the peak";
+    double before = kit::peakMemoryMiB();
+    ASSERT_TRUE(isBalanced(corners));
+    const double balancing = kit::peakMemoryMiB() - before;
+    kit::resetPeakMemory();
+    before = kit::peakMemoryMiB();
+    EXPECT_EQ(closeSeams(corners), 0u);
+    // Pairing the faces takes a few words for each, as balancing the edges does, and starts once that is done.
+    EXPECT_LT(kit::peakMemoryMiB() - before, 1.5 * balancing);
+    EXPECT_TRUE(corners == box);
 }
 
 TEST(SeamClosing, LeavesAnOpeningOpenAndAClosedSurfaceAsItIs) {

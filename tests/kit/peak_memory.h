@@ -6,6 +6,13 @@
 
 namespace kit {
 
+/// Whether peaks tell what the code holds: the sanitizers set freed memory aside for a while, and add their own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kPeaksMeasureTheCode = false;
+#else
+inline constexpr bool kPeaksMeasureTheCode = true;
+#endif
+
 /// The most memory that this process has held so far, or since `resetPeakMemory`.
 inline double peakMemoryMiB() {
 #ifdef __APPLE__
