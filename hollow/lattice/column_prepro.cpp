@@ -104,17 +104,13 @@ int ColumnPreproOp::indexOf(const ModelBase* model) const {
     return found == models.end() ? -1 : static_cast<int>(found - models.begin());
 }
 
-void ColumnPreproJob::prepareModel(ModelBase* model) { model->applyTransformModel(false, nullptr, nullptr); }
-
 void ColumnPreproJob::prepareSlicer(ModelBase* model) {
-    prepareModel(model);
+    model->applyTransformModel(false, nullptr, nullptr);
     xySlicer = prepareVerticalProbes(*model);
 }
 
 void ColumnPreproJob::completeEntry(ColumnPreproOp& store, int index, int cornerCount) const {
     store.colBase[index] = baseSize;
-    store.previewTris[index].clear();
-    if (!xySlicer) return;
 
     GridFastTempl<DigEmptyCellType> grid;
     grid.dx = cellX;
@@ -129,6 +125,7 @@ void ColumnPreproJob::completeEntry(ColumnPreproOp& store, int index, int corner
     (FillInnerCross().*preview)(&grid, start.x, start.y, store.shrinkRatio(), columns);
 
     const ModelBase& model = *store.models[index];
+    store.previewTris[index].clear();
     for (const HexColInfo& column : columns) {
         const std::vector<float> hits =
             VerticalProbe(*xySlicer, column.centre(cornerCount))
@@ -155,7 +152,7 @@ float HexPreproOp::shrinkRatio() const { return static_cast<float>(gap / (colSiz
 
 void HexPreproOp::tmpInit(ModelBase* model) {
     HexPreproJob job(*this);
-    job.prepareModel(model);
+    job.preprocessHex0(model);
     job.preprocessHex(model, {});
 }
 
@@ -195,7 +192,7 @@ float QuadPreproOp::shrinkRatio() const { return static_cast<float>(gap * std::n
 
 void QuadPreproOp::tmpInit(ModelBase* model) {
     QuadPreproJob job(*this);
-    job.prepareModel(model);
+    job.preprocessQuad0(model);
     job.preprocessQuad(model, {});
 }
 

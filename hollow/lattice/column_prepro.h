@@ -33,8 +33,7 @@ public:
     /// Borrows the models until `clear`.
     void init(const std::vector<ModelBase*>& models, float columnSize, float columnGap);
     void clear();
-    /// Fills the entry of one model for a hollowing run, as if it had no offset. The run needs no preview, so its
-    /// entry has none.
+    /// Fills the entry of one model, as if it had no offset.
     virtual void tmpInit(ModelBase* model) = 0;
 
     /// -1 for a model that `init` was not given.
@@ -88,13 +87,9 @@ public:
 
     std::shared_ptr<VertexForEach> xySlicer;
 
-    /// Bakes the model's placement into its mesh, which the layout needs.
-    static void prepareModel(ModelBase* model);
-
 protected:
-    /// `prepareModel`, and the probes that the preview needs.
     void prepareSlicer(ModelBase* model);
-    /// Completes an entry whose grid is settled, and with the probes ready builds the preview of its columns.
+    /// Lays out the columns of an entry whose grid is settled, and builds their preview.
     void completeEntry(ColumnPreproOp& store, int index, int cornerCount) const;
 };
 

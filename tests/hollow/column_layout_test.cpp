@@ -81,15 +81,18 @@ TEST(ColumnPrepass, ThePatternDependsOnTheOffsetModuloItsPeriodAndThePreviewSpan
     expectPrisms(*hex, 24, std::numbers::sqrt3 / 2 * std::pow(4 * std::numbers::sqrt3 - 1, 2));
     expectPrisms(*quad, 16, std::pow(4 * std::numbers::sqrt2 - 1, 2));
 
-    // A hollowing run's entry is the same layout, without the preview.
+    // A hollowing run refreshes the entry with zero offset, preview and all: this model has no offset, so the entry
+    // comes back as the whole pass left it.
     for (ColumnPreproOp* store : {static_cast<ColumnPreproOp*>(hex.get()), static_cast<ColumnPreproOp*>(quad.get())}) {
         const PairInt start = store->startCells[0];
         const FVector2D origin = store->origins[0];
+        const std::vector<FVector3D> preview = store->previewTris[0];
+        store->previewTris[0].clear();
         store->tmpInit(model.get());
         EXPECT_EQ(store->startCells[0], start);
         EXPECT_EQ(store->origins[0], origin);
         EXPECT_GT(store->colBase[0], 0);
-        EXPECT_THAT(store->previewTris[0], testing::IsEmpty());
+        EXPECT_EQ(store->previewTris[0], preview);
     }
 
     for (const double cells : {1, -1, 5}) {
