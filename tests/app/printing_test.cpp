@@ -323,4 +323,40 @@ TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
     EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
 }
 
+// Its texts read whole in the languages with the longest ones, while a print runs and while it waits.
+TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));  // prints for longer than the test watches
+    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+    waitForJobs();
+    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+
+    const auto cutTexts = [this] {
+        QQuickItem* dialog = item("pausePrint0");
+        while (!dialog->inherits("QQuickPopupItem")) dialog = dialog->parentItem();
+        QStringList found;
+        kit::addCutTexts(*dialog, found);
+        return found.join('\n');
+    };
+    for (const bool paused : {false, true}) {
+        for (const char* language : {"ru", "fr", "de", "es", "pt"}) {
+            SCOPED_TRACE(QString("%1, %2").arg(language, paused ? "paused" : "printing").toStdString());
+            speak(language);
+            EXPECT_EQ(cutTexts(), QString());
+            screenshot(QString("print_control_%1_%2").arg(language, paused ? "paused" : "printing"));
+        }
+        if (paused) break;
+        speak("en");
+        click("pausePrint0");
+        ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
+    }
+}
+
 }  // namespace

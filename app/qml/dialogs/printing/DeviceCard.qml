@@ -110,7 +110,7 @@ Rectangle {
             }
             BasicButton {
                 objectName: "pausePrint" + index
-                implicitWidth: Constants.px(108)
+                leastWidth: Constants.px(108)
                 visible: model.takesCommands && card.active
                 enabled: card.paused || card.running
                 iconName: card.paused ? "play" : "pause"
