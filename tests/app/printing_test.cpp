@@ -312,11 +312,20 @@ TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
     kit::runFor(1s);  // the 3D view settles after the window's changes
 
+    // Counted from the frame that draws one report to a while after the last, so that no frame on its way is
+    // counted with the wrong report: each report draws, and draws once.
     QSignalSpy frames(&window(), &QQuickWindow::afterRendering);
     QSignalSpy changes(item("printProgress0"), SIGNAL(textChanged(QString)));
-    kit::runFor(4s);
-    EXPECT_GE(changes.count(), 2);  // a layer every half second, reported every second
-    EXPECT_LE(frames.count(), changes.count());
+    ASSERT_TRUE(kit::runUntil([&] { return !changes.isEmpty(); }));
+    frames.clear();
+    ASSERT_TRUE(kit::runUntil([&] { return !frames.isEmpty(); }));
+    frames.clear();
+    changes.clear();
+    constexpr int kReports = 4;  // a layer every half second, reported every second
+    ASSERT_TRUE(kit::runUntil([&] { return changes.count() == kReports; }));
+    kit::runFor(400ms);  // the frame of the last report, and none of the next
+    EXPECT_EQ(changes.count(), kReports);
+    EXPECT_EQ(frames.count(), kReports);
 
     click("pausePrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
