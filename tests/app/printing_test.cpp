@@ -368,4 +368,34 @@ TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
     }
 }
 
+// A file name too long for its card shows whole when the pointer rests on it.
+TEST_F(Printing, AFileNameTooLongForThePrintControlShowsWholeInATip) {
+    const QString name =
+        "the tall tower of the second shelf with its thinnest walls and every support that the automatic layout "
+        "gave it";
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(printer.port());
+    openBrick();
+    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0"});
+    enter("sliceName", name);
+    click("sendOk");
+    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+    waitForJobs();
+    clickThrough({"sendCancel", "step0", "printControl"});
+
+    const QQuickItem* label = item("printFile0");
+    ASSERT_TRUE(label->property("truncated").toBool());
+    EXPECT_THAT(label->property("text").toString().toStdString(), HasSubstr(name.toStdString()));
+    hoverAt(label->mapToScene(label->boundingRect().center()).toPoint());
+    EXPECT_TRUE(kit::runUntil([&] {
+        const QObject* tip = kit::toolTipOf(*label);
+        return tip && tip->property("visible").toBool() && tip->property("text") == label->property("text");
+    }));
+    screenshot("print_control_long_name");
+}
+
 }  // namespace

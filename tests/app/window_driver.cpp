@@ -79,6 +79,13 @@ void addCutTexts(const QQuickItem& item, QStringList& found) {
     for (const QQuickItem* child : item.childItems()) addCutTexts(*child, found);
 }
 
+QObject* toolTipOf(const QQuickItem& label) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (child->inherits("QQuickLoader")) return child->property("item").value<QObject*>();
+    }
+    return nullptr;
+}
+
 QQuickItem* findShown(QQuickItem* root, const QString& name) {
     if (!root->isVisible()) return nullptr;
 

@@ -30,6 +30,9 @@ bool isShownItem(const QQuickItem& item);
 /// The shown texts below the item that are elided, one line each, for a failure to read.
 void addCutTexts(const QQuickItem& item, QStringList& found);
 
+/// The tool tip that a label of a name shows, once it is there.
+QObject* toolTipOf(const QQuickItem& label);
+
 /// The shown item of that name below `root`; a dialog's wins over one of the same name beneath it.
 QQuickItem* findShown(QQuickItem* root, const QString& name);
 
