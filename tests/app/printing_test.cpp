@@ -28,6 +28,18 @@ protected:
     }
     QString resinShown() { return item("resinRow")->property("value").toString(); }
     void openBrick() { openModel(stlFile("brick.stl", kit::box({0, 0, 0}, {20, 10, 2}))); }
+    /// Sends a tower that prints for longer than a test watches, under its own name unless `fileName` is given, and
+    /// opens the print control.
+    void sendTower(const StandInPrinter& printer, const QString& fileName = {}) {
+        PrinterNetwork::instance().setPort(printer.port());
+        openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));
+        clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0"});
+        if (!fileName.isEmpty()) enter("sliceName", fileName);
+        click("sendOk");
+        ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+        waitForJobs();
+        clickThrough({"sendCancel", "step0", "printControl"});
+    }
 };
 
 class NewUser : public Printing {
@@ -303,12 +315,8 @@ TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
     StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
     ASSERT_TRUE(printer.answerDiscovery());
-    PrinterNetwork::instance().setPort(printer.port());
-    openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));  // prints for longer than the test watches
-    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
-    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
-    waitForJobs();
-    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
+    click("startPrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
     kit::runFor(1s);  // the 3D view settles after the window's changes
 
@@ -339,12 +347,8 @@ TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
     StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
     ASSERT_TRUE(printer.answerDiscovery());
-    PrinterNetwork::instance().setPort(printer.port());
-    openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));  // prints for longer than the test watches
-    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
-    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
-    waitForJobs();
-    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
+    click("startPrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
 
     const auto cutTexts = [this] {
@@ -378,14 +382,7 @@ TEST_F(Printing, AFileNameTooLongForThePrintControlShowsWholeInATip) {
     StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
     ASSERT_TRUE(printer.answerDiscovery());
-    PrinterNetwork::instance().setPort(printer.port());
-    openBrick();
-    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0"});
-    enter("sliceName", name);
-    click("sendOk");
-    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
-    waitForJobs();
-    clickThrough({"sendCancel", "step0", "printControl"});
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer, name));
 
     const QQuickItem* label = item("printFile0");
     ASSERT_TRUE(label->property("truncated").toBool());
