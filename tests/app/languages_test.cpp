@@ -240,7 +240,7 @@ TEST_F(Languages, ASwitchedWindowReadsAsOneStartedInTheLanguage) {
     }
 }
 
-bool isShownItem(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
+using kit::isShownItem;
 
 /// The shown texts below the item that wrap, and yet hold a word wider than their lines, which must then be split or
 /// stick out. Words end at white space, as in the languages of Europe.
@@ -257,14 +257,6 @@ void addSplitWords(const QQuickItem& item, QStringList& found) {
         }
     }
     for (const QQuickItem* child : item.childItems()) addSplitWords(*child, found);
-}
-
-/// The shown texts below the item that are elided.
-void addCutTexts(const QQuickItem& item, QStringList& found) {
-    if (!isShownItem(item)) return;
-    if (item.inherits("QQuickText") && item.property("truncated").toBool())
-        found << QString("\"%1\" cut to %2 px").arg(item.property("text").toString()).arg(item.width());
-    for (const QQuickItem* child : item.childItems()) addCutTexts(*child, found);
 }
 
 /// Whether the item is a card, a panel that floats over the scene: what it holds must stay on it.
@@ -308,7 +300,7 @@ TEST_F(Languages, EveryTextOfTheNarrowPanelsFitsAndShowsWhole) {
         QStringList found;
         QQuickItem& shown = *window().contentItem();
         addSplitWords(shown, found);
-        addCutTexts(shown, found);
+        kit::addCutTexts(shown, found);
         addHiddenParts(shown, 0, window().width(), found);
         return found.join('\n');
     };

@@ -28,6 +28,18 @@ protected:
     }
     QString resinShown() { return item("resinRow")->property("value").toString(); }
     void openBrick() { openModel(stlFile("brick.stl", kit::box({0, 0, 0}, {20, 10, 2}))); }
+    /// Sends a tower that prints for longer than a test watches, under its own name unless `fileName` is given, and
+    /// opens the print control.
+    void sendTower(const StandInPrinter& printer, const QString& fileName = {}) {
+        PrinterNetwork::instance().setPort(printer.port());
+        openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));
+        clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0"});
+        if (!fileName.isEmpty()) enter("sliceName", fileName);
+        click("sendOk");
+        ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
+        waitForJobs();
+        clickThrough({"sendCancel", "step0", "printControl"});
+    }
 };
 
 class NewUser : public Printing {
@@ -303,24 +315,84 @@ TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
     StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
     ASSERT_TRUE(printer.answerDiscovery());
-    PrinterNetwork::instance().setPort(printer.port());
-    openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));  // prints for longer than the test watches
-    clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0", "sendOk"});
-    ASSERT_TRUE(comesToRead("deviceState0", "Send Complete"));
-    waitForJobs();
-    clickThrough({"sendCancel", "step0", "printControl", "startPrint0"});
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
+    click("startPrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
     kit::runFor(1s);  // the 3D view settles after the window's changes
 
+    // Counted from the frame that draws one report to a while after the last, so that no frame on its way is
+    // counted with the wrong report: each report draws, and draws once.
     QSignalSpy frames(&window(), &QQuickWindow::afterRendering);
     QSignalSpy changes(item("printProgress0"), SIGNAL(textChanged(QString)));
-    kit::runFor(4s);
-    EXPECT_GE(changes.count(), 2);  // a layer every half second, reported every second
-    EXPECT_LE(frames.count(), changes.count());
+    ASSERT_TRUE(kit::runUntil([&] { return !changes.isEmpty(); }));
+    frames.clear();
+    ASSERT_TRUE(kit::runUntil([&] { return !frames.isEmpty(); }));
+    frames.clear();
+    changes.clear();
+    constexpr int kReports = 4;  // a layer every half second, reported every second
+    ASSERT_TRUE(kit::runUntil([&] { return changes.count() == kReports; }));
+    kit::runFor(400ms);  // the frame of the last report, and none of the next
+    EXPECT_EQ(changes.count(), kReports);
+    EXPECT_EQ(frames.count(), kReports);
 
     click("pausePrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
     EXPECT_LT(busyShareOver(3s), kit::kMostBusyShareAtRest);
+}
+
+// Its texts read whole in the languages with the longest ones, while a print runs and while it waits.
+TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
+    click("startPrint0");
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+
+    const auto cutTexts = [this] {
+        QQuickItem* dialog = item("pausePrint0");
+        while (!dialog->inherits("QQuickPopupItem")) dialog = dialog->parentItem();
+        QStringList found;
+        kit::addCutTexts(*dialog, found);
+        return found.join('\n');
+    };
+    for (const bool paused : {false, true}) {
+        for (const char* language : {"ru", "fr", "de", "es", "pt"}) {
+            SCOPED_TRACE(QString("%1, %2").arg(language, paused ? "paused" : "printing").toStdString());
+            speak(language);
+            EXPECT_EQ(cutTexts(), QString());
+            screenshot(QString("print_control_%1_%2").arg(language, paused ? "paused" : "printing"));
+        }
+        if (paused) break;
+        speak("en");
+        click("pausePrint0");
+        ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
+    }
+}
+
+// A file name too long for its card shows whole when the pointer rests on it.
+TEST_F(Printing, AFileNameTooLongForThePrintControlShowsWholeInATip) {
+    const QString name =
+        "the tall tower of the second shelf with its thinnest walls and every support that the automatic layout "
+        "gave it";
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder printerFolder;
+    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(printer.answerDiscovery());
+    ASSERT_NO_FATAL_FAILURE(sendTower(printer, name));
+
+    const QQuickItem* label = item("printFile0");
+    ASSERT_TRUE(label->property("truncated").toBool());
+    EXPECT_THAT(label->property("text").toString().toStdString(), HasSubstr(name.toStdString()));
+    hoverAt(label->mapToScene(label->boundingRect().center()).toPoint());
+    EXPECT_TRUE(kit::runUntil([&] {
+        const QObject* tip = kit::toolTipOf(*label);
+        return tip && tip->property("visible").toBool() && tip->property("text") == label->property("text");
+    }));
+    screenshot("print_control_long_name");
 }
 
 }  // namespace

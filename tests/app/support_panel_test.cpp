@@ -180,14 +180,6 @@ TEST_F(SupportPanel, ConfigurationsAreManagedAndTheAdvancedPanelClosedWithoutEdi
     EXPECT_FALSE(isShown("advancedSupports"));
 }
 
-/// The tool tip that a label of a name shows, once it is there.
-QObject* toolTipOf(const QQuickItem& label) {
-    for (const QQuickItem* child : label.childItems()) {
-        if (child->inherits("QQuickLoader")) return child->property("item").value<QObject*>();
-    }
-    return nullptr;
-}
-
 // Names of configurations differ at their ends, so one that must be cut shows whole when the pointer rests on it.
 TEST_F(SupportPanel, AProfileNameTooLongForTheListShowsWholeInATip) {
     const QString name = "Column Support-Medium for the tall and thin figures of the second shelf";
@@ -202,7 +194,7 @@ TEST_F(SupportPanel, AProfileNameTooLongForTheListShowsWholeInATip) {
         if (!label || !label->property("truncated").toBool()) return ::testing::AssertionFailure() << "not cut";
         hoverAt(label->mapToScene(label->boundingRect().center()).toPoint());
         const bool shown = kit::runUntil([&] {
-            const QObject* tip = toolTipOf(*label);
+            const QObject* tip = kit::toolTipOf(*label);
             return tip && tip->property("visible").toBool() && tip->property("text").toString() == name;
         });
         return shown ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no tip with the whole name";

@@ -70,6 +70,22 @@ void scrollIntoView(QQuickItem* item) {
 
 }  // namespace
 
+bool isShownItem(const QQuickItem& item) { return item.isVisible() && item.opacity() > 0; }
+
+void addCutTexts(const QQuickItem& item, QStringList& found) {
+    if (!isShownItem(item)) return;
+    if (item.inherits("QQuickText") && item.property("truncated").toBool())
+        found << QString("\"%1\" cut to %2 px").arg(item.property("text").toString()).arg(item.width());
+    for (const QQuickItem* child : item.childItems()) addCutTexts(*child, found);
+}
+
+QObject* toolTipOf(const QQuickItem& label) {
+    for (const QQuickItem* child : label.childItems()) {
+        if (child->inherits("QQuickLoader")) return child->property("item").value<QObject*>();
+    }
+    return nullptr;
+}
+
 QQuickItem* findShown(QQuickItem* root, const QString& name) {
     if (!root->isVisible()) return nullptr;
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QImage>
+#include <QStringList>
 #include <QVariant>
 #include <QVector3D>
 #include <memory>
@@ -23,6 +24,14 @@ namespace kit {
 
 /// Of one core, for a window at rest: one that draws on and on takes more than one.
 constexpr double kMostBusyShareAtRest = 0.1;
+
+/// Visible and not wholly transparent; it may still lie outside the window.
+bool isShownItem(const QQuickItem& item);
+/// The shown texts below the item that are elided, one line each, for a failure to read.
+void addCutTexts(const QQuickItem& item, QStringList& found);
+
+/// The tool tip that a label of a name shows, once it is there.
+QObject* toolTipOf(const QQuickItem& label);
 
 /// The shown item of that name below `root`; a dialog's wins over one of the same name beneath it.
 QQuickItem* findShown(QQuickItem* root, const QString& name);

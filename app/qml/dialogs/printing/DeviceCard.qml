@@ -50,7 +50,7 @@ Rectangle {
             ColumnLayout {
                 spacing: Constants.px(2)
 
-                BasicLabel { Layout.fillWidth: true; text: model.deviceName; font: Constants.titleFont }
+                NameLabel { Layout.fillWidth: true; text: model.deviceName; font: Constants.titleFont }
                 BasicLabel { Layout.fillWidth: true; text: model.deviceIP + "  ·  " + model.deviceDN; font: Constants.smallFont; color: Constants.dimText }
             }
             StateLabel { font: Constants.strongFont }
@@ -75,8 +75,9 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: file.implicitHeight
 
-                    BasicLabel {
+                    NameLabel {
                         id: file
+                        objectName: "printFile" + index
                         anchors { left: parent.left; right: progress.visible ? progress.left : parent.right }
                         anchors.rightMargin: progress.visible ? Constants.gap : 0
                         elide: Text.ElideMiddle
@@ -110,7 +111,7 @@ Rectangle {
             }
             BasicButton {
                 objectName: "pausePrint" + index
-                implicitWidth: Constants.px(108)
+                leastWidth: Constants.px(108)
                 visible: model.takesCommands && card.active
                 enabled: card.paused || card.running
                 iconName: card.paused ? "play" : "pause"
