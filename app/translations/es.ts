@@ -214,7 +214,7 @@
     <name>CloudAndWifiDlg</name>
     <message>
         <source>Print Control</source>
-        <translation>Impresoras</translation>
+        <translation>Control de impresión</translation>
     </message>
     <message>
         <source>Printer port</source>
@@ -2212,7 +2212,7 @@
     </message>
     <message>
         <source>Print Control</source>
-        <translation>Impresoras</translation>
+        <translation>Control de impresión</translation>
     </message>
     <message>
         <source>Downloads</source>

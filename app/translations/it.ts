@@ -214,7 +214,7 @@
     <name>CloudAndWifiDlg</name>
     <message>
         <source>Print Control</source>
-        <translation>Stampanti</translation>
+        <translation>Controllo stampa</translation>
     </message>
     <message>
         <source>Printer port</source>
@@ -2213,7 +2213,7 @@
     </message>
     <message>
         <source>Print Control</source>
-        <translation>Stampanti</translation>
+        <translation>Controllo stampa</translation>
     </message>
     <message>
         <source>Downloads</source>

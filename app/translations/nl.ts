@@ -214,7 +214,7 @@
     <name>CloudAndWifiDlg</name>
     <message>
         <source>Print Control</source>
-        <translation>Printers</translation>
+        <translation>Printbesturing</translation>
     </message>
     <message>
         <source>Printer port</source>
@@ -2214,7 +2214,7 @@
     </message>
     <message>
         <source>Print Control</source>
-        <translation>Printers</translation>
+        <translation>Printbesturing</translation>
     </message>
     <message>
         <source>Downloads</source>
