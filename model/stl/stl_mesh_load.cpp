@@ -116,12 +116,19 @@ std::size_t writeLiveFaces(const ModelBase& model, stl::BinaryWriter& writer) {
     const FVector3D offset = model.getOffset();
     std::size_t written = 0;
     for (const auto& block : model.mesh.elements()) {
-        for (int face = 0; face < block->faceCount(); ++face) {
-            if (block->isDeleted(face)) continue;
-            const auto [a, b, c] = block->corners(face);
-            writer.addFacet(FVector3D::normal(a, b, c), a + offset, b + offset, c + offset);
-            ++written;
-        }
+        const auto fill = [&block, offset](std::size_t first, std::size_t last, char* facets) {
+            std::size_t filled = 0;
+            for (auto face = static_cast<int>(first); face < static_cast<int>(last); ++face) {
+                if (block->isDeleted(face)) continue;
+                const auto [a, b, c] = block->corners(face);
+                stl::putFacet(facets + filled++ * stl::kFacetBytes, FVector3D::normal(a, b, c), a + offset, b + offset,
+                              c + offset);
+            }
+            return filled;
+        };
+        const std::size_t before = writer.facetsAdded();
+        writer.addFacets(static_cast<std::size_t>(block->faceCount()), fill);
+        written += writer.facetsAdded() - before;
     }
     return written;
 }
