@@ -29,6 +29,12 @@ void VertexElement::insertCorners(std::span<const FVector3D> points) {
     }
 }
 
+void VertexElement::reserveFaces(std::size_t faces) {
+    reserveLarge(indices, indices.size() + mCornerCount + 3 * faces);
+    reserveLarge(vertices, vertices.size() + faces / 2);
+    mVertexMap.reserve(vertices.size() + faces / 2);
+}
+
 void VertexElement::clearMap() { mVertexMap = WeldTable(); }
 
 void VertexElement::setFIdxStatus(int face, IdxStatus status) {

@@ -56,7 +56,11 @@ void WeldTable::weld(std::span<const FVector3D> corners, std::vector<FVector3D>&
 
 void WeldTable::grow() {
     constexpr std::size_t kFirstSize = 64;
-    auto slots = largeVector<Slot>(std::max(kFirstSize, 2 * mSlots.size()));
+    rehash(std::max(kFirstSize, 2 * mSlots.size()));
+}
+
+void WeldTable::rehash(std::size_t size) {
+    auto slots = largeVector<Slot>(size);
     const std::size_t mask = slots.size() - 1;
     for (const Slot slot : mSlots) {
         if (slot.position == kFree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,7 +20,7 @@ public:
 
     /// Makes room for this many vertices in all, so that welding them moves no slot.
     void reserve(std::size_t vertices) {
-        while (2 * vertices > mSlots.size()) grow();
+        if (2 * vertices > mSlots.size()) rehash(std::bit_ceil(2 * vertices));
     }
 
 private:
@@ -31,6 +32,8 @@ private:
     };
 
     void grow();
+    /// Moves the slots into a table of `size` of them, a power of two.
+    void rehash(std::size_t size);
 
     std::vector<Slot> mSlots;  // A power of two of them, at most half in use.
     std::size_t mCount = 0;

@@ -71,6 +71,7 @@ private:
         if (!count || !std::in_range<std::int32_t>(*count) || *count > stl::facetsThatFit(stl::byteSize(file))) {
             return false;
         }
+        mesh.reserveFaces(*count);
         std::size_t nextReport = *count < kFewestFacetsWithProgress ? *count : 0;
         const auto sink = [&](std::span<const FVector3D> corners, double) {
             if (!add(corners)) return false;
