@@ -13,10 +13,15 @@
 class WeldTable {
 public:
     static constexpr std::size_t kBatch = 192;
+    /// Runs of at least this many corners are welded on the shared pool.
+    static constexpr std::size_t kLeastForPool = std::size_t{1} << 16;
 
     /// Writes the position in `vertices` of each of up to `kBatch` corners, appending those that are new.
     /// The corners must not lie in `vertices`.
     void weld(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
+    /// `weld` for a run of any length, with the same vertices in the same order and the same positions: on the shared
+    /// pool when it is long.
+    void weldRun(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
     /// Makes room for this many vertices in all, so that welding them moves no slot.
     void reserve(std::size_t vertices) {
@@ -26,10 +31,13 @@ public:
 private:
     static constexpr std::uint32_t kFree = UINT32_MAX;
 
-    struct Slot {
+    // Threads of the pool claim slots with one atomic exchange of both halves.
+    struct alignas(8) Slot {
         std::uint32_t hash = 0;
         std::uint32_t position = kFree;
     };
+
+    void weldOnPool(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
     void grow();
     /// Moves the slots into a table of `size` of them, a power of two.
@@ -37,4 +45,5 @@ private:
 
     std::vector<Slot> mSlots;  // A power of two of them, at most half in use.
     std::size_t mCount = 0;
+    std::vector<std::uint32_t> mSlotOfCorner;  // scratch of `weldOnPool`, kept for the next run
 };

@@ -20,7 +20,8 @@ constexpr qel::ProgressBase::ProgressType kLoadingProgress = 4;
 constexpr std::size_t kProgressSteps = 20;
 constexpr std::size_t kFewestFacetsWithProgress = 2020;
 constexpr double kLargestSize = 1e20;  // mm
-constexpr int kLoadErrorTag = 210;     // the fixed place that a load error names, whatever the source line
+constexpr std::size_t kFacesWeldedAtOnce = std::size_t{1} << 16;
+constexpr int kLoadErrorTag = 210;  // the fixed place that a load error names, whatever the source line
 
 /// The store drops every triangle that is not finite. With a NaN that is wanted; any other makes the model endless.
 bool makesModelInfinite(const FVector3D* tri) {
@@ -36,8 +37,15 @@ public:
     Reading(std::istream& from, VertexElements& into, qel::ProgressBase* listener)
         : file(from), mesh(into), progress(listener) {}
 
-    /// False for bad data.
+    /// False for bad data. What was read before it stays in the store.
     bool run() {
+        const bool read = readAll();
+        mesh.triangles(unwelded);
+        return read;
+    }
+
+private:
+    bool readAll() {
         // Binary files may begin with "solid" too. Then their text yields no triangle, or fails to read while their
         // length is just that of the facets they declare.
         if (stl::startsWithSolid(file)) {
@@ -50,7 +58,6 @@ public:
         return true;
     }
 
-private:
     /// Adds nothing unless all of it reads when the file `mayBeBinary`.
     bool readText(bool mayBeBinary) {
         constexpr auto kMissing = stl::MissingNumber::IsMalformed;
@@ -87,7 +94,12 @@ private:
         for (std::size_t first = 0; first < corners.size(); first += 3) {
             if (makesModelInfinite(&corners[first])) return false;
         }
-        mesh.triangles(corners);
+        // Welded many at a time, they are welded on the whole pool.
+        unwelded.insert(unwelded.end(), corners.begin(), corners.end());
+        if (unwelded.size() >= 3 * kFacesWeldedAtOnce) {
+            mesh.triangles(unwelded);
+            unwelded.clear();
+        }
         faceCount += corners.size() / 3;
         return true;
     }
@@ -100,6 +112,7 @@ private:
     VertexElements& mesh;
     qel::ProgressBase* progress;
     std::size_t faceCount = 0;
+    std::vector<FVector3D> unwelded;
 };
 
 int readInto(const char* path, TriModelBase& model, qel::ProgressBase* progress, bool process) {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <random>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
 
 namespace {
 
@@ -60,6 +66,47 @@ TEST(Store, WeldsBitForBitAndOnlyToVerticesThatAreStillThere) {
     block.clearMap();
     block.tryToInsertVertexOrig({0, 0, 0});
     EXPECT_THAT(block.indices, ElementsAre(0, 1, 0, 2, 2, 3));
+}
+
+TEST(Store, ALongRunWeldsOnThePoolAsCornerByCorner) {
+    // Corners of a torus in a shuffled face order, many of whose points the block holds already, with each face
+    // again and mirrored, so that -0.0 and 0.0 meet, and first corners lie anywhere in the run.
+    kit::Triangles faces = kit::torus({0, 0, 0}, 5, 2, 160);
+    const auto held = static_cast<std::ptrdiff_t>(faces.size() / 4);
+    for (std::ptrdiff_t i = 0; i < held; ++i) {
+        faces.push_back(faces[i]);
+        kit::Triangle& mirrored = faces.emplace_back(faces[i]);
+        for (FVector3D& p : mirrored) p.x = -p.x;
+    }
+    std::shuffle(faces.begin() + held, faces.end(), std::mt19937(7));
+    std::vector<FVector3D> corners;
+    for (const kit::Triangle& face : faces) corners.insert(corners.end(), face.begin(), face.end());
+    const std::span<const FVector3D> before = std::span(corners).first(3 * held);
+    const std::span<const FVector3D> run = std::span(corners).subspan(3 * held);
+    ASSERT_GE(run.size(), WeldTable::kLeastForPool);
+
+    // Each point is numbered when it first comes, by its bits.
+    std::map<std::array<std::uint32_t, 3>, std::uint32_t> numbers;
+    std::vector<FVector3D> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const FVector3D& p : corners) {
+        const auto [at, added] = numbers.try_emplace(
+            {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y), std::bit_cast<std::uint32_t>(p.z)},
+            static_cast<std::uint32_t>(vertices.size()));
+        if (added) vertices.push_back(p);
+        indices.push_back(at->second);
+    }
+
+    for (const int threads : {1, 2, 16}) {
+        const kit::SharedPool pool(threads);
+        VertexElement block(nullptr);
+        block.insertCorners(before);
+        block.insertCorners(run);
+        EXPECT_EQ(block.vertices, vertices) << threads << " threads";
+        EXPECT_EQ(block.indices, indices) << threads << " threads";
+        block.insertCorners(before);  // the table knows every vertex
+        EXPECT_EQ(block.vertices.size(), vertices.size());
+    }
 }
 
 TEST(Store, DropsNonFiniteFacesAndRefusesBadIndices) {
