@@ -11,6 +11,7 @@
 #include "model/stl/stl_parser.h"
 #include "tests/kit/comma_locale.h"
 #include "tests/kit/shapes.h"
+#include "tests/kit/shared_pool.h"
 #include "tests/kit/temp_folder.h"
 
 namespace {
@@ -83,6 +84,28 @@ TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
     std::array<float, 3> normal{};
     std::memcpy(normal.data(), &bytes[84], sizeof normal);
     EXPECT_EQ(FVector3D(normal[0], normal[1], normal[2]), FVector3D::normal(kCube[1][0], kCube[1][1], kCube[1][2]));
+}
+
+TEST_F(StlFile, ALargeSaveOnThePoolKeepsTheOrderOfTheLiveFaces) {
+    const kit::SharedPool pool(16);
+    ModelBase model;
+    kit::Triangles faces;
+    for (int ring = 0; ring < 12; ++ring) faces = kit::joined(faces, kit::torus({0, 0, 3.0f * ring}, 5, 1, 160));
+    kit::fill(model.mesh, faces);
+    kit::Triangles live;
+    for (int face = 0; face < std::ssize(faces); ++face) {
+        // Runs of several hundred deleted faces, and single ones, so that runs of the writer fill unevenly.
+        if (face % 7 == 3 || (face / 500) % 5 == 1) {
+            model.mesh.setFIdxStatus({0, face}, VertexElement::Deleted);
+        } else {
+            live.push_back(faces[static_cast<std::size_t>(face)]);
+        }
+    }
+    model.translation = {1, 2, 3};
+    ASSERT_GT(faces.size(), 2 * 4096 * 32);
+
+    ASSERT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    EXPECT_EQ(kit::readBinaryStl(path), kit::translated(live, {1, 2, 3}));
 }
 
 TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
