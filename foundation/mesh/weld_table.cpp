@@ -82,7 +82,8 @@ void WeldTable::weldRun(std::span<const FVector3D> corners, std::vector<FVector3
 // counting those first corners then gives the same positions.
 void WeldTable::weldOnPool(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices,
                            std::uint32_t* positions) {
-    while (2 * (mCount + corners.size()) > mSlots.size()) grow();
+    // Even if every corner brought a point of its own, a quarter of the slots would stay free.
+    while (4 * (mCount + corners.size()) > 3 * mSlots.size()) grow();
     const std::size_t mask = mSlots.size() - 1;
     const std::size_t n = corners.size();
     if (mSlotOfCorner.size() < n) mSlotOfCorner = largeVector<std::uint32_t>(n);

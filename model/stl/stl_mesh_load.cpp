@@ -20,7 +20,7 @@ constexpr qel::ProgressBase::ProgressType kLoadingProgress = 4;
 constexpr std::size_t kProgressSteps = 20;
 constexpr std::size_t kFewestFacetsWithProgress = 2020;
 constexpr double kLargestSize = 1e20;  // mm
-constexpr std::size_t kFacesWeldedAtOnce = std::size_t{1} << 16;
+constexpr std::size_t kFacesWeldedAtOnce = std::size_t{1} << 18;
 constexpr int kLoadErrorTag = 210;  // the fixed place that a load error names, whatever the source line
 
 /// The store drops every triangle that is not finite. With a NaN that is wanted; any other makes the model endless.
