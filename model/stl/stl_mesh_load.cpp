@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -40,6 +41,7 @@ public:
     /// False for bad data. What was read before it stays in the store.
     bool run() {
         const bool read = readAll();
+        finishWelding();
         mesh.triangles(unwelded);
         return read;
     }
@@ -96,12 +98,21 @@ private:
         }
         // Welded many at a time, they are welded on the whole pool.
         unwelded.insert(unwelded.end(), corners.begin(), corners.end());
-        if (unwelded.size() >= 3 * kFacesWeldedAtOnce) {
-            mesh.triangles(unwelded);
-            unwelded.clear();
-        }
+        if (unwelded.size() >= 3 * kFacesWeldedAtOnce) weldUnwelded();
         faceCount += corners.size() / 3;
         return true;
+    }
+
+    /// Welds the corners held so far on another thread, while the next ones are read.
+    void weldUnwelded() {
+        finishWelding();
+        welding.swap(unwelded);
+        unwelded.clear();
+        weldingDone = std::async(std::launch::async, [this] { mesh.triangles(welding); });
+    }
+
+    void finishWelding() {
+        if (weldingDone.valid()) weldingDone.get();
     }
 
     void report(float percent) {
@@ -113,6 +124,8 @@ private:
     qel::ProgressBase* progress;
     std::size_t faceCount = 0;
     std::vector<FVector3D> unwelded;
+    std::vector<FVector3D> welding;
+    std::future<void> weldingDone;  // last, so that it waits for the welding before anything goes
 };
 
 int readInto(const char* path, TriModelBase& model, qel::ProgressBase* progress, bool process) {
