@@ -108,6 +108,14 @@ TEST_F(StlFile, ALargeSaveOnThePoolKeepsTheOrderOfTheLiveFaces) {
     EXPECT_EQ(kit::readBinaryStl(path), kit::translated(live, {1, 2, 3}));
 }
 
+TEST_F(StlFile, ALargeBinaryFileLoadsWhileItsEarlierFacesAreWelded) {
+    const kit::SharedPool pool(16);
+    kit::Triangles faces;  // three runs of welding and some
+    for (int ring = 0; ring < 11; ++ring) faces = kit::joined(faces, kit::torus({3.0f * ring, 0, 0}, 5, 1, 240));
+    ASSERT_GT(faces.size(), 2 << 18);
+    EXPECT_EQ(load(kit::binaryStl(faces)), loaded(faces));
+}
+
 TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
     for (std::string whole = kit::binaryStl({kTriangle, kTriangle, kTriangle}); const char* header : {"any", "solid"}) {
         whole.replace(0, std::strlen(header), header);
