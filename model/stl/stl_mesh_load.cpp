@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/progress_base.h"
+#include "driver/run_alongside.h"
 #include "foundation/diagnostics.h"
 #include "foundation/files/file_system.h"
 #include "foundation/system/vexa_time.h"
@@ -108,7 +109,7 @@ private:
         finishWelding();
         welding.swap(unwelded);
         unwelded.clear();
-        weldingDone = std::async(std::launch::async, [this] { mesh.triangles(welding); });
+        weldingDone = qel::runAlongside([this] { mesh.triangles(welding); });
     }
 
     void finishWelding() {

@@ -6,6 +6,7 @@
 #include <future>
 
 #include "driver/parallel_for.h"
+#include "driver/run_alongside.h"
 #include "model/stl/stl_parser.h"
 
 namespace stl {
@@ -64,7 +65,7 @@ void BinaryWriter::addFacets(std::size_t count, const FacetSource& source) {
             round.filled[run] = source(from, to, &round.facets[run * kItemsPerRun * kFacetBytes]);
         });
         if (writing.valid()) writing.get();
-        writing = std::async(std::launch::async, write, std::cref(round));
+        writing = qel::runAlongside([write, &round] { write(round); });
     }
     if (writing.valid()) writing.get();
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <sstream>
+#include <system_error>
 
 #include "driver/progress_base.h"
+#include "driver/run_alongside.h"
 #include "foundation/text/number_text.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
@@ -114,6 +118,34 @@ TEST_F(StlFile, ALargeBinaryFileLoadsWhileItsEarlierFacesAreWelded) {
     for (int ring = 0; ring < 11; ++ring) faces = kit::joined(faces, kit::torus({3.0f * ring, 0, 0}, 5, 1, 240));
     ASSERT_GT(faces.size(), 2 << 18);
     EXPECT_EQ(load(kit::binaryStl(faces)), loaded(faces));
+}
+
+TEST_F(StlFile, WithoutThreadsToStartLoadsAndSavesLargeFilesTheSame) {
+    const kit::SharedPool pool(4);
+    const kit::Triangles faces = kit::torus({0, 0, 0}, 5, 1, 600);  // more than one run of welding and of writing
+    ASSERT_GT(faces.size(), 1u << 18);
+    ModelBase model;
+    kit::fill(model.mesh, faces);
+    ASSERT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    const std::string saved = kit::readFile(path);
+    ASSERT_EQ(kit::readBinaryStl(path), faces);
+
+    static std::atomic<int> refused = 0;
+    struct NoThreads {
+        static std::future<void> refuse(const std::function<void()>& /*work*/) {
+            ++refused;
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        qel::ThreadStart system = qel::installThreadStart(refuse);
+        ~NoThreads() { qel::installThreadStart(system); }
+    };
+    {
+        const NoThreads noThreads;
+        EXPECT_EQ(load(saved), loaded(faces));
+        EXPECT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    }
+    EXPECT_EQ(kit::readFile(path), saved);
+    EXPECT_GE(refused, 2);  // one for the reading, one for the writing at least
 }
 
 TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {
