@@ -52,7 +52,7 @@ public:
     /// The same for many corners, which must not lie in `vertices`.
     void insertCorners(std::span<const FVector3D> points);
     /// Makes room for this many more faces, and half as many vertices as a closed mesh has, so that welding them
-    /// neither copies a list nor grows the table while it goes.
+    /// copies no list. The table still grows for a run on the pool that could bring more vertices than it has room for.
     void reserveFaces(std::size_t faces);
     /// Frees the welding table; later corners no longer find the present vertices.
     void clearMap();
