@@ -38,6 +38,10 @@ std::uint64_t AtomicFile::position() const { return file ? ftello(file) : 0; }
 
 bool AtomicFile::flush() { return note(good() && std::fflush(file) == 0); }
 
+void AtomicFile::startSync() {
+    if (ownsTemp && flush()) FileSync::current().startSync(fileno(file));
+}
+
 bool AtomicFile::commit(bool syncFolder) {
     if (!ownsTemp) return note(good() && std::fclose(std::exchange(file, nullptr)) == 0);
 

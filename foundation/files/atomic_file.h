@@ -26,6 +26,8 @@ public:
     /// After a flush, all that was written can be read at `tempPath()`.
     bool flush();
     const std::string& tempPath() const { return temp; }
+    /// Lets the device start taking what was written so far, so that `commit` waits less for it.
+    void startSync();
 
     /// Closes the file and puts it in place, synced through `FileSync` before the rename and its folder after, so
     /// that a power cut leaves the one or the other whole. On false, whatever stood at the path is still there; a

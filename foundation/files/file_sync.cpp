@@ -37,6 +37,14 @@ std::atomic<FileSync*> standInPlaced{nullptr};
 
 }  // namespace
 
+void FileSync::startSync(int descriptor) {
+#ifdef __linux__
+    ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    static_cast<void>(descriptor);
+#endif
+}
+
 FileSync& FileSync::current() {
     FileSync* standIn = standInPlaced.load(std::memory_order_acquire);
     return standIn ? *standIn : systemSync();

@@ -10,6 +10,9 @@ public:
 
     /// Has the device hold all that was written through `descriptor`, an open file. False when it could not.
     virtual bool syncFile(int descriptor) = 0;
+    /// Has the device start taking what was written through `descriptor` so far, without waiting for it, so that a
+    /// later `syncFile` has less to wait for. Promises nothing.
+    virtual void startSync(int descriptor);
     /// Has the device hold the entries of `folder`, as a rename left them; "" is the working folder.
     virtual bool syncFolder(const std::string& folder) = 0;
 

@@ -1,6 +1,7 @@
 #include "foundation/mesh/height_buckets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "driver/parallel_for.h"
@@ -9,34 +10,49 @@
 
 HeightBuckets::HeightBuckets(const VertexElement& block, int axis, double bucketHeight) : mGrid(bucketHeight) {
     const int faceCount = block.faceCount();
-    auto ranges = largeVector<FaceRange>(faceCount);
-    auto cells = largeVector<GridCell>(faceCount);
-    const auto measure = [&](std::size_t face) {
-        const auto [a, b, c] = block.corners(static_cast<int>(face));
+    const auto rangeOf = [&block, axis](int face) {
+        const auto [a, b, c] = block.corners(face);
         const float low = std::min(std::min(a[axis], b[axis]), c[axis]);
         const float high = std::max(std::max(a[axis], b[axis]), c[axis]);
-        ranges[face] = {low, high, static_cast<int>(face)};
-        cells[face] = mGrid.cellOf(low, high);
+        return FaceRange{low, high, face};
+    };
+    auto cells = largeVector<GridCell>(faceCount);
+    const auto measure = [&](std::size_t face) {
+        const FaceRange range = rangeOf(static_cast<int>(face));
+        cells[face] = mGrid.cellOf(range.low, range.high);
     };
     qel::parallelFor(faceCount, measure, kFacesPerTask);
 
+    // The ranges are measured again in the order of the cells: that costs less than moving them there.
     const std::vector<int> order = orderByCell(cells);
-    auto sortedCells = largeVector<GridCell>(faceCount);
     mFaces = largeVector<FaceRange>(faceCount);
+    std::vector<std::uint8_t> startsBucket(faceCount);
     const auto gather = [&](std::size_t position) {
-        mFaces[position] = ranges[order[position]];
-        sortedCells[position] = cells[order[position]];
+        mFaces[position] = rangeOf(order[position]);
+        const GridCell& cell = cells[order[position]];
+        startsBucket[position] =
+            position == 0 || !sameBucket(cells[order[position - 1]], cell) ? std::uint8_t{1} : std::uint8_t{0};
     };
     qel::parallelFor(faceCount, gather, kFacesPerTask);
 
-    for (int position = 0; position < faceCount; ++position) file(position, sortedCells[position]);
+    for (int position = 0; position < faceCount; ++position) {
+        if (startsBucket[position] != 0) startBucket(position, cells[order[position]]);
+    }
+    for (std::size_t bucket = 0; bucket < mBuckets.size(); ++bucket) {
+        mBuckets[bucket].faces.last =
+            bucket + 1 < mBuckets.size() ? mBuckets[bucket + 1].faces.first - 1 : faceCount - 1;
+    }
 }
 
-void HeightBuckets::file(int position, const GridCell& cell) {
-    const bool newLevel = mLevels.empty() || mLevels.back().level != cell.level;
-    if (newLevel) mLevels.push_back({cell.level, static_cast<int>(mBuckets.size()), 0});
-    if (newLevel || mBuckets.back().index != cell.column) mBuckets.push_back({cell.column, {position, position}});
-    mBuckets.back().faces.last = position;
+bool HeightBuckets::sameBucket(const GridCell& a, const GridCell& b) {
+    return a.level == b.level && a.column == b.column;
+}
+
+void HeightBuckets::startBucket(int position, const GridCell& cell) {
+    if (mLevels.empty() || mLevels.back().level != cell.level) {
+        mLevels.push_back({cell.level, static_cast<int>(mBuckets.size()), 0});
+    }
+    mBuckets.push_back({cell.column, {position, position}});
     mLevels.back().endBucket = static_cast<int>(mBuckets.size());
 }
 

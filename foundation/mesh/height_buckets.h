@@ -66,7 +66,10 @@ private:
         int endBucket;
     };
 
-    void file(int position, const GridCell& cell);
+    /// The faces of a bucket lie in one cell of the grid's column; rows play no part here.
+    static bool sameBucket(const GridCell& a, const GridCell& b);
+    /// Opens a bucket at the sorted position, the first of its cell.
+    void startBucket(int position, const GridCell& cell);
 
     LevelGrid mGrid;
     std::vector<Level> mLevels;    // Those in use, ascending.

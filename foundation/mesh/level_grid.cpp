@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <span>
+#include <utility>
 
+#include "driver/parallel_for.h"
 #include "foundation/huge_pages.h"
 #include "foundation/numeric_cast.h"
 
@@ -18,6 +21,7 @@ constexpr int kMaxIndex = (1 << 28) - 1;  // Cells further out merge, so that le
 constexpr int kDigitBits = 11;
 constexpr std::size_t kDigitValues = 1 << kDigitBits;
 constexpr std::size_t kLeastForRadixSort = 256;
+constexpr std::size_t kKeysPerTask = 65536;
 
 struct SortKeys {
     std::vector<std::uint64_t> keys;
@@ -47,13 +51,28 @@ SortKeys packCells(std::span<const GridCell> cells) {
 }
 
 void radixSort(const SortKeys& packed, std::vector<int>& order) {
+    // Each task counts and then moves the digits of its own stretch of `order`; the stretches before it place their
+    // keys of a digit first, so that equal digits keep their order, as in one pass.
+    const std::size_t tasks = (order.size() - 1) / kKeysPerTask + 1;
+    const auto stretch = [&order](std::size_t task) {
+        return std::span(order).subspan(task * kKeysPerTask,
+                                        std::min(kKeysPerTask, order.size() - task * kKeysPerTask));
+    };
     auto sorted = largeVector<int>(order.size());
+    std::vector<std::array<int, kDigitValues>> next(tasks);
     for (int shift = 0; shift < packed.bits; shift += kDigitBits) {
-        const auto digitOf = [shift](std::uint64_t key) { return (key >> shift) % kDigitValues; };
-        std::array<int, kDigitValues> next{};
-        for (const std::uint64_t key : packed.keys) ++next[digitOf(key)];
-        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0);
-        for (const int position : order) sorted[next[digitOf(packed.keys[position])]++] = position;
+        const auto digitOf = [shift, &packed](int position) { return (packed.keys[position] >> shift) % kDigitValues; };
+        qel::parallelFor(tasks, [&](std::size_t task) {
+            next[task].fill(0);
+            for (const int position : stretch(task)) ++next[task][digitOf(position)];
+        });
+        int start = 0;
+        for (std::size_t digit = 0; digit < kDigitValues; ++digit) {
+            for (std::size_t task = 0; task < tasks; ++task) start += std::exchange(next[task][digit], start);
+        }
+        qel::parallelFor(tasks, [&](std::size_t task) {
+            for (const int position : stretch(task)) sorted[next[task][digitOf(position)]++] = position;
+        });
         order.swap(sorted);
     }
 }

@@ -15,6 +15,13 @@ void VertexElement::tryToInsertVertexOrig(FVector3D v) { insertCorners({&v, 1});
 
 void VertexElement::insertCorners(std::span<const FVector3D> points) {
     reserveLarge(indices, indices.size() + mCornerCount + points.size());
+    if (mCornerCount == 0 && points.size() % 3 == 0 && points.size() >= WeldTable::kLeastForPool) {
+        // Whole faces: their positions are their index words.
+        const std::size_t first = indices.size();
+        indices.resize(first + points.size());
+        mVertexMap.weldRun(points, vertices, &indices[first]);
+        return;
+    }
     // Scratch that each batch fills before reading; clearing it would cost on every insertion.
     std::array<vIndex_t, WeldTable::kBatch> positions;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     for (std::size_t first = 0; first < points.size(); first += WeldTable::kBatch) {
@@ -27,6 +34,12 @@ void VertexElement::insertCorners(std::span<const FVector3D> points) {
             mCornerCount = 0;
         }
     }
+}
+
+void VertexElement::reserveFaces(std::size_t faces) {
+    reserveLarge(indices, indices.size() + mCornerCount + 3 * faces);
+    reserveLarge(vertices, vertices.size() + faces / 2);
+    mVertexMap.reserve(vertices.size() + faces / 2);
 }
 
 void VertexElement::clearMap() { mVertexMap = WeldTable(); }

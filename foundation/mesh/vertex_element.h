@@ -51,6 +51,9 @@ public:
     void tryToInsertVertexOrig(FVector3D v);
     /// The same for many corners, which must not lie in `vertices`.
     void insertCorners(std::span<const FVector3D> points);
+    /// Makes room for this many more faces, and half as many vertices as a closed mesh has, so that welding them
+    /// copies no list. The table still grows for a run on the pool that could bring more vertices than it has room for.
+    void reserveFaces(std::size_t faces);
     /// Frees the welding table; later corners no longer find the present vertices.
     void clearMap();
     /// The step after loading. Welding leaves the vertices in their final order, so it has nothing to do.

@@ -39,6 +39,11 @@ void VertexElements::triangles(std::span<const FVector3D> corners) {
     }
 }
 
+void VertexElements::reserveFaces(std::size_t faces) {
+    VertexElement& block = *getCurrentElement();
+    block.reserveFaces(std::min(faces, facesThatFit(block)));
+}
+
 void VertexElements::setGeometry(const std::vector<FVector3D>& vertices, const std::vector<unsigned>& indices) {
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         triangle(vertices.at(indices.at(i)), vertices.at(indices.at(i + 1)), vertices.at(indices.at(i + 2)));

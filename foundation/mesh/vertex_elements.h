@@ -47,6 +47,8 @@ public:
     void triangle(const FVector3D* corners) { triangle(corners[0], corners[1], corners[2]); }
     /// `triangle` for every three corners, several times as fast on large meshes. They must not lie in the store.
     void triangles(std::span<const FVector3D> corners);
+    /// Makes room for this many faces to come through `triangles`, as far as the current block takes them.
+    void reserveFaces(std::size_t faces);
     /// Adds indexed faces. A bad index or an incomplete face raises `std::out_of_range`; the faces before it stay.
     void setGeometry(const std::vector<FVector3D>& vertices, const std::vector<unsigned>& indices);
     /// The block that receives the next face; opens one when there is none or it is full.

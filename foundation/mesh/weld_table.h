@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,26 +13,39 @@
 class WeldTable {
 public:
     static constexpr std::size_t kBatch = 192;
+    /// Runs of at least this many corners are welded on the shared pool.
+    static constexpr std::size_t kLeastForPool = std::size_t{1} << 16;
 
     /// Writes the position in `vertices` of each of up to `kBatch` corners, appending those that are new.
     /// The corners must not lie in `vertices`.
     void weld(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
+    /// `weld` for a run of any length, with the same vertices in the same order and the same positions: on the shared
+    /// pool when it is long.
+    void weldRun(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
-    /// Makes room for this many vertices in all, so that welding them moves no slot.
+    /// Makes room for this many vertices in all, so that welding them corner by corner moves no slot. A run on the
+    /// pool makes room as if each of its corners brought a vertex of its own.
     void reserve(std::size_t vertices) {
-        while (2 * vertices > mSlots.size()) grow();
+        if (2 * vertices > mSlots.size()) rehash(std::bit_ceil(2 * vertices));
     }
 
 private:
     static constexpr std::uint32_t kFree = UINT32_MAX;
 
-    struct Slot {
+    // Threads of the pool claim slots with one atomic exchange of both halves.
+    struct alignas(8) Slot {
         std::uint32_t hash = 0;
         std::uint32_t position = kFree;
     };
 
-    void grow();
+    void weldOnPool(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
-    std::vector<Slot> mSlots;  // A power of two of them, at most half in use.
+    void grow();
+    /// Moves the slots into a table of `size` of them, a power of two.
+    void rehash(std::size_t size);
+
+    // A power of two of them, at most half in use, or three quarters after a run on the pool.
+    std::vector<Slot> mSlots;
     std::size_t mCount = 0;
+    std::vector<std::uint32_t> mSlotOfCorner;  // scratch of `weldOnPool`, kept for the next run
 };

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <vector>
 
 #include "driver/progress_base.h"
+#include "driver/run_alongside.h"
 #include "foundation/diagnostics.h"
 #include "foundation/files/file_system.h"
 #include "foundation/system/vexa_time.h"
@@ -20,7 +22,8 @@ constexpr qel::ProgressBase::ProgressType kLoadingProgress = 4;
 constexpr std::size_t kProgressSteps = 20;
 constexpr std::size_t kFewestFacetsWithProgress = 2020;
 constexpr double kLargestSize = 1e20;  // mm
-constexpr int kLoadErrorTag = 210;     // the fixed place that a load error names, whatever the source line
+constexpr std::size_t kFacesWeldedAtOnce = std::size_t{1} << 18;
+constexpr int kLoadErrorTag = 210;  // the fixed place that a load error names, whatever the source line
 
 /// The store drops every triangle that is not finite. With a NaN that is wanted; any other makes the model endless.
 bool makesModelInfinite(const FVector3D* tri) {
@@ -36,8 +39,16 @@ public:
     Reading(std::istream& from, VertexElements& into, qel::ProgressBase* listener)
         : file(from), mesh(into), progress(listener) {}
 
-    /// False for bad data.
+    /// False for bad data. What was read before it stays in the store.
     bool run() {
+        const bool read = readAll();
+        finishWelding();
+        mesh.triangles(unwelded);
+        return read;
+    }
+
+private:
+    bool readAll() {
         // Binary files may begin with "solid" too. Then their text yields no triangle, or fails to read while their
         // length is just that of the facets they declare.
         if (stl::startsWithSolid(file)) {
@@ -50,7 +61,6 @@ public:
         return true;
     }
 
-private:
     /// Adds nothing unless all of it reads when the file `mayBeBinary`.
     bool readText(bool mayBeBinary) {
         constexpr auto kMissing = stl::MissingNumber::IsMalformed;
@@ -71,6 +81,7 @@ private:
         if (!count || !std::in_range<std::int32_t>(*count) || *count > stl::facetsThatFit(stl::byteSize(file))) {
             return false;
         }
+        mesh.reserveFaces(*count);
         std::size_t nextReport = *count < kFewestFacetsWithProgress ? *count : 0;
         const auto sink = [&](std::span<const FVector3D> corners, double) {
             if (!add(corners)) return false;
@@ -86,9 +97,23 @@ private:
         for (std::size_t first = 0; first < corners.size(); first += 3) {
             if (makesModelInfinite(&corners[first])) return false;
         }
-        mesh.triangles(corners);
+        // Welded many at a time, they are welded on the whole pool.
+        unwelded.insert(unwelded.end(), corners.begin(), corners.end());
+        if (unwelded.size() >= 3 * kFacesWeldedAtOnce) weldUnwelded();
         faceCount += corners.size() / 3;
         return true;
+    }
+
+    /// Welds the corners held so far on another thread, while the next ones are read.
+    void weldUnwelded() {
+        finishWelding();
+        welding.swap(unwelded);
+        unwelded.clear();
+        weldingDone = qel::runAlongside([this] { mesh.triangles(welding); });
+    }
+
+    void finishWelding() {
+        if (weldingDone.valid()) weldingDone.get();
     }
 
     void report(float percent) {
@@ -99,6 +124,9 @@ private:
     VertexElements& mesh;
     qel::ProgressBase* progress;
     std::size_t faceCount = 0;
+    std::vector<FVector3D> unwelded;
+    std::vector<FVector3D> welding;
+    std::future<void> weldingDone;  // last, so that it waits for the welding before anything goes
 };
 
 int readInto(const char* path, TriModelBase& model, qel::ProgressBase* progress, bool process) {
@@ -116,12 +144,19 @@ std::size_t writeLiveFaces(const ModelBase& model, stl::BinaryWriter& writer) {
     const FVector3D offset = model.getOffset();
     std::size_t written = 0;
     for (const auto& block : model.mesh.elements()) {
-        for (int face = 0; face < block->faceCount(); ++face) {
-            if (block->isDeleted(face)) continue;
-            const auto [a, b, c] = block->corners(face);
-            writer.addFacet(FVector3D::normal(a, b, c), a + offset, b + offset, c + offset);
-            ++written;
-        }
+        const auto fill = [&block, offset](std::size_t first, std::size_t last, char* facets) {
+            std::size_t filled = 0;
+            for (auto face = static_cast<int>(first); face < static_cast<int>(last); ++face) {
+                if (block->isDeleted(face)) continue;
+                const auto [a, b, c] = block->corners(face);
+                stl::putFacet(facets + filled++ * stl::kFacetBytes, FVector3D::normal(a, b, c), a + offset, b + offset,
+                              c + offset);
+            }
+            return filled;
+        };
+        const std::size_t before = writer.facetsAdded();
+        writer.addFacets(static_cast<std::size_t>(block->faceCount()), fill);
+        written += writer.facetsAdded() - before;
     }
     return written;
 }

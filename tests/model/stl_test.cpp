@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <sstream>
+#include <system_error>
 
 #include "driver/progress_base.h"
+#include "driver/run_alongside.h"
 #include "foundation/text/number_text.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
 #include "model/stl/stl_parser.h"
 #include "tests/kit/comma_locale.h"
 #include "tests/kit/shapes.h"
+#include "tests/kit/shared_pool.h"
 #include "tests/kit/temp_folder.h"
 
 namespace {
@@ -83,6 +88,64 @@ TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
     std::array<float, 3> normal{};
     std::memcpy(normal.data(), &bytes[84], sizeof normal);
     EXPECT_EQ(FVector3D(normal[0], normal[1], normal[2]), FVector3D::normal(kCube[1][0], kCube[1][1], kCube[1][2]));
+}
+
+TEST_F(StlFile, ALargeSaveOnThePoolKeepsTheOrderOfTheLiveFaces) {
+    const kit::SharedPool pool(16);
+    ModelBase model;
+    kit::Triangles faces;
+    for (int ring = 0; ring < 12; ++ring) faces = kit::joined(faces, kit::torus({0, 0, 3.0f * ring}, 5, 1, 160));
+    kit::fill(model.mesh, faces);
+    kit::Triangles live;
+    for (int face = 0; face < std::ssize(faces); ++face) {
+        // Runs of several hundred deleted faces, and single ones, so that runs of the writer fill unevenly.
+        if (face % 7 == 3 || (face / 500) % 5 == 1) {
+            model.mesh.setFIdxStatus({0, face}, VertexElement::Deleted);
+        } else {
+            live.push_back(faces[static_cast<std::size_t>(face)]);
+        }
+    }
+    model.translation = {1, 2, 3};
+    ASSERT_GT(faces.size(), 2 * 4096 * 32);
+
+    ASSERT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    EXPECT_EQ(kit::readBinaryStl(path), kit::translated(live, {1, 2, 3}));
+}
+
+TEST_F(StlFile, ALargeBinaryFileLoadsWhileItsEarlierFacesAreWelded) {
+    const kit::SharedPool pool(16);
+    kit::Triangles faces;  // three runs of welding and some
+    for (int ring = 0; ring < 11; ++ring) faces = kit::joined(faces, kit::torus({3.0f * ring, 0, 0}, 5, 1, 240));
+    ASSERT_GT(faces.size(), 2 << 18);
+    EXPECT_EQ(load(kit::binaryStl(faces)), loaded(faces));
+}
+
+TEST_F(StlFile, WithoutThreadsToStartLoadsAndSavesLargeFilesTheSame) {
+    const kit::SharedPool pool(4);
+    const kit::Triangles faces = kit::torus({0, 0, 0}, 5, 1, 600);  // more than one run of welding and of writing
+    ASSERT_GT(faces.size(), 1u << 18);
+    ModelBase model;
+    kit::fill(model.mesh, faces);
+    ASSERT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    const std::string saved = kit::readFile(path);
+    ASSERT_EQ(kit::readBinaryStl(path), faces);
+
+    static std::atomic<int> refused = 0;
+    struct NoThreads {
+        static std::future<void> refuse(const std::function<void()>& /*work*/) {
+            ++refused;
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        }
+        qel::ThreadStart system = qel::installThreadStart(refuse);
+        ~NoThreads() { qel::installThreadStart(system); }
+    };
+    {
+        const NoThreads noThreads;
+        EXPECT_EQ(load(saved), loaded(faces));
+        EXPECT_EQ(STLMeshLoad().save(path.c_str(), {&model}), 0);
+    }
+    EXPECT_EQ(kit::readFile(path), saved);
+    EXPECT_GE(refused, 2);  // one for the reading, one for the writing at least
 }
 
 TEST_F(StlFile, EveryTruncationIsBadDataAndAddsNothing) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <numeric>
 #include <random>
 #include <thread>
+#include <tuple>
 
+#include "foundation/mesh/level_grid.h"
 #include "foundation/mesh/vertex_element_travel.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "tests/kit/mesh_oracles.h"
@@ -132,6 +135,25 @@ TEST(HeightQuery, EqualsBruteForceWhileOtherThreadsBuildAndQuery) {
             }
         }
     });
+}
+
+TEST(CellOrder, IsTheStableOrderOfLevelColumnAndRowOnAnyPool) {
+    // Few distinct cells among many, so that equal ones must keep their order; far more than one task sorts.
+    std::mt19937 random(3);
+    std::vector<GridCell> cells(300'000);
+    for (GridCell& cell : cells) {
+        const auto within = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+        cell = {within(0, 3), within(-40, 40), within(-1000, 1000) * within(0, 1)};
+    }
+    std::vector<int> expected(cells.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::ranges::stable_sort(expected, {},
+                             [&](int i) { return std::tuple(cells[i].level, cells[i].column, cells[i].row); });
+
+    for (const int threads : {1, 2, 16}) {
+        const kit::SharedPool pool(threads);
+        EXPECT_EQ(orderByCell(cells), expected) << threads << " threads";
+    }
 }
 
 TEST(HeightQuery, FindsFacesAtBothEndsWhateverTheRounding) {

@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <random>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shared_pool.h"
 
 namespace {
 
@@ -60,6 +66,63 @@ TEST(Store, WeldsBitForBitAndOnlyToVerticesThatAreStillThere) {
     block.clearMap();
     block.tryToInsertVertexOrig({0, 0, 0});
     EXPECT_THAT(block.indices, ElementsAre(0, 1, 0, 2, 2, 3));
+}
+
+TEST(Store, ALongRunWeldsOnThePoolAsCornerByCorner) {
+    // Corners of a torus in a shuffled face order, many of whose points the block holds already, with each face
+    // again and mirrored in z, so that -0.0 meets 0.0 on the middle ring, and first corners lie anywhere in the run.
+    // Among them NaNs of two bit patterns, which weld only to their own.
+    kit::Triangles faces = kit::torus({0, 0, 0}, 5, 2, 160);
+    const auto held = static_cast<std::ptrdiff_t>(faces.size() / 4);
+    for (std::ptrdiff_t i = 0; i < held; ++i) {
+        faces.push_back(faces[i]);
+        kit::Triangle& mirrored = faces.emplace_back(faces[i]);
+        for (FVector3D& p : mirrored) p.z = -p.z;
+    }
+    std::shuffle(faces.begin() + held, faces.end(), std::mt19937(7));
+    for (std::size_t face = held; face < faces.size(); face += 997) {
+        const std::uint32_t payload = face % 2 == 0 ? 0x7fc00000u : 0x7fc00001u;
+        faces[face][0] = {std::bit_cast<float>(payload), 1, 2};
+    }
+    std::vector<FVector3D> corners;
+    for (const kit::Triangle& face : faces) corners.insert(corners.end(), face.begin(), face.end());
+    const std::span<const FVector3D> before = std::span(corners).first(3 * held);
+    const std::span<const FVector3D> run = std::span(corners).subspan(3 * held);
+    ASSERT_GE(run.size(), WeldTable::kLeastForPool);
+
+    // Each point is numbered when it first comes, by its bits.
+    using Bits = std::array<std::uint32_t, 3>;
+    const auto bitsOfPoint = [](const FVector3D& p) {
+        return Bits{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+                    std::bit_cast<std::uint32_t>(p.z)};
+    };
+    const auto bitsOf = [&](const std::vector<FVector3D>& points) {
+        std::vector<Bits> bits(points.size());
+        std::ranges::transform(points, bits.begin(), bitsOfPoint);
+        return bits;
+    };
+    std::map<Bits, std::uint32_t> numbers;
+    std::vector<FVector3D> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const FVector3D& p : corners) {
+        const auto [at, added] = numbers.try_emplace(bitsOfPoint(p), static_cast<std::uint32_t>(vertices.size()));
+        if (added) vertices.push_back(p);
+        indices.push_back(at->second);
+    }
+    const auto has = [&](auto test) { return std::ranges::any_of(vertices, test); };
+    ASSERT_TRUE(has([](const FVector3D& p) { return p.z == 0 && std::signbit(p.z); }));
+    ASSERT_TRUE(has([](const FVector3D& p) { return std::isnan(p.x); }));
+
+    for (const int threads : {1, 2, 16}) {
+        const kit::SharedPool pool(threads);
+        VertexElement block(nullptr);
+        block.insertCorners(before);
+        block.insertCorners(run);
+        EXPECT_EQ(bitsOf(block.vertices), bitsOf(vertices)) << threads << " threads";
+        EXPECT_EQ(block.indices, indices) << threads << " threads";
+        block.insertCorners(before);  // the table knows every vertex
+        EXPECT_EQ(block.vertices.size(), vertices.size());
+    }
 }
 
 TEST(Store, DropsNonFiniteFacesAndRefusesBadIndices) {
