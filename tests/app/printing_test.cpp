@@ -30,7 +30,8 @@ protected:
     void openBrick() { openModel(stlFile("brick.stl", kit::box({0, 0, 0}, {20, 10, 2}))); }
     /// Sends a tower that prints for longer than a test watches, under its own name unless `fileName` is given, and
     /// opens the print control.
-    void sendTower(const StandInPrinter& printer, const QString& fileName = {}) {
+    void sendTower(StandInPrinter& printer, const QString& fileName = {}) {
+        ASSERT_TRUE(printer.answerDiscovery());
         PrinterNetwork::instance().setPort(printer.port());
         openModel(stlFile("tower.stl", kit::box({0, 0, 0}, {20, 10, 30})));
         clickThrough({"next", "parametersNext", "next", "next", "sendToPrinter", "samePrinter", "deviceCheck0"});
@@ -40,6 +41,19 @@ protected:
         waitForJobs();
         clickThrough({"sendCancel", "step0", "printControl"});
     }
+    /// `sendTower`, and starts its print.
+    void printTower(StandInPrinter& printer) {
+        ASSERT_NO_FATAL_FAILURE(sendTower(printer));
+        click("startPrint0");
+        ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    }
+};
+
+/// A stand-in printer on a port of its own, which keeps what it is sent in a folder of its own.
+struct OwnPrinter {
+    const kit::FixedPortsLock ports;
+    const kit::TempFolder folder;
+    StandInPrinter printer{{.port = 0, .saveDir = folder.path().c_str()}};
 };
 
 class NewUser : public Printing {
@@ -280,9 +294,8 @@ TEST_F(Printing, TheClosePromptKeepsTheWindowOpenUntilTheWorkIsSaved) {
 // The table of the send dialog is empty while the network is searched and when the only printers there are of another
 // model; either way it says so, also when the dialog opens again after it showed them all.
 TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
-    const kit::FixedPortsLock ports;
-    const kit::TempFolder printerFolder;
-    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});  // not of the chosen model
+    OwnPrinter own;  // not of the chosen model
+    StandInPrinter& printer = own.printer;
     const auto hintComes = [this] { return kit::runUntil([this] { return isShown("otherModelsHint"); }); };
     openBrick();
     click("step4");
@@ -310,14 +323,9 @@ TEST_F(Printing, AnEmptyPrinterTableSaysWhy) {
 // The print-control dialog draws one frame for each change of what it shows, however the 3D view behind it and its
 // own layout take the change, and the window rests while a paused print reports the same state poll after poll.
 TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
-    const kit::FixedPortsLock ports;
-    const kit::TempFolder printerFolder;
-    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    OwnPrinter own;
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
-    ASSERT_TRUE(printer.answerDiscovery());
-    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
-    click("startPrint0");
-    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    ASSERT_NO_FATAL_FAILURE(printTower(own.printer));
     kit::runFor(1s);  // the 3D view settles after the window's changes
 
     // Counted from the frame that draws one report to a while after the last, so that no frame on its way is
@@ -342,14 +350,9 @@ TEST_F(Printing, ThePrintControlDrawsOnlyWhatChanges) {
 
 // Its texts read whole in the languages with the longest ones, while a print runs and while it waits.
 TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
-    const kit::FixedPortsLock ports;
-    const kit::TempFolder printerFolder;
-    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    OwnPrinter own;
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
-    ASSERT_TRUE(printer.answerDiscovery());
-    ASSERT_NO_FATAL_FAILURE(sendTower(printer));
-    click("startPrint0");
-    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    ASSERT_NO_FATAL_FAILURE(printTower(own.printer));
 
     const auto cutTexts = [this] {
         QQuickItem* dialog = item("pausePrint0");
@@ -377,12 +380,9 @@ TEST_F(Printing, AFileNameTooLongForThePrintControlShowsWholeInATip) {
     const QString name =
         "the tall tower of the second shelf with its thinnest walls and every support that the automatic layout "
         "gave it";
-    const kit::FixedPortsLock ports;
-    const kit::TempFolder printerFolder;
-    StandInPrinter printer({.port = 0, .saveDir = printerFolder.path().c_str()});
+    OwnPrinter own;
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
-    ASSERT_TRUE(printer.answerDiscovery());
-    ASSERT_NO_FATAL_FAILURE(sendTower(printer, name));
+    ASSERT_NO_FATAL_FAILURE(sendTower(own.printer, name));
 
     const QQuickItem* label = item("printFile0");
     ASSERT_TRUE(label->property("truncated").toBool());
