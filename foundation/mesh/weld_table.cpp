@@ -84,10 +84,14 @@ void WeldTable::weldOnPool(std::span<const FVector3D> corners, std::vector<FVect
                            std::uint32_t* positions) {
     // Even if every corner brought a point of its own, a quarter of the slots would stay free.
     while (4 * (mCount + corners.size()) > 3 * mSlots.size()) grow();
+    if (mSlotOfCorner.size() < corners.size()) mSlotOfCorner = largeVector<std::uint32_t>(corners.size());
+    claimSlots(corners, vertices);
+    numberNewPoints(corners, vertices, positions);
+}
+
+void WeldTable::claimSlots(std::span<const FVector3D> corners, const std::vector<FVector3D>& vertices) {
     const std::size_t mask = mSlots.size() - 1;
     const std::size_t n = corners.size();
-    if (mSlotOfCorner.size() < n) mSlotOfCorner = largeVector<std::uint32_t>(n);
-
     const auto holds = [&](std::uint32_t position, const FVector3D& p) {
         return (position & kFirstCorner) != 0 ? samePoint(corners[position & ~kFirstCorner], p)
                                               : holdsAt(vertices, position, p);
@@ -131,7 +135,11 @@ void WeldTable::weldOnPool(std::span<const FVector3D> corners, std::vector<FVect
             }
         }
     });
+}
 
+void WeldTable::numberNewPoints(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices,
+                                std::uint32_t* positions) {
+    const std::size_t n = corners.size();
     // Each corner learns its vertex, or the first corner of its point; the first corners are counted task by task.
     const std::size_t tasks = (n - 1) / kCornersPerTask + 1;
     std::vector<std::uint32_t> newInTask(tasks + 1, 0);

@@ -39,6 +39,13 @@ private:
     };
 
     void weldOnPool(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
+    /// Leads each corner to the slot of its point, in `mSlotOfCorner`. A point new to the table gets a slot that names
+    /// the least of its corners, marked as a corner rather than a vertex.
+    void claimSlots(std::span<const FVector3D> corners, const std::vector<FVector3D>& vertices);
+    /// Appends the new points in the order of their first corners, lets their slots name them, and writes the
+    /// position of every corner.
+    void numberNewPoints(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices,
+                         std::uint32_t* positions);
 
     void grow();
     /// Moves the slots into a table of `size` of them, a power of two.
