@@ -106,6 +106,8 @@ Triangles combined(const Triangles& first, const Triangles& second, TrisBoolOpTy
     TrisBoolOp(TrisBoolOp::kUsualScale).exec(&result, &other, type, 0);
     return mendCracks(liveFaces(result.mesh));
 }
+}  // namespace
+
 Triangles united(const Triangles& first, const Triangles& second) {
     return combined(first, second, TrisBoolOpType::Union);
 }
@@ -113,11 +115,12 @@ Triangles subtracted(const Triangles& first, const Triangles& second) {
     return combined(first, second, TrisBoolOpType::Difference);
 }
 
-/// Centred on the z axis, standing on z = 0.
 Triangles placed(Triangles triangles) {
     const BoundBox box = bounds(triangles);
     return translated(std::move(triangles), {-(box.min.x + box.max.x) / 2, -(box.min.y + box.max.y) / 2, -box.min.z});
 }
+
+namespace {
 
 /// Turned about an axis through `centre`.
 Triangles rotatedAbout(Triangles triangles, const FVector3D& centre, const FVector3D& axis, double degrees) {

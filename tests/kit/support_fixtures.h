@@ -12,6 +12,12 @@
 
 namespace kit {
 
+/// With the product's mesh boolean, its cracks mended: closed wherever both sides are.
+Triangles united(const Triangles& first, const Triangles& second);
+Triangles subtracted(const Triangles& first, const Triangles& second);
+/// Centred on the z axis, standing on z = 0.
+Triangles placed(Triangles triangles);
+
 /// A box tilted onto one corner, which hangs in the air a little way from the side of a slab and leans away from it,
 /// so that it joins the slab only 0.6 mm higher up.
 Triangles tiltedBoxBesideSlab();

@@ -1,0 +1,83 @@
+#include "tests/kit/hollow_fixtures.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kit {
+
+Triangles figureEight() {
+    constexpr float kRing = 10, kTube = 4, kApart = 17;  // mm; the tubes cross where the rings meet
+    const Triangles left = torus({-kApart / 2, 0, kTube}, kRing, kTube, 64);
+    const Triangles right = rotated(torus({0, 0, 0}, kRing, kTube, 64), {0, 0, 1}, 7);
+    return placed(united(left, translated(right, {kApart / 2, 0, kTube})));
+}
+
+Triangles cubeWithHole() {
+    constexpr float kEdge = 30, kHole = 12;  // mm
+    const Triangles cube = box({-kEdge / 2, -kEdge / 2, 0}, {kEdge / 2, kEdge / 2, kEdge});
+    return placed(subtracted(cube, cylinder({0, 0, -1}, kHole / 2, kEdge + 2, 48)));
+}
+
+namespace {
+
+Triangles steppedPyramid() {
+    constexpr float kStep = 5, kInset = 4;  // mm
+    Triangles pyramid = box({-15, -15, 0}, {15, 15, kStep});
+    for (int level = 1; level < 3; ++level) {
+        const float half = 15 - kInset * static_cast<float>(level), low = kStep * static_cast<float>(level);
+        pyramid = united(pyramid, box({-half, -half, low}, {half, half, low + kStep}));
+    }
+    return pyramid;
+}
+
+Triangles arch() {
+    // Each leg is 6 mm thick at its foot; the sections join above the opening.
+    const Triangles block = box({-20, -6, 0}, {20, 6, 20});
+    const Triangles opening = rotated(cylinder({0, 0, -7}, 14, 14, 64), {1, 0, 0}, 90);
+    return placed(subtracted(block, opening));
+}
+
+Triangles snowman() { return placed(united(sphere({0, 0, 10}, 10, 48), sphere({0, 0, 24}, 7, 48))); }
+
+}  // namespace
+
+const std::vector<SupportFixture>& hollowFixtures() {
+    static const std::vector<SupportFixture> all = {
+        {"torus", [] { return placed(torus({}, 12, 5, 64)); }},
+        {"plate",
+         [] {
+             return placed(box({0, 0, 0}, {40, 30, 4}));
+         }},
+        {"tilted_sphere",
+         [] {
+             return placed(rotated(sphere({}, 12, 48), {1, 0.3f, 0}, 33));
+         }},
+        {"cube_with_hole", cubeWithHole},
+        {"figure_eight", figureEight},
+        {"spherical_cavities", [] { return blockWithSphericalCavities(); }},
+        {"cylinder", [] { return cylinder({}, 10, 25, 64); }},
+        {"cone", [] { return cone({}, 12, 25, 64); }},
+        {"snowman", snowman},
+        {"arch", arch},
+        {"stepped_pyramid", steppedPyramid},
+        {"leaning_cube",
+         [] {
+             return placed(rotated(rotated(box({}, {20, 20, 20}), {1, 0, 0}, 45), {0, 1, 0}, 35));
+         }},
+        {"bladed_fan", bladedFan},
+    };
+    return all;
+}
+
+Triangles randomlyTurned(const Triangles& triangles, std::mt19937& random) {
+    // A unit quaternion of four normal variates is uniform over the rotations.
+    std::normal_distribution<double> normal;
+    const double w = normal(random), x = normal(random), y = normal(random), z = normal(random);
+    const double length = std::sqrt(w * w + x * x + y * y + z * z);
+    const double half = std::acos(std::abs(w) / length);
+    const FVector3D axis(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    if (half == 0 || axis.length() == 0) return placed(triangles);
+    return placed(rotated(triangles, w < 0 ? axis * -1.0f : axis, 2 * half * 180 / std::numbers::pi));
+}
+
+}  // namespace kit

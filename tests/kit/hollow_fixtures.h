@@ -1,0 +1,26 @@
+#pragma once
+
+// Closed solids that hollowing is tried on by hand, beside the shared models: shapes that users bring, whose walls
+// meet themselves, split and join, end in points, or stand on wide flat faces. Each is in mm, centred on the z axis
+// and standing on z = 0. Some are made with the product's mesh boolean, so a program that takes them links the model
+// library.
+
+#include <random>
+#include <vector>
+
+#include "tests/kit/support_fixtures.h"
+
+namespace kit {
+
+/// Two rings that pass into each other, lying flat: a body with two holes.
+Triangles figureEight();
+/// A cube of 30 mm with a hole of 12 mm through it from top to bottom.
+Triangles cubeWithHole();
+
+/// All of them, each with a name fit for a file.
+const std::vector<SupportFixture>& hollowFixtures();
+
+/// Turned about a uniformly random axis by a uniformly random angle, and placed again.
+Triangles randomlyTurned(const Triangles& triangles, std::mt19937& random);
+
+}  // namespace kit
