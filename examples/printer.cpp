@@ -7,11 +7,18 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 
 #include "examples/stand_in/stand_in_printer.h"
 
 namespace {
+
+/// By trying, since permissions do not tell it for a read-only file system or for root.
+bool canWriteIn(const QString& folder) {
+    QTemporaryFile probe(folder + "/XXXXXX.probe");
+    return probe.open();
+}
 
 int fail(const QString& reason) {
     std::fprintf(stderr, "%s\n", qPrintable(reason));
@@ -35,6 +42,7 @@ int main(int argc, char** argv) {
                                           .password = arguments.value("password")};
     if (options.port == 0) return fail("The port must be a number from 1 to 65535");
     if (!QFileInfo(options.saveDir).isDir()) return fail("There is no folder " + options.saveDir);
+    if (!canWriteIn(options.saveDir)) return fail("Cannot write in the folder " + options.saveDir);
 
     StandInPrinter printer(options);
     if (printer.port() == 0) return fail(QString("Cannot use port %1").arg(options.port));

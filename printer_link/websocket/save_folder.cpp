@@ -1,10 +1,13 @@
 #include "printer_link/websocket/save_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -21,6 +24,18 @@ qint64 bytesFree(const QString& folder) {
     struct statvfs info {};
     if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0) return 0;
     return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
+}
+
+/// Has the device hold what was written to the file or folder at `path`.
+bool synced(const QString& path, int openFlags) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), openFlags | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    int result = 0;
+    do {
+        result = ::fsync(descriptor);
+    } while (result != 0 && errno == EINTR);
+    ::close(descriptor);
+    return result == 0;
 }
 
 }  // namespace
@@ -48,7 +63,12 @@ qint64 SaveFolder::roomForUpload() const {
 }
 
 bool SaveFolder::publishAs(const QString& name) const {
+    const QString temporary = pathOf(kTemporaryName);
+    if (!synced(temporary, O_RDONLY)) return false;
     // QFile::rename refuses to replace a file.
-    return std::rename(QFile::encodeName(pathOf(kTemporaryName)).constData(),
-                       QFile::encodeName(pathOf(name)).constData()) == 0;
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(pathOf(name)).constData()) != 0) {
+        return false;
+    }
+    synced(m_path, O_RDONLY | O_DIRECTORY);  // the file is in place either way
+    return true;
 }

@@ -24,7 +24,9 @@ public:
     QFileInfoList oldPrintFiles() const;
     /// In bytes: the free space, plus what the temporary file and the old print files would give back.
     qint64 roomForUpload() const;
-    /// Renames the temporary file, replacing any file of that name in one step.
+    /// Renames the temporary file, replacing any file of that name in one step. The file is synced before and the
+    /// folder after, so that a power cut leaves the one file or the other whole; a folder that cannot be synced is no
+    /// failure, since the file is in place by then.
     bool publishAs(const QString& name) const;
 
 private:

@@ -1,3 +1,5 @@
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QDir>
@@ -8,6 +10,39 @@
 #include "printer_link/websocket/echo_server.h"
 #include "tests/kit/peak_memory.h"
 #include "tests/printer_link/websocket/peer.h"
+
+namespace {
+
+/// While one lives, the syncs that the process asks of the system are noted by what they sync at that moment:
+/// "file NAME of SIZE bytes" or "folder holding NAME...". While `failing`, they fail as a device may fail them.
+struct NotedSyncs {
+    NotedSyncs() { current = this; }
+    ~NotedSyncs() { current = nullptr; }
+    NotedSyncs(const NotedSyncs&) = delete;
+    NotedSyncs& operator=(const NotedSyncs&) = delete;
+
+    void note(int descriptor) {
+        const QFileInfo synced(QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(descriptor)));
+        const auto entries = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        events << (synced.isDir() ? "folder holding " + QDir(synced.filePath()).entryList(entries).join(' ')
+                                  : QString("file %1 of %2 bytes").arg(synced.fileName()).arg(synced.size()));
+    }
+
+    QStringList events;
+    bool failing = false;
+    static inline NotedSyncs* current = nullptr;
+};
+
+}  // namespace
+
+/// In place of the system's, for all of the program.
+extern "C" int fsync(int descriptor) {
+    if (NotedSyncs* syncs = NotedSyncs::current) {
+        syncs->note(descriptor);
+        if (syncs->failing) return errno = EIO, -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace {
 
@@ -150,6 +185,25 @@ TEST_F(ServerTest, StoresAnUploadAndDeletesTheOldPrintFiles) {
 
     deliver("empty", "");
     EXPECT_TRUE(kit::holds(saved, "empty", ""));
+}
+
+TEST_F(ServerTest, AnUploadIsSyncedBeforeItTakesItsNameAndItsFolderAfter) {
+    kit::fileIn(saved, "old.zvdlp", "x");
+    desktop->ask(announcement("part", "6"));
+    {
+        NotedSyncs syncs;
+        syncs.failing = true;  // bytes that the device did not take are not put in place
+        EXPECT_EQ(sendChunk("abcdef and surplus"), acknowledgement(18, 6, /*error=*/2));
+        EXPECT_THAT(syncs.events, ElementsAre("file wifi_tranfer.tmp of 6 bytes"));
+        EXPECT_THAT(saved.entries(), ElementsAre(kTemporary));
+    }
+    desktop->ask(kCancel);
+
+    desktop->ask(announcement("part", "6"));
+    NotedSyncs syncs;
+    EXPECT_EQ(sendChunk("abcdef"), acknowledgement(6, 6));
+    EXPECT_THAT(syncs.events, ElementsAre("file wifi_tranfer.tmp of 6 bytes", "folder holding part"));
+    EXPECT_TRUE(kit::holds(saved, "part", "abcdef"));
 }
 
 TEST_F(ServerTest, RestartedServerResumesFromItsRecord) {
