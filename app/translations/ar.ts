@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>تصدير جميع إعدادات الدعامات</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>تتعذر قراءة المجلد، لذا لا تُعرض إعدادات الدعامات الموجودة فيه.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

@@ -2713,6 +2713,10 @@
         <source>Export all support configurations</source>
         <translation>Alle Stützprofile exportieren</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Der Ordner kann nicht gelesen werden, daher werden die Stützprofile darin nicht angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

@@ -2712,6 +2712,10 @@
         <source>Export all support configurations</source>
         <translation>Export all support configurations</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>The folder cannot be read, so the support configurations in it are not offered.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

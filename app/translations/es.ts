@@ -2714,6 +2714,10 @@
         <source>Export all support configurations</source>
         <translation>Exportar todos los perfiles de soportes</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>No se puede leer la carpeta, así que no se ofrecen los perfiles de soportes que contiene.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

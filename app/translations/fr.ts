@@ -2714,6 +2714,10 @@
         <source>Export all support configurations</source>
         <translation>Exporter tous les profils de supports</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Impossible de lire le dossier : les profils de supports qu’il contient ne sont pas proposés.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

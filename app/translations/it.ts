@@ -2715,6 +2715,10 @@
         <source>Export all support configurations</source>
         <translation>Esporta tutti i profili supporti</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Impossibile leggere la cartella, quindi i profili supporti che contiene non vengono proposti.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

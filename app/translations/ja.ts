@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>すべてのサポート設定をエクスポート</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>フォルダーを読み込めないため、その中のサポート設定は表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

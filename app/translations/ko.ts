@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>모든 서포트 설정 내보내기</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>폴더를 읽을 수 없어 그 안의 서포트 설정이 표시되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

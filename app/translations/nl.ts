@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>Alle supportprofielen exporteren</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>De map kan niet worden gelezen, dus de supportprofielen erin worden niet aangeboden.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

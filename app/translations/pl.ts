@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>Eksportuj wszystkie konfiguracje podpór</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Nie można odczytać folderu, więc zawarte w nim konfiguracje podpór nie są dostępne.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

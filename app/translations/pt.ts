@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>Exportar todas as configurações de suportes</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Não foi possível ler a pasta, por isso as configurações de suportes nela contidas não são oferecidas.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>Экспорт всех настроек поддержек</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Не удаётся прочитать папку, поэтому находящиеся в ней настройки поддержек недоступны.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

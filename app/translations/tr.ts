@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>Tüm destek ayarlarını dışa aktar</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>Klasör okunamıyor, bu nedenle içindeki destek ayarları sunulmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

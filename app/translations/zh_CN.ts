@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>导出全部支撑配置</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>无法读取该文件夹，因此其中的支撑配置不可用。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

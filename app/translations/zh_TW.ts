@@ -2716,6 +2716,10 @@
         <source>Export all support configurations</source>
         <translation>匯出全部支撐設定</translation>
     </message>
+    <message>
+        <source>The folder cannot be read, so the support configurations in it are not offered.</source>
+        <translation>無法讀取此資料夾，因此其中的支撐設定無法使用。</translation>
+    </message>
 </context>
 <context>
     <name>orbit_kernel::TcpPrinter</name>

@@ -86,6 +86,10 @@ void SupportConfigController::loadProfiles() {
     m_files.clear();
     QStringList names;
     bool everyRead = listable(ownFolder());
+    if (!everyRead) {
+        showMessage(openFailureText(
+            ownFolder(), tr("The folder cannot be read, so the support configurations in it are not offered.")));
+    }
     for (const QFileInfo& file : filesIn(":/support/default", "default") + filesIn(ownFolder(), kSuffix)) {
         try {
             m_profiles << readSupportProfile(file.filePath());
@@ -176,9 +180,8 @@ void SupportConfigController::importText(const QString& folder) {
 /// Nothing is replaced: where the name is taken by other values, it gets a number in brackets.
 void SupportConfigController::adopt(SupportProfile profile) {
     const QString wanted = profile[kName];
-    const auto hasName = [&profile](const SupportProfile& held) { return held[kName] == profile[kName]; };
     if (!m_profiles.contains(profile)) profile[kBuiltIn] = "false";
-    for (int number = 2; !m_profiles.contains(profile) && std::ranges::any_of(m_profiles, hasName); ++number) {
+    for (int number = 2; !m_profiles.contains(profile) && isTaken(profile[kName]); ++number) {
         profile[kName] = wanted + " (" + QString::number(number) + ')';
     }
     if (!m_profiles.contains(profile)) {
@@ -195,6 +198,11 @@ void SupportConfigController::exportText(const QString& folder) {
     if (curSupportType() < 0 || writeProfile(values(), folder).isEmpty()) return;
     m_savedValues = values();
     emit valuesChanged();
+}
+
+bool SupportConfigController::isTaken(const QString& name) const {
+    const auto hasName = [&name](const SupportProfile& held) { return held[kName] == name; };
+    return std::ranges::any_of(m_profiles, hasName) || m_edits.awaits(name);
 }
 
 int SupportConfigController::indexOfCurrent() const {
@@ -226,15 +234,16 @@ void SupportConfigController::removeSupportProfile() {
 void SupportConfigController::renameProfileName(const QString& name) {
     const int index = indexOfCurrent();
     const QString wanted = name.trimmed();
-    // Taken by any printer's profile: the saved edits and the files go by the name.
-    const auto hasWanted = [&wanted](const SupportProfile& held) { return held[kName] == wanted; };
-    if (index < 0 || wanted.isEmpty() || std::ranges::any_of(m_profiles, hasWanted)) return;
+    if (index < 0 || wanted.isEmpty() || isTaken(wanted)) return;
     SupportProfile renamed = values();
     renamed[kName] = wanted;
     m_edits.forget(wanted);  // those of a profile of that name that is gone
     const QString path = writeProfile(renamed, ownFolder());
     if (path.isEmpty()) return;
-    QFile::remove(m_files[index]);
+    if (const QString& earlier = m_files[index]; !QFile::remove(earlier) && QFileInfo::exists(earlier)) {
+        QFile::remove(path);  // else the next start would offer both
+        return showMessage(writeFailureText(earlier));
+    }
     m_edits.forget(m_profiles[index][kName]);  // they are part of the renamed profile now
     m_profiles[index] = renamed;
     m_files[index] = path;

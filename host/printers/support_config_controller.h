@@ -29,7 +29,8 @@ public:
     SupportConfigController(SupportConfigController&&) = delete;
     SupportConfigController& operator=(SupportConfigController&&) = delete;
 
-    /// Reads the built-in profiles and the user's. Call it once the plug-ins are loaded.
+    /// Reads the built-in profiles and the user's. Call it once the plug-ins are loaded. A folder of the user's that
+    /// cannot be listed is reported.
     void loadProfiles();
 
     QStringList visSupports() const;
@@ -55,7 +56,8 @@ public:
     /// Deletes the current profile, its file and its saved edits, unless it is built in. A file that is gone already
     /// counts as deleted; one that stays keeps the profile.
     Q_INVOKABLE void removeSupportProfile();
-    /// Renames the current profile, unless it is built in or the name is empty or held by a profile of any printer.
+    /// Renames the current profile, unless it is built in or the name is empty or taken. When its earlier file
+    /// stays, the user is told and the profile keeps its name.
     Q_INVOKABLE void renameProfileName(const QString& name);
     /// These ask for the folder first, and write the profiles with the user's saved edits.
     Q_INVOKABLE void importSupportProfile();
@@ -83,6 +85,9 @@ private:
     std::optional<SupportProfile> currentAsRead() const;
     void chooseForResin();
     void adopt(SupportProfile profile);
+    /// By a profile of any printer, or by the saved edits of one that could not be read: the saved edits and the
+    /// files go by the name.
+    bool isTaken(const QString& name) const;
     /// Of a profile of the user's, in the order of `m_profiles`; empty for a built-in one.
     int indexOfCurrent() const;
 

@@ -17,6 +17,10 @@ public:
     /// lost.
     void load(const QString& path, const QStringList& profiles, bool everyProfileRead);
 
+    /// Whether edits are kept under `name` for a profile that could not be read. Until it comes, no other profile
+    /// may take the name, which would take the edits too.
+    bool awaits(const QString& name) const { return m_unused.contains(name); }
+
     /// `profile` with the edits kept for its name.
     SupportProfile applied(const SupportProfile& profile) const;
 

@@ -421,6 +421,55 @@ TEST_F(Printing, SavedSupportEditsGoWithTheirProfile) {
     }
 }
 
+// Its profiles are hidden, not gone: none may take a name that holds saved edits.
+TEST_F(Printing, ASupportProfileFolderThatCannotBeListedIsReportedAndItsProfilesKeepTheirEdits) {
+    auto& supports = SupportConfigController::instance();
+    CommonSetting& setting = ConfigurationManager::instance().setting();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    writeSmallFile(home / "mine.vbsupport", "displaySupportName=Mine\nmDiameter=1\n");
+    const auto current = [] { return SupportConfigController::values()[kSupportProfileName]; };
+    supports.loadProfiles();
+    supports.importText(home / "");
+    ASSERT_EQ(current(), "Mine");
+    setting.setValue("mDiameter", "3");
+    ASSERT_TRUE(setting.saveCrypt());
+
+    QFile::setPermissions(folder, QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const PermissionsHold permissions;
+        supports.loadProfiles();
+        EXPECT_THAT(takeMessage(), HasSubstr("cannot be read"));
+        EXPECT_FALSE(supports.visSupports().contains("Mine"));
+        supports.importText(home / "");
+        EXPECT_EQ(current(), "Mine (2)");
+        supports.renameProfileName("Mine");
+        EXPECT_EQ(current(), "Mine (2)");
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    supports.loadProfiles();
+    EXPECT_EQ(dialogs.size(), 0u);
+    supports.changeCurSupportType(supports.visSupports().indexOf("Mine"));
+    EXPECT_EQ(SupportConfigController::values()["mDiameter"], "3");
+}
+
+TEST_F(Printing, ARenameWhoseEarlierFileStaysIsReportedAndUndone) {
+    auto& supports = SupportConfigController::instance();
+    const QString folder = zvkernel::dataFolder() + "/SupportProfiles";
+    writeSmallFile(home / "mine.vbsupport", "displaySupportName=Mine\nmDiameter=1\n");
+    supports.loadProfiles();
+    supports.importText(home / "");
+    // A file that cannot be removed, also by root.
+    const QString earlier = folder + "/Mine.vbsupport";
+    ASSERT_TRUE(QFile::remove(earlier) && QDir().mkpath(earlier + "/held"));
+
+    supports.renameProfileName("Ours");
+    EXPECT_THAT(takeMessage(), HasSubstr("Mine.vbsupport"));
+    EXPECT_EQ(SupportConfigController::values()[kSupportProfileName], "Mine");
+    EXPECT_FALSE(supports.visSupports().contains("Ours"));
+    EXPECT_EQ(QDir(folder).entryList({"*.vbsupport"}, QDir::Files), QStringList());
+}
+
 TEST_F(Printing, ShrinkageCompensationGreysBlurAndMirrorReachTheLayers) {
     addModel(block(20.025f, 10.025f, 0.5f))->translate({30, -20, 0});
     const auto plain = sliced().layer(5);
