@@ -1,6 +1,8 @@
 #include "hollow/bottom/cut_bottom.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "foundation/diagnostics.h"
@@ -18,6 +20,9 @@ double midHeight(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
     return (static_cast<double>(low) + high) / 2;
 }
 
+/// Whether a corner at `height` lies on the plane at `z`: the same in every face that has it.
+bool liesOnPlane(float height, float z) { return height <= z ? z - height <= kOnPlane : height - z <= kOnPlane; }
+
 /// Where the plane meets one face. Points 0 to 2 are the corners; the crossings follow.
 struct FaceCut {
     FaceCut(const FVector3D* corners, float z) : points{corners[0], corners[1], corners[2]} {
@@ -33,13 +38,15 @@ struct FaceCut {
         const FVector3D a = points[lower];
         const FVector3D b = points[upper];
         if (z < a.z || z > b.z) return;
-        const bool lowerOn = z - a.z <= kOnPlane;
-        const bool upperOn = b.z - z <= kOnPlane;
+        const bool lowerOn = liesOnPlane(a.z, z);
+        const bool upperOn = liesOnPlane(b.z, z);
         if (lowerOn) onPlane[lower] = lower;
         if (upperOn) onPlane[upper] = upper;
         if (lowerOn || upperOn) return;
         crossing[edge] = 3 + crossings++;
         points[crossing[edge]] = a + (b - a) * ((z - a.z) / (b.z - a.z));
+        // The skirt meets the cut at the plane's own height, which the interpolation may miss by a float step.
+        points[crossing[edge]].z = z;
     }
 
     /// Appends a segment from `marks[i]` to `marks[i + 1]` wherever both are set.
@@ -60,8 +67,14 @@ struct FaceCut {
         oneLineInterTri(kCorners, onPlane, crossing, parts);
         for (const auto& [a, b, c] : parts) {
             if (midHeight(points[a], points[b], points[c]) >= z)
-                out.insert(out.end(), {points[a], points[b], points[c]});
+                out.insert(out.end(), {onPlaneAt(a, z), onPlaneAt(b, z), onPlaneAt(c, z)});
         }
+    }
+
+    FVector3D onPlaneAt(int point, float z) const {
+        FVector3D moved = points[point];
+        if (point < 3 && onPlane[point] != kNone) moved.z = z;
+        return moved;
     }
 
     FVector3D points[6];
@@ -71,7 +84,7 @@ struct FaceCut {
     int crossings = 0;
 };
 
-enum class Fate { Stays, Goes, IsSplit };
+enum class Fate { Stays, Goes, IsSplit, IsFaulty };
 
 /// Appends the segments of a face that reaches the plane.
 Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<PlaneCutModelInterSeg>& segments) {
@@ -87,14 +100,27 @@ Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<Pla
             return Fate::IsSplit;
         }
         reportError("Errorvalue = " + std::to_string(cut.crossings), "Cut");
-        return Fate::Stays;
+        return Fate::IsFaulty;
     }
     if (cut.crossings == 2) {
         cut.joinNeighbours(cut.crossing, normal, segments);
         return Fate::IsSplit;
     }
     reportError(cut.crossings == 0 ? "Error" : "", "Cut");
-    return Fate::Stays;
+    return Fate::IsFaulty;
+}
+
+/// The face with its corners near the plane moved onto it, if any of them is not on it already.
+std::optional<std::array<FVector3D, 3>> movedOntoPlane(const FVector3D* corners, float z) {
+    std::array<FVector3D, 3> moved{corners[0], corners[1], corners[2]};
+    bool moves = false;
+    for (FVector3D& corner : moved) {
+        if (corner.z == z || !liesOnPlane(corner.z, z)) continue;
+        corner.z = z;
+        moves = true;
+    }
+    if (!moves) return std::nullopt;
+    return moved;
 }
 
 }  // namespace
@@ -108,14 +134,23 @@ void CutBottom::Cut(const VertexElements& mesh, float z, std::vector<std::vector
     int status = 0;
     while (faces->getVertexNormaFlagTravel(corners, nullptr, &status)) {
         const auto [low, high] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
-        if (low > z || status == VertexElement::Deleted) continue;
-        if (high >= z) {
+        if (status == VertexElement::Deleted || (low > z && !liesOnPlane(low, z))) continue;
+        Fate fate = Fate::Goes;  // wholly below
+        if (low > z) {
+            fate = Fate::Stays;  // above, but for a corner on the plane
+        } else if (high >= z) {
             const FaceCut cut(corners, z);
-            const Fate fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, segments);
-            if (fate == Fate::Stays) continue;
+            fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, segments);
             if (fate == Fate::IsSplit && !pathsOnly) cut.appendPartsAbove(z, keptTris);
         }
-        if (!pathsOnly) faces->getCurrentFaceIdx(deletedFaces.emplace_back());
+        if (pathsOnly || fate == Fate::IsFaulty) continue;
+        if (fate == Fate::Stays) {
+            // A corner near the plane goes onto it in every face that has it, so that the faces stay joined.
+            const std::optional<std::array<FVector3D, 3>> moved = movedOntoPlane(corners, z);
+            if (!moved) continue;
+            keptTris.insert(keptTris.end(), moved->begin(), moved->end());
+        }
+        faces->getCurrentFaceIdx(deletedFaces.emplace_back());
     }
     GenClosedPathsByNorm::GenClosedPaths(segments, paths);
 }

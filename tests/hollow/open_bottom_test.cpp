@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "geometry/vexa_math_helper.h"
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
@@ -29,6 +31,32 @@ TEST(CutBottom, KeepsExactlyWhatLiesAboveThePlane) {
         const kit::Triangles rest = kit::joined(kit::liveFaces(model->mesh), trianglesOf(kept));
         EXPECT_NEAR(kit::bounds(rest).min.z, z, 1e-5);
         EXPECT_NEAR(kit::sectionAt(rest, z + 0.01).area, kit::sectionAt(ring, z + 0.01).area, 0.01);
+    }
+}
+
+TEST(CutBottom, LeavesTheRestOpenAtThePlaneAlone) {
+    // Mirrored in the plane, what is left closes exactly: every corner on the plane is at its very height, where the
+    // skirt meets it. Crossings of sloping edges, and rings of corners just above and just below the plane.
+    const kit::Triangles tilted = kit::rotated(kit::sphere({0, 0, 0}, 9.7f, 160), {1, 0.3f, 0}, 23);
+    const kit::Triangles ring = kit::torus({}, 10, 4, 32);
+    const std::vector<std::tuple<const char*, kit::Triangles, float>> cases = {
+        {"crossings", tilted, -3.3f}, {"ring above", ring, -0.0004f}, {"ring below", ring, 0.0004f}};
+    for (const auto& [name, shape, z] : cases) {
+        SCOPED_TRACE(name);
+        const auto model = modelOf(shape);
+        Hollow::Paths paths;
+        std::vector<fIndex_t> deleted;
+        std::vector<FVector3D> kept;
+        CutBottom::Cut(model.get(), z, paths, deleted, kept, /*pathsOnly=*/false);
+        for (const fIndex_t& face : deleted) model->mesh.setFIdxStatus(face, VertexElement::Deleted);
+        const kit::Triangles rest = kit::joined(kit::liveFaces(model->mesh), trianglesOf(kept));
+
+        kit::Triangles mirrored = rest;
+        for (kit::Triangle& triangle : mirrored) {
+            for (FVector3D& corner : triangle) corner.z = 2 * z - corner.z;
+        }
+        EXPECT_EQ(kit::openEdgeCount(kit::joined(rest, kit::flipped(mirrored))), 0);
+        EXPECT_NEAR(kit::sectionAt(rest, z + 0.01).area, kit::sectionAt(shape, z + 0.01).area, 0.01);
     }
 }
 
@@ -69,16 +97,19 @@ TEST(OpenBottom, TheWallStandsOnThePlateAllRound) {
     }
 }
 
-TEST(OpenBottom, IsRefusedWhenTheCutLeavesNothingToStandOn) {
-    // The cut takes the whole plinth, whose top is within its tolerance, and the first layer then finds nothing.
+TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
+    // The plinth's top lies on the plane as far as the cut can tell, and goes onto it: the model stands on the cut.
     const kit::Triangles solid =
         kit::joined(kit::box({0, 0, 0}, {12, 12, 0.2005f}), kit::box({0, 0, 0.2005f}, {12, 12, 12}));
     TaskProbe task;
     const ModelBase& model = task.add(solid);
     task.bottomMode = BottomMode::Open;
     task.run();
-    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kNotHollowed);
-    EXPECT_EQ(kit::liveFaces(model.mesh), solid);
+    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    const kit::Section section = kit::sectionAt(shell, 0.1);
+    EXPECT_NEAR(section.area, 12 * 12 - 9.6 * 9.6, 0.5);
+    EXPECT_EQ(section.openEnds, 0);
 }
 
 }  // namespace
