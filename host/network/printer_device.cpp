@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <utility>
 
+#include "host/settings/durable_settings.h"
+
 namespace orbit_kernel {
 
 using namespace device_state;
@@ -33,7 +35,7 @@ QString PrinterDevice::name() const { return QSettings().value(nameKey(m_data), 
 
 void PrinterDevice::rename(const QString& name) {
     if (name.trimmed().isEmpty()) return;
-    QSettings().setValue(nameKey(m_data), name.trimmed());
+    DurableSettings().setValue(nameKey(m_data), name.trimmed());
     emit changed();
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/network/tcp_printer.h"
 #include "host/network/web_socket_printer.h"
+#include "host/settings/durable_settings.h"
 #include "host/ui/kernel_ui.h"
 #include "printer_link/discovery/discovery_protocol.h"
 #include "printer_link/discovery/udp_scan.h"
@@ -28,7 +29,7 @@ PrinterNetwork::~PrinterNetwork() = default;
 
 void PrinterNetwork::setPort(int port) {
     m_port = std::clamp<int>(port, 1, UINT16_MAX);
-    QSettings().setValue(kPortKey, m_port);
+    DurableSettings().setValue(kPortKey, m_port);
     emit portChanged();
 }
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "host/settings/durable_settings.h"
+
 namespace orbit_kernel {
 namespace {
 
@@ -31,7 +33,7 @@ void FileCacheSystem::clearFileHistory() { store(kFilesKey, {}); }
 void FileCacheSystem::clearProjectHistory() { store(kProjectsKey, {}); }
 
 void FileCacheSystem::store(const char* key, const QStringList& paths) {
-    QSettings().setValue(key, paths);
+    DurableSettings().setValue(key, paths);
     emit changed();
 }
 

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "host/settings/durable_settings.h"
+
 namespace orbit_kernel {
 namespace {
 
@@ -35,7 +37,7 @@ Preferences::Preferences()
 }
 
 void Preferences::store() const {
-    QSettings settings;
+    DurableSettings settings;
     forEachPreference(
         [&](const QMetaProperty& property, const QString& key) { settings.setValue(key, property.read(this)); });
 }

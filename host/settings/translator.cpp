@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QSettings>
 
+#include "host/settings/durable_settings.h"
+
 namespace orbit_kernel {
 namespace {
 
@@ -46,7 +48,7 @@ QVariantList Translator::subLans() const {
 void Translator::setLanguage(const QString& code) {
     if (code == m_language) return;
     install(nearestLanguage(code));
-    QSettings().setValue(kSettingsKey, m_language);
+    DurableSettings().setValue(kSettingsKey, m_language);
     emit languageChanged();
 }
 

@@ -1,12 +1,15 @@
 #include <QDir>
+#include <QSettings>
 
 #include "host/files/commands.h"
 #include "host/files/io_manager.h"
 #include "host/mesh/standard_shapes.h"
 #include "host/scene/model_selector.h"
 #include "host/settings/file_cache_system.h"
+#include "host/settings/preferences.h"
 #include "tests/host/host_fixture.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/watched_syncs.h"
 
 namespace {
 
@@ -39,6 +42,31 @@ TEST_F(Files, BadFilesAreNamedAndTheGoodOneStillArrives) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].text.split('\n').size(), bad.size());
     EXPECT_THAT(FileCacheSystem::instance().subFiles(), ElementsAre(home / "würfel.STL"));
+}
+
+/// Notes, at each sync of a folder, what the file at `path` holds.
+struct FolderSyncs : kit::WatchedSyncs {
+    explicit FolderSyncs(std::string path) : WatchedSyncs(path), path(std::move(path)) {}
+
+    bool syncFolder(const std::string& folder) override {
+        seen.push_back(folder + ": " + kit::readFile(path));
+        return WatchedSyncs::syncFolder(folder);
+    }
+
+    std::string path;
+    std::vector<std::string> seen;
+};
+
+// Qt syncs the file before it gives it its name, but not the folder that holds the name.
+TEST_F(Files, TheSettingsFolderIsSyncedAfterEachSave) {
+    const QFileInfo file(QSettings().fileName());
+    FolderSyncs syncs(file.filePath().toStdString());
+    Preferences::instance().setProperty("exportSlicePath", "/a/b");
+    FileCacheSystem::instance().noteFile(home / "c.stl");
+    ASSERT_EQ(syncs.seen.size(), 2u);
+    EXPECT_THAT(syncs.seen[0], testing::StartsWith(file.path().toStdString() + ": "));
+    EXPECT_THAT(syncs.seen[0], HasSubstr("exportSlicePath=/a/b"));
+    EXPECT_THAT(syncs.seen[1], HasSubstr("c.stl"));
 }
 
 TEST_F(Files, ACancelledLoadLeavesNothing) {
