@@ -9,7 +9,6 @@
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
 #include "hollow/seam_closing.h"
-#include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/baked_copy.h"
@@ -61,9 +60,9 @@ std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     return corners;
 }
 
-/// With a closed cavity, or one that opens through the base.
-bool isHollow(ModelBase& model) {
-    return !findCavityShells(model.mesh).empty() || SolidFill::checkBottomHollow_(&model);
+/// With a closed cavity, or one that opens through the base into a void higher than `wall` (mm).
+bool isHollow(ModelBase& model, float wall) {
+    return !findCavityShells(model.mesh).empty() || opensThroughBase(model, wall);
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
 
     if (hollowMode == HollowMode::LatticeOnly) recordCavityCells(*model, wallThickness, cavities_);
     if (hollowMode == HollowMode::FillSolid) {
-        if (SolidFill::checkBottomHollow_(model)) cavities_.shells.emplace_back().open = true;
+        if (opensThroughBase(*model, settings_.wallThickness)) cavities_.shells.emplace_back().open = true;
     } else if (hasCrossInfill()) {
         unturnedMesh_.emplace(*model);
     }
@@ -134,13 +133,13 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
         }
         outcome.openEdges = assemble(*model);
-        if (settings_.fillSolid && SolidFill::checkBottomHollow_(model)) {
+        if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
     } else if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
         outcome.message = "The columns end inside the bottom wall: make them higher than the wall is thick.";
-    } else if (hollowMode == HollowMode::NewCavity && isHollow(*model)) {
+    } else if (hollowMode == HollowMode::NewCavity && isHollow(*model, settings_.wallThickness)) {
         // Its wall is too thin for a second one.
         outcome.message = "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
     } else {

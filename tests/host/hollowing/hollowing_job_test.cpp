@@ -4,6 +4,7 @@
 
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/cavity_shells.h"
+#include "model/boolean/tris_bool_op.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -18,6 +19,34 @@ const kit::Triangles kCube = kit::box({0, 0, 0}, {12, 12, 12});
 
 kit::Triangles placedFaces(const ModelBase& model) {
     return kit::translated(kit::liveFaces(model.mesh), model.getOffset());
+}
+
+/// A slab 3 mm thick, with a square hole straight through it.
+kit::Triangles frame() {
+    kit::Triangles faces =
+        kit::joined(kit::box({0, 0, 0}, {20, 20, 3}), kit::flipped(kit::box({5, 5, 0}, {15, 15, 3})));
+    std::erase_if(faces, [](const kit::Triangle& face) { return face[0].z == face[1].z && face[1].z == face[2].z; });
+    const FVector2D outer[] = {{0, 0}, {0, 20}, {20, 20}, {20, 0}};
+    const FVector2D inner[] = {{5, 5}, {5, 15}, {15, 15}, {15, 5}};
+    for (int k = 0; k < 4; ++k) {
+        const int next = (k + 1) % 4;
+        for (const float z : {0.f, 3.f}) {
+            const auto at = [z](const FVector2D& point) { return FVector3D(point.x, point.y, z); };
+            kit::Triangles ring = {{at(outer[k]), at(outer[next]), at(inner[next])},
+                                   {at(outer[k]), at(inner[next]), at(inner[k])}};
+            faces = kit::joined(faces, z == 0 ? ring : kit::flipped(ring));
+        }
+    }
+    return faces;
+}
+
+/// Two thin rings that cross, lying flat, as one solid.
+std::unique_ptr<ModelBase> figureEight() {
+    const auto model = modelOf(kit::torus({-6, 0, 2}, 8, 2, 32));
+    const auto other = modelOf(kit::torus({6, 0, 2}, 8, 2, 32));
+    TrisBoolOp(TrisBoolOp::kUsualScale).exec(model.get(), other.get(), TrisBoolOpType::Union, 0);
+    model->calculateModelSize();
+    return modelOf(kit::liveFaces(model->mesh));
 }
 
 class HollowingJobTest : public testing::Test {
@@ -81,6 +110,30 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     }
     // A solid that is merely too thin is told so.
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
+}
+
+TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
+    const auto cupModel = modelOf(cup());
+    EXPECT_TRUE(opensThroughBase(*cupModel, 2));
+    EXPECT_FALSE(opensThroughBase(*cupModel, 8));  // its roof is 8 mm up
+
+    const std::pair<const char*, std::unique_ptr<ModelBase>> solids[] = {
+        {"ring", modelOf(kit::torus({0, 0, 2}, 8, 2, 32))},
+        {"frame", modelOf(frame())},
+        {"figure-eight", figureEight()}};
+    for (const auto& [name, solid] : solids) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(kit::isClosed(kit::liveFaces(solid->mesh)));
+        EXPECT_FALSE(opensThroughBase(*solid, 2));
+        // Too thin for a wall of 2 mm; a hollow model would have been told to be filled first.
+        for (const bool openBottom : {false, true}) {
+            const HollowingOutcome outcome = hollow(*solid, {.openBottom = openBottom});
+            EXPECT_FALSE(outcome.model);
+            EXPECT_THAT(outcome.message, HasSubstr("thickness"));
+        }
+        const HollowingOutcome filled = hollow(*solid, {.fillSolid = true});
+        EXPECT_THAT(filled.message, HasSubstr("no cavity"));
+    }
 }
 
 TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
