@@ -238,6 +238,17 @@ public:
     std::vector<TriOpData> bottomCutFaces;               ///< those that the cut removed
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
+    /// What kept columns with an open bottom from the current model, if anything.
+    enum class OpenCellsLack : std::uint8_t {
+        Nothing,
+        Base,      ///< the model has no outline at the cut
+        WideBase,  ///< no column reaches into the base once the wall is taken off its rim
+        Layers,    ///< the wall has fewer than two layers below the top of the columns
+        FlatBase,  ///< every foot lies off the flat base
+    };
+    OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
+    /// Columns with an open bottom that were left out, since their feet lie off the flat base.
+    std::int32_t feetOffFlatBase = 0;
 
     std::shared_ptr<VertexForEach> sliceSource;  ///< height buckets of the mesh, before any turn
     std::vector<bool> recordedShellFaces;        ///< by global face number

@@ -29,6 +29,8 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     workModel = model;
     modelOffset = model->getOffset();
     latticeTris.clear();
+    openCellsLack = OpenCellsLack::Nothing;
+    feetOffFlatBase = 0;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
     throwIfStopped();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;

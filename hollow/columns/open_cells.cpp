@@ -40,22 +40,42 @@ void raiseFromFoot(HollowHexPaths& tube) {
 }  // namespace
 
 void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris) {
-    if (columns.empty() || bottomCutPaths.empty()) return;
+    if (columns.empty()) return;
+    if (bottomCutPaths.empty()) {
+        openCellsLack = OpenCellsLack::Base;
+        return;
+    }
     ColumnTubes growth(*this, columns);
     const ClipperLib::Paths footprint =
         clipEvenOdd(ClipperLib::ctIntersection, growth.columnOutlines(), insideOfWall(bottomCutPaths, wallThickness));
-    if (footprint.empty()) return;
+    if (footprint.empty()) {
+        openCellsLack = OpenCellsLack::WideBase;
+        return;
+    }
 
     const float lowest = workModel->minPnt.z;
     std::vector<CavityLayer> layers = takeCavityLayers(hollow->maxFinalPathRecords, takePaths);
-    if (!capLayers(layers, columnCapHeight + lowest)) return;
+    if (!capLayers(layers, columnCapHeight + lowest)) {
+        openCellsLack = OpenCellsLack::Layers;
+        return;
+    }
     cavityPaths.clear();
 
+    // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that
+    // cell would hang below the model, its walls through the model's bottom; such a foot gets no cell.
     BottomSurface bottom(*this);
-    for (const ColumnTubes::Piece& foot : growth.piecesOf(footprint, /*evenNested=*/true)) {
-        if (bottom.covers(foot.outline) && growth.startTube(foot, lowest)) bottom.cutOut(foot.outline);
+    const std::vector<ColumnTubes::Piece> feet = growth.piecesOf(footprint, /*evenNested=*/true);
+    for (const ColumnTubes::Piece& foot : feet) {
+        if (!bottom.covers(foot.outline)) {
+            ++feetOffFlatBase;
+        } else if (growth.startTube(foot, lowest)) {
+            bottom.cutOut(foot.outline);
+        }
     }
-    if (growth.tubes.empty()) return;
+    if (growth.tubes.empty()) {
+        openCellsLack = feet.empty() ? OpenCellsLack::WideBase : OpenCellsLack::FlatBase;
+        return;
+    }
     growth.grow(footprint, std::move(layers), ColumnTubes::Start::OnlyAtFeet);
 
     CellSurfaces surfaces(*this, columns, tris);

@@ -19,6 +19,26 @@ namespace {
 // built: the wall's lowest layer lies just above the cut.
 constexpr float kSeamReach = 0.01f;
 
+constexpr const char* kFeetOffFlatBase =
+    "Columns were left out where the base is not flat: rising from the lowest point, they would hang below the model.";
+
+const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
+    using enum DigEmptyBase::OpenCellsLack;
+    switch (lack) {
+        case Nothing:
+            break;
+        case Base:
+            return "Open columns need a base, and the model has none at its lowest point.";
+        case WideBase:
+            return "Open columns need a base wider than twice the wall.";
+        case Layers:
+            return "Open columns stand inside the wall, and the model is too thin for one.";
+        case FlatBase:
+            return "Open columns need a flat base: rising from the lowest point, these would all hang below the model.";
+    }
+    return "";
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -129,6 +149,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
         outcome.trapsResin = !settings_.fillSolid && !drains;
         if (outcome.trapsResin && settings_.openBottom) outcome.message = "The base is too small to be opened.";
+        if (feetOffFlatBase > 0) outcome.message = kFeetOffFlatBase;
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
         }
@@ -145,7 +166,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
-        if (openBottomColumns) outcome.message += " Open columns need a wide, flat base.";
+        if (openCellsLack != OpenCellsLack::Nothing) outcome.message += std::string(" ") + lackOf(openCellsLack);
     }
     outcomes_.push_back(std::move(outcome));
 }

@@ -355,6 +355,29 @@ TEST(ColumnCells, EndAtTheCapHeight) {
     }
 }
 
+TEST(ColumnCells, AnOpenBottomTellsWhatKeptTheCellsFromTheBase) {
+    using enum DigEmptyBase::OpenCellsLack;
+    const kit::Triangles cube = kit::box({0, 0, 0}, {12, 12, 12});
+    const std::tuple<const char*, kit::Triangles, float, DigEmptyBase::OpenCellsLack, bool> cases[] = {
+        {"flat", cube, 1.2f, Nothing, false},
+        {"tilted", kit::rotated(cube, {1, 0, 0}, 1), 1.2f, FlatBase, true},
+        {"narrow", kit::torus({0, 0, 3}, 11, 3), 2, WideBase, false},
+        {"thin", kit::box({0, 0, 0}, {12, 12, 4}), 3, Layers, false},
+    };
+    for (const auto& [name, solid, wall, lack, feetLeftOut] : cases) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        task.add(solid);
+        task.infillKind = InfillKind::SquareColumns;
+        task.bottomMode = BottomMode::Open;
+        task.wallThickness = wall;
+        const TaskProbe::Result result = runColumns(task);
+        EXPECT_EQ(result.code, lack == Nothing ? DigEmptyBase::kHollowed : DigEmptyBase::kNotHollowed);
+        EXPECT_EQ(task.openCellsLack, lack);
+        EXPECT_EQ(task.feetOffFlatBase > 0, feetLeftOut);
+    }
+}
+
 TEST(ColumnCells, BadSettingsAreRefusedWithAReason) {
     const std::tuple<float, float, float, const char*> cases[] = {
         {0, 1, 6, "column size"},       {8, 0, 6, "gap"},      {8, 5.7f, 6, "gap"}, {8, NAN, 6, "gap"},

@@ -23,6 +23,29 @@ std::vector<double> crossingsAlongX(const kit::Triangles& faces, double y, doubl
     return crossings;
 }
 
+/// The block of the tests, but the half of its base beyond x = 0 rises to `rise` (mm) at x = 15.
+kit::Triangles kinkedBlock(float rise) {
+    const auto at = [](float x, float y, float z) { return FVector3D(x, y, z); };
+    const FVector2D profile[] = {{-15, 0}, {0, 0}, {15, rise}, {15, 10}, {-15, 10}};  // (x, z), round the side
+    kit::Triangles faces;
+    for (int k = 0; k < 5; ++k) {
+        const FVector2D &a = profile[k], &b = profile[(k + 1) % 5];
+        faces.push_back({at(a.x, -15, a.y), at(b.x, -15, b.y), at(b.x, 15, b.y)});
+        faces.push_back({at(a.x, -15, a.y), at(b.x, 15, b.y), at(a.x, 15, a.y)});
+        if (k >= 1 && k <= 3) {
+            for (const float y : {-15.f, 15.f})
+                faces.push_back({at(profile[0].x, y, profile[0].y), at(a.x, y, a.y), at(b.x, y, b.y)});
+        }
+    }
+    // Convex: each face looks away from the middle.
+    const FVector3D middle(0, 0, 5);
+    for (kit::Triangle& face : faces) {
+        const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+        if (FVector3D::dotProduct(normal, face[0] - middle) < 0) std::swap(face[1], face[2]);
+    }
+    return faces;
+}
+
 class Honeycomb : public testing::TestWithParam<InfillKind> {
 protected:
     static HollowingOutcome hollow(const kit::Triangles& solid, HollowingSettings settings) {
@@ -97,7 +120,20 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
 
 TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const HollowingSettings open{.openBottom = true, .infill = GetParam()};
-    EXPECT_THAT(hollow(kit::rotated(block, {1, 0, 0}, 0.5), open).message, testing::HasSubstr("flat base"));
+    // Cells rise from the lowest point. Off the flat base the model's bottom lies higher, up to 0.3 mm here, and a cell
+    // there would hang below it, its walls through the bottom.
+    const kit::Triangles kinked = kinkedBlock(0.3f);
+    ASSERT_TRUE(kit::isClosed(kinked));
+    const HollowingOutcome halfOpen = hollow(kinked, open);
+    EXPECT_THAT(halfOpen.message, testing::HasSubstr("where the base is not flat"));
+    const kit::Triangles cells = facesOf(halfOpen);
+    EXPECT_TRUE(kit::isClosed(cells));
+    // Just above the lowest point the line meets cell walls under the flat half, and nothing but the model beyond.
+    const std::vector<double> walls = crossingsAlongX(cells, row + 0.013, 0.05);
+    ASSERT_GE(walls.size(), 4u);
+    EXPECT_NEAR(walls.front(), -15, 1e-3);
+    EXPECT_NEAR(walls.back(), 15 * 0.05 / 0.3, 1e-3);
+    EXPECT_LT(walls[walls.size() - 2], 0);
 
     kit::Triangles ring = kit::torus({0, 0, 3}, 11, 8, 16);
     for (kit::Triangle& face : ring) {
@@ -106,6 +142,22 @@ TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const kit::Triangles faces = facesOf(hollow(ring, open));
     EXPECT_LT(kit::volume(faces), 0.9 * kit::volume(ring));
     EXPECT_NEAR(kit::windingNumber(faces, {0, 0, 0.05f}), 0, 1e-4);
+}
+
+TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
+    const HollowingSettings open{.openBottom = true, .infill = GetParam()};
+    for (const auto& [solid, settings, lack] : {
+             std::tuple(kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base"),
+             {kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
+             {kit::box({0, 0, 0}, {30, 30, 4}),
+              HollowingSettings{.wallThickness = 3, .openBottom = true, .infill = GetParam()}, "too thin"},
+         }) {
+        SCOPED_TRACE(lack);
+        const HollowingOutcome refused = hollow(solid, settings);
+        EXPECT_FALSE(refused.model);
+        EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
+        EXPECT_THAT(refused.message, testing::HasSubstr(lack));
+    }
 }
 
 TEST_P(Honeycomb, AHollowModelGetsCellsOnlyInItsCavityUnlessTheyAreOpen) {
