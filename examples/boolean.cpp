@@ -14,9 +14,8 @@ namespace {
 constexpr const char* kUsage = "usage: example_boolean union|difference|intersection A.stl B.stl OUT.stl";
 
 void read(const std::string& path, ModelBase& model) {
-    if (STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/false) != MeshLoadBase::kSuccess) {
-        throw std::runtime_error("cannot read " + path);
-    }
+    const int loaded = STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/false);
+    if (loaded != MeshLoadBase::kSuccess) throw std::runtime_error(loadFailureText(loaded, path));
     model.calculateModelSize();
 }
 

@@ -67,9 +67,8 @@ void hollow(const Options& options) {
     qel::MasterControl::GetInstance()->initThreadCount(std::thread::hardware_concurrency());
 
     ModelBase source;
-    if (STLMeshLoad().load(options.model.c_str(), &source, nullptr, /*process=*/false) != MeshLoadBase::kSuccess) {
-        throw std::runtime_error("cannot read " + options.model);
-    }
+    const int loaded = STLMeshLoad().load(options.model.c_str(), &source, nullptr, /*process=*/false);
+    if (loaded != MeshLoadBase::kSuccess) throw std::runtime_error(loadFailureText(loaded, options.model));
 
     const auto job = HollowingJob::Create({&source}, options.settings);
     job->digEmpty();

@@ -142,9 +142,17 @@ void cancel(int) {
 
 }  // namespace
 
+/// Without restarting what the signal broke into, so that a call that waits, such as opening a pipe, ends too.
+void onSignal(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
 int main(int argc, char** argv) {
-    std::signal(SIGINT, cancel);
-    std::signal(SIGTERM, cancel);
+    onSignal(SIGINT, cancel);
+    onSignal(SIGTERM, cancel);
     std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes then fails the write, as a full disk does
     try {
         slice(parseOptions(argc, argv));

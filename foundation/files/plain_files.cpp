@@ -1,15 +1,42 @@
 #include "foundation/files/plain_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "foundation/text/split_join.h"
 
 namespace qel {
 
-bool fileExists(const std::string& path) { return std::ifstream(path).is_open(); }
+namespace {
+
+std::string systemReason(int error) { return std::generic_category().message(error); }
+
+/// Without waiting: opening a pipe for reading waits for a writer.
+bool opensForReading(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    return true;
+}
+
+}  // namespace
+
+bool fileExists(const std::string& path) { return opensForReading(path); }
+
+std::string whyUnreadable(const std::string& path) {
+    // Asked before it is opened, since opening a device may act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return systemReason(errno);
+    if (S_ISDIR(status.st_mode)) return systemReason(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "Not a regular file";
+    return opensForReading(path) ? std::string() : systemReason(errno);
+}
 
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::error_code error;

@@ -7,8 +7,13 @@
 
 namespace qel {
 
-/// Whether `path` can be opened for reading, as a readable folder can.
+/// Whether `path` can be opened for reading, as a readable folder can. Never waits for a pipe's writer.
 bool fileExists(const std::string& path);
+
+/// Why the bytes of a file cannot be read at `path`: the system's reason, such as "No such file or directory" or "Is a
+/// directory", or "Not a regular file" for a pipe or a device, which could keep a reader waiting for ever. Empty for a
+/// regular file that opens for reading. Never waits.
+std::string whyUnreadable(const std::string& path);
 
 /// All bytes of a file; nothing when it cannot be opened or read to its end, as a folder cannot.
 std::optional<std::string> readWholeFile(const std::string& path);

@@ -11,6 +11,7 @@
 #include "driver/run_alongside.h"
 #include "foundation/diagnostics.h"
 #include "foundation/files/file_system.h"
+#include "foundation/files/plain_files.h"
 #include "foundation/system/vexa_time.h"
 #include "model/model_base.h"
 #include "model/stl/stl_parser.h"
@@ -65,7 +66,11 @@ private:
     bool readText(bool mayBeBinary) {
         constexpr auto kMissing = stl::MissingNumber::IsMalformed;
         if (!mayBeBinary) {
-            const auto sink = [&](std::span<const FVector3D> corners, double) { return add(corners); };
+            // Reported as it goes, so that a listener may end a long read.
+            const auto sink = [&](std::span<const FVector3D> corners, double fractionRead) {
+                reportStep(fractionRead);
+                return add(corners);
+            };
             return stl::parseText(file, kMissing, sink) == stl::ParseResult::Complete;
         }
         std::vector<FVector3D> held;
@@ -116,6 +121,13 @@ private:
         if (weldingDone.valid()) weldingDone.get();
     }
 
+    /// Reports at most once for each step of the share read.
+    void reportStep(double fractionRead) {
+        if (fractionRead < nextStep) return;
+        report(static_cast<float>(fractionRead * 100));
+        nextStep = (std::floor(fractionRead * kProgressSteps) + 1) / kProgressSteps;
+    }
+
     void report(float percent) {
         if (progress) progress->setProgressBase(percent, kLoadingProgress, /*show=*/true, /*repaint=*/true);
     }
@@ -124,15 +136,20 @@ private:
     VertexElements& mesh;
     qel::ProgressBase* progress;
     std::size_t faceCount = 0;
+    double nextStep = 0;  // of the share of a text read
     std::vector<FVector3D> unwelded;
     std::vector<FVector3D> welding;
     std::future<void> weldingDone;  // last, so that it waits for the welding before anything goes
 };
 
 int readInto(const char* path, TriModelBase& model, qel::ProgressBase* progress, bool process) {
+    if (!qel::whyUnreadable(path).empty()) return MeshLoadBase::kCannotOpen;
     std::ifstream file(path, std::ios::binary);
     if (!file) return MeshLoadBase::kCannotOpen;
-    if (!Reading(file, model.mesh, progress).run()) return MeshLoadBase::kBadData;
+    const bool sound = Reading(file, model.mesh, progress).run();
+    // Bytes that could not be read are no sign of damage.
+    if (file.bad()) return MeshLoadBase::kCannotOpen;
+    if (!sound) return MeshLoadBase::kBadData;
 
     if (process) model.proceseModelAfterLoad(false, /*addToTranslation=*/false);
     const FVector3D size = process ? model.size : model.mesh.caculateModelSize(nullptr, nullptr);
@@ -162,6 +179,12 @@ std::size_t writeLiveFaces(const ModelBase& model, stl::BinaryWriter& writer) {
 }
 
 }  // namespace
+
+std::string loadFailureText(int result, const std::string& path) {
+    if (result != MeshLoadBase::kCannotOpen) return path + " is damaged or is not an STL file";
+    const std::string reason = qel::whyUnreadable(path);
+    return path + " cannot be read" + (reason.empty() ? "" : ": " + reason);
+}
 
 int STLMeshLoad::load(const char* path, TriModelBase* model, qel::ProgressBase* progress, bool process) {
     printLine(std::string("start Load FIle : ") + path);

@@ -51,7 +51,8 @@ std::shared_ptr<FormatSerializerBase> FormatManager::serializerGet(const std::st
 
 void FormatManager::checkFile(const Paths& paths) {
     for (const std::string& path : paths) {
-        if (!fileExists(path)) throw sdkError("There are files that can not be opened : " + path);
+        // A pipe or a device would keep the reading waiting, and a folder holds no model.
+        if (!whyUnreadable(path).empty()) throw sdkError("There are files that can not be opened : " + path);
         if (!serializerGet(path)) throw sdkError("There is no serializer for the file");
     }
 }

@@ -58,8 +58,7 @@ void SupportGenerator::loadModel(const std::string& path) {
 
     auto loaded = std::make_unique<ModelBase>();
     const int code = STLMeshLoad().load(path.c_str(), loaded.get(), &loading, /*process=*/true);
-    if (code == STLMeshLoad::kCannotOpen) throw std::runtime_error("cannot open " + path);
-    if (code != STLMeshLoad::kSuccess) throw std::runtime_error(path + " is not a whole STL file");
+    if (code != STLMeshLoad::kSuccess) throw std::runtime_error(loadFailureText(code, path));
     if (loaded->mesh.triangleSize() == 0) throw std::runtime_error(path + " holds no triangles");
     loadedModel = std::move(loaded);
     model = loadedModel.get();

@@ -14,7 +14,7 @@ std::string causeOf(int loadResult) {
         case MeshLoadBase::kSuccess:
             return "no triangles";
         case MeshLoadBase::kCannotOpen:
-            return "cannot be opened";
+            return "cannot be read";
         case MeshLoadBase::kBadData:
             return "no STL data, or cut short";
         default:

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QSettings>
 
@@ -14,6 +16,7 @@
 namespace {
 
 using namespace orbit_kernel;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using zvkernel::IoManager;
@@ -67,6 +70,22 @@ TEST_F(Files, TheSettingsFolderIsSyncedAfterEachSave) {
     EXPECT_THAT(syncs.seen[0], testing::StartsWith(file.path().toStdString() + ": "));
     EXPECT_THAT(syncs.seen[0], HasSubstr("exportSlicePath=/a/b"));
     EXPECT_THAT(syncs.seen[1], HasSubstr("c.stl"));
+}
+
+// A pipe without a writer would keep the load waiting for ever.
+TEST_F(Files, WhatIsNoFileCannotBeReadAndIsNotCalledDamaged) {
+    ASSERT_EQ(mkfifo((home / "pipe.stl").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(home / "folder.stl"));
+    IoManager::instance().open({home / "pipe.stl", home / "folder.stl", write("cut.stl", cube.substr(0, 300))});
+    waitForJobs();
+
+    EXPECT_TRUE(modelns().isEmpty());
+    ASSERT_EQ(dialogs.size(), 1u);
+    const QStringList lines = dialogs[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_THAT(lines[0].toStdString(), AllOf(HasSubstr("pipe.stl"), HasSubstr("cannot be read")));
+    EXPECT_THAT(lines[1].toStdString(), AllOf(HasSubstr("folder.stl"), HasSubstr("cannot be read")));
+    EXPECT_THAT(lines[2].toStdString(), AllOf(HasSubstr("cut.stl"), HasSubstr("damaged")));
 }
 
 TEST_F(Files, ACancelledLoadLeavesNothing) {

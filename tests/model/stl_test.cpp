@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "driver/progress_base.h"
 #include "driver/run_alongside.h"
 #include "foundation/text/number_text.h"
@@ -192,9 +194,26 @@ TEST_F(StlFile, RefusesBadData) {
     for (const auto& [name, bytes] : cases) {
         for (const bool process : {false, true}) EXPECT_EQ(load(bytes, process).first, kBadData) << name;
     }
-    ModelBase model;
-    EXPECT_EQ(STLMeshLoad().load((folder / "missing.stl").c_str(), &model, nullptr, true), -10086);
-    EXPECT_EQ(STLMeshLoad().load(folder.path().c_str(), &model, nullptr, true), kBadData);
+}
+
+// None of them waits: a pipe without a writer would keep the opening waiting for ever.
+TEST_F(StlFile, WhatCannotBeReadIsNeverCalledDamaged) {
+    const std::string pipe = folder / "pipe.stl", named = folder / "folder.stl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(named);
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "missing.stl", ": No such file or directory"},
+        {named, ": Is a directory"},
+        {pipe, ": Not a regular file"},
+        {"/proc/self/mem", ""},  // a regular file whose first bytes give an input and output error
+    };
+    for (const auto& [path, reason] : cases) {
+        ModelBase model;
+        const int result = STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/true);
+        EXPECT_EQ(result, -10086) << path;
+        EXPECT_EQ(loadFailureText(result, path), path + " cannot be read" + reason);
+    }
+    EXPECT_EQ(loadFailureText(kBadData, path), path + " is damaged or is not an STL file");
 }
 
 TEST_F(StlFile, ABinaryFileNamedSolidThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {
@@ -239,6 +258,17 @@ TEST_F(StlFile, ReportsProgressOnlyForLargerFiles) {
     load(kit::binaryStl(kit::Triangles(2020, kTriangle)), false, &progress);
     ASSERT_EQ(reports.size(), 21u);
     for (int i = 0; i <= 20; ++i) EXPECT_NEAR(reports[i], 5.0 * i, 1e-3);
+}
+
+TEST_F(StlFile, AReportThatThrowsEndsALongTextRead) {
+    struct Cancelled {};
+    int reports = 0;
+    qel::ProgressBase progress;
+    progress.setCallProgressBackFunc([&](float, int, qel::ProgressBase*) {
+        if (++reports == 2) throw Cancelled();
+    });
+    EXPECT_THROW(load(textStl(kit::Triangles(20'000, kTriangle)), false, &progress), Cancelled);
+    EXPECT_EQ(reports, 2);
 }
 
 TEST(StlParser, ServesLenientAndStoppableReaders) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "driver/thread_pool.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
@@ -112,7 +114,12 @@ TEST_P(ModelSet, AFileThatFailsIsNamedAndNothingIsAdded) {
     const auto errorWith = [&](const std::string& path) {
         return thrownText([&] { set.loadModels({box, path, box, box, box, box, box}, nullptr); });
     };
-    EXPECT_EQ(errorWith(missing), "[checkFile] There are files that can not be opened : " + missing);
+    const std::string pipe = folder / "pipe.stl", named = folder / "folder.stl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // opening it would wait for a writer
+    std::filesystem::create_directory(named);
+    for (const std::string& unreadable : {missing, pipe, named}) {
+        EXPECT_EQ(errorWith(unreadable), "[checkFile] There are files that can not be opened : " + unreadable);
+    }
     EXPECT_EQ(errorWith(foreign), "[checkFile] There is no serializer for the file");
     EXPECT_FALSE(interrupt);
     EXPECT_EQ(errorWith(cut), "[FormatManager] file load error : " + cut);

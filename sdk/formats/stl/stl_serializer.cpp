@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/shared_value.h"
+#include "foundation/files/plain_files.h"
 #include "model/stl/stl_parser.h"
 #include "model/stl/stl_writer.h"
 
@@ -106,6 +107,11 @@ int StlSerializer::serialization(const std::string& path, const bool& interrupt,
 
 int StlSerializer::deserialization(const std::string& path, const bool& interrupt, Push push, Progress progress) {
     if (!push) return kNoCallback;
+    const auto failure = [&path](const std::string& cause) {
+        return std::runtime_error("file open failure : " + path + "\ncause : " + cause);
+    };
+    // Asked before it is opened, since a pipe would keep the opening waiting.
+    if (const std::string reason = whyUnreadable(path); !reason.empty()) throw failure(reason);
     try {
         progressCall(progress, 0);
         std::ifstream file(path, std::ios::binary);
@@ -115,7 +121,7 @@ int StlSerializer::deserialization(const std::string& path, const bool& interrup
         if (result != kCancelled) progressCall(progress, 1);
         return result;
     } catch (const std::ios::failure& error) {
-        throw std::runtime_error("file open failure : " + path + "\ncause : " + error.what());
+        throw failure(error.what());
     } catch (...) {
         return kAborted;
     }

@@ -36,7 +36,7 @@ public:
     /// After any failure, what stood at `path` is still there.
     int serialization(const std::string& path, const bool& interrupt, Pull pull) override;
     /// Pushes the triangles block by block, also those of a file that turns out to be cut.
-    /// Throws `std::runtime_error` when the stream fails.
+    /// Throws `std::runtime_error` when the stream fails, and before opening what is not a regular file.
     int deserialization(const std::string& path, const bool& interrupt, Push push, Progress progress) override;
 
     /// Not normalised.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "model/model_base.h"
 #include "sdk/formats/format_manager.h"
 #include "sdk/formats/stl/stl_formt_serializer.h"
@@ -99,8 +101,14 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
         EXPECT_EQ(read(bytes), StlSerializer::kBadData) << name;
         EXPECT_TRUE(project->models().empty()) << name;
     }
-    EXPECT_THAT(kit::thrownText([&] { format->deserializer(project, folder.path()); }),
-                testing::StartsWith("file open failure : " + folder.path() + "\ncause : "));
+    const std::string pipe = folder / "pipe.stl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> unreadables[] = {{folder.path(), "Is a directory"},
+                                                               {pipe, "Not a regular file"}};
+    for (const auto& [unreadable, cause] : unreadables) {
+        EXPECT_EQ(kit::thrownText([&] { format->deserializer(project, unreadable); }),
+                  "file open failure : " + unreadable + "\ncause : " + cause);
+    }
 }
 
 TEST_F(StlFormat, ABinaryFileThatFailsAsTextIsReadAsBinaryWhenItHasTheLengthOfOne) {

@@ -70,7 +70,7 @@ TEST_F(ReferenceShapes, ABadFileLeavesNoEntryAndAReplacedMeshLivesWhileHeld) {
 
     testing::internal::CaptureStdout();
     EXPECT_FALSE(shapes.init(folder.path()));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("SUPPORT_Cube.stl: cannot be opened"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("SUPPORT_Cube.stl: cannot be read"), std::string::npos);
     for (const char* lost : {"Cube", "Skate", "Prism"}) EXPECT_EQ(shapes.getModel(lost), nullptr) << lost;
     EXPECT_NE(shapes.getModel("Sphere"), nullptr);
     EXPECT_TRUE(unused.expired());
