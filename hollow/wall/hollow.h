@@ -117,6 +117,9 @@ public:
     /// repeat their first point.
     Paths bottomRings;
     static bool isCavityRing(const Path& ring) { return ring.size() > 3 && ring.front() == ring.back(); }
+    /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
+    /// it too.
+    static FVector2D wallPoint(const FVector2D& point);
     /// By worker, one for each layer in the order of its walk. Both end with the layer where they met.
     std::array<std::vector<HollowMaxFinalPath>, 2> maxFinalPathRecords;
     std::array<std::vector<HollowFinalPaths>, 2> finalPathRecords;

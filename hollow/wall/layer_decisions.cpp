@@ -2,6 +2,8 @@
 // there, the strips and caps.
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 #include "hollow/wall/hollow_worker.h"
 
@@ -65,7 +67,12 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
 
     for (const HollowPart& part : step.parts) {
         for (const Path& final : part.finals) {
-            if (step.onOpenBottom) bottomRings.emplace_back(final.rbegin(), final.rend()).push_back(final.back());
+            if (step.onOpenBottom) {
+                // The skirt meets the first strip in its corners.
+                Path& ring = bottomRings.emplace_back();
+                std::ranges::transform(final | std::views::reverse, std::back_inserter(ring), wallPoint);
+                ring.push_back(ring.front());
+            }
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }

@@ -10,6 +10,8 @@
 #include <queue>
 
 #include "foundation/diagnostics.h"
+#include "geometry/triangulation/grid_crossing.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/strip_seams.h"
@@ -17,6 +19,12 @@
 namespace {
 
 using Corner = StripCorner;
+
+/// Where the strip puts a grid point.
+FVector2D laidPoint(const PairInt& p, double scale) {
+    return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
+}
+
 using Lifted = StripTriangle;
 using Triple = std::array<int, 3>;
 
@@ -89,10 +97,7 @@ private:
         return isShared(points[0]) + isShared(points[1]) + isShared(points[2]);
     }
 
-    FVector2D planePoint(int point) const {
-        const PairInt& p = noded_.pnts[point].point;
-        return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(noded_.scale);
-    }
+    FVector2D planePoint(int point) const { return laidPoint(noded_.pnts[point].point, noded_.scale); }
 
     /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
     void emit(const Lifted& triangle) {
@@ -294,6 +299,11 @@ std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& tria
 }
 
 }  // namespace
+
+FVector2D Hollow::wallPoint(const FVector2D& point) {
+    // As the strips node it.
+    return laidPoint(withinNodingReach(toGrid(point, kScale)), kScale);
+}
 
 void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                       float zCurrent) {

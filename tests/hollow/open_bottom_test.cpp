@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <tuple>
 
 #include "geometry/vexa_math_helper.h"
@@ -94,6 +96,36 @@ TEST(OpenBottom, TheWallStandsOnThePlateAllRound) {
         }
         EXPECT_NEAR(kit::windingNumber(shell, {1, 15, 0.1f}), 1, 0.01);
         EXPECT_NEAR(kit::windingNumber(shell, {15, 15, 0.1f}), 0, 0.01);
+    }
+}
+
+TEST(OpenBottom, TheSkirtMeetsTheWallInItsCorners) {
+    // The wall's first layer is laid on the grid of its strips, and the skirt under it must take the same corners.
+    const std::vector<std::pair<const char*, kit::Triangles>> shapes = {
+        {"box", kit::box({0, 0, 0}, {30, 20, 7.3f})}, {"cylinder", kit::cylinder({0, 0, 0}, 15, 7.3f, 300)}};
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        const ModelBase& model = task.add(shape);
+        task.wallThickness = 2;
+        task.bottomMode = BottomMode::Open;
+        task.run();
+        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+
+        std::set<std::array<float, 3>> wallCorners;
+        for (const kit::Triangle& triangle : task.results[0].wall) {
+            for (const FVector3D& corner : triangle) wallCorners.insert({corner.x, corner.y, corner.z});
+        }
+        // Between the cut and the wall's first layer, a step of 0.0001 mm above it, there are the skirt's corners only.
+        int met = 0;
+        for (const kit::Triangle& triangle : kit::liveFaces(model.mesh)) {
+            for (const FVector3D& corner : triangle) {
+                if (corner.z <= 0.2f || corner.z > 0.2002f) continue;
+                EXPECT_TRUE(wallCorners.contains({corner.x, corner.y, corner.z})) << corner.x << " " << corner.y;
+                ++met;
+            }
+        }
+        EXPECT_GT(met, 0);
     }
 }
 
