@@ -125,6 +125,26 @@ TEST_F(SlicingJob, WritesOneImageForEachLayerBesideTheFilesThatWereThere) {
     EXPECT_EQ(folder.entries().size(), earlierEntries.size() + 59);
 }
 
+TEST_F(SlicingJob, ALaterExportOfFewerLayersRemovesOnlyTheEarlierLayers) {
+    kit::fill(model->mesh, kit::box({1.02f, 1.02f, 0}, {5.98f, 3.98f, 30}));
+    writeEarlierFiles();
+    ASSERT_EQ(slice(), State::Finished);
+    // The user's own images: one after the layers that is not grey, and a grey one after a gap.
+    qel::PngWriter(1, 1, qel::PngWriter::ImageType::Argb).save(out + "/60.png");
+    qel::PngWriter(1, 1, qel::PngWriter::ImageType::Grey).save(out + "/75.png");
+
+    model = std::make_unique<ModelBase>();
+    kit::fill(model->mesh, kit::box({1.02f, 1.02f, 0}, {5.98f, 3.98f, 11.5f}));
+    ASSERT_EQ(slice(), State::Finished);
+    std::vector<std::string> expected = earlierEntries;
+    for (const int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 60, 75}) {
+        expected.push_back("out/" + std::to_string(index) + ".png");
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_TRUE(layer(22) == rectangle(110, 160, 10, 40));
+}
+
 TEST_F(SlicingJob, MirrorAndGreysReachTheImagesOfALaterJob) {
     settings.mirror = true;
     settings.greyLevel = 200;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <list>
 
 #include "driver/exception_base.h"
@@ -10,6 +11,7 @@
 #include "driver/thread_pool.h"
 #include "foundation/files/file_sync.h"
 #include "foundation/files/file_system.h"
+#include "foundation/files/plain_files.h"
 #include "sdk/formats/png/png_writer.h"
 #include "sdk/request/immediately_slice_processor.h"
 #include "sdk/request/sdk_error.h"
@@ -20,6 +22,18 @@ namespace qel {
 namespace {
 
 constexpr std::chrono::microseconds kWaitForOneLayer{100};
+
+/// Whether the file begins as a layer image does: a PNG whose header gives 8-bit grey pixels.
+bool isLayerImage(const std::string& path) {
+    constexpr std::string_view kSignatureAndHeader("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    constexpr std::size_t kHeaderEnd = 16 + 8 + 2;  // after the width, the height, the bit depth and the colour type
+    constexpr char kBitDepth = 8, kGrey = 0;
+    char start[kHeaderEnd] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(start, sizeof start)) return false;
+    return std::string_view(start, kSignatureAndHeader.size()) == kSignatureAndHeader &&
+           start[kHeaderEnd - 2] == kBitDepth && start[kHeaderEnd - 1] == kGrey;
+}
 
 }  // namespace
 
@@ -107,13 +121,24 @@ void PngFormatSerializer::awaitLayers(LayerTasks& tasks) {
 }
 
 void PngFormatSerializer::putLayersInPlace() {
+    const std::size_t writtenCount = writtenFiles.size();
     for (std::size_t index = 0; index < writtenFiles.size(); ++index) {
         const std::string path = layerPath(index);
         if (std::rename(writtenFiles[index].c_str(), path.c_str()) != 0) throw sdkError("file rename error : " + path);
         writtenFiles[index] = path;
     }
     writtenFiles.clear();
+    removeEarlierLayers(writtenCount);
     FileSync::current().syncFolder(extraData->outPath);  // the layers are synced, but not yet their new names
+}
+
+void PngFormatSerializer::removeEarlierLayers(std::size_t count) const {
+    // An earlier export of more layers left them numbered on without a gap. A file that breaks the run, or is no
+    // layer image, may be the user's.
+    for (std::size_t index = count;; ++index) {
+        const std::string path = layerPath(index);
+        if (!qel::whyUnreadable(path).empty() || !isLayerImage(path) || std::remove(path.c_str()) != 0) return;
+    }
 }
 
 void PngFormatSerializer::errorEnd() {

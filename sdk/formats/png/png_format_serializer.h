@@ -6,6 +6,7 @@ namespace qel {
 
 /// Writes every layer as an 8-bit grey image "<index>.png" into the folder that the request's `outPath` names.
 /// The files get their names only once all are written, so a job that fails leaves an earlier job's layers whole.
+/// Then the layers that an earlier export of more layers left are removed, and no other file.
 class PngFormatSerializer : public LayerWriterBase {
 public:
     explicit PngFormatSerializer(ExtraDataBase* request) : LayerWriterBase(nullptr, request) {}
@@ -24,6 +25,8 @@ private:
     bool writeLayer(std::size_t index, LayerTasks& tasks);
     void awaitLayers(LayerTasks& tasks);
     void putLayersInPlace();
+    /// Removes "<index>.png" from `count` on while each is a layer image.
+    void removeEarlierLayers(std::size_t count) const;
     std::string layerPath(std::size_t index) const;
 
     /// For each layer of the write under way, where its file is now; empty before it has one.
