@@ -18,7 +18,7 @@ struct HollowPart {
     /// Contours of the current layer, holes included, and of the layer before it.
     std::vector<int> members;
     std::vector<int> previousMembers;
-    /// One for each position of the window.
+    /// One for each height of the window, the lowest first.
     std::vector<const HollowInset*> insets;
     Hollow::Paths finals;
 };

@@ -168,6 +168,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
             part.insets.push_back(&added);
         }
     }
+    // From the lowest height up, whichever way the worker walks: both workers cut the layer where they meet, and the
+    // order of the cuts decides which points of a straight run the cavity keeps.
+    if (worker == kDownward) std::ranges::reverse(part.insets);
 }
 
 HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {

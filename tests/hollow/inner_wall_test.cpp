@@ -87,6 +87,18 @@ TEST(InnerWall, SaysWhetherItCameOutClosed) {
     }
 }
 
+TEST(InnerWall, BothWorkersMakeTheLayerWhereTheyMeetAlike) {
+    // Each cuts that layer's cavity from the same sections, and the order of the cuts decides which points of a
+    // straight run stay: in opposite orders, the two copies missed each other along the tilted faces.
+    TaskProbe task;
+    task.add(kit::translated(kit::rotated(kit::box({-10, -7, -5}, {10, 7, 5}), {1, 1, 0}, 30), {0, 0, 12}));
+    task.wallThickness = 2;
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    EXPECT_TRUE(result.wallClosed);
+    EXPECT_EQ(kit::unpairedRunCount(result.wall), 0);
+}
+
 /// Two square pyramids base to base, the square turned by `turn` degrees about z.
 kit::Triangles doublePyramid(float halfDiagonal, float below, float above, double turn) {
     const FVector3D corners[4] = {

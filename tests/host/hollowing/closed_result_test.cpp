@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/hollowing_job.h"
 #include "tests/hollow/task_probe.h"
@@ -81,9 +85,52 @@ TEST(ClosedResult, EveryFaceOfTheFloorUnderAnOpenBottomFacesThePlate) {
     }
 }
 
+/// A cube with a window 2 mm wide and 0.3 mm high at the foot of its side at y = -10: an opening of its own, which an
+/// open bottom cuts through.
+kit::Triangles cubeWithLowWindow() {
+    kit::Triangles cube = kit::box({-10, -10, 0}, {10, 10, 20});
+    std::erase_if(cube, [](const kit::Triangle& t) {
+        return (t[0].y == -10 && t[1].y == -10 && t[2].y == -10) || (t[0].z == 20 && t[1].z == 20 && t[2].z == 20);
+    });
+    // Each piece of the side in its corners, counter-clockwise seen from outside, in fans.
+    const auto side = [&](std::initializer_list<std::array<float, 2>> corners) {
+        const std::vector<std::array<float, 2>> ring(corners);
+        const auto at = [](const std::array<float, 2>& p) { return FVector3D(p[0], -10, p[1]); };
+        for (std::size_t k = 1; k + 1 < ring.size(); ++k) cube.push_back({at(ring[0]), at(ring[k]), at(ring[k + 1])});
+    };
+    side({{-10, 0}, {-1, 0}, {-1, 0.3f}, {-1, 20}, {-10, 20}});
+    side({{10, 20}, {1, 20}, {1, 0.3f}, {1, 0}, {10, 0}});
+    side({{-1, 0.3f}, {1, 0.3f}, {1, 20}, {-1, 20}});
+    const float xs[] = {-10, -1, 1, 10};
+    // The top takes the corners of the side's columns.
+    const FVector3D apex(-10, 10, 20);
+    for (int i = 0; i < 3; ++i) cube.push_back({apex, {xs[i], -10, 20}, {xs[i + 1], -10, 20}});
+    cube.push_back({apex, {10, -10, 20}, {10, 10, 20}});
+    return cube;
+}
+
+/// How many more times the edges that lie wholly above `z` are run one way than the other, by brute force.
+int unpairedRunsAbove(const kit::Triangles& triangles, float z) {
+    std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> runs;
+    for (const kit::Triangle& t : triangles) {
+        for (int k = 0; k < 3; ++k) {
+            const FVector3D &a = t[k], &b = t[(k + 1) % 3];
+            const std::array<float, 3> from{a.x, a.y, a.z}, to{b.x, b.y, b.z};
+            if (from < to) ++runs[{from, to}];
+            if (to < from) --runs[{to, from}];
+        }
+    }
+    int unpaired = 0;
+    for (const auto& [edge, excess] : runs) {
+        if (std::min(edge.first[2], edge.second[2]) > z) unpaired += std::abs(excess);
+    }
+    return unpaired;
+}
+
 TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
-    // Hollowing these leaves seams that no fill closes without folding: two slivers of the wall's strips that cross
-    // each other at a layer, a bow. The count told must be the count that is there.
+    // The count told must be the count that is there, but for the model's own openings away from the remade bottom.
+    // The wall of the first three once met the rest in seams that no fill closed; the edges of the window where the
+    // cut passes through it are told, its top is the model's own.
     const kit::SharedPool pool(4);
     struct Seams {
         const char* name;
@@ -93,13 +140,16 @@ TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
         {"sphere, tilted", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)},
         {"cone on its point, tilted", kit::rotated(kit::cone({}, 12, 20, 200), {1, 0.4f, 0}, 227)},
         {"cube", kit::box({-10, -10, 0}, {10, 10, 20})},
+        {"cube with a low window", cubeWithLowWindow()},
     };
     std::size_t told = 0;
     for (const Seams& c : cases) {
         SCOPED_TRACE(c.name);
         const HollowingOutcome outcome = hollow(c.solid, {.openBottom = true});
         ASSERT_TRUE(outcome.model) << outcome.message;
-        EXPECT_EQ(outcome.openEdges, std::size_t(kit::unpairedRunCount(kit::liveFaces(outcome.model->mesh))));
+        // The cut lies 0.2 mm above the foot, and what meets the wall there is remade up to 0.01 mm above it.
+        const int own = unpairedRunsAbove(c.solid, kit::bounds(c.solid).min.z + 0.21f);
+        EXPECT_EQ(outcome.openEdges, std::size_t(kit::unpairedRunCount(kit::liveFaces(outcome.model->mesh)) - own));
         told += outcome.openEdges;
     }
     EXPECT_GT(told, 0u);
