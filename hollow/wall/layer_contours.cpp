@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "driver/parallel_for.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow_worker.h"
@@ -60,6 +61,33 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset) {
     }
     offset.Execute(inset.paths, Hollow::kScale * -inset.distance);
     return points;
+}
+
+/// Where rings overlap, as the strips will see them on the grid, or a hole reaches out of its ring, the rings become
+/// what they cover: the region that more of them wind round counter-clockwise than clockwise.
+void uniteOverlapping(Hollow::Paths& rings) {
+    ClipperLib::Paths onGrid;
+    double windingArea = 0;
+    for (const Hollow::Path& ring : rings) {
+        if (ring.size() < 3) continue;
+        ClipperLib::Path& path = onGrid.emplace_back();
+        for (const FVector2D& point : ring) {
+            const PairInt p = toGrid(point, Hollow::kScale);
+            path.emplace_back(p.x, p.y);
+        }
+        windingArea += ClipperLib::Area(path);
+    }
+    ClipperLib::Paths covered;
+    ClipperLib::SimplifyPolygons(onGrid, covered, ClipperLib::pftPositive);
+    double coveredArea = 0;
+    for (const ClipperLib::Path& path : covered) coveredArea += ClipperLib::Area(path);
+    // Areas of grid rings are exact: rings that neither overlap nor cross cover what they wind round.
+    if (coveredArea == windingArea) return;
+
+    std::erase_if(rings, [](const Hollow::Path& ring) { return ring.size() >= 3; });
+    Hollow::Paths converted;
+    Hollow::convertClipperPaths(covered, converted);
+    rings.insert(rings.end(), converted.begin(), converted.end());
 }
 
 }  // namespace
@@ -217,12 +245,18 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
 
     convertClipperPaths(cavity, out);
     Path sampled;
+    bool thinned = false;
     for (Path& path : out) {
         // A tiny path may be down to one point after this. It stays, as the tip of the cavity.
+        const std::size_t points = path.size();
         VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
+        thinned |= path.size() < points;
         VexaMathHelper::samplePath(path, std::max<double>(layerStep_, 0.1), sampled);
         path.swap(sampled);
     }
+    // Thinning moves a side by up to kFinestDetail, so two rings of the cavity that came closer than that may now
+    // overlap, and the walls round them would cross. Sampling only adds points on the sides.
+    if (thinned) uniteOverlapping(out);
 }
 
 void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {

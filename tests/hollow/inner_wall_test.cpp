@@ -7,6 +7,7 @@
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/task_probe.h"
+#include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
 
@@ -60,6 +61,17 @@ TEST(InnerWall, FollowsSectionsThatSplitMergeAndHaveHoles) {
         EXPECT_EQ(kit::openEdgeCount(wall), 0);
         for (double z = -13.03; z < 13; z += 0.17) EXPECT_EQ(kit::sectionAt(wall, z).openEnds, 0) << z;
     }
+}
+
+TEST(InnerWall, LaysNoFaceOnAnotherWhereThinningBringsTwoSectionsOfTheCavityTogether) {
+    // Two rings passing into each other, turned so that the cavity's sections come within a tenth of a mm of each
+    // other at a 3 mm wall, closer than thinning a section moves its sides.
+    std::mt19937 turns = kit::turnsOf("figure_eight", 7);
+    kit::Triangles turned;
+    for (int turn = 0; turn < 3; ++turn) turned = kit::randomlyTurned(kit::figureEight(), turns);
+    const kit::Triangles wall = wallOf(turned, 3, 0.3f);
+    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    EXPECT_EQ(kit::openEdgeCount(wall), 0);
 }
 
 TEST(InnerWall, SaysWhetherItCameOutClosed) {

@@ -80,4 +80,11 @@ Triangles randomlyTurned(const Triangles& triangles, std::mt19937& random) {
     return placed(rotated(triangles, w < 0 ? axis * -1.0f : axis, 2 * half * 180 / std::numbers::pi));
 }
 
+std::mt19937 turnsOf(const std::string& name, unsigned seed) {
+    std::vector<unsigned> words{seed};
+    words.insert(words.end(), name.begin(), name.end());
+    std::seed_seq sequence(words.begin(), words.end());
+    return std::mt19937(sequence);
+}
+
 }  // namespace kit

@@ -6,6 +6,7 @@
 // library.
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tests/kit/support_fixtures.h"
@@ -22,5 +23,8 @@ const std::vector<SupportFixture>& hollowFixtures();
 
 /// Turned about a uniformly random axis by a uniformly random angle, and placed again.
 Triangles randomlyTurned(const Triangles& triangles, std::mt19937& random);
+/// The random turns of a source by name: its own stream, so that they stay the same when other sources are added or
+/// left out, on any standard library.
+std::mt19937 turnsOf(const std::string& name, unsigned seed);
 
 }  // namespace kit

@@ -26,14 +26,6 @@ unsigned parseCount(const std::string& option, const char* text) {
     return value;
 }
 
-/// Its own stream for each source, so that a turn stays the same when other sources are added or left out.
-std::mt19937 streamFor(const std::string& name, unsigned seed) {
-    std::vector<unsigned> words{seed};
-    words.insert(words.end(), name.begin(), name.end());
-    std::seed_seq sequence(words.begin(), words.end());
-    return std::mt19937(sequence);
-}
-
 void writeTurns(const std::filesystem::path& folder, const std::string& name, const kit::Triangles& triangles,
                 unsigned turns, std::mt19937& random) {
     for (unsigned turn = 1; turn <= turns; ++turn) {
@@ -65,12 +57,12 @@ void run(int argc, char** argv) {
     for (const kit::SupportFixture& fixture : kit::hollowFixtures()) {
         const kit::Triangles triangles = fixture.make();
         kit::writeBinaryStl(folder / (fixture.name + ".stl"), triangles);
-        std::mt19937 random = streamFor(fixture.name, seed);
+        std::mt19937 random = kit::turnsOf(fixture.name, seed);
         writeTurns(folder, fixture.name, triangles, turns, random);
     }
     for (const std::filesystem::path& model : models) {
         const std::string name = model.stem();
-        std::mt19937 random = streamFor(name, seed);
+        std::mt19937 random = kit::turnsOf(name, seed);
         writeTurns(folder, name, kit::readBinaryStl(model), turns, random);
     }
 }
