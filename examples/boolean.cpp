@@ -29,9 +29,7 @@ void combine(int argc, char** argv) {
     read(argv[2], first);
     read(argv[3], second);
     TrisBoolOp(TrisBoolOp::kUsualScale).exec(&first, &second, operations.at(argv[1]), 0);
-    if (STLMeshLoad().save(argv[4], {&first}) != MeshLoadBase::kSuccess) {
-        throw std::runtime_error(std::string("cannot write ") + argv[4]);
-    }
+    saveStl(argv[4], {&first});
 }
 
 }  // namespace

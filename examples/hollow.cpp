@@ -76,9 +76,7 @@ void hollow(const Options& options) {
     const HollowingOutcome outcome = std::move(job->takeOutcomes().at(0));
     if (!outcome.model) throw std::runtime_error(outcome.message);
 
-    if (STLMeshLoad().save(options.out.c_str(), {outcome.model.get()}) != MeshLoadBase::kSuccess) {
-        throw std::runtime_error("cannot write " + options.out);
-    }
+    saveStl(options.out, {outcome.model.get()});
     if (!outcome.message.empty()) std::fprintf(stderr, "warning: %s\n", outcome.message.c_str());
     if (outcome.trapsResin) std::fprintf(stderr, "warning: The cavity is closed, and needs a drain hole.\n");
     if (outcome.openEdges > 0) {

@@ -98,7 +98,10 @@ void Slicer::writeOutput(float weight) {
     const auto project = ProjectInfo::Create();
     project->appendTempModel(request.models);
     request.serializer->init(weight);
-    if (request.serializer->serializer(project, request.outPath) != 0) throw std::runtime_error("serializer error");
+    if (request.serializer->serializer(project, request.outPath) != 0) {
+        const std::string reason = request.serializer->failureReason();
+        throw std::runtime_error(reason.empty() ? "serializer error" : "serializer error: " + reason);
+    }
 }
 
 void Slicer::releaseRun() {

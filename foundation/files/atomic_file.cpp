@@ -1,6 +1,9 @@
 #include "foundation/files/atomic_file.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "foundation/files/file_sync.h"
@@ -8,11 +11,15 @@
 AtomicFile::AtomicFile(std::string path) : target(std::move(path)) {
     std::error_code ignored;
     const auto status = std::filesystem::status(target, ignored);
-    if (target.empty() || std::filesystem::is_directory(status)) return;
+    if (target.empty() || std::filesystem::is_directory(status)) {
+        error = target.empty() ? ENOENT : EISDIR;
+        return;
+    }
 
     // Renaming over a device would replace the device.
     temp = std::filesystem::is_other(status) ? target : target + ".temp";
     file = std::fopen(temp.c_str(), "wb");
+    if (!file) error = errno;
     ownsTemp = file && temp != target;
 }
 
@@ -22,8 +29,13 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::note(bool succeeded) {
+    if (!succeeded && !failed && error == 0) error = errno;
     failed = !succeeded;
     return succeeded;
+}
+
+std::string AtomicFile::failureReason() const {
+    return good() || error == 0 ? std::string() : std::generic_category().message(error);
 }
 
 bool AtomicFile::write(const void* bytes, std::size_t size) {
@@ -59,4 +71,13 @@ bool AtomicFile::commit(bool syncFolder) {
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     AtomicFile file(path);
     return file.write(bytes) && file.commit();
+}
+
+void writeFileOrThrow(const std::string& path, std::string_view bytes) {
+    AtomicFile file(path);
+    if (!file.write(bytes) || !file.commit()) throw std::runtime_error(writeFailureText(path, file.failureReason()));
+}
+
+std::string writeFailureText(const std::string& path, const std::string& reason) {
+    return "cannot write " + path + (reason.empty() ? "" : ": " + reason);
 }

@@ -17,6 +17,9 @@ public:
 
     /// The file is open and nothing has failed.
     bool good() const { return file && !failed; }
+    /// The system's reason for the first failure, such as "No space left on device"; empty before one, or when the
+    /// system gave none.
+    std::string failureReason() const;
 
     bool write(const void* bytes, std::size_t size);
     bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
@@ -42,8 +45,14 @@ private:
     std::string temp;
     std::FILE* file = nullptr;
     bool failed = false;
+    int error = 0;  // of the first failure
     bool ownsTemp = false;
 };
 
 /// Replaces the file at `path` by `bytes`, or leaves it as it was and returns false.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+/// The same, but throws `std::runtime_error` with `writeFailureText` when it cannot.
+void writeFileOrThrow(const std::string& path, std::string_view bytes);
+
+/// "cannot write PATH: REASON", or without the reason when it is empty.
+std::string writeFailureText(const std::string& path, const std::string& reason);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <future>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "driver/progress_base.h"
@@ -178,6 +180,17 @@ std::size_t writeLiveFaces(const ModelBase& model, stl::BinaryWriter& writer) {
     return written;
 }
 
+/// What failed, when anything did.
+std::optional<std::string> writeModels(const std::string& path, const std::vector<ModelBase*>& models) {
+    qel::FileSystem::IfDirNotExistCreate(path);
+    stl::BinaryWriter writer(path);
+    for (const ModelBase* model : models) {
+        if (model && writer.good()) printLine("cnt = " + std::to_string(writeLiveFaces(*model, writer)));
+    }
+    if (writer.commit()) return std::nullopt;
+    return writeFailureText(path, writer.failureReason());
+}
+
 }  // namespace
 
 std::string loadFailureText(int result, const std::string& path) {
@@ -205,13 +218,14 @@ int STLMeshLoad::load(const char* path, TriModelBase* model, qel::ProgressBase* 
 }
 
 int STLMeshLoad::svaeModel(const char* path, const std::vector<ModelBase*>& models) {
-    qel::FileSystem::IfDirNotExistCreate(path);
-    stl::BinaryWriter writer(path);
-    if (!writer.good()) return kCannotWrite;
-    for (const ModelBase* model : models) {
-        if (model) printLine("cnt = " + std::to_string(writeLiveFaces(*model, writer)));
+    if (const std::optional<std::string> failure = writeModels(path, models)) {
+        printLine(*failure);
+        return kCannotWrite;
     }
-    if (!writer.commit()) return kCannotWrite;
     printLine("write over");
     return kSuccess;
+}
+
+void saveStl(const std::string& path, const std::vector<ModelBase*>& models) {
+    if (const std::optional<std::string> failure = writeModels(path, models)) throw std::runtime_error(*failure);
 }

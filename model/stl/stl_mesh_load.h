@@ -36,6 +36,9 @@ protected:
 /// that it "is damaged or is not an STL file".
 std::string loadFailureText(int result, const std::string& path);
 
+/// Writes as `STLMeshLoad::save` does, and throws `std::runtime_error` "cannot write PATH: REASON" when it cannot.
+void saveStl(const std::string& path, const std::vector<ModelBase*>& models);
+
 /// Reads text and binary STL, dropping triangles with a NaN coordinate, and writes binary STL.
 /// Live faces are written moved by translation and lift; rotation and scale are not applied.
 class STLMeshLoad final : public MeshLoadBase {

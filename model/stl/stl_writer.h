@@ -31,6 +31,8 @@ public:
     void addFacets(std::size_t count, const FacetSource& source);
     /// Enters the facet count and puts the file in place. False when anything failed since the construction.
     [[nodiscard]] bool commit();
+    /// The system's reason for the first failure, when it gave one.
+    std::string failureReason() const { return file.failureReason(); }
 
 private:
     void flushBlock();

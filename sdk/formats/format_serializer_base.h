@@ -42,6 +42,8 @@ public:
 
     /// Write and read; 0 is success.
     virtual int serializer(std::shared_ptr<ProjectInfo> project, const std::string& path) = 0;
+    /// Why the last write that answered a failure did, when the codec can tell.
+    std::string failureReason() const { return codec ? codec->failureReason() : std::string(); }
     virtual int deserializer(std::shared_ptr<ProjectInfo> project, const std::string& path) = 0;
 
     // A format overrides those of these five that it has a use for.

@@ -36,6 +36,8 @@ public:
     /// Both answer 0 for success. Other threads write `interrupt`: read it with `qel::loadShared`.
     virtual int serialization(const std::string& path, const bool& interrupt, Pull pull) = 0;
     virtual int deserialization(const std::string& path, const bool& interrupt, Push push, Progress progress) = 0;
+    /// Why the last `serialization` that failed did, when the codec can tell, such as "No space left on device".
+    const std::string& failureReason() const { return failure; }
 
     /// Replaces the pool on which codecs encode layers.
     static void PoolInit(int threadCount);
@@ -49,6 +51,8 @@ public:
 protected:
     /// Codecs are held by shared pointers made from the concrete class.
     ~SerializerBase() = default;
+
+    std::string failure;
 };
 
 /// Releases an item's buffer as the array that it was made as, unless the other side keeps it.

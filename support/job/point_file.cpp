@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "foundation/diagnostics.h"
+#include "foundation/files/atomic_file.h"
+#include "foundation/files/file_system.h"
 #include "support/job/json_file.h"
 
 namespace {
@@ -92,5 +94,6 @@ void saveSupportPoints(const std::string& path, const SupportPoints& points, boo
     appendElements(points.manual, /*automatic=*/false, root);
     appendElements(points.automatic, /*automatic=*/true, root);
     printLine("reeultJsonPath = " + path);
-    if (!writeJsonFile(path, root)) throw std::runtime_error("file open fail + " + path);
+    qel::FileSystem::IfDirNotExistCreate(path);
+    writeFileOrThrow(path, Json::StyledWriter().write(root));
 }

@@ -26,5 +26,5 @@ struct SupportPoints {
 bool parseSupportPoints(const std::string& text, SupportPoints& points, bool withSuccessFlag = true);
 
 /// Writes the manual points and then the automatic ones; with `append`, after those that the file holds.
-/// Throws a `std::exception` and keeps the earlier file when it cannot.
+/// Throws a `std::exception` that says why, and keeps the earlier file, when it cannot.
 void saveSupportPoints(const std::string& path, const SupportPoints& points, bool append = false);

@@ -91,6 +91,7 @@ int SupportGenerator::execture(const SupportSettingsBase& settings, ModelBase* c
 int SupportGenerator::start(const SupportSettingsBase& settings, std::unique_ptr<SupportRunTurn> turn, Body body,
                             float& callersProgress, bool& callersCancel) {
     outcome = {};
+    pointsToWrite.reset();
     progress = &callersProgress;
     cancel = &callersCancel;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ private:
     void manualSupport();
     bool readPreviousPoints(SupportPoints& points);
     void leaveModel(bool automatic);
+    /// Replaces the result files together, and only after a run that succeeded: together they tell one run.
     void writeResultFiles();
 
     /// Throws `ExceptionBase` when the caller has cancelled, unless the report is `final`.
@@ -96,6 +98,7 @@ private:
     bool modelProgressTable = false;  // maps the stages as for a model that needs no loading
     bool modelGiven = false;
 
+    std::optional<SupportPoints> pointsToWrite;  // to `resultJsonPath`, written with the result models
     SupportOutcome outcome;
     std::shared_ptr<TaskBase> task;
 };

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "driver/progress_base.h"
 #include "foundation/diagnostics.h"
 #include "foundation/files/file_system.h"
+#include "foundation/files/files_replaced_together.h"
 #include "foundation/files/plain_files.h"
 #include "foundation/text/number_text.h"
 #include "model/stl/stl_mesh_load.h"
@@ -34,12 +36,6 @@ void rebuildRaft(SupportGroupBase& group) {
 
 void placeByHand(SupportGroupBase& group, SaveJsonDataStruct& point) {
     point.succssFlag = group.onAddOneSupportByHand(point.mPos, point.mNormal, /*checkLowEdge=*/true) != 0;
-}
-
-void saveModel(ModelBase& model, const std::string& path) {
-    if (STLMeshLoad().save(path.c_str(), {&model}) != STLMeshLoad::kSuccess) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 template <class Point>
@@ -95,7 +91,7 @@ void SupportGenerator::autoCreateSupport() {
     updataProgress(kSupportsPlaced, kLayoutProgress, nullptr, /*final=*/false);
 
     points.automatic = deterResultSupPntVec2Save(group.getDetermineSupPnt()->params.backupResultPnts);
-    if (!resultJsonPath.empty()) saveSupportPoints(resultJsonPath, points);
+    if (!resultJsonPath.empty()) pointsToWrite = std::move(points);
     updataProgress(kPointsSaved, kLayoutProgress, nullptr, /*final=*/false);
 }
 
@@ -116,7 +112,7 @@ void SupportGenerator::manualSupport() {
         placeByHand(group, points.manual[i]);
         updataProgress(kPlacingByHandEnds / points.manual.size() * i, kLayoutProgress, nullptr, /*final=*/false);
     }
-    if (!resultJsonPath.empty()) saveSupportPoints(resultJsonPath, points);
+    if (!resultJsonPath.empty()) pointsToWrite = std::move(points);
     rebuildRaft(group);
     updataProgress(kPointsSaved, kLayoutProgress, nullptr, /*final=*/false);
 }
@@ -137,7 +133,7 @@ void SupportGenerator::leaveModel(bool automatic) {
         raiseProgress(modelProgressTable ? kModelRunEnding : kFileRunEnding);
         group->clearAll();
     }
-    if (!modelGiven) writeResultFiles();
+    if (!modelGiven && outcome.done()) writeResultFiles();
 }
 
 void SupportGenerator::writeResultFiles() {
@@ -146,8 +142,12 @@ void SupportGenerator::writeResultFiles() {
     supports.setZDistanceFromPlatform(model->zDistanceFromPlatform);
     model->allSupport2Model(&supports, /*erase=*/false);
     model->allSupport2Model(model, /*erase=*/true);
-    saveModel(*model, resultStlPath);
-    saveModel(supports, resultSupportPath);
+
+    FilesReplacedTogether results;
+    if (pointsToWrite) saveSupportPoints(results.stage(resultJsonPath), *pointsToWrite);
+    saveStl(results.stage(resultStlPath), {model});
+    saveStl(results.stage(resultSupportPath), {&supports});
+    results.commit();
 }
 
 bool SupportGenerator::supportJsonRead(std::vector<SaveJsonDataStruct>& manualPoints,

@@ -1,6 +1,8 @@
 #include "tests/kit/temp_folder.h"
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +55,22 @@ std::string readFile(const std::string& path) {
 void writeFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+SmallDisk::SmallDisk(std::size_t bytes) {
+    const std::string options = "size=" + std::to_string(bytes);
+    isMounted = mount("tmpfs", folder.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (isMounted) umount2(folder.path().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::fill(std::size_t room) const {
+    struct statvfs disk {};
+    if (statvfs(folder.path().c_str(), &disk) != 0) throw std::runtime_error("cannot tell the room on the disk");
+    const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+    if (free > room) writeFile(folder / "filler", std::string(free - room, '\0'));
 }
 
 FullDisk::FullDisk(std::size_t bytes) : earlierLimit(exchangeFileSizeLimit(bytes)) { std::signal(SIGXFSZ, SIG_IGN); }

@@ -43,4 +43,22 @@ private:
     std::size_t earlierLimit;
 };
 
+/// A small disk of its own in a new folder, for as long as it lives: a file system in memory of `bytes`. Mounting one
+/// takes the right to, which `mounted` tells. `fill` then leaves only `room` bytes free.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return isMounted; }
+    std::string operator/(std::string_view name) const { return folder / name; }
+    void fill(std::size_t room) const;
+
+private:
+    TempFolder folder;
+    bool isMounted = false;
+};
+
 }  // namespace kit

@@ -25,6 +25,7 @@ using State = qel::TaskBase::TaskState;
 using Pixels = std::vector<unsigned char>;
 using kit::readPng;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kWidth = 200;  // pixels of 0.1 mm
 constexpr int kHeight = 100;
@@ -173,6 +174,21 @@ TEST_F(SlicingJob, TheModelsMayGoAsSoonAsTheProgressIsOneWhereverItStarted) {
         qel::setFlag(&interrupt);  // too late to undo anything
         EXPECT_FALSE(layer(39).empty());
         EXPECT_EQ(slicer->waitForEnd(), State::Finished);
+        interrupt = false;
+    }
+}
+
+TEST_F(SlicingJob, AFullDiskIsNamedInTheMessage) {
+    const kit::SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    kit::fill(model->mesh, kit::box({-5, -3, 0}, {0, 0, 50}));
+    settings.paramGetter = [](const std::string&, const auto&) {};  // a slice file's printer values all 0
+    disk.fill(4096);
+    for (const char* suffix : {"zvdlp", "zvdlpv4", "png"}) {
+        SCOPED_TRACE(suffix);
+        out = disk / (std::string("sliced.") + suffix);
+        EXPECT_EQ(slice(suffix), State::Interrupted);
+        EXPECT_THAT(slicer->taskMessage(), HasSubstr("No space left on device"));
         interrupt = false;
     }
 }

@@ -138,6 +138,27 @@ TEST_F(SupportRun, ResultsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(kit::readFile(result), "earlier");
 }
 
+// Together they tell one run, so a disk that fills up on the way keeps all three of the run before.
+TEST_F(SupportRun, AFullDiskKeepsEveryEarlierResultAndSaysWhy) {
+    const kit::SmallDisk disk(1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << "no right to mount a small disk";
+    const std::string out[] = {disk / "points.json", disk / "result.stl", disk / "supports.stl"};
+    const auto generateOnDisk = [&] {
+        return api.generatedSupport(model, settings, "", out[0], out[1], out[2], progress, cancel, /*autoFlag=*/true);
+    };
+    ASSERT_TRUE(generateOnDisk());
+    std::vector<std::string> earlier;
+    for (const std::string& path : out) earlier.push_back(kit::readFile(path));
+
+    kit::writeBinaryStl(model, kit::box({30, 40, 50}, {54, 64, 54}));  // other points, and larger models
+    constexpr std::size_t kPage = 4096;
+    disk.fill(16 * kPage);  // room for the points, not for the models
+    EXPECT_FALSE(generateOnDisk());
+    EXPECT_THAT(api.lastError(), HasSubstr("No space left on device"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kit::readFile(out[i]), earlier[i]) << out[i];
+    EXPECT_FALSE(std::filesystem::exists(out[0] + ".new")) << "nothing staged stays";
+}
+
 TEST_F(SupportRun, OneSupportorIsCancelledAndThenRunsInBothForms) {
     const auto pro = sp_api::startingSettings();
     qel::Supportor supportor;
@@ -149,6 +170,10 @@ TEST_F(SupportRun, OneSupportorIsCancelledAndThenRunsInBothForms) {
     EXPECT_EQ(supportor.wait().kind, Kind::Cancelled);
     EXPECT_EQ(progress, 100);
     EXPECT_EQ(supportGroup(given).getSupNum(), 0);
+    ASSERT_TRUE(supportor.execture(pro, model, "", points, result, supports, /*autoFlag=*/true, progress, cancel));
+    EXPECT_EQ(supportor.wait().kind, Kind::Cancelled);
+    EXPECT_THAT(folder.entries(), testing::ElementsAre("model.stl", "settings.json"))
+        << "a cancelled run writes nothing";
 
     cancel = false;
     ASSERT_TRUE(supportor.execture(pro, &given, progress, cancel));

@@ -79,7 +79,10 @@ void PngWriter::save(const std::string& path, bool syncFolder) const {
     if (!encoder.info) throw sdkError("png_create_info_struct error");
     if (!encode(encoder, *this, imageType == ImageType::Argb, file)) throw sdkError("setjmp(png_jmpbuf()) error");
 
-    if (!file.commit(syncFolder)) throw sdkError("file write error : " + path);
+    if (!file.commit(syncFolder)) {
+        const std::string reason = file.failureReason();
+        throw sdkError("file write error : " + path + (reason.empty() ? "" : ": " + reason));
+    }
 }
 
 }  // namespace qel

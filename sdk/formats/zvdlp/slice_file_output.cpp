@@ -15,26 +15,29 @@ void requireWritten(bool written) {
     if (!written) throw std::system_error(errno, std::generic_category(), "file not written");
 }
 
-int failWith(int code, const std::string& path, const std::string& reason) {
-    printLine(path + " : " + reason);
-    return code;
-}
-
 }  // namespace
 
-int SliceFileOutput::writeFile(const std::string& path, const std::function<void(SliceFileOutput&)>& writeContent) {
+int SliceFileOutput::writeFile(const std::string& path, const std::function<void(SliceFileOutput&)>& writeContent,
+                               std::string& failure) {
+    const auto failWith = [&](int code, const std::string& reason) {
+        failure = reason;
+        printLine(path + " : " + reason);
+        return code;
+    };
     try {
         SliceFileOutput output(path);
         writeContent(output);
         output.finish();
+        failure.clear();
         return 0;
-    } catch (const WriteFailure& failure) {
-        return failWith(failure.code, path, failure.what());
+    } catch (const WriteFailure& error) {
+        return failWith(error.code, error.what());
     } catch (const std::exception& error) {
-        return failWith(kOtherFailure, path, error.what());
+        return failWith(kOtherFailure, error.what());
     } catch (const qel::ExceptionBase& stop) {
-        return failWith(kOtherFailure, path, stop.message());
+        return failWith(kOtherFailure, stop.message());
     } catch (...) {
+        failure.clear();
         return kOtherFailure;
     }
 }

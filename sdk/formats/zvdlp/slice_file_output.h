@@ -24,8 +24,9 @@ struct WriteFailure : std::runtime_error {
 class SliceFileOutput {
 public:
     /// Lets `writeContent` fill a file, appends the CRC and puts it at `path`. Answers 0, or a negative code with the
-    /// reason on standard output and the folder as it was. No exception leaves it.
-    static int writeFile(const std::string& path, const std::function<void(SliceFileOutput&)>& writeContent);
+    /// reason in `failure` and on standard output, and the folder as it was. No exception leaves it.
+    static int writeFile(const std::string& path, const std::function<void(SliceFileOutput&)>& writeContent,
+                         std::string& failure);
 
     void write(std::string_view bytes);
     template <class Element>

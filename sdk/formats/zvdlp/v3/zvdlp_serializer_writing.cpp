@@ -111,8 +111,8 @@ private:
 
 int ZvdlpSerializer::serialization(const std::string& path, const bool& /*interrupt*/, Pull pull) {
     if (!pull) return zvdlp::kNoCallback;
-    return zvdlp::SliceFileOutput::writeFile(path,
-                                             [&](zvdlp::SliceFileOutput& file) { FileWriter(pull, file).write(); });
+    return zvdlp::SliceFileOutput::writeFile(
+        path, [&](zvdlp::SliceFileOutput& file) { FileWriter(pull, file).write(); }, failure);
 }
 
 }  // namespace qel

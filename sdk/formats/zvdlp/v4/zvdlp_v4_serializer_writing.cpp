@@ -113,7 +113,7 @@ private:
 int ZvdlpV4Serializer::serialization(const std::string& path, const bool& interrupt, Pull pull) {
     if (!pull) return zvdlp::kNoCallback;
     return zvdlp::SliceFileOutput::writeFile(
-        path, [&](zvdlp::SliceFileOutput& file) { FileWriter(pull, file, interrupt).write(); });
+        path, [&](zvdlp::SliceFileOutput& file) { FileWriter(pull, file, interrupt).write(); }, failure);
 }
 
 int ZvdlpV4Serializer::compressZvdlpV4(unsigned char* out, const unsigned char* in, int n) {

@@ -1,0 +1,32 @@
+#include "foundation/files/files_replaced_together.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "foundation/files/file_sync.h"
+
+FilesReplacedTogether::~FilesReplacedTogether() {
+    for (const Staged& file : files) std::remove(file.staged.c_str());
+}
+
+std::string FilesReplacedTogether::stage(const std::string& path) {
+    files.push_back({path + ".new", path});
+    return files.back().staged;
+}
+
+void FilesReplacedTogether::commit() {
+    std::set<std::string> folders;
+    for (const Staged& file : files) {
+        // A staged file is synced already: its rename is all that remains to be done.
+        if (std::rename(file.staged.c_str(), file.target.c_str()) != 0) {
+            throw std::runtime_error("cannot replace " + file.target + ": " + std::generic_category().message(errno));
+        }
+        folders.insert(std::filesystem::path(file.target).parent_path().string());
+    }
+    files.clear();
+    for (const std::string& folder : folders) FileSync::current().syncFolder(folder);
+}
