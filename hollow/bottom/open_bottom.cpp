@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "foundation/text/translation_markers.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/bottom/cut_bottom.h"
@@ -43,6 +44,16 @@ std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
     return path;
 }
 
+/// Whether the ring encloses any area, on the grid of the wall. Exact.
+bool enclosesOnGrid(const std::vector<FVector2D>& ring) {
+    __int128_t twiceArea = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PairInt a = toGrid(ring[i], Hollow::kScale), b = toGrid(ring[(i + 1) % ring.size()], Hollow::kScale);
+        twiceArea += __int128_t{a.x} * b.y - __int128_t{b.x} * a.y;
+    }
+    return twiceArea != 0;
+}
+
 /// The model's outline where it was cut, as the cut faces end there, then the cavity's rings of the wall. The wall's
 /// own section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
 Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& wallRings) {
@@ -51,7 +62,10 @@ Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Path
         if (path.size() < 4) continue;
         rings.emplace_back(path.begin(), path.end() - (path.front() == path.back() ? 1 : 0));
     }
-    std::ranges::copy_if(wallRings, std::back_inserter(rings), Hollow::isCavityRing);
+    // A ring of the cavity that runs back along itself encloses nothing: the first strip closes on itself along it,
+    // and a band there would be two faces lying on each other.
+    std::ranges::copy_if(wallRings, std::back_inserter(rings),
+                         [](const auto& ring) { return Hollow::isCavityRing(ring) && enclosesOnGrid(ring); });
     return rings;
 }
 

@@ -8,6 +8,7 @@
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
 #include "tests/hollow/task_probe.h"
+#include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 
 namespace {
@@ -142,6 +143,20 @@ TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
     const kit::Section section = kit::sectionAt(shell, 0.1);
     EXPECT_NEAR(section.area, 12 * 12 - 9.6 * 9.6, 0.5);
     EXPECT_EQ(section.openEnds, 0);
+}
+
+TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
+    // Each leg is exactly two walls thick at its foot, and thicker above: the cavity starts as a line in each leg.
+    TaskProbe task;
+    const ModelBase& model = task.add(kit::arch());
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    EXPECT_EQ(kit::unpairedRunCount(shell), 0);
 }
 
 }  // namespace

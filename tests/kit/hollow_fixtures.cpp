@@ -18,6 +18,12 @@ Triangles cubeWithHole() {
     return placed(subtracted(cube, cylinder({0, 0, -1}, kHole / 2, kEdge + 2, 48)));
 }
 
+Triangles arch() {
+    const Triangles block = box({-20, -6, 0}, {20, 6, 20});
+    const Triangles opening = rotated(cylinder({0, 0, -7}, 14, 14, 64), {1, 0, 0}, 90);
+    return placed(subtracted(block, opening));
+}
+
 namespace {
 
 Triangles steppedPyramid() {
@@ -28,13 +34,6 @@ Triangles steppedPyramid() {
         pyramid = united(pyramid, box({-half, -half, low}, {half, half, low + kStep}));
     }
     return pyramid;
-}
-
-Triangles arch() {
-    // Each leg is 6 mm thick at its foot; the sections join above the opening.
-    const Triangles block = box({-20, -6, 0}, {20, 6, 20});
-    const Triangles opening = rotated(cylinder({0, 0, -7}, 14, 14, 64), {1, 0, 0}, 90);
-    return placed(subtracted(block, opening));
 }
 
 Triangles snowman() { return placed(united(sphere({0, 0, 10}, 10, 48), sphere({0, 0, 24}, 7, 48))); }

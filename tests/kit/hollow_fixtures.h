@@ -18,6 +18,9 @@ Triangles figureEight();
 /// A cube of 30 mm with a hole of 12 mm through it from top to bottom.
 Triangles cubeWithHole();
 
+/// A block with a round opening through it from side to side: two legs that join above, each 6 mm thick at its foot.
+Triangles arch();
+
 /// All of them, each with a name fit for a file.
 const std::vector<SupportFixture>& hollowFixtures();
 
