@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 
 #include "foundation/huge_pages.h"
@@ -118,8 +119,8 @@ double heightAbove(const DVector3D& point, const FVector3D* corners) {
 using Ring = std::vector<FVector2D>;
 
 /// A point inside `ring` and outside the rings directly inside it: the middle of the first stretch of a line across
-/// it, at half its height.
-DVector2D pointWithin(const std::vector<Ring>& rings, int ring, const std::vector<int>& islands) {
+/// it, at half its height. None for a ring without area.
+std::optional<DVector2D> pointWithin(const std::vector<Ring>& rings, int ring, const std::vector<int>& islands) {
     const auto [low, high] = std::ranges::minmax(rings[ring], {}, &FVector2D::y);
     const double y = (static_cast<double>(low.y) + high.y) / 2;
     std::vector<double> crossings;
@@ -131,8 +132,9 @@ DVector2D pointWithin(const std::vector<Ring>& rings, int ring, const std::vecto
     };
     cross(rings[ring]);
     for (const int island : islands) cross(rings[island]);
+    if (crossings.size() < 2) return std::nullopt;
     std::ranges::sort(crossings);
-    return {(crossings[0] + crossings[1]) / 2, y};
+    return DVector2D((crossings[0] + crossings[1]) / 2, y);
 }
 
 }  // namespace
@@ -202,8 +204,9 @@ bool opensThroughBase(ModelBase& model, float depth) {
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         if (nesting.parent[outline] != outline) continue;
         for (const int hole : nesting.children[outline]) {
-            const DVector2D point = pointWithin(rings, hole, nesting.children[hole]);
-            openings.push_back({{point.x, point.y, z}, outline, std::abs(VexaMathHelper::area(rings[hole]))});
+            const std::optional<DVector2D> point = pointWithin(rings, hole, nesting.children[hole]);
+            if (point)
+                openings.push_back({{point->x, point->y, z}, outline, std::abs(VexaMathHelper::area(rings[hole]))});
         }
     }
     if (openings.empty()) return false;
