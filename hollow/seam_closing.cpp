@@ -713,12 +713,17 @@ bool isBalanced(std::span<const FVector3D> corners) {
     return Balance(soup).openEdges().empty();
 }
 
-std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop, bool mayFold) {
+std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop, bool mayFold,
+                       std::size_t* found) {
     Soup soup = weld(corners);
     const std::size_t given = soup.triangles.size();
     const PartBorder border(soup, std::min(partCorners / 3, given), partTop);
     Balance balance(soup);
     std::vector<Balance::OpenEdge> seams = seamsOf(balance, border);
+    if (found) {
+        *found = 0;
+        for (const Balance::OpenEdge& seam : seams) *found += static_cast<std::size_t>(std::abs(seam.excess));
+    }
     if (seams.empty()) {
         if (dropFacesOnTheirReverse(soup)) writeBack(soup, given, corners);
         return 0;

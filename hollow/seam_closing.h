@@ -23,9 +23,11 @@
 /// Returns how many runs of edges are left without a run back, not counting those along the part's border: the edges of
 /// rings that are no sliver or have more than `kLongestRing` corners, and of chains that do not close. An edge run
 /// twice the same way counts twice. 0 means each edge but those along the border is run as often one way as the other.
-/// One thread; the list is changed in place.
+/// `found`, if given, gets how many such runs there were before any was closed. One thread; the list is changed in
+/// place.
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners = 0,
-                       float partTop = std::numeric_limits<float>::infinity(), bool mayFold = false);
+                       float partTop = std::numeric_limits<float>::infinity(), bool mayFold = false,
+                       std::size_t* found = nullptr);
 
 constexpr std::size_t kLongestRing = 4096;
 

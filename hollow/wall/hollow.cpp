@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "driver/parallel_for.h"
 #include "driver/std_thread.h"
@@ -92,6 +93,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     sliceSource_ = std::move(sliceSource);
     wallTris_.clear();
     wallClosed_ = false;
+    seamsAsBuilt_ = 0;
     workersRunning_ = false;
     for (const auto& worker : workers_) {
         worker->wallTris.clear();
@@ -116,7 +118,8 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     hollowOneModel(element);
     // Each strip nodes its layers' contours against those of its own neighbour only, and rounds its crossings to the
     // grid, so neighbouring strips meet in T-junctions and slivers.
-    wallClosed_ = closeSeams(wallTris_) == 0;
+    wallClosed_ =
+        closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsAsBuilt_) == 0;
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {

@@ -102,6 +102,9 @@ public:
     std::vector<FVector3D>& getHollowTriVec() { return wallTris_; }
     /// Whether the last build ended with a closed wall, each edge run as often one way as the other.
     bool wallClosed() const { return wallClosed_; }
+    /// How many more times the last build ran its edges one way than the other before its seams were closed, where an
+    /// open bottom leaves it open included.
+    std::size_t seamsAsBuilt() const { return seamsAsBuilt_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);
@@ -229,4 +232,5 @@ private:
     bool workersRunning_ = false;
     std::vector<FVector3D> wallTris_;
     bool wallClosed_ = false;
+    std::size_t seamsAsBuilt_ = 0;
 };

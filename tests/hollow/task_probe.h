@@ -38,6 +38,7 @@ public:
         std::string message;
         kit::Triangles wall;
         bool wallClosed;
+        std::size_t seamsAsBuilt;
         std::vector<DigEmptyTri> lattice;
         float thickness;
     };
@@ -58,7 +59,7 @@ public:
     }
     void hollowModelResult(ModelBase*, int code) override {
         results.push_back({code, taskMessage(), trianglesOf(hollow->getHollowTriVec()), hollow->wallClosed(),
-                           latticeTris, wallThickness});
+                           hollow->seamsAsBuilt(), latticeTris, wallThickness});
     }
     void hollowEnd() override { ++ends; }
 
