@@ -247,9 +247,11 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     Path sampled;
     bool thinned = false;
     for (Path& path : out) {
-        // A tiny path may be down to one point after this. It stays, as the tip of the cavity.
+        // A tiny path may be down to one or two points after this. It stays as one, the tip of the cavity, which the
+        // strips on both sides of the layer close: two would have no inside, and leave a hole in both.
         const std::size_t points = path.size();
         VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
+        if (path.size() == 2) path.pop_back();
         thinned |= path.size() < points;
         VexaMathHelper::samplePath(path, std::max<double>(layerStep_, 0.1), sampled);
         path.swap(sampled);

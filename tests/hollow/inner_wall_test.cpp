@@ -111,6 +111,19 @@ TEST(InnerWall, BothWorkersMakeTheLayerWhereTheyMeetAlike) {
     EXPECT_EQ(kit::unpairedRunCount(result.wall), 0);
 }
 
+TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) {
+    // The tube's cavity ends in sections that the tidying leaves two points of: a path with no inside, which left a
+    // hole in the strips on both of its sides. The tip of one point closes them.
+    TaskProbe task;
+    task.add(kit::torus({}, 12, 5, 48));
+    task.wallThickness = 2;
+    task.precision = 0.3f;
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    EXPECT_TRUE(result.wallClosed);
+}
+
 /// Two square pyramids base to base, the square turned by `turn` degrees about z.
 kit::Triangles doublePyramid(float halfDiagonal, float below, float above, double turn) {
     const FVector3D corners[4] = {
