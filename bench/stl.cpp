@@ -57,7 +57,7 @@ void timeText(const std::string& path) {
     const double parsing = bench::seconds(
         [&] {
             std::ifstream file(path, std::ios::binary);
-            stl::parseText(file, stl::MissingNumber::IsMalformed, [](auto, double) { return true; });
+            stl::parseText(file, [](auto, double) { return true; });
         },
         kRuns);
     bench::reportTime("STL: read the text facets", parsing);

@@ -52,52 +52,35 @@ public:
 
 private:
     bool readAll() {
-        // Binary files may begin with "solid" too. Then their text yields no triangle, or fails to read while their
-        // length is just that of the facets they declare.
-        if (stl::startsWithSolid(file)) {
-            const bool mayBeBinary = stl::fitsBinaryForm(file);
-            if (!readText(mayBeBinary) && !mayBeBinary) return false;
-        }
-        if (faceCount == 0 && !readBinary()) return false;
+        const auto prepare = [&](std::uint32_t count) {
+            mesh.reserveFaces(count);
+            binaryFacets = count;
+            nextReport = count < kFewestFacetsWithProgress ? count : 0;
+        };
+        const auto sink = [&](std::span<const FVector3D> corners, double fractionRead) {
+            if (!add(corners)) return false;
+            binaryFacets > 0 ? reportFacets() : reportStep(fractionRead);
+            return true;
+        };
+        if (stl::parseFile(file, sink, prepare) != stl::ParseResult::Complete) return false;
         report(100);
         printLine("faceCount = " + std::to_string(faceCount));
         return true;
     }
 
-    /// Adds nothing unless all of it reads when the file `mayBeBinary`.
-    bool readText(bool mayBeBinary) {
-        constexpr auto kMissing = stl::MissingNumber::IsMalformed;
-        if (!mayBeBinary) {
-            // Reported as it goes, so that a listener may end a long read.
-            const auto sink = [&](std::span<const FVector3D> corners, double fractionRead) {
-                reportStep(fractionRead);
-                return add(corners);
-            };
-            return stl::parseText(file, kMissing, sink) == stl::ParseResult::Complete;
+    /// At face 0 and then every twentieth of the faces, when there are enough of them.
+    void reportFacets() {
+        for (; nextReport < faceCount; nextReport += binaryFacets / kProgressSteps) {
+            report(static_cast<float>(nextReport) / static_cast<float>(binaryFacets) * 100);
         }
-        std::vector<FVector3D> held;
-        const auto hold = [&](std::span<const FVector3D> corners, double) {
-            held.insert(held.end(), corners.begin(), corners.end());
-            return true;
-        };
-        return stl::parseText(file, kMissing, hold) == stl::ParseResult::Complete && add(held);
     }
 
-    bool readBinary() {
-        const std::optional<std::uint32_t> count = stl::declaredFacetCount(file);
-        if (!count || !std::in_range<std::int32_t>(*count) || *count > stl::facetsThatFit(stl::byteSize(file))) {
-            return false;
-        }
-        mesh.reserveFaces(*count);
-        std::size_t nextReport = *count < kFewestFacetsWithProgress ? *count : 0;
-        const auto sink = [&](std::span<const FVector3D> corners, double) {
-            if (!add(corners)) return false;
-            for (; nextReport < faceCount; nextReport += *count / kProgressSteps) {
-                report(static_cast<float>(nextReport) / static_cast<float>(*count) * 100);
-            }
-            return true;
-        };
-        return stl::parseBinary(file, *count, sink) == stl::ParseResult::Complete;
+    /// Reports a text at most once for each step of the share read, once it has given triangles; the end comes last.
+    /// Reported as it goes, so that a listener may end a long read.
+    void reportStep(double fractionRead) {
+        if (faceCount == 0 || fractionRead < nextStep || fractionRead >= 1) return;
+        report(static_cast<float>(fractionRead * 100));
+        nextStep = (std::floor(fractionRead * kProgressSteps) + 1) / kProgressSteps;
     }
 
     bool add(std::span<const FVector3D> corners) {
@@ -123,13 +106,6 @@ private:
         if (weldingDone.valid()) weldingDone.get();
     }
 
-    /// Reports at most once for each step of the share read.
-    void reportStep(double fractionRead) {
-        if (fractionRead < nextStep) return;
-        report(static_cast<float>(fractionRead * 100));
-        nextStep = (std::floor(fractionRead * kProgressSteps) + 1) / kProgressSteps;
-    }
-
     void report(float percent) {
         if (progress) progress->setProgressBase(percent, kLoadingProgress, /*show=*/true, /*repaint=*/true);
     }
@@ -138,7 +114,9 @@ private:
     VertexElements& mesh;
     qel::ProgressBase* progress;
     std::size_t faceCount = 0;
-    double nextStep = 0;  // of the share of a text read
+    std::uint32_t binaryFacets = 0;  // declared
+    std::size_t nextReport = 0;      // of the faces of a binary file
+    double nextStep = 0;             // of the share of a text read
     std::vector<FVector3D> unwelded;
     std::vector<FVector3D> welding;
     std::future<void> weldingDone;  // last, so that it waits for the welding before anything goes

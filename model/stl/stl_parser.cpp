@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/text/number_text.h"
@@ -28,7 +29,7 @@ std::size_t readUpTo(std::istream& file, char* bytes, std::size_t size) {
     return static_cast<std::size_t>(file.gcount());
 }
 
-enum class LineKind { Corner, FacetStart, FacetEnd, Other };
+enum class LineKind { Corner, FacetStart, FacetEnd, SolidEnd, Other };
 
 // Written out, since these run for every character before and after a line's first word.
 bool mayLead(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -41,7 +42,8 @@ bool startsWithWord(std::string_view line, std::string_view word) {
 
 /// What the first word of the line makes it, and what follows that word.
 std::pair<LineKind, std::string_view> classify(std::string_view line) {
-    constexpr std::string_view kCorner = "vertex", kFacetStart = "facet", kFacetEnd = "endfacet";
+    constexpr std::string_view kCorner = "vertex", kFacetStart = "facet", kFacetEnd = "endfacet",
+                               kSolidEnd = "endsolid";
     while (!line.empty() && mayLead(line.front())) line.remove_prefix(1);
     switch (line.empty() ? '\0' : line.front()) {
         case 'v':
@@ -52,6 +54,7 @@ std::pair<LineKind, std::string_view> classify(std::string_view line) {
             break;
         case 'e':
             if (startsWithWord(line, kFacetEnd)) return {LineKind::FacetEnd, {}};
+            if (startsWithWord(line, kSolidEnd)) return {LineKind::SolidEnd, {}};
             break;
         default:
             break;
@@ -59,11 +62,18 @@ std::pair<LineKind, std::string_view> classify(std::string_view line) {
     return {LineKind::Other, {}};
 }
 
+/// The number that stands first in `text`, after blanks, and ends at a blank or at the end of the line.
+std::optional<float> takeCoordinate(std::string_view& text) {
+    const std::optional<float> value = takeNumber<float>(text);
+    if (!value || (!text.empty() && !isBlank(text.front()))) return std::nullopt;
+    return value;
+}
+
+bool onlyBlanks(std::string_view text) { return std::ranges::all_of(text, isBlank); }
+
 /// Text read line by line: the triangles found, and the one being read.
 class TextReading {
 public:
-    explicit TextReading(MissingNumber missingNumber) : missing(missingNumber) {}
-
     /// Whole triangles, three corners each, since the caller last emptied the list.
     std::vector<FVector3D> triangles;
 
@@ -77,8 +87,8 @@ public:
         return true;
     }
 
-    /// False when the text ends inside a facet that is short of corners.
-    bool end() { return closeFacet(); }
+    /// False when the text ends inside a facet: it has been cut short.
+    bool end() const { return !inFacet; }
 
 private:
     bool readLine(std::string_view line) {
@@ -91,6 +101,7 @@ private:
                 inFacet = true;
                 return true;
             case LineKind::FacetEnd:
+            case LineKind::SolidEnd:
                 return closeFacet();
             case LineKind::Other:
                 return true;
@@ -102,10 +113,11 @@ private:
         if (inFacet && cornersRead == 3) return false;
         FVector3D& corner = open[cornersRead++];
         for (int axis = 0; axis < 3; ++axis) {
-            const std::optional<float> value = takeNumber<float>(numbers);
-            if (!value && missing == MissingNumber::IsMalformed) return false;
-            corner[axis] = value.value_or(0.0f);
+            const std::optional<float> value = takeCoordinate(numbers);
+            if (!value) return false;
+            corner[axis] = *value;
         }
+        if (!onlyBlanks(numbers)) return false;
         if (!inFacet && cornersRead == 3) keepOpenTriangle();
         return true;
     }
@@ -124,7 +136,6 @@ private:
         cornersRead = 0;
     }
 
-    MissingNumber missing;
     std::array<FVector3D, 3> open{};
     std::size_t cornersRead = 0;  // into `open`
     bool inFacet = false;
@@ -144,12 +155,40 @@ bool startsWithSolid(std::istream& file) {
     return std::strstr(start, "solid") != nullptr;
 }
 
-ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleSink& sink) {
+ParseResult parseFile(std::istream& file, const TriangleSink& sink,
+                      const std::function<void(std::uint32_t)>& binaryCount) {
+    if (startsWithSolid(file)) {
+        const bool mayBeBinary = fitsBinaryForm(file);
+        bool found = false;
+        std::vector<FVector3D> held;
+        const auto text = [&](std::span<const FVector3D> corners, double fractionRead) {
+            found = found || !corners.empty();
+            if (!mayBeBinary) return sink(corners, fractionRead);
+            held.insert(held.end(), corners.begin(), corners.end());
+            return sink({}, 0);
+        };
+        const ParseResult read = parseText(file, text);
+        if (read == ParseResult::Stopped || read == ParseResult::ReadFailed) return read;
+        if (read == ParseResult::Malformed && !mayBeBinary) return read;
+        if (read == ParseResult::Complete && found) {
+            return held.empty() || sink(held, 1) ? ParseResult::Complete : ParseResult::Stopped;
+        }
+    }
+    const std::optional<std::uint32_t> count = declaredFacetCount(file);
+    if (file.bad()) return ParseResult::ReadFailed;
+    if (!count || !std::in_range<std::int32_t>(*count) || *count > facetsThatFit(byteSize(file))) {
+        return ParseResult::Malformed;
+    }
+    if (binaryCount) binaryCount(*count);
+    return parseBinary(file, *count, sink);
+}
+
+ParseResult parseText(std::istream& file, const TriangleSink& sink) {
     const double total = static_cast<double>(std::max<std::uint64_t>(byteSize(file), 1));
     seekTo(file, 0);
 
     std::string text;  // begins with the unfinished line of the previous block
-    TextReading reading(missing);
+    TextReading reading;
     double bytesRead = 0;
     for (bool atEnd = false; !atEnd;) {
         const std::size_t carried = text.size();

@@ -23,12 +23,9 @@ using TriangleSink = std::function<bool(std::span<const FVector3D> corners, doub
 enum class ParseResult {
     Complete,
     Stopped,     ///< by the sink
-    Malformed,   ///< a corner lacks a number, a facet does not hold three corners, or a binary file is cut short
+    Malformed,   ///< a corner is not three numbers, a facet does not hold three corners, or the file is cut short
     ReadFailed,  ///< the stream went bad
 };
-
-/// What to make of a "vertex" line with fewer than three numbers.
-enum class MissingNumber { IsMalformed, ReadsAsZero };
 
 /// The length of the stream in bytes; 0 when it cannot be told.
 std::uint64_t byteSize(std::istream& file);
@@ -36,12 +33,21 @@ std::uint64_t byteSize(std::istream& file);
 /// Whether "solid" stands in the first eight bytes, before any zero byte. Binary files may begin like that too.
 bool startsWithSolid(std::istream& file);
 
-/// Every line whose first word is "vertex" is a corner. The corners between a "facet" line and its "endfacet" line,
-/// the next "facet" line or the end of the file make one triangle, and there must be three of them. Corners outside
-/// facets, as files without facet lines have them, are taken three by three, never across a facet line; an unfinished
-/// triangle of them is dropped. Other lines are ignored. Lines may have any length, and numbers always use the
-/// decimal point. The sink hears of every block, even an empty one.
-ParseResult parseText(std::istream& file, MissingNumber missing, const TriangleSink& sink);
+/// Reads a text or a binary file whole, as every reader of the system does, so that one file gets one verdict. A file
+/// that begins with "solid" is read as text, and as binary after all when its text yields no triangle, or breaks the
+/// text form while the file is just as long as the binary file that its facet count declares. The triangles of a text
+/// that may so turn out binary reach the sink only once all of it has been read; until then the sink hears of empty
+/// blocks. A binary file must hold all the facets that it declares. `binaryCount` hears that count before they come.
+ParseResult parseFile(std::istream& file, const TriangleSink& sink,
+                      const std::function<void(std::uint32_t)>& binaryCount = {});
+
+/// Every line whose first word is "vertex" is a corner: three numbers with blanks between them, and nothing more. The
+/// corners between a "facet" line and its "endfacet" line, the next "facet" line or an "endsolid" line make one
+/// triangle, and there must be three of them; a text that ends inside a facet is cut short. Corners outside facets, as
+/// files without facet lines have them, are taken three by three, never across a facet line; an unfinished triangle
+/// of them is dropped. Other lines are ignored. Lines may have any length, and numbers always use the decimal point.
+/// The sink hears of every block, even an empty one.
+ParseResult parseText(std::istream& file, const TriangleSink& sink);
 
 /// Whether the file is exactly as long as the binary file that its facet count declares. A text file that passed this
 /// test would be thousands of megabytes long, since its count is made of letters and blanks.

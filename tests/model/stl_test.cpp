@@ -271,14 +271,14 @@ TEST_F(StlFile, AReportThatThrowsEndsALongTextRead) {
     EXPECT_EQ(reports, 2);
 }
 
-TEST(StlParser, ServesLenientAndStoppableReaders) {
+TEST(StlParser, ServesStoppableReaders) {
     std::vector<FVector3D> corners;
     const auto collect = [&](std::span<const FVector3D> more, double) {
         corners.insert(corners.end(), more.begin(), more.end());
         return true;
     };
-    std::istringstream text("vertex 1\nvertex\nvertex 1 2 3");
-    EXPECT_EQ(stl::parseText(text, stl::MissingNumber::ReadsAsZero, collect), stl::ParseResult::Complete);
+    std::istringstream text("vertex 1 0 0\nvertex 0 0 0\nvertex 1 2 3");
+    EXPECT_EQ(stl::parseText(text, collect), stl::ParseResult::Complete);
     EXPECT_EQ(std::exchange(corners, {}), (std::vector<FVector3D>{{1, 0, 0}, {0, 0, 0}, {1, 2, 3}}));
 
     std::istringstream cutShort(kit::binaryStl(kCube).substr(0, 84 + 7 * 50 + 49));
@@ -286,7 +286,7 @@ TEST(StlParser, ServesLenientAndStoppableReaders) {
     EXPECT_EQ(corners.size(), 21u);
 
     const auto stop = [](auto, double) { return false; };
-    EXPECT_EQ(stl::parseText(text, stl::MissingNumber::ReadsAsZero, stop), stl::ParseResult::Stopped);
+    EXPECT_EQ(stl::parseText(text, stop), stl::ParseResult::Stopped);
     EXPECT_EQ(stl::parseBinary(cutShort, 7, stop), stl::ParseResult::Stopped);
 }
 

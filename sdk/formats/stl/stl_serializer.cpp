@@ -14,49 +14,16 @@
 namespace qel {
 namespace {
 
-constexpr std::uint64_t kSolidBytes = 8;     // at the start of a text file, in which "solid" stands
-constexpr std::uint64_t kProbeBytes = 1024;  // after them, in which "facet" stands
-constexpr std::uint64_t kTailBytes = 4096;   // at its end, in which its last facet ends
-
-/// Fewer bytes where the file ends.
-std::string bytesAt(std::istream& file, std::uint64_t position, std::uint64_t count) {
-    std::string bytes(count, '\0');
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(position));
-    file.read(bytes.data(), std::ssize(bytes));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
-}
-
-bool looksLikeText(std::istream& file) {
-    if (!stl::startsWithSolid(file)) return false;
-    const std::string probe = bytesAt(file, kSolidBytes, kProbeBytes);
-    return probe.find("facet") < probe.find('\0');
-}
-
-/// A text file declares no count, so only its end tells whether it is whole. Some writers leave out "endsolid".
-bool textIsCutShort(std::istream& file) {
-    constexpr std::string_view kFacetEnd = "endfacet";
-    const std::uint64_t size = stl::byteSize(file);
-    const std::string tail = bytesAt(file, size - std::min(size, kTailBytes), kTailBytes);
-
-    const std::size_t lastFacetEnd = tail.rfind(kFacetEnd);
-    const std::string_view rest =
-        std::string_view(tail).substr(lastFacetEnd == std::string::npos ? 0 : lastFacetEnd + kFacetEnd.size());
-    if (rest.find("endsolid") != std::string_view::npos) return false;
-    return rest.find("facet") != std::string_view::npos || rest.find("vertex") != std::string_view::npos;
-}
-
 /// Hands the parser's blocks to the callbacks of one read. The parser lends its blocks read-only and a pushed buffer is
-/// writable, so each block goes through a buffer of our own that stays the codec's. While `holding`, the blocks gather
-/// in that buffer until `release`: the text of a file that may yet turn out to be binary.
+/// writable, so each block goes through a buffer of our own that stays the codec's.
 struct Forwarder {
     bool operator()(std::span<const FVector3D> corners, double fractionRead) {
-        if (holding) {
-            block.insert(block.end(), corners.begin(), corners.end());
-        } else if (!corners.empty()) {
+        if (!corners.empty()) {
             block.assign(corners.begin(), corners.end());
-            pushBlock();
+            StlSerializer::DataInfo info;
+            info.size = block.size();
+            push(block.data(), &info);
+            foundTriangles = true;
         }
         if (loadShared(interrupt)) return false;
         // A binary file that is tried as text first must not run the progress up.
@@ -64,24 +31,26 @@ struct Forwarder {
         return true;
     }
 
-    void release() {
-        if (std::exchange(holding, false) && !block.empty()) pushBlock();
-    }
-
-    void pushBlock() {
-        StlSerializer::DataInfo info;
-        info.size = block.size();
-        push(block.data(), &info);
-        foundTriangles = true;
-    }
-
     const SerializerBase::Push& push;
     const SerializerBase::Progress& progress;
     const bool& interrupt;
-    bool holding = false;
     bool foundTriangles = false;
     std::vector<FVector3D> block{};
 };
+
+/// The parser reads with the stream's exceptions on, so a failed read does not come back as a result.
+int resultOf(stl::ParseResult read, bool foundTriangles) {
+    switch (read) {
+        case stl::ParseResult::Complete:
+            return foundTriangles ? 0 : StlSerializer::kBadData;
+        case stl::ParseResult::Stopped:
+            return StlSerializer::kCancelled;
+        case stl::ParseResult::Malformed:
+        case stl::ParseResult::ReadFailed:
+            break;
+    }
+    return StlSerializer::kBadData;
+}
 
 }  // namespace
 
@@ -116,8 +85,9 @@ int StlSerializer::deserialization(const std::string& path, const bool& interrup
         progressCall(progress, 0);
         std::ifstream file(path, std::ios::binary);
         file.exceptions(std::ios::badbit);
-        const int result = looksLikeText(file) ? stlTextFile(file, push, progress, interrupt)
-                                               : stlBinaryFile(file, push, progress, interrupt);
+        Forwarder forwarder{push, progress, interrupt};
+        const stl::ParseResult read = stl::parseFile(file, std::ref(forwarder));
+        const int result = resultOf(read, forwarder.foundTriangles);
         if (result != kCancelled) progressCall(progress, 1);
         return result;
     } catch (const std::ios::failure& error) {
@@ -125,29 +95,6 @@ int StlSerializer::deserialization(const std::string& path, const bool& interrup
     } catch (...) {
         return kAborted;
     }
-}
-
-int StlSerializer::stlTextFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt) {
-    // Binary files may begin with "solid" and hold "facet" too. Then their text yields no triangle, or fails to read
-    // while their length is just that of the facets they declare.
-    const bool mayBeBinary = stl::fitsBinaryForm(file);
-    Forwarder forwarder{push, progress, interrupt, /*holding=*/mayBeBinary};
-    const auto outcome = stl::parseText(file, stl::MissingNumber::ReadsAsZero, std::ref(forwarder));
-    if (outcome == stl::ParseResult::Stopped) return kCancelled;
-    if (outcome == stl::ParseResult::Malformed) {
-        return mayBeBinary ? stlBinaryFile(file, push, progress, interrupt) : kBadData;
-    }
-    forwarder.release();
-    if (!forwarder.foundTriangles) return stlBinaryFile(file, push, progress, interrupt);
-    return textIsCutShort(file) ? kBadData : 0;
-}
-
-int StlSerializer::stlBinaryFile(std::istream& file, const Push& push, const Progress& progress,
-                                 const bool& interrupt) {
-    const std::uint32_t count = stl::declaredFacetCount(file).value_or(0);
-    const auto outcome = stl::parseBinary(file, count, Forwarder{push, progress, interrupt});
-    if (outcome == stl::ParseResult::Stopped) return kCancelled;
-    return count > 0 && outcome == stl::ParseResult::Complete ? 0 : kBadData;
 }
 
 }  // namespace qel

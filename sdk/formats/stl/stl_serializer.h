@@ -35,7 +35,8 @@ public:
     /// Pulls until the answer is null. Throws `std::runtime_error` on a cancel and for an incomplete triangle.
     /// After any failure, what stood at `path` is still there.
     int serialization(const std::string& path, const bool& interrupt, Pull pull) override;
-    /// Pushes the triangles block by block, also those of a file that turns out to be cut.
+    /// Pushes the triangles block by block, also those of a file that turns out to be damaged. Judges a file as every
+    /// reader of the system does (`stl::parseFile`); one that holds no triangle is bad data.
     /// Throws `std::runtime_error` when the stream fails, and before opening what is not a regular file.
     int deserialization(const std::string& path, const bool& interrupt, Push push, Progress progress) override;
 
@@ -43,12 +44,6 @@ public:
     static FVector3D computeNormalVector(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
         return FVector3D::crossProduct(b - a, c - a);
     }
-
-private:
-    /// A facet that does not hold three corners is bad data. Reads the file as binary when no triangle is found in it,
-    /// or when it fails as text and is just as long as a binary file of its facet count.
-    static int stlTextFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
-    static int stlBinaryFile(std::istream& file, const Push& push, const Progress& progress, const bool& interrupt);
 };
 
 }  // namespace qel

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "model/model_base.h"
+#include "model/stl/stl_mesh_load.h"
 #include "sdk/formats/format_manager.h"
 #include "sdk/formats/stl/stl_formt_serializer.h"
 #include "tests/kit/comma_locale.h"
@@ -21,7 +22,7 @@ using qel::StlSerializer;
 
 const kit::Triangle kFace = {{{0, 0, 0}, {2.5f, 0, 0}, {0, 3, 0}}};
 const std::string kTextFace =
-    " facet normal 0 0 1\r\n  outer loop\r\n\tvertex 0 0 0\r\n vertex 2.5 0 0\n vertex 0 3e0\n endloop\n endfacet\n";
+    " facet normal 0 0 1\r\n  outer loop\r\n\tvertex 0 0 0\r\n vertex 2.5 0 0\n vertex 0 3e0 -0\n endloop\n endfacet\n";
 
 class StlFormat : public testing::Test {
 public:
@@ -108,6 +109,34 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
     for (const auto& [unreadable, cause] : unreadables) {
         EXPECT_EQ(kit::thrownText([&] { format->deserializer(project, unreadable); }),
                   "file open failure : " + unreadable + "\ncause : " + cause);
+    }
+}
+
+// The window and the support run read with the model library, the slicing with this codec.
+TEST_F(StlFormat, GivesTheVerdictOfTheModelLibraryOnEveryFile) {
+    const std::string corners = "vertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\n";
+    const std::string facet = "facet normal 0 0 1\nouter loop\n" + corners + "endloop\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"a corner of two numbers", "solid\n" + facet + "endfacet\nfacet\nvertex 0 0 0\nvertex 1 0\nvertex 0 1 0\n"},
+        {"a control byte inside a number",
+         "solid\n" + facet + "endfacet\nfacet\n" + "vertex 0 0 0\nvertex 1\x01.5 0 0\n"},
+        {"a control byte after the last number", "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\x01\n"},
+        {"a corner of four numbers", "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0 1\nvertex 0 3 0\nendfacet\n"},
+        {"cut after the corners of the last facet", "solid\n" + facet + "endfacet\n" + facet},
+        {"no endfacet before endsolid", "solid\n" + facet + "endsolid\n"},
+        {"corners without facets", "solid\n" + corners + corners + "vertex 1 1 1\n"},
+        {"a long first line", "solid " + std::string(2000, 'x') + "\n" + facet + "endfacet\nendsolid\n"},
+        {"a sound text", "solid\n" + facet + "endfacet\nendsolid\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const int ours = read(bytes);
+        ModelBase model;
+        const int library = STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/false);
+        ASSERT_EQ(ours == 0, library == 0) << ours << " and " << library;
+        if (ours == 0) {
+            EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), kit::liveFaces(model.mesh));
+        }
     }
 }
 
