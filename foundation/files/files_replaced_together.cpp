@@ -14,6 +14,9 @@ FilesReplacedTogether::~FilesReplacedTogether() {
 }
 
 std::string FilesReplacedTogether::stage(const std::string& path) {
+    // Renaming over a device would replace the device, so it is written as it stands.
+    std::error_code ignored;
+    if (std::filesystem::is_other(std::filesystem::status(path, ignored))) return path;
     files.push_back({path + ".new", path});
     return files.back().staged;
 }

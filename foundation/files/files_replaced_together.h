@@ -13,7 +13,7 @@ public:
     FilesReplacedTogether(const FilesReplacedTogether&) = delete;
     FilesReplacedTogether& operator=(const FilesReplacedTogether&) = delete;
 
-    /// Where to write the new bytes of `path`, whole, as `AtomicFile` does.
+    /// Where to write the new bytes of `path`, whole, as `AtomicFile` does. A device is written as it stands.
     std::string stage(const std::string& path);
 
     /// Renames every staged file over its target and then syncs their folders. Throws `std::runtime_error` with the

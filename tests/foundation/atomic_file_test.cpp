@@ -9,7 +9,9 @@
 #include <random>
 #include <thread>
 
+#include "foundation/files/files_replaced_together.h"
 #include "tests/kit/temp_folder.h"
+#include "tests/kit/thrown_text.h"
 #include "tests/kit/watched_syncs.h"
 
 namespace {
@@ -27,6 +29,9 @@ TEST(AtomicFile, ReplacesTheTargetOnlyByACompleteFile) {
     }
     EXPECT_FALSE(writeFileAtomically(folder / "missing/file", ""));
     EXPECT_FALSE(writeFileAtomically(folder.path(), ""));
+    EXPECT_EQ(kit::thrownText([&] { writeFileOrThrow(folder / "missing/file", ""); }),
+              "cannot write " + folder / "missing/file" + ": No such file or directory");
+    EXPECT_EQ(AtomicFile(folder.path()).failureReason(), "Is a directory");
     EXPECT_EQ(kit::readFile(path), "first");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"file"});
 
@@ -55,6 +60,29 @@ TEST(AtomicFile, ASaveLastsThroughAPowerCutOnceItHasSucceeded) {
     syncs.events.clear();
     EXPECT_TRUE(writeFileAtomically("/dev/null", "written directly"));
     EXPECT_TRUE(syncs.events.empty());
+}
+
+TEST(FilesReplacedTogether, ReplaceNoneUntilAllAreWritten) {
+    const kit::TempFolder folder;
+    const std::string first = folder / "first", second = folder / "second";
+    for (const std::string& path : {first, second}) ASSERT_TRUE(writeFileAtomically(path, "earlier"));
+    {
+        FilesReplacedTogether files;
+        ASSERT_TRUE(writeFileAtomically(files.stage(first), "later"));
+        EXPECT_EQ(kit::readFile(first), "earlier") << "before the second is written";
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"first", "second"})) << "nothing staged stays";
+
+    kit::WatchedSyncs syncs(first);
+    FilesReplacedTogether files;
+    for (const std::string& path : {first, second, std::string("/dev/null")}) {
+        ASSERT_TRUE(writeFileAtomically(files.stage(path), "later"));
+    }
+    syncs.events.clear();
+    files.commit();
+    EXPECT_EQ(kit::readFile(first) + kit::readFile(second), "laterlater");
+    EXPECT_THAT(syncs.events, testing::ElementsAre("folder " + folder.path() + "; watched: a synced file"));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"first", "second"}));
 }
 
 /// Saves `chunks` copies of `chunk`, pushing each to the system so that a kill finds it in the file.
