@@ -1,6 +1,7 @@
 #include "foundation/files/file_system.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -168,6 +169,13 @@ TEST_F(Files, CreatesAndRemoves) {
     EXPECT_EQ(kit::readFile(file), "src/a.STL");
     EXPECT_TRUE(createFile(src)) << "a readable folder counts as there";
     EXPECT_FALSE(createFile(other / "missing/file"));
+    const std::string pipe = other / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(createFile(pipe)) << "without waiting for a writer";
+    EXPECT_EQ(whyUnreadable(pipe), "Not a regular file");
+    EXPECT_EQ(whyUnreadable(src), "Is a directory");
+    EXPECT_EQ(whyUnreadable(file), "");
+    std::filesystem::remove(pipe);
 
     EXPECT_FALSE(FileSystem::RemoveFile(src));
     EXPECT_TRUE(FileSystem::RemoveFile(file));
