@@ -83,17 +83,19 @@ TEST_F(ModelTools, HollowingLeavesTheWallAndUndoBringsTheSolidBack) {
 }
 
 TEST_F(ModelTools, HollowingSaysHowManyEdgesItLeftOpen) {
-    // Its wall's strips cross each other in a sliver near the open bottom, which no fill closes without a fold.
-    openModel(stlFile("ball.stl", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)));
+    // The cut of the open bottom passes through the model's own low window, whose edges there stay open. Above the
+    // cut, the window's lintel is an opening of the model's own, which is not told.
+    openModel(stlFile("window.stl", kit::cubeWithLowWindow()));
     click("tool_hollow");
     enter("hollowWall", QString::number(kWall));
     click("hollowOpenBottom");
     click("hollowStart");
     waitForJobs();
-    const int open = kit::unpairedRunCount(sceneTriangles());
-    ASSERT_GT(open, 0);
+    constexpr int kLintel = 1;
+    const int told = kit::unpairedRunCount(sceneTriangles()) - kLintel;
+    ASSERT_GT(told, 0);
     screenshot("open_edges");
-    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("left " + std::to_string(open) + " edges of"));
+    EXPECT_THAT(acceptMessage().toStdString(), HasSubstr("left " + std::to_string(told) + " edges of"));
 }
 
 TEST_F(ModelTools, APlateTooThinToHollowStaysAsItWasWithAMessage) {

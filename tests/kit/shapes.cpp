@@ -99,6 +99,28 @@ Triangles tornPrism(const FVector3D& base, float radius, float height, int sides
     return triangles;
 }
 
+Triangles cubeWithLowWindow() {
+    Triangles cube = box({-10, -10, 0}, {10, 10, 20});
+    std::erase_if(cube, [](const Triangle& t) {
+        return (t[0].y == -10 && t[1].y == -10 && t[2].y == -10) || (t[0].z == 20 && t[1].z == 20 && t[2].z == 20);
+    });
+    // Each piece of the side in its corners, counter-clockwise seen from outside, in fans.
+    const auto side = [&](std::initializer_list<std::array<float, 2>> corners) {
+        const std::vector<std::array<float, 2>> ring(corners);
+        const auto at = [](const std::array<float, 2>& p) { return FVector3D(p[0], -10, p[1]); };
+        for (std::size_t k = 1; k + 1 < ring.size(); ++k) cube.push_back({at(ring[0]), at(ring[k]), at(ring[k + 1])});
+    };
+    side({{-10, 0}, {-1, 0}, {-1, 0.3f}, {-1, 20}, {-10, 20}});
+    side({{10, 20}, {1, 20}, {1, 0.3f}, {1, 0}, {10, 0}});
+    side({{-1, 0.3f}, {1, 0.3f}, {1, 20}, {-1, 20}});
+    const float xs[] = {-10, -1, 1, 10};
+    // The top takes the corners of the side's columns.
+    const FVector3D apex(-10, 10, 20);
+    for (int i = 0; i < 3; ++i) cube.push_back({apex, {xs[i], -10, 20}, {xs[i + 1], -10, 20}});
+    cube.push_back({apex, {10, -10, 20}, {10, 10, 20}});
+    return cube;
+}
+
 Triangles cone(const FVector3D& base, float radius, float height, int segments) {
     return revolve(base, {{0, 0}, {radius, 0}, {0, height}}, segments);
 }

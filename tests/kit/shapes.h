@@ -25,6 +25,9 @@ Triangles torus(const FVector3D& centre, float ringRadius, float tubeRadius, int
 Triangles cylinder(const FVector3D& base, float radius, float height, int segments = 48);
 /// A cylinder of `sides` flat walls, every other one left out: its sections are torn into as many gaps as walls.
 Triangles tornPrism(const FVector3D& base, float radius, float height, int sides);
+/// A 20 mm cube on z = 0 with a window 2 mm wide and 0.3 mm high at the foot of its side at y = -10: an opening
+/// of its own, which an open bottom cuts through.
+Triangles cubeWithLowWindow();
 /// Stands on the centre of its base, its apex `height` above.
 Triangles cone(const FVector3D& base, float radius, float height, int segments = 48);
 

@@ -85,30 +85,6 @@ TEST(ClosedResult, EveryFaceOfTheFloorUnderAnOpenBottomFacesThePlate) {
     }
 }
 
-/// A cube with a window 2 mm wide and 0.3 mm high at the foot of its side at y = -10: an opening of its own, which an
-/// open bottom cuts through.
-kit::Triangles cubeWithLowWindow() {
-    kit::Triangles cube = kit::box({-10, -10, 0}, {10, 10, 20});
-    std::erase_if(cube, [](const kit::Triangle& t) {
-        return (t[0].y == -10 && t[1].y == -10 && t[2].y == -10) || (t[0].z == 20 && t[1].z == 20 && t[2].z == 20);
-    });
-    // Each piece of the side in its corners, counter-clockwise seen from outside, in fans.
-    const auto side = [&](std::initializer_list<std::array<float, 2>> corners) {
-        const std::vector<std::array<float, 2>> ring(corners);
-        const auto at = [](const std::array<float, 2>& p) { return FVector3D(p[0], -10, p[1]); };
-        for (std::size_t k = 1; k + 1 < ring.size(); ++k) cube.push_back({at(ring[0]), at(ring[k]), at(ring[k + 1])});
-    };
-    side({{-10, 0}, {-1, 0}, {-1, 0.3f}, {-1, 20}, {-10, 20}});
-    side({{10, 20}, {1, 20}, {1, 0.3f}, {1, 0}, {10, 0}});
-    side({{-1, 0.3f}, {1, 0.3f}, {1, 20}, {-1, 20}});
-    const float xs[] = {-10, -1, 1, 10};
-    // The top takes the corners of the side's columns.
-    const FVector3D apex(-10, 10, 20);
-    for (int i = 0; i < 3; ++i) cube.push_back({apex, {xs[i], -10, 20}, {xs[i + 1], -10, 20}});
-    cube.push_back({apex, {10, -10, 20}, {10, 10, 20}});
-    return cube;
-}
-
 /// How many more times the edges that lie wholly above `z` are run one way than the other, by brute force.
 int unpairedRunsAbove(const kit::Triangles& triangles, float z) {
     std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> runs;
@@ -140,7 +116,7 @@ TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
         {"sphere, tilted", kit::rotated(kit::sphere({}, 12, 96), {1, 0.4f, 0}, 13)},
         {"cone on its point, tilted", kit::rotated(kit::cone({}, 12, 20, 200), {1, 0.4f, 0}, 227)},
         {"cube", kit::box({-10, -10, 0}, {10, 10, 20})},
-        {"cube with a low window", cubeWithLowWindow()},
+        {"cube with a low window", kit::cubeWithLowWindow()},
     };
     std::size_t told = 0;
     for (const Seams& c : cases) {
