@@ -168,7 +168,7 @@ void DetermineSupPnt::determineSupPnts(bool area) {
     addOverhangPnts(params, /*selectedOnly=*/area);
     if (area) return;
     addMissedFacePnts(params, surface(), params.effectRadius + static_cast<float>(params.cellX) / 2);
-    addPrintedIslandPnts(params);
+    addPrintedIslandPnts(params, surface());
 }
 
 void DetermineSupPnt::deleteNearSupPnt(bool area) {

@@ -7,6 +7,7 @@
 #include "support/points/compass.h"
 #include "support/points/nearby_points.h"
 #include "support/points/printed_islands.h"
+#include "support/points/printed_material.h"
 #include "support/points/surface_index.h"
 #include "support/structure/support_para.h"
 
@@ -19,6 +20,7 @@ constexpr float kOnPlatform = 0.01f;   // mm; an underside this low is part of t
 constexpr float kOffSurface = 0.002f;  // mm
 constexpr float kAngleSlack = 1e-6f;   // a face at exactly the limit is an overhang, however its normal is rounded
 constexpr std::size_t kItemsPerTask = 4096;
+constexpr std::size_t kPointsPerTask = 64;  // each may read a few hundred columns of the mesh
 
 /// The free interval in a neighbour cell whose ceiling is the underside of the same material, or null.
 const Interval* ceilingBeside(const Grid& grid, int cell, int index, std::size_t ring) {
@@ -178,24 +180,35 @@ void addMissedFacePnts(Grid& grid, const SurfaceIndex& surface, float distance) 
     }
 }
 
-void addPrintedIslandPnts(Grid& grid) {
+void addPrintedIslandPnts(Grid& grid, const SurfaceIndex& surface) {
     const OverhangRule rule;
+    const PrintedMaterial printed(grid, surface);
+    // A tip under a knife edge holds nothing until it reaches up to where the edge is a pixel thick.
+    qel::parallelFor(
+        grid.resultPnts.size(),
+        [&](std::size_t point) {
+            DetermResultSupPnt& result = grid.resultPnts[point];
+            const std::optional<FVector3D> place = printed.holdingPlace(result.mPos);
+            if (place && *place != result.mPos) result = DetermResultSupPnt::lowPnt(*place);
+        },
+        kPointsPerTask);
     std::vector<FVector3D> held;
     for (const DetermResultSupPnt& point : grid.resultPnts) held.push_back(point.mPos);
-    PrintedIslands islands = findPrintedIslands(grid, held);
+    PrintedIslands islands = findPrintedIslands(grid, printed, held);
     const auto tipWidth = static_cast<float>(SupportPara::GetInstance()->top.upDiameter);
     for (const auto& [cell, index] : islands.starts) {
         const Interval& space = grid.intervalAt(cell, index);
         if (!rule.allows(grid, space.pnt)) continue;
+        const FVector3D start = printed.holdingPlace(space.pnt).value_or(space.pnt);
         // A point beside the start whose tip would hold nothing moves there; a second one would crowd it.
         const auto missedHere = std::ranges::find_if(islands.missed, [&](std::size_t point) {
             return (grid.resultPnts[point].mPos - space.pnt).length() < tipWidth;
         });
         if (missedHere == islands.missed.end()) {
-            grid.resultPnts.push_back(DetermResultSupPnt::lowPnt(space.pnt));
+            grid.resultPnts.push_back(DetermResultSupPnt::lowPnt(start));
             continue;
         }
-        grid.resultPnts[*missedHere] = DetermResultSupPnt::lowPnt(space.pnt);
+        grid.resultPnts[*missedHere] = DetermResultSupPnt::lowPnt(start);
         islands.missed.erase(missedHere);
     }
 }

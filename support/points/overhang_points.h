@@ -23,8 +23,8 @@ void addMissedFacePnts(DetermineSupPntParams& grid, const SurfaceIndex& surface,
 
 /// The same where the layers would print material loose: a keel or a membrane that thickens in mid-air into one that
 /// prints, where neither the mesh nor the ceilings show a place that no point carries. A point whose tip would reach
-/// nothing that prints beside such a start moves to it.
-void addPrintedIslandPnts(DetermineSupPntParams& grid);
+/// nothing that prints goes up into the material until it does, or else, beside such a start, moves to it.
+void addPrintedIslandPnts(DetermineSupPntParams& grid, const SurfaceIndex& surface);
 
 /// The record of an ordinary point, with the thickness that is measured above it.
 DetermResultSupPnt measuredPnt(const SurfaceIndex& surface, const FVector3D& pos, const FVector3D& normal);

@@ -4,9 +4,11 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <span>
 #include <tuple>
 
-#include "support/structure/support_para.h"
+#include "driver/parallel_for.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ constexpr float kLayer = 0.05f;         // mm; a thin layer, so that no join is 
 constexpr double kHarmlessSpeck = 0.1;  // mm³; a loose speck of no more than this does not spoil a print
 constexpr float kOnPlatform = 0.01f;    // mm; material this low is printed on the platform
 constexpr std::size_t kHalfRing = 4;
-constexpr std::size_t kEventsPerInterval = 3;  // half of them are material, each with its begin, end and a few joins
+constexpr std::size_t kEventsPerInterval = 3;
+constexpr std::size_t kPointsPerTask = 256;  // half of them are material, each with its begin, end and a few joins
 
 enum class Kind : std::uint8_t { Begin, Hold, Join, End };
 
@@ -69,7 +72,10 @@ struct Part {
 
 class Parts {
 public:
-    explicit Parts(const DetermineSupPntParams& grid) : grid(grid), parts(grid.intervals.size()) {}
+    explicit Parts(const DetermineSupPntParams& grid)
+        : grid(grid), parts(grid.intervals.size()), group(parts.size()), marks(parts.size()) {
+        std::iota(group.begin(), group.end(), 0u);
+    }
 
     std::uint32_t find(std::uint32_t part) {
         while (parts[part].parent != part) part = parts[part].parent = parts[parts[part].parent].parent;
@@ -93,14 +99,57 @@ public:
         return a;
     }
 
+    /// Makes the joins of one layer all at once. Each loose part among them that the layer joins to held material has
+    /// printed loose until then, whichever join comes first: `judge(part)` is called for it before anything is united.
+    template <class Judge>
+    void joinInOneLayer(std::span<const Event> joins, Judge judge) {
+        const auto groupOf = [this](std::uint32_t part) {
+            while (group[part] != part) part = group[part] = group[group[part]];
+            return part;
+        };
+        const auto note = [this](std::uint32_t part) {
+            if (!(marks[part] & kInLayer)) touched.push_back(part);
+            marks[part] |= kInLayer;
+        };
+        for (const Event& join : joins) {
+            const std::uint32_t a = find(join.interval), b = find(join.other);
+            if (a == b) continue;
+            note(a);
+            note(b);
+            const std::uint32_t groupA = groupOf(a), groupB = groupOf(b);
+            group[std::max(groupA, groupB)] = std::min(groupA, groupB);
+        }
+        for (const std::uint32_t part : touched) {
+            if (parts[part].held) marks[groupOf(part)] |= kGroupHeld;
+        }
+        for (const std::uint32_t part : touched) {
+            if (!parts[part].held && (marks[groupOf(part)] & kGroupHeld)) judge(part);
+        }
+        for (const Event& join : joins) {
+            if (const std::uint32_t a = find(join.interval), b = find(join.other); a != b) unite(a, b);
+        }
+        for (const std::uint32_t part : touched) {
+            group[part] = part;
+            marks[part] = 0;
+        }
+        touched.clear();
+    }
+
 private:
+    static constexpr std::uint8_t kInLayer = 1, kGroupHeld = 2;
+
     const DetermineSupPntParams& grid;
     std::vector<Part> parts;
+    // Scratch space of `joinInOneLayer`, per part: its group in the layer, and marks
+    std::vector<std::uint32_t> group;
+    std::vector<std::uint8_t> marks;
+    std::vector<std::uint32_t> touched;
 };
 
 }  // namespace
 
-PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, std::span<const FVector3D> held) {
+PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, const PrintedMaterial& printed,
+                                  std::span<const FVector3D> held) {
     std::vector<Event> events;
     events.reserve(kEventsPerInterval * grid.intervals.size());
     std::vector<std::pair<int, int>> cellAndIndex(grid.intervals.size(), {-1, -1});
@@ -125,8 +174,15 @@ PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, std::span<c
             }
         }
     }
-    const auto tipDepth = static_cast<float>(SupportPara::GetInstance()->top.touchDepth);
     PrintedIslands found;
+    // Where each tip holds the material from: the bottom of the material that it reaches into, or none.
+    std::vector<std::optional<float>> holdsFrom(held.size());
+    qel::parallelFor(
+        held.size(),
+        [&](std::size_t point) {
+            if (printed.holds(held[point])) holdsFrom[point] = printed.bottomAt(held[point]);
+        },
+        kPointsPerTask);
     for (std::size_t point = 0; point < held.size(); ++point) {
         int cell = 0;
         int space = 0;
@@ -134,20 +190,13 @@ PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, std::span<c
             space + 1 >= static_cast<int>(grid.intervalsOf(cell).size())) {
             continue;
         }
-        // A tip holds the material that it reaches into. Its pixels may lie beside the cell's centre, by up to a
-        // cell: the material must begin within reach in the cells round it as well.
-        const auto id = static_cast<std::uint32_t>(grid.idOf(cell, space + 1));
-        const DetermSupPntInterval& material = grid.intervals[id];
-        float bottom = material.zLow;
-        for (std::size_t ring = 0; ring < grid.neighbourOffsets.size(); ++ring) {
-            if (const DetermSupPntInterval* beside = grid.neighbourOf(cell, material, ring))
-                bottom = std::max(bottom, beside->zLow);
-        }
-        if (bottom > held[point].z + tipDepth) {
+        if (!holdsFrom[point]) {
             found.missed.push_back(point);
             continue;
         }
-        events.push_back({std::max(held[point].z, material.zLow), Kind::Hold, id, id});
+        // A tip that goes up into material, past where it is too thin to print, holds it from its bottom.
+        const auto id = static_cast<std::uint32_t>(grid.idOf(cell, space + 1));
+        events.push_back({std::max(*holdsFrom[point], grid.intervals[id].zLow), Kind::Hold, id, id});
     }
     sortByKey(events);
 
@@ -157,7 +206,8 @@ PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, std::span<c
     const auto judge = [&](std::uint32_t root, float z) {
         if (!parts[root].held && parts.volume(parts[root], z) > kHarmlessSpeck) firsts.push_back(parts[root].first);
     };
-    for (const Event& event : events) {
+    for (std::size_t next = 0; next < events.size(); ++next) {
+        const Event& event = events[next];
         switch (event.kind()) {
             case Kind::Begin:
                 parts[event.interval] = {.parent = event.interval,
@@ -172,10 +222,18 @@ PrintedIslands findPrintedIslands(const DetermineSupPntParams& grid, std::span<c
                 break;
             }
             case Kind::Join: {
-                const std::uint32_t a = parts.find(event.interval), b = parts.find(event.other);
-                if (a == b) break;
-                if (parts[a].held != parts[b].held) judge(parts[a].held ? b : a, event.z());
-                parts.unite(a, b);
+                if (next + 1 == events.size() || events[next + 1].key != event.key) {
+                    const std::uint32_t a = parts.find(event.interval), b = parts.find(event.other);
+                    if (a == b) break;
+                    if (parts[a].held != parts[b].held) judge(parts[a].held ? b : a, event.z());
+                    parts.unite(a, b);
+                    break;
+                }
+                std::size_t end = next + 1;
+                while (end < events.size() && events[end].key == event.key) ++end;
+                parts.joinInOneLayer(std::span(events).subspan(next, end - next),
+                                     [&](std::uint32_t part) { judge(part, event.z()); });
+                next = end - 1;
                 break;
             }
             case Kind::End: {

@@ -375,3 +375,28 @@ bool SurfaceIndex::encloses(const FVector3D& point) const {
     });
     return enteredBelow > 0 && leftAbove > 0;
 }
+
+void SurfaceIndex::materialAlong(float x, float y, std::vector<std::pair<float, float>>& stretches) const {
+    stretches.clear();
+    const BoundBox box = bounds();
+    if (!(x >= box.min.x && x <= box.max.x && y >= box.min.y && y <= box.max.y)) return;
+    std::vector<std::pair<double, int>> crossings;  // height, and +1 where the line enters
+    visitNear({x, y, box.min.z}, {x, y, box.max.z}, 0, [&](const Face& face) {
+        const Span span = face.spanAt(x);
+        if (span.covers(y)) crossings.emplace_back(span.zAt(y), span.facesDown ? 1 : -1);
+        return false;
+    });
+    // Of two at one height the entry comes first, so that touching shells are one stretch.
+    std::ranges::sort(crossings, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    int winding = 0;
+    for (const auto& [z, step] : crossings) {
+        const int before = winding;
+        winding += step;
+        if (before <= 0 && winding > 0) stretches.emplace_back(static_cast<float>(z), static_cast<float>(z));
+        if (before > 0 && winding <= 0) stretches.back().second = static_cast<float>(z);
+    }
+    // A stretch whose top is missing, where the mesh is open, is no material.
+    if (winding > 0 && !stretches.empty()) stretches.pop_back();
+}

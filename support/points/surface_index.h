@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/math/bound_box.h"
@@ -74,6 +75,9 @@ public:
     std::optional<Hit> firstContact(const Frustum& piece) const;
     /// Whether `point` lies in material, seen both from below and from above; so a hole in the mesh hides nothing.
     bool encloses(const FVector3D& point) const;
+    /// The stretches of the vertical line through (`x`, `y`) that lie in material, as (bottom, top) pairs, bottom up:
+    /// entered where a face looks down and left where one looks up. Empties `stretches` first.
+    void materialAlong(float x, float y, std::vector<std::pair<float, float>>& stretches) const;
 
 private:
     struct Node {

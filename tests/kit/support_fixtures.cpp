@@ -222,6 +222,52 @@ Triangles coneOnItsPoint(int segments, OnTheBlock where) {
     return placed(united(block, upsideDown));
 }
 
+Triangles finsUnderPlate(float footprint, float taper, float offset) {
+    constexpr float kFinLength = 80, kFinHeight = 10, kFinThickness = 0.3f, kFinGap = 20, kPlate = 2;  // mm
+    constexpr float kRim = 1;  // mm of plate, at least, beside the outermost fins
+    const float length = std::min(kFinLength, std::sqrt(footprint));
+    const float width = footprint / length;
+    const int fins = 1 + 2 * static_cast<int>((width / 2 - kRim - std::abs(offset)) / kFinGap);
+
+    // The section across the fins, counter-clockwise seen from +x, as (y, z): the plate's right, top and left sides
+    // and then its underside, with each fin hanging from it.
+    const float half = kFinThickness / 2;
+    using Point = std::array<float, 2>;
+    std::vector<Point> outline = {{width / 2, kFinHeight},
+                                  {width / 2, kFinHeight + kPlate},
+                                  {-width / 2, kFinHeight + kPlate},
+                                  {-width / 2, kFinHeight}};
+    std::vector<std::array<Point, 5>> sections;
+    for (int fin = -(fins / 2); fin <= fins / 2; ++fin) {
+        const float y = static_cast<float>(fin) * kFinGap + offset;
+        sections.push_back(
+            {{{y - half, kFinHeight}, {y - half, taper}, {y, 0}, {y + half, taper}, {y + half, kFinHeight}}});
+        outline.insert(outline.end(), sections.back().begin(), sections.back().end());
+    }
+    const auto at = [](float x, const Point& point) { return FVector3D(x, point[0], point[1]); };
+    const float front = length / 2, back = -length / 2;
+    Triangles triangles;
+    const auto addEnds = [&](const Point& a, const Point& b, const Point& c) {
+        triangles.push_back({at(front, a), at(front, b), at(front, c)});
+        triangles.push_back({at(back, a), at(back, c), at(back, b)});
+    };
+    // The ends: the plate's section as a fan from its top right corner, over the fins' tops, and each fin's.
+    std::vector<Point> plate = {outline[1], outline[2], outline[3]};
+    for (const auto& section : sections) plate.insert(plate.end(), {section.front(), section.back()});
+    plate.push_back(outline[0]);
+    for (std::size_t i = 1; i + 1 < plate.size(); ++i) addEnds(plate[0], plate[i], plate[i + 1]);
+    for (const auto& section : sections) {
+        for (std::size_t i = 1; i + 1 < section.size(); ++i) addEnds(section[0], section[i], section[i + 1]);
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % outline.size()];
+        triangles.push_back({at(back, a), at(back, b), at(front, b)});
+        triangles.push_back({at(back, a), at(front, b), at(front, a)});
+    }
+    return placed(std::move(triangles));
+}
+
 Triangles bladedFan() {
     constexpr int kBlades = 7;
     constexpr float kHubRadius = 3, kHubHeight = 6, kThickness = 0.6f, kReach = 11;  // mm
@@ -243,6 +289,8 @@ const std::vector<SupportFixture>& supportFixtures() {
                                                 {"cones_across_wide_gap", conesAcrossWideGap},
                                                 {"spherical_cavities", [] { return blockWithSphericalCavities(); }},
                                                 {"bladed_fan", bladedFan}};
+        // Knife edges under a plate so wide that detection's cells are over four pixels wide.
+        fixtures.push_back({"fins_100cm2_taper_5", [] { return finsUnderPlate(10000, 5, 0.07f); }});
         // A finely faceted point has many faces round it, as has the pole of a revolved surface.
         constexpr std::pair<OnTheBlock, const char*> kFootings[] = {
             {OnTheBlock::Vertex, "vertex"}, {OnTheBlock::Edge, "edge"}, {OnTheBlock::Face, "face"}};

@@ -37,6 +37,10 @@ enum class OnTheBlock { Vertex, Edge, Face };
 /// A cone of `segments` faces round its axis, standing on its point on the top of a block: the two touch at one
 /// point, which no layer prints.
 Triangles coneOnItsPoint(int segments = 32, OnTheBlock where = OnTheBlock::Edge);
+/// Fins 80 mm long (or as long as the footprint is wide), 10 mm tall and 0.3 mm thick, 20 mm apart, hanging from a
+/// plate 2 mm thick of `footprint` mm², each with a knife edge at its bottom that thickens over `taper` mm. The middle
+/// fin lies `offset` mm off the plate's middle, and so off the cells that start at the plate's side.
+Triangles finsUnderPlate(float footprint, float taper, float offset);
 /// Thin blades round a hub, each pitched about its own length, the whole tilted about x and then y.
 Triangles bladedFan();
 
