@@ -110,8 +110,7 @@ public:
         const float depth =
             context.getModelThickUpSupPnt(static_cast<float>(para.top.touchDepth), main.supPnt, -kStraightDown);
         const float slimDepth = std::min(depth, static_cast<float>(para.middle.smallPillarUpConnectDepth));
-        const Outcome outcome = planSlim(kStraightDown, slimDepth, /*inShellOverride=*/true, SlimFloor::ReachesLanding);
-        return outcome == Outcome::Placed ? outcome : Outcome::NothingFits;
+        return planSlim(kStraightDown, slimDepth, /*inShellOverride=*/true, SlimFloor::ReachesLanding);
     }
 
     Outcome planWithoutTip() {
