@@ -61,12 +61,14 @@ void DetermineSupPnt::ensureGrid() {
         const auto margin =
             static_cast<float>(para->top.connectLength + para->top.touchDiameter + para->middle.upDiameter);
         const SurfaceIndex& faces = surface();
-        // Much of either job is serial, and neither needs the other.
-        qel::parallelFor(2, [&](std::size_t job) {
+        // Much of each job is serial, and none needs another.
+        qel::parallelFor(3, [&](std::size_t job) {
             if (job == 0) {
                 params.buildGrid(faces, ground, margin);
-            } else if (!islandStarts) {
+            } else if (job == 1 && !islandStarts) {
                 islandStarts = findIslandStarts(faces);
+            } else if (job == 2 && !keelEdges) {
+                keelEdges = findKeelEdges(faces);
             }
         });
         for (const auto& block : model->mesh.elements()) {
@@ -167,7 +169,9 @@ void DetermineSupPnt::determineSupPnts(bool area) {
     }
     addOverhangPnts(params, /*selectedOnly=*/area);
     if (area) return;
-    addMissedFacePnts(params, surface(), params.effectRadius + static_cast<float>(params.cellX) / 2);
+    const float missedDistance = params.effectRadius + static_cast<float>(params.cellX) / 2;
+    addMissedFacePnts(params, surface(), missedDistance);
+    addKeelPnts(params, surface(), keelEdges.value_or(std::vector<KeelEdge>()), missedDistance);
     addPrintedIslandPnts(params, surface());
 }
 
@@ -211,6 +215,7 @@ void DetermineSupPnt::clear(bool rerun, bool keep) {
 void DetermineSupPnt::deleteGrid() {
     params.deleteGrid();
     islandStarts.reset();
+    keelEdges.reset();
     readySurface = nullptr;
     ownedSurface.reset();
 }

@@ -9,6 +9,7 @@
 
 #include "model/display/detect_suspend_model.h"
 #include "support/points/determine_sup_pnt_params.h"
+#include "support/points/keel_edges.h"
 
 class ModelBase;
 
@@ -93,4 +94,5 @@ private:
     mutable std::unique_ptr<SurfaceIndex> ownedSurface;
     mutable std::atomic<const SurfaceIndex*> readySurface = nullptr;
     std::optional<std::vector<FVector3D>> islandStarts;  // whatever the settings
+    std::optional<std::vector<KeelEdge>> keelEdges;      // the same
 };

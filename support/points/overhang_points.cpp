@@ -1,6 +1,7 @@
 #include "support/points/overhang_points.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "driver/parallel_for.h"
 #include "foundation/numeric_cast.h"
@@ -31,18 +32,17 @@ const Interval* ceilingBeside(const Grid& grid, int cell, int index, std::size_t
 /// Whether the ceiling lies on a keel: an edge that hangs in the air as level as an overhang, between faces that are
 /// both too steep to be one.
 bool isOnKeel(const Grid& grid, int cell, int index, const OverhangRule& rule) {
-    constexpr float kLeastRise = 0.3f;  // of each face's normal, across the keel
     const Interval& space = grid.intervalAt(cell, index);
     for (std::size_t ring = 0; ring < kRingSteps.size(); ring += 2) {
         const Interval* beside = ceilingBeside(grid, cell, index, ring);
         if (!beside || beside->zHigh < space.zHigh || beside->zHigh > space.zHigh + 4 * grid.cellX) continue;
         if (-beside->normal.z >= rule.leastDownward) continue;
         const FVector2D run(FVector3D::normal(space.normal, beside->normal));
-        if (run.length() < std::max(rule.leastDownward, kLeastRise)) continue;
+        if (run.length() < std::max(rule.leastDownward, kKeelRise)) continue;
         FVector2D across = FVector2D(-run.y, run.x).normalized();
         if (FVector2D::dotProduct(across, kRingSteps[ring]) < 0) across = -across;
-        if (FVector2D::dotProduct(across, FVector2D(beside->normal)) > kLeastRise &&
-            FVector2D::dotProduct(across, FVector2D(space.normal)) < -kLeastRise) {
+        if (FVector2D::dotProduct(across, FVector2D(beside->normal)) > kKeelRise &&
+            FVector2D::dotProduct(across, FVector2D(space.normal)) < -kKeelRise) {
             return true;
         }
     }
@@ -176,6 +176,24 @@ void addMissedFacePnts(Grid& grid, const SurfaceIndex& surface, float distance) 
             if (known.anyNear(pos)) continue;
             known.add(pos);
             grid.resultPnts.push_back(measuredPnt(surface, pos, normal));
+        }
+    }
+}
+
+void addKeelPnts(Grid& grid, const SurfaceIndex& surface, std::span<const KeelEdge> keels, float distance) {
+    const OverhangRule rule;
+    NearbyPoints known(distance);
+    for (const DetermResultSupPnt& point : grid.resultPnts) known.add(point.mPos);
+    for (const KeelEdge& keel : keels) {
+        // A face that is an overhang has points of its own.
+        if (keel.steepest >= rule.leastDownward || keel.level < rule.leastDownward) continue;
+        const int steps = std::max(1, static_cast<int>(std::ceil(keel.from.distanceToPoint(keel.to) / grid.cellX)));
+        for (int step = 0; step <= steps; ++step) {
+            const FVector3D pos =
+                keel.from + (keel.to - keel.from) * (static_cast<float>(step) / static_cast<float>(steps));
+            if (known.anyNear(pos) || !rule.allows(grid, pos)) continue;
+            known.add(pos);
+            grid.resultPnts.push_back(measuredPnt(surface, pos, kStraightDown));
         }
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "support/points/determine_sup_pnt_params.h"
+#include "support/points/keel_edges.h"
 
 /// Which undersides want support, by the support parameters in force.
 struct OverhangRule {
@@ -20,6 +23,11 @@ void addOverhangPnts(DetermineSupPntParams& grid, bool selectedOnly);
 /// The same for the overhanging faces that are too small or too narrow for the grid, and farther than `distance`
 /// from all points.
 void addMissedFacePnts(DetermineSupPntParams& grid, const SurfaceIndex& surface, float distance);
+
+/// The same for the keels, which may be too thin for the grid, that run as level as an overhang between two faces that
+/// are too steep to be one: every `distance` along them.
+void addKeelPnts(DetermineSupPntParams& grid, const SurfaceIndex& surface, std::span<const KeelEdge> keels,
+                 float distance);
 
 /// The same where the layers would print material loose: a keel or a membrane that thickens in mid-air into one that
 /// prints, where neither the mesh nor the ceilings show a place that no point carries. A point whose tip would reach

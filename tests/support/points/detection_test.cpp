@@ -7,6 +7,7 @@
 #include "support/structure/support_group_base.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 #include "tests/support/points/placed_model.h"
 
 namespace {
@@ -169,6 +170,35 @@ TEST_F(Detection, EveryIslandGetsExactlyOneLowPoint) {
     const Points onRing = lowOnes(PlacedModel(tube()).detect());
     ASSERT_EQ(onRing.size(), 1u);
     EXPECT_NEAR(FVector2D(onRing[0].mPos).length(), 3, 0.5) << "on the ring, not in its hole or on its rim";
+}
+
+/// A knife edge is a keel however thin: along the whole of each fin a point is within the tip distance, whether the
+/// grid has two cells across the fin or only one, or none whose centre lies near its edge.
+TEST_F(Detection, AKeelThinnerThanTwoCellsHasPointsAllAlongIt) {
+    constexpr float kLift = 5, kTaper = 3, kFinGap = 20, kRim = 1;  // mm, as `kit::finsUnderPlate` makes them
+    const float tipDistance = static_cast<float>(para.general.touchTipDistance);
+    for (const float footprint : {1600.f, 1e4f}) {
+        for (const float offset : {0.f, 0.07f, 0.15f}) {
+            SCOPED_TRACE(testing::Message() << footprint << " mm², offset " << offset);
+            PlacedModel placed(kit::translated(kit::finsUnderPlate(footprint, kTaper, offset), {0, 0, kLift}));
+            const Points& points = placed.detect();
+            const BoundBox box = kit::bounds(kit::finsUnderPlate(footprint, kTaper, offset));
+            const float outermost = std::floor((box.max.y - kRim - offset) / kFinGap) * kFinGap;
+            for (float y = offset - outermost; y <= offset + outermost; y += kFinGap) {
+                SCOPED_TRACE(y);
+                float farthest = 0;
+                for (float x = box.min.x; x <= box.max.x; x += 0.5f) {
+                    float nearest = FLT_MAX;
+                    for (const DetermResultSupPnt& point : points) {
+                        if (point.mPos.z > kLift + kTaper) continue;
+                        nearest = std::min(nearest, FVector2D(point.mPos).distanceToPoint({x, y}));
+                    }
+                    farthest = std::max(farthest, nearest);
+                }
+                EXPECT_LE(farthest, tipDistance);
+            }
+        }
+    }
 }
 
 /// A prism along y from -`halfLength` to `halfLength` of a profile in x and z, counter-clockwise seen from -y, cut in
