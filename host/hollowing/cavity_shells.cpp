@@ -1,27 +1,18 @@
 #include "host/hollowing/cavity_shells.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <numeric>
-#include <optional>
 #include <span>
 
 #include "foundation/huge_pages.h"
 #include "foundation/mesh/weld_table.h"
-#include "geometry/polygon/paths_containment.h"
-#include "geometry/vexa_math_helper.h"
-#include "hollow/bottom/cut_bottom.h"
-#include "hollow/dig_empty_base.h"
-#include "model/model_base.h"
+#include "model/tri_model_base.h"
 
 namespace {
 
 /// The area vectors of a closed surface cancel out, even with T-junctions and hairline cracks. This share may be left.
 constexpr double kLargestOpening = 1e-3;
 constexpr int kNoGroup = -1;
-/// Share of an outline's area that its openings must cover for the base to count as open.
-constexpr double kSmallestOpening = 0.01;
 
 struct FaceGroup {
     void add(std::int32_t face, const FVector3D* corners) {
@@ -95,8 +86,8 @@ std::vector<int> connectFaces(const VertexElements& mesh) {
     return groupOfFace;
 }
 
-/// +1 or -1 when the ray straight up from `point` passes a face that looks up or down, else 0. A ray through an edge
-/// counts for one of its faces.
+}  // namespace
+
 int crossingAbove(const DVector3D& point, const FVector3D* corners) {
     int winding = 0;
     for (int k = 0; k < 3; ++k) {
@@ -108,36 +99,6 @@ int crossingAbove(const DVector3D& point, const FVector3D* corners) {
     const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
     return winding * DVector3D::dotProduct(a - point, DVector3D::crossProduct(b - a, c - a)) > 0 ? winding : 0;
 }
-
-/// The z at which the vertical line through `point` meets the plane of a face that it passes through.
-double heightAbove(const DVector3D& point, const FVector3D* corners) {
-    const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
-    const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
-    return a.z - (normal.x * (point.x - a.x) + normal.y * (point.y - a.y)) / normal.z;
-}
-
-using Ring = std::vector<FVector2D>;
-
-/// A point inside `ring` and outside the rings directly inside it: the middle of the first stretch of a line across
-/// it, at half its height. None for a ring without area.
-std::optional<DVector2D> pointWithin(const std::vector<Ring>& rings, int ring, const std::vector<int>& islands) {
-    const auto [low, high] = std::ranges::minmax(rings[ring], {}, &FVector2D::y);
-    const double y = (static_cast<double>(low.y) + high.y) / 2;
-    std::vector<double> crossings;
-    const auto cross = [&](const Ring& edges) {
-        for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
-            const DVector2D a(edges[k]), b(edges[k + 1]);
-            if ((a.y <= y) != (b.y <= y)) crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
-        }
-    };
-    cross(rings[ring]);
-    for (const int island : islands) cross(rings[island]);
-    if (crossings.size() < 2) return std::nullopt;
-    std::ranges::sort(crossings);
-    return DVector2D((crossings[0] + crossings[1]) / 2, y);
-}
-
-}  // namespace
 
 std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
     const std::vector<int> groupOfFace = connectFaces(mesh);
@@ -183,51 +144,4 @@ void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHol
         std::ranges::sort(keys);
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     }
-}
-
-bool opensThroughBase(ModelBase& model, float depth) {
-    std::vector<Ring> rings;
-    std::vector<fIndex_t> unusedFaces;
-    std::vector<FVector3D> unusedCorners;
-    const auto z = static_cast<float>(model.minPnt.z + DigEmptyBase::kBottomCutHeight);
-    CutBottom::Cut(&model, z, rings, unusedFaces, unusedCorners, /*pathsOnly=*/true);
-    PathsContainment nesting;
-    nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
-
-    struct Opening {
-        DVector3D point;
-        int outline;
-        double area;
-        double roof = std::numeric_limits<double>::infinity();  // the lowest face above the point
-    };
-    std::vector<Opening> openings;
-    for (int outline = 0; outline < std::ssize(rings); ++outline) {
-        if (nesting.parent[outline] != outline) continue;
-        for (const int hole : nesting.children[outline]) {
-            const std::optional<DVector2D> point = pointWithin(rings, hole, nesting.children[hole]);
-            if (point)
-                openings.push_back({{point->x, point->y, z}, outline, std::abs(VexaMathHelper::area(rings[hole]))});
-        }
-    }
-    if (openings.empty()) return false;
-
-    FVector3D corners[3];
-    int status = 0;
-    for (const auto faces = model.mesh.forEach().begin(); faces->getVertexNormaFlagTravel(corners, nullptr, &status);) {
-        if (status == VertexElement::Deleted) continue;
-        for (Opening& opening : openings) {
-            if (crossingAbove(opening.point, corners) == 0) continue;
-            opening.roof = std::min(opening.roof, heightAbove(opening.point, corners));
-        }
-    }
-    std::vector<double> roofedArea(rings.size());
-    const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
-    for (const Opening& opening : openings) {
-        if (std::isfinite(opening.roof) && opening.roof > lowestRoof) roofedArea[opening.outline] += opening.area;
-    }
-    for (int outline = 0; outline < std::ssize(rings); ++outline) {
-        const double area = VexaMathHelper::area(rings[outline]);
-        if (area > 0 && roofedArea[outline] > kSmallestOpening * area) return true;
-    }
-    return false;
 }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "foundation/math/vectors.h"
 #include "hollow/determ_hollow_result_info.h"
 
-class ModelBase;
 class TriModelBase;
 class VertexElements;
 
@@ -15,7 +15,6 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh);
 /// Adds the grid and the cell keys by which cross pillars find the cavities. The model's bounds must be fresh.
 void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHollowResultInfo& cavities);
 
-/// Whether a cavity opens through the base: an opening of the section just above the lowest point under a roof that
-/// stands more than `depth` (mm) above that point. A hole that leads straight through, as in a ring, has no roof, and
-/// the dent under two rings that cross has a low one.
-bool opensThroughBase(ModelBase& model, float depth);
+/// +1 or -1 when the ray straight up from `point` passes a face that looks up or down, else 0. A ray through an edge
+/// counts for one of its faces.
+int crossingAbove(const DVector3D& point, const FVector3D* corners);

@@ -10,6 +10,7 @@
 #include "hollow/lattice/column_prepro.h"
 #include "hollow/seam_closing.h"
 #include "hollow/wall/hollow.h"
+#include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/baked_copy.h"
 

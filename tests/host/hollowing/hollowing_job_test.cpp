@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "host/hollowing/add_base.h"
+#include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/boolean/tris_bool_op.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 #include "tests/kit/vector_checks.h"
 
 namespace {
@@ -134,6 +136,24 @@ TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
         const HollowingOutcome filled = hollow(*solid, {.fillSolid = true});
         EXPECT_THAT(filled.message, HasSubstr("no cavity"));
     }
+}
+
+TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
+    // The cup is 10 mm wide, its cavity 6 mm wide and 8 mm high.
+    const kit::Triangles ventedCup = kit::subtracted(cup(), kit::cylinder({5, 5, 7}, 1, 4, 16));
+    const kit::Triangles besideAHole =
+        kit::joined(cup(), kit::subtracted(kit::box({12, 0, 0}, {22, 10, 10}), kit::cylinder({17, 5, -1}, 3, 12, 24)));
+    const std::tuple<const char*, kit::Triangles, bool> cases[] = {
+        {"a vent over the middle of the opening", ventedCup, true},
+        {"a through-hole beside the cavity", besideAHole, true},
+        {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
+    };
+    for (const auto& [name, faces, cavity] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(kit::isClosed(faces));
+        EXPECT_EQ(opensThroughBase(*modelOf(faces), 2), cavity);
+    }
+    EXPECT_THAT(hollow(*modelOf(ventedCup), {.fillSolid = true}).message, testing::Not(HasSubstr("no cavity")));
 }
 
 TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
