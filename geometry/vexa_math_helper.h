@@ -245,6 +245,10 @@ public:
     static void removeRepeatedPnts(std::vector<PairInt>& ring, int tol);
     static void removeRepeatedPnts(std::vector<ClipperLib::IntPoint>& ring, int tol);
     static void removeRepeatedPnts0(std::vector<PairInt>& ring);
+    /// Drops the points of a closed ring that lie within `tol` of the chord between the points kept around them, so
+    /// that the ring moves by `tol` at the most. The first point stays, no chord is longer than `longest`, and none
+    /// spans more than a few dozen points.
+    static void dropPointsNearChords(std::vector<ClipperLib::IntPoint>& ring, double tol, double longest);
     /// Of each run of near points keeps the first; a path that ends on its first point still does.
     /// Near is below `len` in 2D, and up to `len` in 3D.
     static void eliminatePathTinySegs(std::vector<FVector2D>& path, double len);

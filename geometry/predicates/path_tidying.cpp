@@ -65,7 +65,45 @@ void closeSeam(std::vector<FVector2D>& corners) {
     if (corners.size() > 1) corners.push_back(corners.front());
 }
 
+/// Whether every point strictly between `from` and `to` (an index that may run past the end once) lies within `tol`
+/// of the chord between them.
+bool chordCovers(const std::vector<ClipperLib::IntPoint>& ring, std::size_t from, std::size_t to, double tol,
+                 double longest) {
+    const ClipperLib::IntPoint& a = ring[from];
+    const ClipperLib::IntPoint& b = ring[to % ring.size()];
+    const double dx = static_cast<double>(b.X - a.X);
+    const double dy = static_cast<double>(b.Y - a.Y);
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0 || length2 > longest * longest) return false;
+    for (std::size_t k = from + 1; k < to; ++k) {
+        const double px = static_cast<double>(ring[k].X - a.X);
+        const double py = static_cast<double>(ring[k].Y - a.Y);
+        const double along = std::clamp((px * dx + py * dy) / length2, 0.0, 1.0);
+        const double ex = px - along * dx;
+        const double ey = py - along * dy;
+        if (ex * ex + ey * ey > tol * tol) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void VexaMathHelper::dropPointsNearChords(std::vector<ClipperLib::IntPoint>& ring, double tol, double longest) {
+    // Long enough for the many points that a finely cut flat face leaves in line, short enough that a straight edge
+    // of many points costs no more than a curve.
+    constexpr std::size_t kLongestChord = 32;
+    const std::size_t count = ring.size();
+    if (count < 4) return;
+    std::vector<ClipperLib::IntPoint> kept = {ring.front()};
+    for (std::size_t from = 0;;) {
+        std::size_t to = from + 1;
+        while (to < count && to - from < kLongestChord && chordCovers(ring, from, to + 1, tol, longest)) ++to;
+        if (to == count) break;
+        kept.push_back(ring[to]);
+        from = to;
+    }
+    ring.swap(kept);
+}
 
 bool VexaMathHelper::isSamePnt(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, int eps) {
     return std::abs(a.X - b.X) <= eps && std::abs(a.Y - b.Y) <= eps;

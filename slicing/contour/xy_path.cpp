@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr double kSnapStep = 0.005;  // mm
-
 float snap(float coordinate) {
-    const auto steps = static_cast<std::int32_t>(truncateTo<std::int64_t>(coordinate / kSnapStep));
-    return static_cast<float>(steps * kSnapStep);
+    const auto steps = static_cast<std::int32_t>(truncateTo<std::int64_t>(coordinate / XYPath::kSnapStep));
+    return static_cast<float>(steps * XYPath::kSnapStep);
 }
 
 /// Cuts a face that rises from `low` over `middle` to `high`: one end on a short edge, one on the long edge.

@@ -10,6 +10,9 @@ public:
     using Segments = std::vector<Segement<FVector2D>>;
     using Paths = std::vector<std::vector<FVector2D>>;
 
+    /// The grid that cut ends are truncated to, mm.
+    static constexpr double kSnapStep = 0.005;
+
     /// Where the edge p-q meets the plane at `z`. Throws `std::runtime_error` for a horizontal edge.
     static void segSlice(const FVector3D& p, const FVector3D& q, float z, FVector2D& out);
 
@@ -20,7 +23,7 @@ public:
     /// The same cut, appended to `segs` as by `appendSnapped`.
     static bool triSlice(const FVector3D* tri, float z, Segments& segs);
 
-    /// Truncates two ends to a grid of 0.005 mm and appends their segment, unless they then coincide.
+    /// Truncates two ends to the snapping grid and appends their segment, unless they then coincide.
     static bool appendSnapped(const FVector2D* ends, Segments& segs);
 
     /// Appends the chained paths, moved by `offset`. True when `paths` is not empty afterwards.

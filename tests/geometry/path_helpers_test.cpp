@@ -105,6 +105,53 @@ TEST(PathTidying, StraightRunsMergeButSlowCurvesSurvive) {
     EXPECT_NEAR(Helper::area(circle), std::numbers::pi * 1e4, 30);
 }
 
+TEST(PathTidying, PointsNearAChordGoWhileCornersAndSpikesStay) {
+    using Ring = std::vector<ClipperLib::IntPoint>;
+    // A square of side 300 whose sides zigzag by 2 units, with a spike that runs back along its own line.
+    Ring ring;
+    for (int x = 0; x < 300; x += 10) ring.emplace_back(x, x % 20 == 0 ? 0 : 2);
+    for (int y = 0; y < 300; y += 10) ring.emplace_back(300, y);
+    ring.emplace_back(300, 300);
+    ring.emplace_back(150, 300);
+    ring.emplace_back(150, 400);
+    ring.emplace_back(150, 310);
+    ring.emplace_back(140, 300);
+    ring.emplace_back(0, 300);
+    const Ring before = ring;
+    Helper::dropPointsNearChords(ring, 2.5, 1e9);
+
+    EXPECT_EQ(ring.front(), before.front());
+    for (const ClipperLib::IntPoint corner : {ClipperLib::IntPoint(300, 0), {300, 300}, {150, 400}, {0, 300}}) {
+        EXPECT_NE(std::ranges::find(ring, corner), ring.end()) << corner.X << ", " << corner.Y;
+    }
+    EXPECT_LT(ring.size(), 15u);
+    // Every point dropped stays near the ring that is left.
+    for (const ClipperLib::IntPoint& point : before) {
+        double nearest = 1e9;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const FVector2D a(ring[i].X, ring[i].Y), b(ring[(i + 1) % ring.size()].X, ring[(i + 1) % ring.size()].Y);
+            FVector2D onSegment;
+            nearest = std::min(nearest, Helper::pntDistSeg(FVector2D(point.X, point.Y), a, b, onSegment));
+        }
+        EXPECT_LE(nearest, 2.5) << point.X << ", " << point.Y;
+    }
+
+    // A long straight edge is cut into chords of a bounded number of points, or of a bounded length; a triangle
+    // stays as it is.
+    Ring edge;
+    for (int x = 0; x < 1000; ++x) edge.emplace_back(x, 0);
+    edge.emplace_back(500, 500);
+    Ring shorter = edge;
+    Helper::dropPointsNearChords(edge, 2.5, 1e9);
+    EXPECT_GT(edge.size(), 1000u / 32);
+    EXPECT_LT(edge.size(), 1000u / 16);
+    Helper::dropPointsNearChords(shorter, 2.5, 10);
+    EXPECT_EQ(shorter.size(), 1000u / 10 + 2);  // every tenth point, the last of the edge and the apex
+    Ring triangle = {{0, 0}, {1, 0}, {0, 1}};
+    Helper::dropPointsNearChords(triangle, 100, 1e9);
+    EXPECT_EQ(triangle.size(), 3u);
+}
+
 TEST(PathTidying, AClockwiseRingIsReversedAboutItsFirstPoint) {
     SpacePath ring = {{5, 0, 0}, {5, 2, 0}, {5, 2, 3}, {5, 0, 3}};
     EXPECT_EQ(Helper::area(ring), FVector3D(6, 0, 0));
