@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
@@ -169,6 +170,8 @@ public:
 private:
     static int workerOf(bool upward) { return upward ? kUpward : kDownward; }
     int windowSize() const { return 2 * subSteps_ + 1; }
+    /// The most that two neighbouring points of a final path lie apart, mm.
+    double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
     void hollowOneModel(const SlicerElement& element);
     void layOutHeights();

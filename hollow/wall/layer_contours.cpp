@@ -22,6 +22,11 @@ constexpr double kMiterLimit = 2;
 constexpr double kArcTolerance = 0.25;  // grid units
 constexpr float kTipWidth = 0.02f;      // mm; four steps of the grid that cuts are snapped to
 constexpr float kFinestDetail = 0.1f;   // mm, in a final path
+// Grid units. A contour point this near the chord of its neighbours is in line with them, as far as slicing knows
+// where it lies; the many such points that a finely cut surface leaves would only slow the offset. A chord no longer
+// than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
+// run of points in line, which the strips on both sides of a layer would node apart.
+constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
 
 float perimeterOf(const Hollow::Path& ring) {
     float length = 0;
@@ -41,8 +46,9 @@ void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow:
     boolOp.getResultPaths(out);
 }
 
-/// Fills the inset's paths; returns how many points went into the offset.
-std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset) {
+/// Fills the inset's paths; returns how many points went into the offset. A point is dropped only for a chord of at
+/// most `longestChord`, grid units.
+std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double longestChord) {
     for (const int contour : inset.contours) {
         ClipperLib::Path& path = inset.paths.emplace_back();
         for (const FVector2D& point : layer.paths[contour]) {
@@ -56,6 +62,7 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset) {
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
     for (ClipperLib::Path& path : inset.paths) {
         VexaMathHelper::removeRepeatedPnts(path, 1);
+        VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, longestChord);
         points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }
@@ -210,7 +217,7 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         if (stopping()) return;
         const auto start = std::chrono::steady_clock::now();
         const auto [layer, inset] = missing[i];
-        points += static_cast<long long>(computeInset(*layer, *inset));
+        points += static_cast<long long>(computeInset(*layer, *inset, finalSpacing() * kScale));
         if (inset->distance == 0) return;
         ++offsets;
         nanoseconds +=
@@ -253,7 +260,7 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
         VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
         if (path.size() == 2) path.pop_back();
         thinned |= path.size() < points;
-        VexaMathHelper::samplePath(path, std::max<double>(layerStep_, 0.1), sampled);
+        VexaMathHelper::samplePath(path, finalSpacing(), sampled);
         path.swap(sampled);
     }
     // Thinning moves a side by up to kFinestDetail, so two rings of the cavity that came closer than that may now
