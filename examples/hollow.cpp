@@ -1,5 +1,7 @@
 // Hollows one model, and writes it in the coordinates that it came in.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -7,21 +9,24 @@
 #include <thread>
 #include <vector>
 
+#include "driver/thread_pool.h"
 #include "foundation/text/number_text.h"
 #include "host/hollowing/hollowing_job.h"
 #include "model/model_base.h"
 #include "model/stl/stl_mesh_load.h"
-#include "sdk/master_control.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: example_hollow MODEL.stl OUT.stl [--wall 2] [--infill none|cross|hex|square] [--open-bottom]";
+    "usage: example_hollow MODEL.stl OUT.stl [--wall 2] [--infill none|cross|hex|square] [--open-bottom] "
+    "[--threads N]";
 
 struct Options {
     std::string model;
     std::string out;
     HollowingSettings settings;
+    /// Of the shared pool; the wall's two workers run beside it.
+    unsigned threads = 1;
 };
 
 float parseWall(const std::string& value) {
@@ -29,6 +34,16 @@ float parseWall(const std::string& value) {
     const auto thickness = takeNumber<float>(rest);
     if (!thickness || !rest.empty()) throw std::runtime_error("bad value for --wall: " + value);
     return *thickness;
+}
+
+unsigned parseThreads(const std::string& value) {
+    constexpr unsigned kMostThreads = 256;
+    unsigned threads = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), threads);
+    if (error != std::errc() || end != value.data() + value.size() || threads == 0 || threads > kMostThreads) {
+        throw std::runtime_error("bad value for --threads: " + value + " (1 to 256)");
+    }
+    return threads;
 }
 
 InfillKind parseInfill(const std::string& value) {
@@ -41,6 +56,7 @@ InfillKind parseInfill(const std::string& value) {
 
 Options parseOptions(int argc, char** argv) {
     HollowingSettings settings;
+    unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -50,6 +66,8 @@ Options parseOptions(int argc, char** argv) {
             settings.wallThickness = parseWall(argv[++i]);
         } else if (argument == "--infill" && i + 1 < argc) {
             settings.infill = parseInfill(argv[++i]);
+        } else if (argument == "--threads" && i + 1 < argc) {
+            threads = parseThreads(argv[++i]);
         } else if (argument.starts_with("--")) {
             throw std::runtime_error("unknown or incomplete option " + argument + "; " + kUsage);
         } else {
@@ -60,11 +78,13 @@ Options parseOptions(int argc, char** argv) {
     if (settings.openBottom && settings.infill == InfillKind::Cross) {
         throw std::runtime_error("cross infill needs a closed bottom");
     }
-    return {paths[0], paths[1], settings};
+    return {paths[0], paths[1], settings, threads};
 }
 
 void hollow(const Options& options) {
-    qel::MasterControl::GetInstance()->initThreadCount(std::thread::hardware_concurrency());
+    // Not through the SDK, which never installs fewer than two threads: one must be possible here.
+    qel::ThreadPoolHolder::GetInstance()->init(
+        qel::ThreadPoolByStd::Create(nullptr, static_cast<int>(options.threads)));
 
     ModelBase source;
     const int loaded = STLMeshLoad().load(options.model.c_str(), &source, nullptr, /*process=*/false);
