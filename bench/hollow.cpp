@@ -1,5 +1,7 @@
 // Hollowing with a 2 mm wall, of a generated ring or of the given files.
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <thread>
@@ -40,10 +42,19 @@ void reportWall(const std::string& what, const HollowWallStats& wall) {
     bench::reportFigure(what + ": the wall, from start to end", wall.buildSeconds, "s");
 }
 
+/// Of the whole process, all its threads, so far.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 bool timeModel(const std::string& name, const ModelBase& model) {
     bool good = true;
     for (const Variant& variant : kVariants) {
         HollowWallStats wall;
+        const double processorStart = processorSeconds();
         const double time = bench::seconds([&] {
             const auto job = HollowingJob::Create({&model}, {.infill = variant.infill});
             job->digEmpty();
@@ -53,6 +64,7 @@ bool timeModel(const std::string& name, const ModelBase& model) {
         });
         const std::string what = "Hollow " + name + ", " + variant.name;
         bench::reportTime(what, time);
+        bench::reportTime(what + ": processor time, all threads", processorSeconds() - processorStart);
         reportWall(what, wall);
     }
     return good;
