@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <queue>
 
@@ -131,20 +132,17 @@ private:
             // These two stand for the strips next to this one.
             seams_.run(a0, b0, seg.runs[0]);
             seams_.run(b1, a1, seg.runs[1]);
-            if (seg.layerBits == kFirstLayer) {
-                border_.want(b0, a0);
-            } else if (seg.layerBits == kSecondLayer) {
-                border_.want(a1, b1);
-            } else if (seg.layerBits == kBothLayers && seg.runs[0] == seg.runs[1]) {
+            if (seg.layerBits < kFirstLayer || seg.layerBits > kBothLayers) {
+                reportError("Error", "triangulateTwoLayerPaths");
+            } else if (seg.layerBits == kBothLayers && seg.runs[0] == seg.runs[1] && seg.runs[0] != 0) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
-            } else if (seg.layerBits == kBothLayers) {
-                // The layers run it opposite ways, so the cavity of one lies beside that of the other: an upright wall
-                // there would have the cavity on both of its faces.
+            } else {
+                // Each layer by the way that it runs the segment, if it does. Where the layers run it opposite ways,
+                // the cavity of one lies beside that of the other: an upright wall there would have the cavity on both
+                // of its faces. A contour that runs it there and back, as a spike thinner than the grid, runs it not.
                 if (seg.runs[0] != 0) seg.runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
                 if (seg.runs[1] != 0) seg.runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
-            } else {
-                reportError("Error", "triangulateTwoLayerPaths");
             }
         }
     }
@@ -282,14 +280,18 @@ private:
     std::vector<FVector3D> corners_;
 };
 
-/// The triangles inside exactly one layer. An edge of both is no constraint: crossing it crosses two contours at once.
+/// Whether crossing the segment changes how many contours wind round a point an odd number of times: not where both
+/// layers run it, for that crosses two contours at once, nor where a contour runs it there and back.
+bool bordersOneLayer(const TwoLayerSegsPreproSeg& seg) { return (std::abs(seg.runs[0]) + std::abs(seg.runs[1])) % 2; }
+
+/// The triangles inside exactly one layer.
 std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& triangulator) {
     triangulator.clear();
     for (const TwoLayerSegsPreproPnt& pnt : noded.pnts) triangulator.delaunay.points.push_back(pnt.point);
     std::swap(triangulator.delaunay.pointIndex, noded.pntIdxMap);
     triangulator.delaunay.triangulate();
     for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
-        if (seg.dead || seg.layerBits == kBothLayers || seg.a == seg.b) continue;
+        if (seg.dead || !bordersOneLayer(seg) || seg.a == seg.b) continue;
         triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
     }
     triangulator.triangulate();

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/seam_closing.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/task_probe.h"
@@ -239,6 +240,56 @@ TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
         for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
         ASSERT_NEAR(facingUp, VexaMathHelper::area(upper) - VexaMathHelper::area(lower), 0.05);
     }
+}
+
+TEST(WallStrip, TakesNoSpikeThinnerThanTheGridForAContour) {
+    // Two small sections of a cavity, one layer apart. The tip of the upper one is thinner than the grid: its two sides
+    // fall onto the same points, along the edge of the lower one, and run there and back. That edge alone must keep
+    // the lower section's inside from its outside, or the strip leaves the section open.
+    const Hollow::Paths lower = {{{18.2439995f, 7.97200012f},
+                                  {18.2900009f, 8.1079998f},
+                                  {18.1860008f, 8.19799995f},
+                                  {17.8659992f, 8.29399967f},
+                                  {17.5620003f, 8.25399971f},
+                                  {17.3560009f, 8.20199966f},
+                                  {17.2199993f, 8.20800018f},
+                                  {17.0540009f, 8.17800045f},
+                                  {16.6639996f, 8.14599991f},
+                                  {16.4860001f, 8.14799976f},
+                                  {16.2240009f, 8.14000034f},
+                                  {16.4820004f, 8.08399963f},
+                                  {16.7900009f, 7.99599981f},
+                                  {17.0900002f, 7.99599981f},
+                                  {17.2220001f, 7.86399984f},
+                                  {17.4770012f, 7.83500004f},
+                                  {17.7320004f, 7.80600023f},
+                                  {17.987999f, 7.88899994f}}};
+    const Hollow::Paths upper = {{{16.1760006f, 8.1239996f},
+                                  {15.8970003f, 8.14599991f},
+                                  {15.618f, 8.16800022f},
+                                  {15.8100004f, 8.11200047f},
+                                  {15.9799995f, 8.1260004f},
+                                  {16.2159996f, 8.11200047f},
+                                  {16.4319992f, 8.09599972f}}};
+    TaskProbe task;
+    Hollow& hollow = *task.hollow;
+    const auto strip = [&](const Hollow::Paths& below, const Hollow::Paths& above) {
+        hollow.clear();
+        hollow.triangulateTwoLayerPaths(Hollow::kUpward, below, 0, above, 0.5f);
+        return trianglesOf(hollow.getHollowTriVec());
+    };
+    // Closed by a ceiling on the lower ring and a floor under the upper one, each turned over, once the corners that
+    // the strip puts on their edges split them.
+    const kit::Triangles between = strip(lower, upper);
+    const kit::Triangles closed =
+        kit::joined(kit::joined(between, kit::flipped(strip(lower, {}))), kit::flipped(strip({}, upper)));
+    std::vector<FVector3D> corners;
+    for (const kit::Triangle& triangle : closed) corners.insert(corners.end(), triangle.begin(), triangle.end());
+    EXPECT_EQ(closeSeams(corners), 0u);
+    // Whatever way the strip takes, it has to floor or roof the difference.
+    double facingUp = 0;
+    for (const auto& [a, b, c] : between) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
+    EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
 }
 
 TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
