@@ -62,7 +62,8 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     cavityPaths.clear();
 
     // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that
-    // cell would hang below the model, its walls through the model's bottom; such a foot gets no cell.
+    // cell would hang below the model, its walls through the model's bottom; such a foot gets no cell. Nor does a foot
+    // round a hole of the base, which no wall of the cell would enclose and its top would lie across.
     BottomSurface bottom(*this);
     const std::vector<ColumnTubes::Piece> feet = growth.piecesOf(footprint, /*evenNested=*/true);
     for (const ColumnTubes::Piece& foot : feet) {

@@ -4,6 +4,7 @@
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -142,6 +143,24 @@ TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const kit::Triangles faces = facesOf(hollow(ring, open));
     EXPECT_LT(kit::volume(faces), 0.9 * kit::volume(ring));
     EXPECT_NEAR(kit::windingNumber(faces, {0, 0, 0.05f}), 0, 1e-4);
+}
+
+TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
+    // Holes straight through, spread so that some lie, with the wall round them, inside the foot of one column. A
+    // cell there would have no wall round the hole, and its top would lie across it.
+    kit::Triangles holes;
+    for (int k = 0; k < 10; ++k) {
+        for (int j = 0; j < 3; ++j) {
+            const float x = -16 + 3.5f * static_cast<float>(k), y = -5 + 4.5f * static_cast<float>(j);
+            holes = kit::joined(holes, kit::box({x, y, -1}, {x + 0.5f, y + 0.5f, 11}));
+        }
+    }
+    const kit::Triangles slab = kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 10}), holes);
+    ASSERT_TRUE(kit::isClosed(slab));
+    const HollowingOutcome outcome = hollow(slab, {.wallThickness = 1.2f, .openBottom = true, .infill = GetParam()});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    EXPECT_EQ(outcome.openEdges, 0u);
+    EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
 }
 
 TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
