@@ -21,7 +21,6 @@ constexpr double kSmallestOpening = 0.01;
 constexpr double kRoofedShare = 0.5;
 /// Rays looked up from an opening, along each side of its bounds.
 constexpr int kRaysAcross = 8;
-constexpr double kBucketSize = 1;  // mm; of the columns of faces that the rays look through
 
 using Ring = std::vector<FVector2D>;
 
@@ -80,16 +79,43 @@ double heightAbove(const DVector3D& point, const FVector3D* corners) {
     return a.z - (normal.x * (point.x - a.x) + normal.y * (point.y - a.y)) / normal.z;
 }
 
-/// The height of the lowest face above `point`; infinite where the ray leaves the model.
-double roofAbove(const VertexForEach& columns, const DVector3D& point) {
-    const FVector2D spot[2] = {FVector2D(point), FVector2D(point)};
-    FVector3D corners[3];
-    double roof = std::numeric_limits<double>::infinity();
-    for (const auto near = columns.begin(); near->getSliceVertexNormaFlagXYTravel(spot, corners, nullptr, nullptr);) {
-        if (crossingAbove(point, corners) != 0) roof = std::min(roof, heightAbove(point, corners));
+/// An opening of the base section, and the rays that look up from it.
+struct Opening {
+    int outline;  // that holds it
+    double area;
+    std::vector<DVector2D> rays;
+    std::vector<double> roofs;  // the lowest face above each ray; infinite where it leaves the model
+    DVector2D low, high;        // the bounds of the rays
+
+    Opening(int outline, double area, std::vector<DVector2D> rays_)
+        : outline(outline), area(area), rays(std::move(rays_)), roofs(rays.size(), kOpenSky) {
+        low = high = rays.front();
+        for (const DVector2D& ray : rays) {
+            low = {std::min(low.x, ray.x), std::min(low.y, ray.y)};
+            high = {std::max(high.x, ray.x), std::max(high.y, ray.y)};
+        }
     }
-    return roof;
-}
+
+    /// Lowers the roof of each ray, from height `z` (mm), that the face passes over.
+    void lowerRoofs(const FVector3D* corners, float z) {
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+        if (right < low.x || left > high.x || top < low.y || bottom > high.y) return;
+        for (std::size_t k = 0; k < rays.size(); ++k) {
+            const DVector3D point(rays[k].x, rays[k].y, z);
+            if (crossingAbove(point, corners) != 0) roofs[k] = std::min(roofs[k], heightAbove(point, corners));
+        }
+    }
+
+    /// Whether most of it lies under a roof higher than `lowestRoof` (mm).
+    bool isRoofed(double lowestRoof) const {
+        const auto roofed =
+            std::ranges::count_if(roofs, [&](double roof) { return roof != kOpenSky && roof > lowestRoof; });
+        return static_cast<double>(roofed) > kRoofedShare * static_cast<double>(roofs.size());
+    }
+
+    static constexpr double kOpenSky = std::numeric_limits<double>::infinity();
+};
 
 }  // namespace
 
@@ -102,24 +128,33 @@ bool opensThroughBase(ModelBase& model, float depth) {
     PathsContainment nesting;
     nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
 
-    const std::shared_ptr<VertexForEach> columns = model.mesh.newPreProcessSliceXY(kBucketSize);
-    const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
+    std::vector<Opening> openings;
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
-        const double area = VexaMathHelper::area(rings[outline]);
-        if (nesting.parent[outline] != outline || area <= 0) continue;
-        double roofedArea = 0;
+        if (nesting.parent[outline] != outline) continue;
         for (const int hole : nesting.children[outline]) {
             std::vector<const Ring*> opening = {&rings[hole]};
             for (const int island : nesting.children[hole]) opening.push_back(&rings[island]);
-            const std::vector<DVector2D> rays = raysFrom(opening);
-            const auto roofed = std::ranges::count_if(rays, [&](const DVector2D& ray) {
-                const double roof = roofAbove(*columns, {ray.x, ray.y, z});
-                return std::isfinite(roof) && roof > lowestRoof;
-            });
-            if (static_cast<double>(roofed) > kRoofedShare * static_cast<double>(rays.size()))
-                roofedArea += std::abs(VexaMathHelper::area(rings[hole]));
+            std::vector<DVector2D> rays = raysFrom(opening);
+            if (!rays.empty())
+                openings.emplace_back(outline, std::abs(VexaMathHelper::area(rings[hole])), std::move(rays));
         }
-        if (roofedArea > kSmallestOpening * area) return true;
+    }
+    if (openings.empty()) return false;
+
+    FVector3D corners[3];
+    int status = 0;
+    for (const auto faces = model.mesh.forEach().begin(); faces->getVertexNormaFlagTravel(corners, nullptr, &status);) {
+        if (status == VertexElement::Deleted) continue;
+        for (Opening& opening : openings) opening.lowerRoofs(corners, z);
+    }
+    std::vector<double> roofedArea(rings.size());
+    const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
+    for (const Opening& opening : openings) {
+        if (opening.isRoofed(lowestRoof)) roofedArea[opening.outline] += opening.area;
+    }
+    for (int outline = 0; outline < std::ssize(rings); ++outline) {
+        const double area = VexaMathHelper::area(rings[outline]);
+        if (area > 0 && roofedArea[outline] > kSmallestOpening * area) return true;
     }
     return false;
 }
