@@ -1,5 +1,6 @@
 #include "tests/kit/hollow_fixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,34 @@ Triangles steppedPyramid() {
     return pyramid;
 }
 
+Triangles blockWithSealedCavities() {
+    constexpr float kHalfWidth = 8, kHeight = 10;       // mm
+    constexpr float kSmallest = 1.2f, kLargest = 2.4f;  // mm, radii
+    constexpr float kApart = 0.5f;  // mm of solid, at least, between two cavities or a cavity and a face
+    constexpr int kSpheres = 30, kMostTries = 300;
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    struct Ball {
+        FVector3D centre;
+        float radius;
+    };
+    std::vector<Ball> balls;
+    for (int tries = 0; std::ssize(balls) < kSpheres && tries < kMostTries; ++tries) {
+        const float radius = between(kSmallest, kLargest);
+        const float reach = kHalfWidth - radius - kApart;
+        const FVector3D centre(between(-reach, reach), between(-reach, reach),
+                               between(radius + kApart, kHeight - radius - kApart));
+        const auto apart = [&](const Ball& ball) {
+            return (ball.centre - centre).length() > ball.radius + radius + kApart;
+        };
+        if (std::ranges::all_of(balls, apart)) balls.push_back({centre, radius});
+    }
+    // Disjoint shells need no boolean: the cavities are spheres facing inwards.
+    Triangles block = box({-kHalfWidth, -kHalfWidth, 0}, {kHalfWidth, kHalfWidth, kHeight});
+    for (const Ball& ball : balls) block = joined(std::move(block), flipped(sphere(ball.centre, ball.radius, 24)));
+    return block;
+}
+
 Triangles snowman() { return placed(united(sphere({0, 0, 10}, 10, 48), sphere({0, 0, 24}, 7, 48))); }
 
 }  // namespace
@@ -53,7 +82,7 @@ const std::vector<SupportFixture>& hollowFixtures() {
          }},
         {"cube_with_hole", cubeWithHole},
         {"figure_eight", figureEight},
-        {"spherical_cavities", [] { return blockWithSphericalCavities(); }},
+        {"sealed_cavities", blockWithSealedCavities},
         {"cylinder", [] { return cylinder({}, 10, 25, 64); }},
         {"cone", [] { return cone({}, 12, 25, 64); }},
         {"snowman", snowman},
