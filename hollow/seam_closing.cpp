@@ -738,7 +738,12 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
         [&](std::span<const std::uint32_t> ring) { rings.emplace_back(ring.begin(), ring.end()); });
     const std::size_t stillOpen = fillSlivers(soup, rings, mayFold);
     dropFacesOnTheirReverse(soup);
+    // The rings run an edge once for each time it is run one way more than the other, but it is one edge left open.
+    const std::size_t open = stillOpen + stranded == 0 ? 0 : [&] {
+        Balance after(soup);
+        return seamsOf(after, border).size();
+    }();
 
     writeBack(soup, given, corners);
-    return stillOpen + stranded;
+    return open;
 }

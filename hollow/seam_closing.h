@@ -20,9 +20,10 @@
 /// Where pieces pass through each other anyway, as an infill passes into the wall, `mayFold` lets a sliver that no fill
 /// closes without a fold be closed by one that folds back over a neighbour, no farther than the sliver is wide.
 ///
-/// Returns how many runs of edges are left without a run back, not counting those along the part's border: the edges of
-/// rings that are no sliver or have more than `kLongestRing` corners, and of chains that do not close. An edge run
-/// twice the same way counts twice. 0 means each edge but those along the border is run as often one way as the other.
+/// Returns how many edges are left run more often one way than the other, not counting those along the part's border:
+/// the edges of rings that are no sliver or have more than `kLongestRing` corners, and of chains that do not close. An
+/// edge run twice the same way counts once. 0 means each edge but those along the border is run as often one way as the
+/// other.
 /// `found`, if given, gets how many such runs there were before any was closed. One thread; the list is changed in
 /// place.
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners = 0,

@@ -37,8 +37,8 @@ struct HollowingOutcome {
     std::string message;
     /// The cavity is closed, so it needs a drain hole.
     bool trapsResin = false;
-    /// Edges where the wall, the infill and the model met in a seam that could not be closed, each counted as often as
-    /// it is run one way more than the other. The model is still whole, but has a gap there.
+    /// Edges where the wall, the infill and the model met in a seam that could not be closed, each counted once however
+    /// often it is run one way more than the other. The model is still whole, but has a gap there.
     std::size_t openEdges = 0;
 };
 

@@ -258,6 +258,11 @@ TEST(SeamClosing, LeavesAnOpeningOpenAndAClosedSurfaceAsItIs) {
     std::vector<FVector3D> corners = cornersOf(cup);
     EXPECT_EQ(closeSeams(corners), 4u);
     EXPECT_EQ(trianglesOf(corners), cup);
+    // Given twice, the rim's edges are each run twice the same way, but they are still the same four.
+    const kit::Triangles twice = kit::joined(cup, cup);
+    corners = cornersOf(twice);
+    EXPECT_EQ(closeSeams(corners), 4u);
+    EXPECT_EQ(trianglesOf(corners), twice);
 
     const kit::Triangles ball = kit::sphere({}, 5, 16);
     corners = cornersOf(ball);
