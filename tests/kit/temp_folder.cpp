@@ -70,7 +70,8 @@ void SmallDisk::fill(std::size_t room) const {
     struct statvfs disk {};
     if (statvfs(folder.path().c_str(), &disk) != 0) throw std::runtime_error("cannot tell the room on the disk");
     const std::uint64_t free = std::uint64_t{disk.f_bavail} * disk.f_frsize;
-    if (free > room) writeFile(folder / "filler", std::string(free - room, '\0'));
+    if (free <= room) return;
+    std::ofstream(folder / "filler", std::ios::binary | std::ios::app) << std::string(free - room, '\0');
 }
 
 FullDisk::FullDisk(std::size_t bytes) : earlierLimit(exchangeFileSizeLimit(bytes)) { std::signal(SIGXFSZ, SIG_IGN); }

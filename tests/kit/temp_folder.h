@@ -44,7 +44,7 @@ private:
 };
 
 /// A small disk of its own in a new folder, for as long as it lives: a file system in memory of `bytes`. Mounting one
-/// takes the right to, which `mounted` tells. `fill` then leaves only `room` bytes free.
+/// takes the right to, which `mounted` tells. `fill` then leaves only `room` bytes free, whatever it filled before.
 class SmallDisk {
 public:
     explicit SmallDisk(std::size_t bytes);

@@ -191,6 +191,10 @@ TEST_F(SlicingJob, AFullDiskIsNamedInTheMessage) {
         EXPECT_THAT(slicer->taskMessage(), HasSubstr("No space left on device"));
         interrupt = false;
     }
+    disk.fill(0);  // the models of an STL file take less than a page
+    out = disk / "sliced.stl";
+    EXPECT_EQ(slice("stl"), State::Interrupted);
+    EXPECT_THAT(slicer->taskMessage(), HasSubstr("No space left on device"));
 }
 
 TEST_F(SlicingJob, FailuresLeaveTheFolderAsItWas) {

@@ -71,7 +71,9 @@ int StlSerializer::serialization(const std::string& path, const bool& interrupt,
             if (loadShared(interrupt)) throw std::runtime_error("user interrupt task");
         }
     }
-    return writer.commit() ? 0 : kWriteFailed;
+    const bool written = writer.commit();
+    failure = written ? std::string() : writer.failureReason();
+    return written ? 0 : kWriteFailed;
 }
 
 int StlSerializer::deserialization(const std::string& path, const bool& interrupt, Push push, Progress progress) {
