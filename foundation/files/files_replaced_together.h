@@ -13,7 +13,8 @@ public:
     FilesReplacedTogether(const FilesReplacedTogether&) = delete;
     FilesReplacedTogether& operator=(const FilesReplacedTogether&) = delete;
 
-    /// Where to write the new bytes of `path`, whole, as `AtomicFile` does. A device is written as it stands.
+    /// Where to write the new bytes of `path`, whole, as `AtomicFile` does. A device is written as it stands. Throws
+    /// `std::runtime_error` with the reason for a folder, which no file can replace.
     std::string stage(const std::string& path);
 
     /// Renames every staged file over its target and then syncs their folders. Throws `std::runtime_error` with the

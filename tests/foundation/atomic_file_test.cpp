@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -83,6 +84,18 @@ TEST(FilesReplacedTogether, ReplaceNoneUntilAllAreWritten) {
     EXPECT_EQ(kit::readFile(first) + kit::readFile(second), "laterlater");
     EXPECT_THAT(syncs.events, testing::ElementsAre("folder " + folder.path() + "; watched: a synced file"));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"first", "second"}));
+
+    // Found only by its rename, a folder in the place of a later file would leave the earlier ones replaced.
+    const std::string inTheWay = folder / "in the way";
+    std::filesystem::create_directory(inTheWay);
+    FilesReplacedTogether blocked;
+    ASSERT_TRUE(writeFileAtomically(blocked.stage(first), "last"));
+    const auto replace = [&] {
+        ASSERT_TRUE(writeFileAtomically(blocked.stage(inTheWay), "last"));
+        blocked.commit();
+    };
+    EXPECT_EQ(kit::thrownText(replace), "cannot replace " + inTheWay + ": Is a directory");
+    EXPECT_EQ(kit::readFile(first), "later");
 }
 
 /// Saves `chunks` copies of `chunk`, pushing each to the system so that a kill finds it in the file.
