@@ -116,23 +116,27 @@ TEST_F(StlFormat, EmptyCutAndNonsensicalFilesGiveNoModel) {
 TEST_F(StlFormat, GivesTheVerdictOfTheModelLibraryOnEveryFile) {
     const std::string corners = "vertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\n";
     const std::string facet = "facet normal 0 0 1\nouter loop\n" + corners + "endloop\n";
-    const std::pair<const char*, std::string> files[] = {
-        {"a corner of two numbers", "solid\n" + facet + "endfacet\nfacet\nvertex 0 0 0\nvertex 1 0\nvertex 0 1 0\n"},
+    // Each broken file is whole but for the one fault that it is named after.
+    const std::tuple<const char*, std::string, bool> files[] = {
+        {"a corner of two numbers",
+         "solid\n" + facet + "endfacet\nfacet\nvertex 0 0 0\nvertex 1 0\nvertex 0 1 0\nendfacet\n", false},
         {"a control byte inside a number",
-         "solid\n" + facet + "endfacet\nfacet\n" + "vertex 0 0 0\nvertex 1\x01.5 0 0\n"},
-        {"a control byte after the last number", "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\x01\n"},
-        {"a corner of four numbers", "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0 1\nvertex 0 3 0\nendfacet\n"},
-        {"cut after the corners of the last facet", "solid\n" + facet + "endfacet\n" + facet},
-        {"no endfacet before endsolid", "solid\n" + facet + "endsolid\n"},
-        {"corners without facets", "solid\n" + corners + corners + "vertex 1 1 1\n"},
-        {"a long first line", "solid " + std::string(2000, 'x') + "\n" + facet + "endfacet\nendsolid\n"},
-        {"a sound text", "solid\n" + facet + "endfacet\nendsolid\n"},
+         "solid\n" + facet + "endfacet\nfacet\nvertex 0 0 0\nvertex 1\x01.5 0 0\nvertex 0 1 0\nendfacet\n", false},
+        {"a control byte after the last number",
+         "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0\nvertex 0 3 0\x01\nendfacet\n", false},
+        {"a corner of four numbers", "solid\nfacet\nvertex 0 0 0\nvertex 2.5 0 0 1\nvertex 0 3 0\nendfacet\n", false},
+        {"cut after the corners of the last facet", "solid\n" + facet + "endfacet\n" + facet, false},
+        {"no endfacet before endsolid", "solid\n" + facet + "endsolid\n", true},
+        {"corners without facets", "solid\n" + corners + corners + "vertex 1 1 1\n", true},
+        {"a long first line", "solid " + std::string(2000, 'x') + "\n" + facet + "endfacet\nendsolid\n", true},
+        {"a sound text", "solid\n" + facet + "endfacet\nendsolid\n", true},
     };
-    for (const auto& [name, bytes] : files) {
+    for (const auto& [name, bytes, sound] : files) {
         SCOPED_TRACE(name);
         const int ours = read(bytes);
         ModelBase model;
         const int library = STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/false);
+        EXPECT_EQ(ours == 0, sound) << ours;
         ASSERT_EQ(ours == 0, library == 0) << ours << " and " << library;
         if (ours == 0) {
             EXPECT_EQ(kit::liveFaces(project->models().at(0)->mesh), kit::liveFaces(model.mesh));
