@@ -1,5 +1,8 @@
 #include "foundation/files/atomic_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +10,26 @@
 #include <utility>
 
 #include "foundation/files/file_sync.h"
+
+namespace {
+
+/// Without waiting: opening a pipe that nothing reads would wait for a reader, and neither a cancel nor a signal could
+/// end that wait. Once open, the writes wait for the reader as writes to a pipe do.
+std::FILE* openDevice(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = nullptr;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0) file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return file;
+}
+
+}  // namespace
 
 AtomicFile::AtomicFile(std::string path) : target(std::move(path)) {
     std::error_code ignored;
@@ -17,8 +40,9 @@ AtomicFile::AtomicFile(std::string path) : target(std::move(path)) {
     }
 
     // Renaming over a device would replace the device.
-    temp = std::filesystem::is_other(status) ? target : target + ".temp";
-    file = std::fopen(temp.c_str(), "wb");
+    const bool isDevice = std::filesystem::is_other(status);
+    temp = isDevice ? target : target + ".temp";
+    file = isDevice ? openDevice(temp) : std::fopen(temp.c_str(), "wb");
     if (!file) error = errno;
     ownsTemp = file && temp != target;
 }

@@ -7,7 +7,8 @@
 
 /// Writes a file whole or not at all. The bytes go to `path` + ".temp", which `commit` renames over `path`; an
 /// object that dies uncommitted removes it. The first failure sticks, so it is enough to check `commit`.
-/// A `path` that names a device or a pipe is written directly. For one thread at a time.
+/// A `path` that names a device or a pipe is written directly; a pipe that nothing reads fails at once, with "No such
+/// device or address". For one thread at a time.
 class AtomicFile {
 public:
     explicit AtomicFile(std::string path);

@@ -1,12 +1,15 @@
 #include "foundation/files/atomic_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -61,6 +64,31 @@ TEST(AtomicFile, ASaveLastsThroughAPowerCutOnceItHasSucceeded) {
     syncs.events.clear();
     EXPECT_TRUE(writeFileAtomically("/dev/null", "written directly"));
     EXPECT_TRUE(syncs.events.empty());
+}
+
+// Opening a pipe that nothing reads would wait for a reader, and neither a cancel nor a signal could end the wait.
+TEST(AtomicFile, WritesAPipeOnlyWhileSomethingReadsIt) {
+    const kit::TempFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    auto unread = std::async(std::launch::async, [&] { return AtomicFile(pipe).failureReason(); });
+    if (unread.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        const int releasing = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        unread.wait();
+        close(releasing);
+        FAIL() << "waited for a reader";
+    }
+    EXPECT_EQ(unread.get(), "No such device or address");
+
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    AtomicFile file(pipe);
+    EXPECT_TRUE(file.write("bytes") && file.commit());
+    std::string bytes(8, '\0');
+    EXPECT_EQ(read(reader, bytes.data(), bytes.size()), 5);
+    close(reader);
+    EXPECT_EQ(bytes.substr(0, 5), "bytes");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe"});
 }
 
 TEST(FilesReplacedTogether, ReplaceNoneUntilAllAreWritten) {
