@@ -197,6 +197,20 @@ TEST_F(SlicingJob, AFullDiskIsNamedInTheMessage) {
     EXPECT_THAT(slicer->taskMessage(), HasSubstr("No space left on device"));
 }
 
+// Opening a pipe that nothing reads would wait for a reader, where no cancel reaches.
+TEST_F(SlicingJob, APipeThatNothingReadsFailsAtOnceAndIsNamedInTheMessage) {
+    kit::fill(model->mesh, kit::box({-5, -3, 0}, {0, 0, 50}));
+    settings.paramGetter = [](const std::string&, const auto&) {};  // a slice file's printer values all 0
+    out = folder / "pipe";
+    ASSERT_EQ(mkfifo(out.c_str(), 0600), 0);
+    for (const char* suffix : {"zvdlp", "zvdlpv4", "stl"}) {
+        SCOPED_TRACE(suffix);
+        EXPECT_EQ(slice(suffix), State::Interrupted);
+        EXPECT_THAT(slicer->taskMessage(), HasSubstr("No such device or address"));
+        interrupt = false;
+    }
+}
+
 TEST_F(SlicingJob, FailuresLeaveTheFolderAsItWas) {
     kit::fill(model->mesh, kit::box({-5, -3, 0}, {0, 0, 50}));
     writeEarlierFiles();

@@ -43,7 +43,7 @@ int SliceFileOutput::writeFile(const std::string& path, const std::function<void
 }
 
 SliceFileOutput::SliceFileOutput(const std::string& path) : file(path) {
-    if (!file.good()) throw WriteFailure(kFileNotOpen, "file not open");
+    if (!file.good()) throw WriteFailure(kFileNotOpen, "file not open: " + file.failureReason());
 }
 
 void SliceFileOutput::write(std::string_view bytes) {
