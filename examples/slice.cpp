@@ -140,8 +140,6 @@ void cancel(int) {
     qel::setFlag(&interrupt);
 }
 
-}  // namespace
-
 /// Without restarting what the signal broke into, so that a call that waits, such as opening a pipe, ends too.
 void onSignal(int signal, void (*handler)(int)) {
     struct sigaction action {};
@@ -149,6 +147,8 @@ void onSignal(int signal, void (*handler)(int)) {
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     onSignal(SIGINT, cancel);
