@@ -1,6 +1,7 @@
 #include "support/points/printed_material.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -11,8 +12,22 @@
 namespace {
 
 using Stretches = std::vector<std::pair<float, float>>;
+using Step = std::array<int, 2>;  // in pixels along x and y
 
-constexpr int kSquareSide = 3;  // columns across a pixel's square: its corners, the middles of its sides, its centre
+/// Cells of the pixels' lattice: parallelograms spanned by two of its steps whose area is a pixel's. However the
+/// pixels lie, one whose centre lies in the cell prints; a cell that fits into a section thus shows material that
+/// prints. A square fits across a fin that runs along x or y; the slanted ones fit across a thinner fin that runs
+/// slantwise, where a square needs up to 1.4 times the width.
+constexpr std::array<std::array<Step, 2>, 9> kLatticeCells = {{{{{1, 0}, {0, 1}}},
+                                                               {{{1, 1}, {1, 0}}},
+                                                               {{{1, 1}, {0, 1}}},
+                                                               {{{1, -1}, {1, 0}}},
+                                                               {{{1, -1}, {0, 1}}},
+                                                               {{{2, 1}, {1, 0}}},
+                                                               {{{1, 2}, {0, 1}}},
+                                                               {{{2, -1}, {1, 0}}},
+                                                               {{{1, -2}, {0, 1}}}}};
+constexpr int kCellReach = 3;  // columns, at most, from a cell's centre to its corners along x or y
 
 /// The lowest height from `z` up to `upTo` that lies in a stretch of every column, or none.
 std::optional<float> lowestInAll(const std::vector<const Stretches*>& columns, float z, float upTo) {
@@ -40,14 +55,14 @@ PrintedMaterial::PrintedMaterial(const DetermineSupPntParams& grid, const Surfac
     tipLength = static_cast<float>(tip.connectLength);
 }
 
-std::optional<float> PrintedMaterial::lowestSquare(const FVector3D& from, float radius, float upTo) const {
-    return square(from, radius, upTo, /*lowest=*/true);
+std::optional<float> PrintedMaterial::lowestPrinted(const FVector3D& from, float radius, float upTo) const {
+    return printedCell(from, radius, upTo, /*lowest=*/true);
 }
 
-std::optional<float> PrintedMaterial::square(const FVector3D& from, float radius, float upTo, bool lowest) const {
-    // Columns half a pixel apart; a square is a block of three by three of them.
+std::optional<float> PrintedMaterial::printedCell(const FVector3D& from, float radius, float upTo, bool lowest) const {
+    // Columns half a pixel apart: a cell's corners, the middles of its sides and its centre each lie on one.
     constexpr float kStep = kPixel / 2;
-    const int reach = static_cast<int>(std::ceil(radius / kStep)) + kSquareSide / 2;
+    const int reach = static_cast<int>(std::ceil(radius / kStep)) + kCellReach;
     const int side = 2 * reach + 1;
     std::vector<Stretches> columns(static_cast<std::size_t>(side * side));
     std::vector<bool> read(columns.size());
@@ -60,10 +75,10 @@ std::optional<float> PrintedMaterial::square(const FVector3D& from, float radius
         }
         return &columns[at];
     };
-    // Nearest squares first, so that one that fits low ends the search soon.
+    // Nearest cells first, so that one that fits low ends the search soon.
     std::vector<std::pair<int, int>> centres;
-    for (int i = -reach + 1; i < reach; ++i) {
-        for (int j = -reach + 1; j < reach; ++j) {
+    for (int i = -reach + kCellReach; i <= reach - kCellReach; ++i) {
+        for (int j = -reach + kCellReach; j <= reach - kCellReach; ++j) {
             if (std::hypot(static_cast<float>(i), static_cast<float>(j)) * kStep <= radius) centres.emplace_back(i, j);
         }
     }
@@ -71,13 +86,16 @@ std::optional<float> PrintedMaterial::square(const FVector3D& from, float radius
     std::optional<float> found;
     std::vector<const Stretches*> block;
     for (const auto& [ci, cj] : centres) {
-        block.clear();
-        for (int i = ci - 1; i <= ci + 1; ++i) {
-            for (int j = cj - 1; j <= cj + 1; ++j) block.push_back(columnAt(i, j));
-        }
-        if (const auto z = lowestInAll(block, from.z, found.value_or(upTo))) {
-            found = *z;
-            if (!lowest || *z <= from.z) break;
+        for (const auto& [a, b] : kLatticeCells) {
+            block.clear();
+            for (int u = -1; u <= 1; ++u) {
+                for (int v = -1; v <= 1; ++v)
+                    block.push_back(columnAt(ci + u * a[0] + v * b[0], cj + u * a[1] + v * b[1]));
+            }
+            if (const auto z = lowestInAll(block, from.z, found.value_or(upTo))) {
+                found = *z;
+                if (!lowest || *z <= from.z) return found;
+            }
         }
     }
     return found;
@@ -101,12 +119,12 @@ bool PrintedMaterial::heldInGrid(const FVector3D& pnt) const {
 }
 
 bool PrintedMaterial::holds(const FVector3D& pnt) const {
-    return heldInGrid(pnt) || square(pnt, tipRadius, pnt.z + tipDepth, /*lowest=*/false).has_value();
+    return heldInGrid(pnt) || printedCell(pnt, tipRadius, pnt.z + tipDepth, /*lowest=*/false).has_value();
 }
 
 std::optional<FVector3D> PrintedMaterial::holdingPlace(const FVector3D& pnt) const {
     if (holds(pnt)) return pnt;
-    const std::optional<float> printed = lowestSquare(pnt, tipRadius, pnt.z + tipDepth + tipLength);
+    const std::optional<float> printed = lowestPrinted(pnt, tipRadius, pnt.z + tipDepth + tipLength);
     if (!printed) return std::nullopt;
     // A layer's margin, so that the tip's last layer and the first one that prints meet.
     const FVector3D place(pnt.x, pnt.y, std::max(pnt.z, *printed - tipDepth + kLayer));

@@ -6,9 +6,10 @@
 
 class SurfaceIndex;
 
-/// Where the layers surely print a model's material, read from exact sections of the mesh: wherever a pixel's square
-/// fits into the section, whichever way the printer's pixels lie over the model. Pixels are taken as wide as those of
-/// the coarsest printer, `kPixel`; a finer one prints more, and sooner.
+/// Where the layers surely print a model's material, read from exact sections of the mesh: wherever a cell of the
+/// pixels' lattice, a square or a slanted one of the same area, fits into the section, whichever way the printer's
+/// pixels lie over the model. Pixels are taken as wide as those of the coarsest printer, `kPixel`; a finer one prints
+/// more, and sooner.
 /// Tips are those of the support parameters in force when it is made. Queries may run on several threads at once.
 class PrintedMaterial {
 public:
@@ -17,9 +18,9 @@ public:
 
     PrintedMaterial(const DetermineSupPntParams& grid, const SurfaceIndex& surface);
 
-    /// The lowest height from `from.z` up to `upTo` at which a pixel's square whose centre lies within `radius` of the
-    /// vertical through `from` is all material; none where there is no such height.
-    std::optional<float> lowestSquare(const FVector3D& from, float radius, float upTo) const;
+    /// The lowest height from `from.z` up to `upTo` at which a cell of the pixels whose centre lies within `radius` of
+    /// the vertical through `from` is all material; none where there is no such height.
+    std::optional<float> lowestPrinted(const FVector3D& from, float radius, float upTo) const;
     /// Whether a tip under a point of an underside, reaching into the model as deep as tips do, meets material that
     /// prints: material that begins in mid-air thinner than a pixel, as at a knife edge, prints only where it thickens.
     bool holds(const FVector3D& pnt) const;
@@ -32,8 +33,8 @@ public:
 
 private:
     bool heldInGrid(const FVector3D& pnt) const;
-    /// As `lowestSquare`, or without `lowest` the height of any square that fits.
-    std::optional<float> square(const FVector3D& from, float radius, float upTo, bool lowest) const;
+    /// As `lowestPrinted`, or without `lowest` the height of any cell that fits.
+    std::optional<float> printedCell(const FVector3D& from, float radius, float upTo, bool lowest) const;
 
     const DetermineSupPntParams& grid;
     const SurfaceIndex& surface;

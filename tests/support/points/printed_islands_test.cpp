@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
+#include "foundation/math/scalars.h"
+
 #include "support/points/printed_islands.h"
 #include "support/points/printed_material.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shapes.h"
 #include "tests/kit/support_fixtures.h"
 #include "tests/support/points/placed_model.h"
 
@@ -41,18 +47,65 @@ TEST_F(PrintedIslandsTest, MaterialPrintsWhereAPixelsSquareFitsInItsSection) {
         kit::joined(kit::box({-2, -2, 3}, {2, 2, 4}), kit::box({5, -2, 3}, {5.04f, 2, 4}));  // thinner than a pixel
     PlacedModel placed(blocks);
     const PrintedMaterial printed(placed.grid, placed.detection.surface());
-    EXPECT_NEAR(printed.lowestSquare({0, 0, 3}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "a block's underside";
-    EXPECT_NEAR(printed.lowestSquare({0, 0, 1}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "from below it";
-    EXPECT_FALSE(printed.lowestSquare({0, 0, 1}, 0.15f, 2.9f)) << "out of reach";
-    EXPECT_NEAR(printed.lowestSquare({2.06f, 0, 3}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "beside it";
-    EXPECT_FALSE(printed.lowestSquare({2.2f, 0, 3}, 0.15f, 5)) << "farther beside it than the radius";
-    EXPECT_FALSE(printed.lowestSquare({5.02f, 0, 3}, 0.15f, 5)) << "a wall thinner than a pixel";
+    EXPECT_NEAR(printed.lowestPrinted({0, 0, 3}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "a block's underside";
+    EXPECT_NEAR(printed.lowestPrinted({0, 0, 1}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "from below it";
+    EXPECT_FALSE(printed.lowestPrinted({0, 0, 1}, 0.15f, 2.9f)) << "out of reach";
+    EXPECT_NEAR(printed.lowestPrinted({2.06f, 0, 3}, 0.15f, 5).value_or(-1), 3, kHeightTolerance) << "beside it";
+    EXPECT_FALSE(printed.lowestPrinted({2.2f, 0, 3}, 0.15f, 5)) << "farther beside it than the radius";
+    EXPECT_FALSE(printed.lowestPrinted({5.02f, 0, 3}, 0.15f, 5)) << "a wall thinner than a pixel";
 
     for (const float taper : {1.f, 3.f, 5.f}) {
         SCOPED_TRACE(taper);
         const LiftedFins fins(kSmallFootprint, taper, 0.03f);
-        EXPECT_NEAR(fins.printed().lowestSquare(fins.edge, 0.15f, kLift + taper + 1).value_or(-1), printedFrom(taper),
+        EXPECT_NEAR(fins.printed().lowestPrinted(fins.edge, 0.15f, kLift + taper + 1).value_or(-1), printedFrom(taper),
                     kHeightTolerance);
+    }
+}
+
+/// Whether, however the printer's pixels lie, one of them whose centre is within `radius` of the middle of a wall
+/// `width` thick, running at `degrees` from x in plan, lies in it: offsets of the pixels tried a twentieth apart.
+bool alwaysPrints(double degrees, double width, double radius) {
+    constexpr int kTries = 20;
+    const double pixel = PrintedMaterial::kPixel;
+    const double nx = -std::sin(qel::degreesToRadians(degrees)), ny = std::cos(qel::degreesToRadians(degrees));
+    const int span = static_cast<int>(std::ceil(radius / pixel)) + 1;
+    for (int k = 0; k < kTries; ++k) {
+        for (int l = 0; l < kTries; ++l) {
+            bool printed = false;
+            for (int i = -span; i <= span && !printed; ++i) {
+                for (int j = -span; j <= span && !printed; ++j) {
+                    const double x = pixel * (i + static_cast<double>(k) / kTries);
+                    const double y = pixel * (j + static_cast<double>(l) / kTries);
+                    printed = std::hypot(x, y) <= radius && std::abs(x * nx + y * ny) <= width / 2;
+                }
+            }
+            if (!printed) return false;
+        }
+    }
+    return true;
+}
+
+/// A wall that runs slantwise in plan prints thinner than one along x or y, where a pixel's square would not fit: the
+/// pixels' lattice has slanted cells too, which one pixel centre always falls into. One thinner still is passed over.
+TEST_F(PrintedIslandsTest, MaterialPrintsWhereACellOfThePixelsFitsInASlantedWall) {
+    constexpr float kRadius = 0.15f;  // mm, as a tip's narrow end
+    const struct {
+        float degrees;
+        float width;
+        bool found;
+    } cases[] = {{45, 0.06f, true}, {37, 0.06f, true}, {-30, 0.065f, true}, {45, 0.03f, false}, {0, 0.04f, false}};
+    for (const auto& [degrees, width, found] : cases) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees, " << width << " mm");
+        ASSERT_EQ(alwaysPrints(degrees, width, kRadius), found) << "the case is what it says";
+        const kit::Triangles wall =
+            kit::rotated(kit::box({-width / 2, -5, 3}, {width / 2, 5, 4}), {0, 0, 1}, degrees - 90);
+        PlacedModel placed(wall);
+        const PrintedMaterial printed(placed.grid, placed.detection.surface());
+        const std::optional<float> z = printed.lowestPrinted({0, 0, 3}, kRadius, 5);
+        EXPECT_EQ(z.has_value(), found);
+        if (z) {
+            EXPECT_NEAR(*z, 3, kHeightTolerance);
+        }
     }
 }
 
