@@ -16,8 +16,8 @@ constexpr float kLayer = 0.05f;         // mm; a thin layer, so that no join is 
 constexpr double kHarmlessSpeck = 0.1;  // mm³; a loose speck of no more than this does not spoil a print
 constexpr float kOnPlatform = 0.01f;    // mm; material this low is printed on the platform
 constexpr std::size_t kHalfRing = 4;
-constexpr std::size_t kEventsPerInterval = 3;
-constexpr std::size_t kPointsPerTask = 256;  // half of them are material, each with its begin, end and a few joins
+constexpr std::size_t kEventsPerInterval = 3;  // half of them are material, each with its begin, end and a few joins
+constexpr std::size_t kPointsPerTask = 256;
 
 enum class Kind : std::uint8_t { Begin, Hold, Join, End };
 
