@@ -61,7 +61,7 @@ BasicDialog {
                     Layout.fillWidth: true
                     alignment: Text.AlignLeft
                     text: modelData
-                    checked: dialog.series === index
+                    selected: dialog.series === index
                     onClicked: {
                         dialog.series = index
                         dialog.clearSearch()

@@ -35,7 +35,7 @@ BasicDialog {
                     alignment: Text.AlignLeft
                     text: dialog.pages[index].name
                     iconName: dialog.pages[index].icon
-                    checked: dialog.page === index
+                    selected: dialog.page === index
                     onClicked: dialog.page = index
                 }
             }

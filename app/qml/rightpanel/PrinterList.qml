@@ -31,7 +31,7 @@ BasicListView {
             endPadding: Constants.px(36)
             alignment: Text.AlignLeft
             text: list.printers.convertToDisplayName(modelData)
-            checked: index === list.printers.currentVisualIndex
+            selected: index === list.printers.currentVisualIndex
             onClicked: {
                 list.printers.changeHeatMap("", modelData)
                 mainWindow.curState = WorkFlow.Prepare

@@ -56,8 +56,8 @@ ColumnLayout {
             width: ListView.view.width
             alignment: Text.AlignLeft
             text: modelData
-            checked: page.toggled.includes(modelData)
-            onClicked: page.toggled = checked ? page.toggled.filter(name => name !== modelData) : page.toggled.concat(modelData)
+            selected: page.toggled.includes(modelData)
+            onClicked: page.toggled = selected ? page.toggled.filter(name => name !== modelData) : page.toggled.concat(modelData)
         }
     }
     RowLayout {

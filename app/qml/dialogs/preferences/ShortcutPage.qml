@@ -77,7 +77,7 @@ ColumnLayout {
                 objectName: "shortcutGroup" + index
                 Layout.fillWidth: true
                 text: page.groups[index].name
-                checked: page.group === index
+                selected: page.group === index
                 onClicked: page.group = index
             }
         }

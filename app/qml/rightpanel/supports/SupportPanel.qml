@@ -206,7 +206,7 @@ Item {
                             implicitWidth: Constants.px(58); implicitHeight: Constants.px(28)
                             leftPadding: Constants.px(4); rightPadding: Constants.px(4)
                             text: modelData
-                            checked: tabs.currentIndex === index
+                            selected: tabs.currentIndex === index
                             onClicked: tabs.currentIndex = index
                         }
                     }

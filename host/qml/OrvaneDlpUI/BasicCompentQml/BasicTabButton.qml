@@ -2,13 +2,15 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import OrvaneDlpUI 1.0
 
-// A tab, or a row of a list. Bind `checked`: a click does not change it.
+// A tab, or a row of a list. Bind `selected`: a click does not change it. A checked button would turn itself off
+// when clicked again, so the tab is never checkable.
 T.Button {
     id: tab
 
+    property bool selected: false
     property string iconName
     property int alignment: Text.AlignHCenter
-    readonly property color ink: checked ? Constants.accentText : hovered ? Constants.text : Constants.dimText
+    readonly property color ink: selected ? Constants.accentText : hovered ? Constants.text : Constants.dimText
 
     implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
     implicitHeight: Constants.controlHeight
@@ -19,6 +21,8 @@ T.Button {
     leftPadding: mirrored ? endPadding : startPadding
     rightPadding: mirrored ? startPadding : endPadding
     hoverEnabled: true
+    Accessible.selectable: true
+    Accessible.selected: selected
     opacity: enabled ? 1 : Constants.disabledOpacity
 
     contentItem: BasicLabel {
@@ -30,7 +34,7 @@ T.Button {
     }
     background: Rectangle {
         radius: Constants.radius
-        color: tab.checked ? Constants.accentWash : tab.hovered || tab.visualFocus ? Constants.hover : "transparent"
+        color: tab.selected ? Constants.accentWash : tab.hovered || tab.visualFocus ? Constants.hover : "transparent"
     }
 
     Icon {

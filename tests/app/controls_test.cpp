@@ -1,0 +1,28 @@
+#include <QQuickItem>
+
+#include "tests/app/window_driver.h"
+
+namespace {
+
+using Controls = kit::WindowTest;
+
+// A tab shows its page: clicking the one already shown keeps it lit, and another still takes the light.
+TEST_F(Controls, ClickingTheCurrentTabKeepsItLit) {
+    const auto lit = [this](const QString& name) { return item(name)->property("selected").toBool(); };
+    clickThrough({"moreMenu", "helpMenu", "preferences"});
+    for (const char* page : {"ShortcutPage", "ShortcutPage", "MousePage", "MousePage"}) {
+        click(page);
+        EXPECT_TRUE(lit(page)) << page;
+    }
+    EXPECT_FALSE(lit("ShortcutPage"));
+    click("dialogClose");
+
+    clickThrough({"fileMenu", "standardModel", "standardCube", "step2", "supportEdit"});
+    for (const int tab : {0, 0, 2, 2, 0}) {
+        click("supportTab" + QString::number(tab));
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(lit("supportTab" + QString::number(other)), other == tab) << other << " after " << tab;
+    }
+}
+
+}  // namespace
