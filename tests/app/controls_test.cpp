@@ -25,4 +25,20 @@ TEST_F(Controls, ClickingTheCurrentTabKeepsItLit) {
     }
 }
 
+// Escape closes a menu and leaves the bar as it was: one click opens the next.
+TEST_F(Controls, AfterEscapeOneClickOpensAnotherMenu) {
+    click("fileMenu");
+    item("standardModel");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isShown("standardModel"));
+    click("editMenu");
+    EXPECT_TRUE(isShown("deselectAll"));
+    screenshot("edit_menu_after_escape");
+    // A click on the open menu's title still closes it, and the next opens it again.
+    click("editMenu");
+    EXPECT_FALSE(isShown("deselectAll"));
+    click("editMenu");
+    EXPECT_TRUE(isShown("deselectAll"));
+}
+
 }  // namespace

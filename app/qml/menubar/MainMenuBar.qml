@@ -21,6 +21,24 @@ T.MenuBar {
         focusPolicy: Qt.NoFocus
         contentItem: BasicLabel { text: title.text; color: title.highlighted || title.hovered ? Constants.text : Constants.dimText }
         background: Rectangle { visible: title.hovered || title.menu.visible; radius: Constants.radius; color: Constants.hover }
+
+        // A menu that closes under the pointer resting on its title is taken by the bar for the press of a click on
+        // the title, and the bar stays open to menus until that click ends. Escape closes it with no click to come:
+        // the title then ends it in the click's place, or the next title would light at a click and open only at a
+        // second.
+        property bool clickedWhileOpen: false
+
+        onTriggered: clickedWhileOpen = true
+        Connections {
+            target: title.menu
+            function onOpened() { title.clickedWhileOpen = false }
+            function onClosed() {
+                Qt.callLater(() => {
+                    if (title.hovered && !title.pressed && !title.clickedWhileOpen && !title.menu.visible)
+                        title.triggered()
+                })
+            }
+        }
     }
 
     implicitWidth: contentItem.implicitWidth
