@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -55,6 +56,11 @@ void Translator::setLanguage(const QString& code) {
 void Translator::install(const QString& code) {
     m_language = code;
     QCoreApplication::removeTranslator(&m_chosen);
+    QCoreApplication::removeTranslator(&m_qt);
+    // The one installed last is asked first: the sheets of the program name some of Qt's texts, such as keys, in
+    // their own way.
+    if (m_qt.load(QLocale(code), "qt", "_", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
     if (m_chosen.load(":/translations/" + code + ".qm")) QCoreApplication::installTranslator(&m_chosen);
     // The window mirrors for a language written from right to left.
     QGuiApplication::setLayoutDirection(QLocale(code).textDirection());

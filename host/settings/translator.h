@@ -29,6 +29,7 @@ private:
 
     QTranslator m_english;  // fills the gaps of the chosen language
     QTranslator m_chosen;
+    QTranslator m_qt;  // Qt's own texts, such as those of the file dialogs
     QString m_language;
 };
 

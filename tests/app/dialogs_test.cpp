@@ -1,5 +1,8 @@
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -194,6 +197,29 @@ TEST_F(Dialogs, AChosenLanguageTakesEffectAtOnceAndStaysAfterARestart) {
 
     restart();
     EXPECT_EQ(textOf("fileMenu"), "Datei");
+}
+
+// The toolkit's own dialogs follow the chosen language too, and English again after it.
+TEST_F(Dialogs, TheFileDialogsSpeakTheChosenLanguage) {
+    const struct {
+        const char *language, *lookIn, *open;
+    } cases[] = {
+        {"de", "Suchen in:", "&Öffnen"},
+        {"fr", "Voir dans :", "&Ouvrir"},
+        {"ru", "Перейти к:", "&Открыть"},
+        {"en", "Look in:", "&Open"},
+    };
+    for (const auto& [language, lookIn, open] : cases) {
+        SCOPED_TRACE(language);
+        speak(language);
+        press(Qt::Key_O, Qt::ControlModifier);
+        const QWidget& dialog = fileDialog();
+        EXPECT_EQ(dialog.findChild<QLabel*>("lookInLabel")->text(), QString::fromUtf8(lookIn));
+        EXPECT_EQ(dialog.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->text(),
+                  QString::fromUtf8(open));
+        screenshot(QString("open_dialog_") + language);
+        cancelFileDialog();
+    }
 }
 
 TEST_F(Dialogs, ArabicMirrorsTheWindowAndEnglishPutsItBack) {

@@ -245,6 +245,11 @@ void WindowTest::chooseFile(const QString& path) {
     settle();
 }
 
+QWidget& WindowTest::fileDialog() {
+    await("a file dialog", shownFileDialog);
+    return *shownFileDialog();
+}
+
 void WindowTest::cancelFileDialog() {
     await("a file dialog", shownFileDialog);
     static_cast<QDialog*>(shownFileDialog())->reject();
@@ -307,6 +312,10 @@ void WindowTest::screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("VESTA_SCREENSHOTS");
     if (folder.isEmpty() || !m_window->isVisible()) return;
     runFor(300ms);
+    if (QFileDialog* dialog = shownFileDialog()) {
+        dialog->grab().save(folder + '/' + name + ".png");
+        return;
+    }
     grab().save(folder + '/' + name + ".png");
 }
 

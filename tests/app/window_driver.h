@@ -16,6 +16,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWidget;
 namespace zvkernel {
 class Session;
 }
@@ -86,6 +87,8 @@ protected:
     void clickAt(const QPoint& point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton);
 
+    /// The file or folder dialog that is open, once it is there.
+    QWidget& fileDialog();
     /// Answers the file or folder dialog that is open.
     void chooseFile(const QString& path);
     void cancelFileDialog();
@@ -106,6 +109,7 @@ protected:
     double busyShareOver(std::chrono::milliseconds idle);
 
     QImage grab();
+    /// Of the window, or of the file dialog while one is open.
     void screenshot(const QString& name);
     QQuickWindow& window() { return *m_window; }
     zvkernel::Session& session() { return *m_session; }
