@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>خطأ غير معروف</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>كلمة المرور مطلوبة</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1907,6 +1907,10 @@
         <source>Unknown Error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

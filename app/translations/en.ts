@@ -1906,6 +1906,10 @@
         <source>Unknown Error</source>
         <translation>Unknown Error</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Password required</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

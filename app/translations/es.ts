@@ -1908,6 +1908,10 @@
         <source>Unknown Error</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Se requiere contraseña</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

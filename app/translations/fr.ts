@@ -1908,6 +1908,10 @@
         <source>Unknown Error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Mot de passe requis</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1909,6 +1909,10 @@
         <source>Unknown Error</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Password richiesta</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>パスワードが必要です</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

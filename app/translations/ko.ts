@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>비밀번호 필요</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>Onbekende fout</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Wachtwoord vereist</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>Nieznany błąd</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Wymagane hasło</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

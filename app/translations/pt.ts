@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Senha necessária</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

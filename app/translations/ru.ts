@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Требуется пароль</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>Bilinmeyen hata</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>Parola gerekli</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

@@ -1910,6 +1910,10 @@
         <source>Unknown Error</source>
         <translation>未知錯誤</translation>
     </message>
+    <message>
+        <source>Password required</source>
+        <translation>需要密碼</translation>
+    </message>
 </context>
 <context>
     <name>StatusMessage</name>

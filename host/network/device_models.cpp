@@ -14,10 +14,12 @@ namespace {
 /// The colour of a device's dot.
 enum Health { Offline, Ready, Busy, Faulty };
 
-Health healthOf(TransAndPrintState state) {
+Health healthOf(const PrinterDevice& device) {
+    const TransAndPrintState state = device.state();
     if (state == UNCONNECT_STATE) return Offline;
-    if (state == TOKEN_ERROR || state == TRANS_ERROR_3 || state == PRINT_ERROR_3 || state == PRINT_ERROR_4)
-        return Faulty;
+    // Until the user gives a password, a printer that asks for one only waits for it.
+    if (state == TOKEN_ERROR) return device.token().isEmpty() ? Busy : Faulty;
+    if (state == TRANS_ERROR_3 || state == PRINT_ERROR_3 || state == PRINT_ERROR_4) return Faulty;
     return state == PRINT_STOP_STATE || (isSelectable(state) && state < TOKEN_ERROR) ? Ready : Busy;
 }
 
@@ -35,7 +37,7 @@ constexpr Role kRoles[] = {
     {"deviceIP", [](Device d) -> QVariant { return d.announcement().m_hostAddr.toString(); }},
     {"deviceName", [](Device d) -> QVariant { return d.name(); }},
     {"defaultDeviceName", [](Device d) -> QVariant { return d.announcement().m_name; }},
-    {"deviceState", [](Device d) -> QVariant { return int(healthOf(d.state())); }},
+    {"deviceState", [](Device d) -> QVariant { return int(healthOf(d)); }},
     {"workingLifes", [](Device d) -> QVariant { return d.workingLife(); }},
     {"curState", [](Device d) -> QVariant { return int(d.state()); }},
     {"curToken", [](Device d) -> QVariant { return d.token(); }},

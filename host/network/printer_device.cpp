@@ -13,6 +13,7 @@ using namespace device_state;
 namespace {
 
 QString nameKey(const PrinterData& data) { return "DeviceNames/" + QUrl::toPercentEncoding(data.m_mac); }
+QString fileKey(const PrinterData& data) { return "DeliveredFiles/" + QUrl::toPercentEncoding(data.m_mac); }
 
 }  // namespace
 
@@ -26,7 +27,8 @@ bool isSelectable(TransAndPrintState state) {
     return !isPrinting(state) && std::ranges::count(barred, state) == 0;
 }
 
-PrinterDevice::PrinterDevice(const PrinterData& data, const Patience& patience) : m_patience(patience), m_data(data) {
+PrinterDevice::PrinterDevice(const PrinterData& data, const Patience& patience)
+    : m_patience(patience), m_data(data), m_deliveredFile(QSettings().value(fileKey(data)).toString()) {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &PrinterDevice::giveUp);
 }
@@ -52,7 +54,7 @@ void PrinterDevice::refresh() {
 void PrinterDevice::send(Upload upload) {
     if (!isSelectable(m_state)) return;
     m_upload = std::move(upload);
-    m_deliveredFile.clear();  // a printer deletes its old files when it admits a new one
+    setDeliveredFile({});  // a printer deletes its old files when it admits a new one
     m_progress = 0;
     setState(TRANSING_STATE);
     beginUpload();
@@ -63,13 +65,25 @@ void PrinterDevice::setState(TransAndPrintState state) {
     emit changed();
 }
 
+void PrinterDevice::setDeliveredFile(const QString& name) {
+    if (name == m_deliveredFile) return;
+    m_deliveredFile = name;
+    QSettings settings;
+    if (name.isEmpty()) {
+        settings.remove(fileKey(m_data));
+    } else {
+        settings.setValue(fileKey(m_data), name);
+    }
+    emit changed();
+}
+
 void PrinterDevice::setProgress(int percent) {
     if (std::exchange(m_progress, percent) != percent) emit changed();
 }
 
 void PrinterDevice::endUpload(TransAndPrintState outcome) {
     const bool delivered = outcome == TRANS_FINISHED_STATE;
-    if (delivered && m_upload) m_deliveredFile = m_upload->name;
+    if (delivered && m_upload) setDeliveredFile(m_upload->name);
     m_progress = delivered ? 100 : 0;
     m_upload.reset();
     m_deadline.stop();

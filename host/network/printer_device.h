@@ -79,7 +79,8 @@ public:
     int progress() const { return m_progress; }
     /// An upload runs, or waits to be resumed.
     bool hasUpload() const { return m_upload.has_value(); }
-    /// The last file that arrived whole.
+    /// The file that the printer holds for printing, as far as this program knows: the last one that arrived whole,
+    /// also in an earlier run, or the one that the printer says it prints.
     const QString& deliveredFile() const { return m_deliveredFile; }
     /// The printer's last status reply, and its screen's hours of use; empty when unknown.
     const QJsonObject& status() const { return m_status; }
@@ -116,6 +117,8 @@ protected:
 
     void setState(TransAndPrintState state);
     void setProgress(int percent);
+    /// Remembered for the next run; empty when the printer holds no file that this program knows of.
+    void setDeliveredFile(const QString& name);
     /// Lets go of the file. With `TRANS_FINISHED_STATE` it has been delivered.
     void endUpload(TransAndPrintState outcome);
 

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -53,7 +54,10 @@ protected:
 struct OwnPrinter {
     const kit::FixedPortsLock ports;
     const kit::TempFolder folder;
-    StandInPrinter printer{{.port = 0, .saveDir = folder.path().c_str()}};
+    StandInPrinter printer;
+
+    explicit OwnPrinter(const QString& password = {})
+        : printer({.port = 0, .saveDir = folder.path().c_str(), .password = password}) {}
 };
 
 class NewUser : public Printing {
@@ -144,7 +148,7 @@ TEST_F(NewUser, AddsAPrinterPlacesExportsSendsAndPrints) {
     ASSERT_TRUE(printer.answerDiscovery());
     PrinterNetwork::instance().setPort(printer.port());
     clickThrough({"sendToPrinter", "dialogCancel"});
-    EXPECT_TRUE(comesToRead("deviceState0", "Password error"));
+    EXPECT_TRUE(comesToRead("deviceState0", "Password required"));
     EXPECT_FALSE(isEnabled("deviceCheck0"));
     enter("password0", "open sesame");
     click("deviceCheck0");
@@ -373,6 +377,52 @@ TEST_F(Printing, ThePrintControlReadsWholeInTheLongestLanguages) {
         click("pausePrint0");
         ASSERT_TRUE(comesToRead("deviceState0", "Paused"));
     }
+}
+
+// A printer keeps its file across a restart of the program, which offers it again: the file it was sent, or else the
+// one it says it prints.
+TEST_F(Printing, AfterARestartThePrintControlOffersTheFileThatThePrinterHolds) {
+    OwnPrinter own;
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_NO_FATAL_FAILURE(sendTower(own.printer, "tower"));
+    const auto reopen = [&] {
+        restart();
+        PrinterNetwork::instance().setPort(own.printer.port());
+        clickThrough({"step0", "printControl"});
+    };
+    reopen();
+    EXPECT_TRUE(comesToRead("printFile0", "tower.zvdlp"));
+    click("startPrint0");
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+
+    QSettings().remove("DeliveredFiles");  // as for a program that never sent it
+    reopen();
+    ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
+    clickThrough({"stopPrint0", "dialogAccept"});
+    ASSERT_TRUE(comesToRead("deviceState0", "Stopped"));
+    EXPECT_EQ(textOf("printFile0"), "tower.zvdlp");
+    EXPECT_TRUE(isEnabled("startPrint0"));
+    screenshot("print_control_after_restart");
+}
+
+// A printer that asks for a password asks it of every question; that is an error only once a password was refused.
+TEST_F(Printing, APasswordIsWrongOnlyOnceOneWasGiven) {
+    OwnPrinter own("open sesame");
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(own.printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(own.printer.port());
+    clickThrough({"step0", "printControl"});
+    const auto health = [this] { return item("deviceState0")->property("color"); };
+    ASSERT_TRUE(comesToRead("deviceState0", "Password required"));
+    const QVariant waiting = health();
+    screenshot("print_control_password_required");
+    enter("controlPassword0", "abracadabra");
+    EXPECT_TRUE(comesToRead("deviceState0", "Password error"));
+    EXPECT_NE(health(), waiting);
+    enter("controlPassword0", "");
+    EXPECT_TRUE(comesToRead("deviceState0", "Password required"));
+    enter("controlPassword0", "open sesame");
+    EXPECT_TRUE(comesToRead("deviceState0", "Free"));
 }
 
 // A file name too long for its card shows whole when the pointer rests on it.

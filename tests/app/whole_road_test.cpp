@@ -150,7 +150,7 @@ TEST_F(WholeRoad, AHollowDrilledSupportedBallIsSlicedSentAndPrinted) {
     orbit_kernel::PrinterNetwork::instance().setPort(printer.port());
     click("sendToPrinter");
     if (isShown("messageText")) click("dialogCancel");  // nothing to save
-    ASSERT_TRUE(kit::runUntil([&] { return textOf("deviceState0") == "Password error"; }));
+    ASSERT_TRUE(kit::runUntil([&] { return textOf("deviceState0") == "Password required"; }));
     enter("password0", "road");
     click("deviceCheck0");
     enter("sliceName", "road");
