@@ -206,6 +206,11 @@ TEST_F(SupportPanel, AProfileNameTooLongForTheListShowsWholeInATip) {
     EXPECT_TRUE(shownWhole(item("choice" + QString::number(last))->property("contentItem").value<QQuickItem*>()))
         << "the list";
     press(Qt::Key_Escape);
+
+    // A click before the tip comes closes the list, and the tip that was on its way goes with it.
+    clickThrough({"supportProfiles", "choice" + QString::number(last)});
+    kit::runFor(std::chrono::seconds(1));
+    EXPECT_EQ(item("supportProfiles")->property("displayText").toString(), name);
 }
 
 }  // namespace
