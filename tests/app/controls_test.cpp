@@ -42,3 +42,27 @@ TEST_F(Controls, AfterEscapeOneClickOpensAnotherMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The cut texts below the topmost shown item of that name.
+QString cutTextsBelow(QQuickItem* item) {
+    QStringList found;
+    kit::addCutTexts(*item, found);
+    return found.join('\n');
+}
+
+// The longest choice of the hollowing's infill reads whole in its box and in the list, and the list closes without
+// a word.
+TEST_F(Controls, TheInfillChoicesReadWholeInRussian) {
+    speak("ru");
+    clickThrough({"fileMenu", "standardModel", "standardCube", "tool_hollow", "hollowInfill"});
+    screenshot("hollow_infill_list_ru");
+    EXPECT_EQ(cutTextsBelow(item("choice1")->parentItem()), QString());
+    click("choice1");
+    screenshot("hollow_infill_ru");
+    EXPECT_EQ(cutTextsBelow(item("hollowInfill")), QString());
+    EXPECT_EQ(takeWarnings().join('\n'), QString());
+}
+
+}  // namespace

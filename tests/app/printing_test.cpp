@@ -425,6 +425,40 @@ TEST_F(Printing, APasswordIsWrongOnlyOnceOneWasGiven) {
     EXPECT_TRUE(comesToRead("deviceState0", "Free"));
 }
 
+// A long name of a model or of a printer shows whole in a tip where it has to be cut: in the box of figures and in
+// the table of the send dialog.
+TEST_F(Printing, ALongNameOfAModelOrAPrinterShowsWholeInATip) {
+    const QString model = "the tall tower of the second shelf with its thinnest walls";
+    const QString printer = "the printer on the left bench by the window of the workshop";
+    OwnPrinter own;
+    SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    ASSERT_TRUE(own.printer.answerDiscovery());
+    PrinterNetwork::instance().setPort(own.printer.port());
+    QSettings().setValue("DeviceNames/stand-in-" + QString::number(own.printer.port()), printer);
+    const auto shownWhole = [this](const QString& name, const QString& text) {
+        const QQuickItem* label = item(name);
+        if (!label->property("truncated").toBool())
+            return ::testing::AssertionFailure() << name.toStdString() << " is not cut";
+        hoverAt(label->mapToScene(label->boundingRect().center()).toPoint());
+        const bool shown = kit::runUntil([&] {
+            const QObject* tip = kit::toolTipOf(*label);
+            return tip && tip->property("visible").toBool() && tip->property("text") == text;
+        });
+        return shown ? ::testing::AssertionSuccess()
+                     : ::testing::AssertionFailure() << "no tip with all of " << name.toStdString();
+    };
+    speak("ru");
+    openModel(stlFile(model + ".stl", kit::box({0, 0, 0}, {20, 10, 30})));
+    EXPECT_TRUE(shownWhole("infoModel", model + ".stl"));
+    screenshot("info_box_long_name_ru");
+    clickThrough({"step4", "sendToPrinter"});
+    if (isShown("messageText")) click("dialogCancel");  // nothing to save
+    click("samePrinter");
+    EXPECT_TRUE(shownWhole("tableName0", printer));
+    EXPECT_EQ(textOf("tableAddress0"), "127.0.0.1");
+    screenshot("send_table_long_name_ru");
+}
+
 // A file name too long for its card shows whole when the pointer rests on it.
 TEST_F(Printing, AFileNameTooLongForThePrintControlShowsWholeInATip) {
     const QString name =

@@ -27,7 +27,8 @@ GridLayout {
         font: Constants.smallFont
         color: Constants.dimText
     }
-    component Value: BasicLabel {
+    // A value too long for the box shows whole in its tip.
+    component Value: NameLabel {
         Layout.maximumWidth: Constants.px(170)
         font: Constants.smallFont
         elide: Text.ElideMiddle

@@ -34,7 +34,7 @@ ColumnLayout {
         spacing: Constants.gap
 
         BasicLabel { id: name; color: Constants.dimText }
-        BasicLabel { id: shown; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle }
+        NameLabel { id: shown; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; elide: Text.ElideMiddle }
     }
 
     spacing: Constants.px(6)

@@ -51,7 +51,7 @@ Rectangle {
                 spacing: Constants.px(2)
 
                 NameLabel { Layout.fillWidth: true; text: model.deviceName; font: Constants.titleFont }
-                BasicLabel { Layout.fillWidth: true; text: model.deviceIP + "  ·  " + model.deviceDN; font: Constants.smallFont; color: Constants.dimText }
+                NameLabel { Layout.fillWidth: true; text: model.deviceIP + "  ·  " + model.deviceDN; font: Constants.smallFont; color: Constants.dimText }
             }
             StateLabel { font: Constants.strongFont }
             PasswordField {

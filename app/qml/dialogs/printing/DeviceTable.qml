@@ -64,8 +64,8 @@ FieldFrame {
             leftPadding: table.inset
             height: Math.max(Constants.px(42), stateLabel.implicitHeight)
 
-            BasicLabel { width: table.columnWidth(0); height: row.height; text: model.deviceIP }
-            BasicLabel { width: table.columnWidth(1); height: row.height; rightPadding: Constants.gap; text: model.deviceName }
+            NameLabel { objectName: "tableAddress" + index; width: table.columnWidth(0); height: row.height; rightPadding: Constants.gap; text: model.deviceIP }
+            NameLabel { objectName: "tableName" + index; width: table.columnWidth(1); height: row.height; rightPadding: Constants.gap; text: model.deviceName }
             StateLabel { id: stateLabel; anchors.verticalCenter: parent.verticalCenter; width: table.columnWidth(2); rightPadding: Constants.gap; wrapMode: Text.Wrap }
             PasswordField {
                 objectName: "password" + index

@@ -7,13 +7,24 @@ import OrvaneDlpUI 1.0
 T.ComboBox {
     id: box
 
-    implicitWidth: Constants.px(120)
+    // Wide enough for the longest choice, up to a limit beyond which a choice shows whole in its tip.
+    readonly property real widestChoice: {
+        model  // a new list, as in a new language
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, choiceMetrics.advanceWidth(textAt(i)))
+        return widest
+    }
+
+    implicitWidth: Math.max(Constants.px(120), Math.min(Math.ceil(widestChoice) + leftPadding + rightPadding, Constants.px(240)))
     implicitHeight: Constants.controlHeight
     leftPadding: mirrored ? Constants.px(26) : Constants.gap
     rightPadding: mirrored ? Constants.gap : Constants.px(26)
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Constants.disabledOpacity
+
+    FontMetrics { id: choiceMetrics; font: box.contentItem.font }
 
     background: FieldFrame { focused: box.visualFocus || box.popup.visible }
     contentItem: NameLabel { text: box.displayText }

@@ -22,7 +22,7 @@ T.MenuItem {
     hoverEnabled: true
     opacity: enabled ? 1 : Constants.disabledOpacity
 
-    contentItem: BasicLabel { text: item.text; elide: Text.ElideMiddle }
+    contentItem: NameLabel { text: item.text; elide: Text.ElideMiddle }
     background: Rectangle { visible: item.highlighted && item.enabled; radius: Constants.px(4); color: Constants.accentWash }
 
     BasicLabel {

@@ -28,8 +28,8 @@ BasicListView {
         contentItem: Column {
             spacing: Constants.px(2)
 
-            BasicLabel { width: parent.width; text: modelData.slice(row.slash + 1) }
-            BasicLabel {
+            NameLabel { width: parent.width; text: modelData.slice(row.slash + 1) }
+            NameLabel {
                 width: parent.width
                 text: modelData.slice(0, row.slash)
                 elide: Text.ElideMiddle
