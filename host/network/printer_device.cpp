@@ -27,8 +27,10 @@ bool isSelectable(TransAndPrintState state) {
     return !isPrinting(state) && std::ranges::count(barred, state) == 0;
 }
 
-PrinterDevice::PrinterDevice(const PrinterData& data, const Patience& patience)
-    : m_patience(patience), m_data(data), m_deliveredFile(QSettings().value(fileKey(data)).toString()) {
+PrinterDevice::PrinterDevice(const PrinterData& data, const Patience& patience) : m_patience(patience), m_data(data) {
+    const QVariant remembered = QSettings().value(fileKey(data));
+    m_knowsDeliveredFile = remembered.isValid();
+    m_deliveredFile = remembered.toString();
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &PrinterDevice::giveUp);
 }
@@ -66,14 +68,10 @@ void PrinterDevice::setState(TransAndPrintState state) {
 }
 
 void PrinterDevice::setDeliveredFile(const QString& name) {
-    if (name == m_deliveredFile) return;
+    if (m_knowsDeliveredFile && name == m_deliveredFile) return;
+    m_knowsDeliveredFile = true;
     m_deliveredFile = name;
-    QSettings settings;
-    if (name.isEmpty()) {
-        settings.remove(fileKey(m_data));
-    } else {
-        settings.setValue(fileKey(m_data), name);
-    }
+    QSettings().setValue(fileKey(m_data), name);
     emit changed();
 }
 

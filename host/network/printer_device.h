@@ -82,6 +82,9 @@ public:
     /// The file that the printer holds for printing, as far as this program knows: the last one that arrived whole,
     /// also in an earlier run, or the one that the printer says it prints.
     const QString& deliveredFile() const { return m_deliveredFile; }
+    /// Whether this program has seen what the printer holds, if only that it holds nothing: since the last upload
+    /// began, also in an earlier run.
+    bool knowsDeliveredFile() const { return m_knowsDeliveredFile; }
     /// The printer's last status reply, and its screen's hours of use; empty when unknown.
     const QJsonObject& status() const { return m_status; }
     const QString& workingLife() const { return m_workingLife; }
@@ -117,7 +120,7 @@ protected:
 
     void setState(TransAndPrintState state);
     void setProgress(int percent);
-    /// Remembered for the next run; empty when the printer holds no file that this program knows of.
+    /// Remembered for the next run; empty when the printer holds no file to print.
     void setDeliveredFile(const QString& name);
     /// Lets go of the file. With `TRANS_FINISHED_STATE` it has been delivered.
     void endUpload(TransAndPrintState outcome);
@@ -133,6 +136,7 @@ private:
     TransAndPrintState m_state = device_state::INITIALICE_STATE;
     int m_progress = 0;
     QString m_deliveredFile;
+    bool m_knowsDeliveredFile = false;
     QString m_token;
 };
 

@@ -136,9 +136,10 @@ void WebSocketPrinter::onStatus(const QJsonObject& status) {
     if (!isWorking()) setState(stateAfter(status["printStatus"].toString(), state()));
     // A printer names no file that it holds, only the one that it prints, or printed last. The one it prints is the
     // newest that it was sent, since a printer admits none while it prints and deletes the others as it admits one.
-    // The one it printed last it may still hold, unless a later upload replaced it.
+    // The one it printed last it holds still, unless an upload came since, which this program would know of had it
+    // been its own.
     const QString printed = status["filename"].toString();
-    if (!printed.isEmpty() && (isPrinting(state()) || deliveredFile().isEmpty())) setDeliveredFile(printed);
+    if (!printed.isEmpty() && (isPrinting(state()) || !knowsDeliveredFile())) setDeliveredFile(printed);
 }
 
 void WebSocketPrinter::awaitOutcome(TransAndPrintState state) {

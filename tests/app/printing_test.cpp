@@ -395,12 +395,16 @@ TEST_F(Printing, AfterARestartThePrintControlOffersTheFileThatThePrinterHolds) {
     click("startPrint0");
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
 
-    QSettings().remove("DeliveredFiles");  // as for a program that never sent it
+    // As for a program that never sent it: the file printed is the newest, and after the print it is still there.
+    QSettings().remove("DeliveredFiles");
     reopen();
     ASSERT_TRUE(comesToRead("deviceState0", "Printing"));
     clickThrough({"stopPrint0", "dialogAccept"});
     ASSERT_TRUE(comesToRead("deviceState0", "Stopped"));
     EXPECT_EQ(textOf("printFile0"), "tower.zvdlp");
+    QSettings().remove("DeliveredFiles");
+    reopen();
+    EXPECT_TRUE(comesToRead("printFile0", "tower.zvdlp"));
     EXPECT_TRUE(isEnabled("startPrint0"));
     screenshot("print_control_after_restart");
 }

@@ -200,6 +200,30 @@ TEST_F(Sending, AResultOfPausingOrStoppingInTheMiddleOfAnUploadChangesNothing) {
     EXPECT_TRUE(dialogs.empty()) << dialogs[0].text.toStdString();
 }
 
+// A printer deletes its print files as it admits an upload: once one of ours has begun, the file that it printed
+// last, and still names, is gone, even if the upload is cancelled.
+TEST_F(Sending, AnUploadThatBeganLeavesNoFileToPrint) {
+    switchOn();
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+    send(soundFile(1000));
+    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
+    device().startPrint();
+    ASSERT_TRUE(reaches(PRINTING_STATE));
+    device().stopPrint();
+    ASSERT_TRUE(reaches(PRINT_STOP_STATE));
+    EXPECT_EQ(device().deliveredFile(), "job.zvdlp");
+
+    device().refresh();
+    ASSERT_TRUE(reaches(INITIALICE_STATE));
+    send(soundFile(8 * kit::kMiB));
+    ASSERT_TRUE(kit::runUntil([&] { return device().progress() > 0 && device().progress() < 100; }));
+    device().cancelUpload();
+    EXPECT_TRUE(kit::runUntil([&] { return device().poll(), device().status()["filename"] == "job.zvdlp"; }));
+    kit::runFor(100ms);
+    EXPECT_EQ(device().deliveredFile(), "");
+    EXPECT_TRUE(device().knowsDeliveredFile());
+}
+
 TEST_F(Sending, OnlyOtherModelsOfTheCatalogueAreFilteredOut) {
     PrinterController::instance().addPrinter("T406");
     table.switchSamePrinter(true);
