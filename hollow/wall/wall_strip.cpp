@@ -129,6 +129,9 @@ private:
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
             if (seg.dead) continue;
             const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
+            if (seg.layerBits == kFirstLayer || seg.layerBits == kSecondLayer) {
+                contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
+            }
             // These two stand for the strips next to this one.
             seams_.run(a0, b0, seg.runs[0]);
             seams_.run(b1, a1, seg.runs[1]);
@@ -168,11 +171,18 @@ private:
         }
         if (isShared(before)) return 1 - levelOf(after);
         if (isShared(after) || levelOf(before) == levelOf(after)) return 1 - levelOf(before);
+        // An edge of one layer's contour lies on that layer, or the strip leaves the contour there.
+        const bool alongBefore = contourLevel(points[k], before) == levelOf(before);
+        const bool alongAfter = contourLevel(points[k], after) == levelOf(after);
+        if (alongBefore != alongAfter) return levelOf(alongBefore ? before : after);
         const auto distance = [&](int other) {
             return VexaMathHelper::sqDist(planePoint(points[k]), planePoint(other));
         };
         return levelOf(distance(before) > distance(after) ? before : after);
     }
+
+    /// The layer whose contour alone has the segment between the two points, or `PointKeyIndex::kAbsent`.
+    int contourLevel(int a, int b) const { return contourLevels_.find(VexaMathHelper::edgeKey(a, b)); }
 
     void placeOrDefer(const Triple& points) {
         const auto isOn = [&](std::uint8_t layer) {
@@ -275,6 +285,7 @@ private:
     const bool upward_;
     const float heights_[2];
     Border border_;
+    PointKeyIndex contourLevels_;  // by undirected edge
     StripSeams seams_;
     std::vector<Deferred> deferred_;
     std::vector<FVector3D> corners_;

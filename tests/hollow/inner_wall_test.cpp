@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -290,6 +291,79 @@ TEST(WallStrip, TakesNoSpikeThinnerThanTheGridForAContour) {
     double facingUp = 0;
     for (const auto& [a, b, c] : between) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
     EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
+}
+
+/// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
+bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
+    constexpr double kGrid = 1.0 / 500;  // mm
+    const auto near = [](const FVector2D& p, const FVector2D& a, const FVector2D& b) {
+        const DVector2D ab = DVector2D(b) - DVector2D(a), ap = DVector2D(p) - DVector2D(a);
+        const double t = std::clamp(DVector2D::dotProduct(ap, ab) / DVector2D::dotProduct(ab, ab), 0.0, 1.0);
+        return (ap - ab * t).length() <= 1.5 * kGrid;
+    };
+    for (const Hollow::Path& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const FVector2D &a = ring[i], &b = ring[(i + 1) % ring.size()];
+            if (near(from, a, b) && near(to, a, b)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(WallStrip, KeepsEachContourOnItsOwnLayerWhereTheOtherPassesWithinAGridUnitOfIt) {
+    // Two tips of a cavity, one layer apart, in the gap between a spherical cavity and the wall. A corner of the upper
+    // tip lies within a grid unit of an edge of the lower one, so noding cuts that edge there. A triangle of the strip
+    // with that corner on the edge must take it at the lower height, or the strip leaves the lower contour there.
+    const Hollow::Paths lower = {{{1.61800003f, -6.76000023f},
+                                  {1.46800005f, -6.64533329f},
+                                  {1.31799996f, -6.53066683f},
+                                  {1.16799998f, -6.41599989f},
+                                  {0.970000029f, -6.23199987f},
+                                  {0.870000005f, -6.13199997f},
+                                  {0.749000013f, -6.2869997f},
+                                  {0.628000021f, -6.44199991f},
+                                  {0.522000015f, -6.53200006f},
+                                  {0.333999991f, -6.66600037f},
+                                  {0.145999998f, -6.80000019f},
+                                  {0.329999983f, -6.79500008f},
+                                  {0.513999999f, -6.78999996f},
+                                  {0.697999954f, -6.78500032f},
+                                  {0.881999969f, -6.78000021f},
+                                  {1.06599998f, -6.7750001f},
+                                  {1.25f, -6.77000046f},
+                                  {1.43400002f, -6.76500034f}}};
+    const Hollow::Paths upper = {
+        {{1.62800002f, -6.74599981f},   {1.47800004f, -6.63199997f},    {1.32799995f, -6.51799965f},
+         {1.17799997f, -6.40399981f},   {0.981999993f, -6.22200012f},   {0.863999963f, -6.07000017f},
+         {0.745999992f, -5.91800022f},  {0.634000003f, -6.07200003f},   {0.513999999f, -6.22399998f},
+         {0.379999995f, -6.3499999f},   {0.273000002f, -6.43000031f},   {0.165999994f, -6.51000023f},
+         {0.061999999f, -6.58400011f},  {-0.0460000001f, -6.63600016f}, {-0.218999997f, -6.70200014f},
+         {-0.39199999f, -6.76800013f},  {-0.526000023f, -6.80000019f},  {-0.330181837f, -6.79509115f},
+         {-0.134363651f, -6.79018211f}, {0.0614545345f, -6.7852726f},   {0.25727272f, -6.78036356f},
+         {0.453090906f, -6.77545452f},  {0.648909092f, -6.77054548f},   {0.844727278f, -6.76563644f},
+         {1.04054546f, -6.76072741f},   {1.23636353f, -6.75581789f},    {1.43218184f, -6.75090885f}}};
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker == Hollow::kUpward ? "upward" : "downward");
+        task.hollow->clear();
+        if (worker == Hollow::kUpward) {
+            task.hollow->triangulateTwoLayerPaths(worker, lower, 0, upper, 0.2f);
+        } else {
+            task.hollow->triangulateTwoLayerPaths(worker, upper, 0.2f, lower, 0);
+        }
+        const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
+        // An upright triangle stands on a contour, where the triangles beside it took the contour's corner at the two
+        // heights. Inside the strip it would fold it: the triangle that took the corner at the upper height had left
+        // the lower contour there.
+        for (const kit::Triangle& t : strip) {
+            if (FVector3D::crossProduct(t[1] - t[0], t[2] - t[0]).z != 0) continue;
+            // Two of its corners are one point at the two heights.
+            const FVector2D a(t[0]), b(t[1]), c(t[2]);
+            const FVector2D foot = a == b ? c : a, other = a == b ? a : (a == c ? b : c);
+            EXPECT_TRUE(alongAContour(foot, other, lower) || alongAContour(foot, other, upper))
+                << foot.x << " " << foot.y << " to " << other.x << " " << other.y;
+        }
+    }
 }
 
 TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
