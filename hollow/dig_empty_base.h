@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "hollow/determ_hollow_result_info.h"
 #include "hollow/dig_empty_tri.h"
 #include "hollow/grid/grid_fast_templ.h"
+#include "hollow/grid/slice_levels.h"
 #include "model/tri_model_base.h"
 #include "slicing/contour/cut_graph.h"
 
@@ -145,8 +147,9 @@ public:
     /// Mark the cells that the surface crosses, from slices at constant z and at constant y, which run in parallel.
     void sampleHoriSlicerPaths_(ModelBase* model);
     void sampleVertSlicerPaths_(ModelBase* model);
-    /// Appends the contours of one slice of `sliceSource`, in (x, y) or else in (x, z). Each repeats its first point.
-    void layerSlice_(bool horizontal, float level, const BoundBox2D& box,
+    /// Appends the contours in which the plane at `level` cuts `faces` of the turned mesh, in (x, y) or else in (x, z).
+    /// Each repeats its first point.
+    void layerSlice_(bool horizontal, float level, std::span<const MeshFace> faces, const BoundBox2D& box,
                      std::vector<std::vector<FVector2D>>& out) const;
     /// The same from a graph whose normals have their z across the slice. Gaps are bridged.
     static void genLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,

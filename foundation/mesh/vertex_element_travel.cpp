@@ -31,11 +31,6 @@ int leadingCorner(const Corners& corners, int axis) {
     return comesBefore(a, c, axis) ? 2 : 1;
 }
 
-Corners middleCornerSecond(const Corners& corners, int axis) {
-    const int lead = leadingCorner(corners, axis);
-    return {corners[lead], corners[(lead + 1) % 3], corners[(lead + 2) % 3]};
-}
-
 /// The tables may be older than a deletion, or than a compaction that shortened the block.
 bool isLive(const VertexElement& block, int face) { return block.hasFace(face) && !block.isDeleted(face); }
 
@@ -45,6 +40,11 @@ void handOut(const Corners& hit, FVector3D* corners, FVector3D* normal) {
 }
 
 }  // namespace
+
+Corners middleCornerSecond(const Corners& corners, int axis) {
+    const int lead = leadingCorner(corners, axis);
+    return {corners[lead], corners[(lead + 1) % 3], corners[(lead + 2) % 3]};
+}
 
 void VertexElementTravel::preProcessSlice(int axis, double height) {
     preProcessSliceReadOnly(axis, height);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -8,6 +9,10 @@
 
 class VertexElement;
 class VertexElementIterator;
+
+/// A face's corners in the order that a height query along `axis` hands them out: turned, so that the middle one
+/// along the axis comes second.
+std::array<FVector3D, 3> middleCornerSecond(const std::array<FVector3D, 3>& corners, int axis);
 
 /// The slicing accelerator of one block: finds the faces at a height (Z tables) or in a box (XY tables). The tables
 /// describe the block as it was at their build. A query keeps its state in the iterator and only reads the

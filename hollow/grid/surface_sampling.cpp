@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "driver/parallel_for.h"
+#include "foundation/mesh/vertex_element.h"
+#include "foundation/mesh/vertex_element_travel.h"
 #include "hollow/dig_empty_base.h"
+#include "hollow/grid/slice_levels.h"
 #include "hollow/slice_graph.h"
 #include "model/model_base.h"
 #include "slicing/contour/cut_tracing.h"
@@ -57,44 +60,49 @@ void DigEmptyBase::sampleHoriSlicerPaths_(ModelBase* model) { sampleSlices(model
 void DigEmptyBase::sampleVertSlicerPaths_(ModelBase* model) { sampleSlices(model, /*horizontal=*/false, 96); }
 
 void DigEmptyBase::sampleSlices(ModelBase* model, bool horizontal, float firstProgress) {
-    sliceSource = model->mesh.newPreProcessSlice(horizontal ? kAxisZ : kAxisY, kSliceBucketHeight);
     const BoundBox turned = workingBox();
     const FVector3D low = inSliceFrame(horizontal, turned.min);
     const FVector3D high = inSliceFrame(horizontal, turned.max);
     sliceBox = BoundBox2D(low, high);
 
     const auto steps = truncateTo<std::size_t>((high.z - low.z) / sampleStep + 2);
-    qel::parallelFor(steps + 1, [&](std::size_t i) {
+    const RWMutex::ReadMutex lock(model->modelMutex);
+    const SliceLevels levels(model->mesh, horizontal ? kAxisZ : kAxisY, low.z, high.z, steps);
+    qel::parallelFor(levels.count(), [&](std::size_t i) {
         throwIfStopped();
         if (i == 5 * steps / 13) {
             setProgress(firstProgress);
         } else if (i == 10 * steps / 13) {
             setProgress(firstProgress + 1);
         }
-        const float level = low.z + (high.z - low.z) * static_cast<float>(i) / static_cast<float>(steps);
         std::vector<Path> paths;
-        layerSlice_(horizontal, level, sliceBox, paths);
-        updateGridData(horizontal, level, paths);
+        layerSlice_(horizontal, levels.height(i), levels.faces(i), sliceBox, paths);
+        updateGridData(horizontal, levels.height(i), paths);
     });
 }
 
-void DigEmptyBase::layerSlice_(bool horizontal, float level, const BoundBox2D& box, std::vector<Path>& out) const {
+void DigEmptyBase::layerSlice_(bool horizontal, float level, std::span<const MeshFace> faces, const BoundBox2D& box,
+                               std::vector<Path>& out) const {
     const bool skipsOldCavity = hollowMode >= HollowMode::LatticeOnly;
+    const VertexElements& mesh = workModel->mesh;
+    std::vector<std::int32_t> firstFaces;  // of each block, in the global numbering
+    for (std::int32_t total = 0; const auto& block : mesh.elements()) {
+        firstFaces.push_back(total);
+        total += block->faceCount();
+    }
+    const int axis = horizontal ? kAxisZ : kAxisY;
     Path points;
     SlicerPntConns connections;
     SlicerPntTree tree(box, points);
     Path cuts;
     std::vector<int> numbers;
 
-    FVector3D corners[3];
-    FVector3D normal;
-    const auto faces = sliceSource->begin();
-    while (faces->getSliceVertexNormaFlagTravel(level, corners, &normal, nullptr)) {
-        fIndex_t face;
-        faces->getCurrentFaceIdx(face);
-        if (skipsOldCavity && recordedShellFaces[workModel->mesh.getTriIdxByPhaseSize(face)]) continue;
+    for (const auto [block, face] : faces) {
+        if (skipsOldCavity && recordedShellFaces[firstFaces[block] + face]) continue;
+        const auto corners = middleCornerSecond(mesh.elements()[block]->corners(face), axis);
+        const FVector3D normal = FVector3D::normal(corners[0], corners[1], corners[2]);
         cuts.clear();
-        triSlice(horizontal, corners, level, cuts);
+        triSlice(horizontal, corners.data(), level, cuts);
         if (cuts.size() < 2) continue;
 
         numbers.clear();

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/mesh/vertex_element.h"
+#include "foundation/mesh/vertex_element_iterator.h"
+#include "foundation/mesh/vertex_element_travel.h"
+#include "foundation/mesh/vertex_for_each.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/lattice/fill_inner_cross.h"
 #include "tests/hollow/task_probe.h"
@@ -59,15 +63,49 @@ TEST(CavityCells, PeelingLeavesTheCoreUnlessTheSurfaceLeaks) {
     }
 }
 
+// The levels' own tables must give each level exactly the faces, and the corners, that a height query gives.
+TEST(CavityCells, LevelsFindTheFacesOfAHeightQuery) {
+    kit::Triangles shape = kit::box({0, 0, 0}, {10, 10, 10});
+    const kit::Triangles ball = kit::sphere({5, 5, 5}, 4.9f, 20);
+    shape.insert(shape.end(), ball.begin(), ball.end());
+    TaskProbe task;
+    const VertexElements& mesh = task.add(shape).mesh;
+    for (const int axis : {1, 2}) {
+        // Levels at 0, 2.5, ... 10 lie on corners of the box; those at steps of 10 / 7 mostly do not.
+        for (const std::size_t steps : {4u, 7u}) {
+            SCOPED_TRACE(testing::Message() << "axis " << axis << ", steps " << steps);
+            const SliceLevels levels(mesh, axis, 0, 10, steps);
+            ASSERT_EQ(levels.count(), steps + 1);
+            const auto query = mesh.newPreProcessSlice(axis, 0.01);
+            for (std::size_t level = 0; level < levels.count(); ++level) {
+                std::vector<std::pair<std::array<int, 2>, std::array<FVector3D, 3>>> found, filed;
+                const auto faces = query->begin();
+                std::array<FVector3D, 3> corners;
+                while (faces->getSliceVertexNormaFlagTravel(levels.height(level), corners.data(), nullptr, nullptr)) {
+                    fIndex_t face;
+                    faces->getCurrentFaceIdx(face);
+                    found.push_back({{face.element, face.face}, corners});
+                }
+                for (const auto [block, face] : levels.faces(level)) {
+                    filed.push_back({{block, face}, middleCornerSecond(mesh.elements()[block]->corners(face), axis)});
+                }
+                std::ranges::sort(found, {}, [](const auto& entry) { return entry.first; });
+                EXPECT_FALSE(filed.empty());
+                EXPECT_EQ(filed, found);
+            }
+        }
+    }
+}
+
 TEST(CavityCells, SlicesOfBothFamiliesAreClosedAcrossAHoleInTheMesh) {
     kit::Triangles box = kit::box({0, 0, 0}, {4, 6, 10});
     std::erase_if(box, [](const kit::Triangle& face) { return face[0].x + face[1].x + face[2].x == 0; });
     TaskProbe task;
     task.workModel = &task.add(box);
     for (const bool horizontal : {true, false}) {
-        task.sliceSource = task.workModel->mesh.newPreProcessSlice(horizontal ? 2 : 1, 0.01);
+        const SliceLevels levels(task.workModel->mesh, horizontal ? 2 : 1, 0, 10, 4);
         std::vector<std::vector<FVector2D>> paths;
-        task.layerSlice_(horizontal, 2.5f, {-1, 11, -1, 11}, paths);
+        task.layerSlice_(horizontal, levels.height(1), levels.faces(1), {-1, 11, -1, 11}, paths);
         ASSERT_EQ(paths.size(), 1u);
         EXPECT_EQ(paths[0].front(), paths[0].back());
         EXPECT_NEAR(VexaMathHelper::area(paths[0]), horizontal ? 24 : 40, 1e-4);
