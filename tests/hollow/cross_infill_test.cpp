@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <deque>
+#include <random>
 
 #include "foundation/mesh/vertex_element.h"
 #include "foundation/mesh/vertex_element_iterator.h"
 #include "foundation/mesh/vertex_element_travel.h"
 #include "foundation/mesh/vertex_for_each.h"
+#include "geometry/spatial/quad_tree.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/lattice/fill_inner_cross.h"
+#include "hollow/slice_graph.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
@@ -61,6 +65,67 @@ TEST(CavityCells, PeelingLeavesTheCoreUnlessTheSurfaceLeaks) {
         EXPECT_EQ(std::ssize(task.boundaryCells), leaks ? 0 : 6 * 6 * 6);
         EXPECT_EQ(std::ranges::count(grid.cells, CellFront), std::ssize(task.boundaryCells));
     }
+}
+
+/// Numbers points by walking a quadtree of depth 7, as the merging of slice points is defined.
+class TreeNumbering : public QuadTreeBase {
+public:
+    TreeNumbering(const BoundBox2D& box, std::vector<FVector2D>& points) : QuadTreeBase(box, 7), points_(points) {}
+    ~TreeNumbering() override { clearDataVector(); }
+
+    int indexOf(const FVector2D& point) {
+        probe_ = point;
+        found_ = -1;
+        search(BoundBox2D(point).offsetCpy(0.002));
+        if (found_ >= 0) return found_;
+        Numbered& added = items_.emplace_back();
+        added.index = static_cast<int>(points_.size());
+        insert(&added, BoundBox2D(point));
+        points_.push_back(point);
+        return added.index;
+    }
+
+private:
+    struct Numbered : QuadTreeDataBase {
+        int index = 0;
+    };
+    void process(QuadTreeDataBase* item) override {
+        const int index = static_cast<Numbered*>(item)->index;
+        if (!VexaMathHelper::isSamePnt(points_[index], probe_, 0.002)) return;
+        found_ = index;
+        endSearch();
+    }
+
+    FVector2D probe_;
+    int found_ = -1;
+    std::vector<FVector2D>& points_;
+    std::deque<Numbered> items_;
+};
+
+// Clusters of points a little over and under 0.002 mm apart, many with a choice of two earlier points, some on the
+// borders of the leaves and some off the box: the point numbers must be those of the tree.
+TEST(CavityCells, SlicePointsAreNumberedAsByTheQuadtree) {
+    const BoundBox2D box{-1, 1.56f, -2, 0.5f};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-1.1f, 1.6f), up(-2.1f, 0.6f), near(-0.0035f, 0.0035f);
+    std::vector<FVector2D> probes;
+    for (int cluster = 0; cluster < 400; ++cluster) {
+        // Every eighth on a border of the leaves, which are (1.56 + 1) / 64 wide and 2.5 / 64 high.
+        const FVector2D centre = cluster % 8 == 0 ? FVector2D(-1 + 2.56f * (cluster % 64) / 64, 0.5f - 2.5f * 17 / 64)
+                                                  : FVector2D(across(random), up(random));
+        for (int point = 0; point < 6; ++point) probes.push_back(centre + FVector2D(near(random), near(random)));
+    }
+    std::vector<FVector2D> fast, tree;
+    SlicerPntTree numbering(box, fast);
+    TreeNumbering reference(box, tree);
+    int merged = 0;
+    for (const FVector2D& probe : probes) {
+        const int number = reference.indexOf(probe);
+        merged += number + 1 < std::ssize(tree) ? 1 : 0;
+        ASSERT_EQ(numbering.indexOf(probe), number);
+    }
+    EXPECT_EQ(fast, tree);
+    EXPECT_GT(merged, 500);
 }
 
 // The levels' own tables must give each level exactly the faces, and the corners, that a height query gives.
