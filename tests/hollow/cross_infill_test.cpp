@@ -102,30 +102,63 @@ private:
     std::deque<Numbered> items_;
 };
 
-// Clusters of points a little over and under 0.002 mm apart, many with a choice of two earlier points, some on the
-// borders of the leaves and some off the box: the point numbers must be those of the tree.
+/// The borders of the leaves along one axis of a tree of depth 7, each node halved at its centre.
+std::vector<float> leafBorders(float low, float high) {
+    std::vector<float> borders = {low, high};
+    for (int level = 1; level < 7; ++level) {
+        std::vector<float> halved;
+        for (std::size_t i = 0; i + 1 < borders.size(); ++i) {
+            halved.insert(halved.end(), {borders[i], (borders[i] + borders[i + 1]) * 0.5f});
+        }
+        halved.push_back(borders.back());
+        borders.swap(halved);
+    }
+    return borders;
+}
+
+// Clusters of points a little over and under 0.002 mm apart, many with a choice of two earlier points, some off the
+// box, and some exactly on the borders of the leaves, where a point lies in two or four leaves and the order of the
+// search picks between its candidates; also in a box of no width, whose points all lie on every border across it.
 TEST(CavityCells, SlicePointsAreNumberedAsByTheQuadtree) {
-    const BoundBox2D box{-1, 1.56f, -2, 0.5f};
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> across(-1.1f, 1.6f), up(-2.1f, 0.6f), near(-0.0035f, 0.0035f);
-    std::vector<FVector2D> probes;
-    for (int cluster = 0; cluster < 400; ++cluster) {
-        // Every eighth on a border of the leaves, which are (1.56 + 1) / 64 wide and 2.5 / 64 high.
-        const FVector2D centre = cluster % 8 == 0 ? FVector2D(-1 + 2.56f * (cluster % 64) / 64, 0.5f - 2.5f * 17 / 64)
-                                                  : FVector2D(across(random), up(random));
-        for (int point = 0; point < 6; ++point) probes.push_back(centre + FVector2D(near(random), near(random)));
+    const BoundBox2D boxes[] = {{-1, 1.56f, -2, 0.5f}, {3, 3, -1, 1}};
+    for (const BoundBox2D& box : boxes) {
+        SCOPED_TRACE(testing::Message() << "box of width " << box.max.x - box.min.x);
+        const std::vector<float> bordersX = leafBorders(box.min.x, box.max.x);
+        const std::vector<float> bordersY = leafBorders(box.min.y, box.max.y);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> across(box.min.x - 0.1f, box.max.x + 0.1f);
+        std::uniform_real_distribution<float> up(box.min.y - 0.1f, box.max.y + 0.1f), near(-0.0035f, 0.0035f);
+        std::uniform_int_distribution<std::size_t> border(0, bordersX.size() - 1);
+        std::vector<FVector2D> probes;
+        for (int cluster = 0; cluster < 400; ++cluster) {
+            if (cluster % 4 != 0) {
+                const FVector2D centre(across(random), up(random));
+                for (int point = 0; point < 6; ++point) {
+                    probes.push_back(centre + FVector2D(near(random), near(random)));
+                }
+                continue;
+            }
+            // A crossing of two borders, then points along each of its borders and near it.
+            const FVector2D crossing(bordersX[border(random)], bordersY[border(random)]);
+            probes.push_back(crossing);
+            for (int point = 0; point < 2; ++point) {
+                probes.emplace_back(crossing.x, crossing.y + near(random));
+                probes.emplace_back(crossing.x + near(random), crossing.y);
+                probes.push_back(crossing + FVector2D(near(random), near(random)));
+            }
+        }
+        std::vector<FVector2D> fast, tree;
+        SlicerPntTree numbering(box, fast);
+        TreeNumbering reference(box, tree);
+        int merged = 0;
+        for (const FVector2D& probe : probes) {
+            const int number = reference.indexOf(probe);
+            merged += number + 1 < std::ssize(tree) ? 1 : 0;
+            ASSERT_EQ(numbering.indexOf(probe), number);
+        }
+        EXPECT_EQ(fast, tree);
+        EXPECT_GT(merged, 300);
     }
-    std::vector<FVector2D> fast, tree;
-    SlicerPntTree numbering(box, fast);
-    TreeNumbering reference(box, tree);
-    int merged = 0;
-    for (const FVector2D& probe : probes) {
-        const int number = reference.indexOf(probe);
-        merged += number + 1 < std::ssize(tree) ? 1 : 0;
-        ASSERT_EQ(numbering.indexOf(probe), number);
-    }
-    EXPECT_EQ(fast, tree);
-    EXPECT_GT(merged, 500);
 }
 
 // The levels' own tables must give each level exactly the faces, and the corners, that a height query gives.
