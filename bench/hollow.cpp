@@ -64,7 +64,7 @@ bool timeModel(const std::string& name, const ModelBase& model) {
         });
         const std::string what = "Hollow " + name + ", " + variant.name;
         bench::reportTime(what, time);
-        bench::reportTime(what + ": processor time, all threads", processorSeconds() - processorStart);
+        bench::reportFigure(what + ": processor time, all threads", processorSeconds() - processorStart, "s");
         reportWall(what, wall);
     }
     return good;
