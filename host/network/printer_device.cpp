@@ -71,7 +71,7 @@ void PrinterDevice::setDeliveredFile(const QString& name) {
     if (m_knowsDeliveredFile && name == m_deliveredFile) return;
     m_knowsDeliveredFile = true;
     m_deliveredFile = name;
-    QSettings().setValue(fileKey(m_data), name);
+    DurableSettings().setValue(fileKey(m_data), name);
     emit changed();
 }
 
