@@ -17,8 +17,8 @@ enum Health { Offline, Ready, Busy, Faulty };
 Health healthOf(const PrinterDevice& device) {
     const TransAndPrintState state = device.state();
     if (state == UNCONNECT_STATE) return Offline;
-    // Until the user gives a password, a printer that asks for one only waits for it.
-    if (state == TOKEN_ERROR) return device.token().isEmpty() ? Busy : Faulty;
+    if (device.waitsForPassword()) return Busy;
+    if (state == TOKEN_ERROR) return Faulty;
     if (state == TRANS_ERROR_3 || state == PRINT_ERROR_3 || state == PRINT_ERROR_4) return Faulty;
     return state == PRINT_STOP_STATE || (isSelectable(state) && state < TOKEN_ERROR) ? Ready : Busy;
 }
@@ -41,12 +41,14 @@ constexpr Role kRoles[] = {
     {"workingLifes", [](Device d) -> QVariant { return d.workingLife(); }},
     {"curState", [](Device d) -> QVariant { return int(d.state()); }},
     {"curToken", [](Device d) -> QVariant { return d.token(); }},
+    {"waitsForPassword", [](Device d) -> QVariant { return d.waitsForPassword(); }},
     {"curProgress", [](Device d) -> QVariant { return d.progress(); }},
     {"selectable", [](Device d) -> QVariant { return isSelectable(d.state()); }},
     {"printing", [](Device d) -> QVariant { return isPrinting(d.state()); }},
     {"hasUpload", [](Device d) -> QVariant { return d.hasUpload(); }},
     {"takesCommands", [](Device d) -> QVariant { return d.takesCommands(); }},
     {"deliveredFile", [](Device d) -> QVariant { return d.deliveredFile(); }},
+    {"canStartPrint", [](Device d) -> QVariant { return d.canStartPrint(); }},
     {"printFile", [](Device d) -> QVariant { return d.status()["filename"].toString(); }},
     {"printLayer", [](Device d) -> QVariant { return d.status()["curSliceLayer"].toString().toInt(); }},
     {"printLayers", [](Device d) -> QVariant { return d.status()["sliceLayerCount"].toString().toInt(); }},

@@ -48,6 +48,12 @@ void PrinterDevice::setToken(const QString& token) {
     setState(m_state == TOKEN_ERROR ? INITIALICE_STATE : m_state);
 }
 
+bool PrinterDevice::canStartPrint() const {
+    const auto barred = {STARTING_STATE, PRINT_ERROR_2, TOKEN_ERROR, UNCONNECT_STATE};
+    return !m_deliveredFile.isEmpty() && !hasUpload() && !isPrinting(m_state) &&
+           std::ranges::count(barred, m_state) == 0;
+}
+
 void PrinterDevice::refresh() {
     if (m_state == PRINT_STOP_STATE) setState(INITIALICE_STATE);
     poll();

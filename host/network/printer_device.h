@@ -91,6 +91,12 @@ public:
 
     /// The password lives in memory only.
     const QString& token() const { return m_token; }
+    /// The printer asks for a password, and none has been given: a printer that asks for one refuses every question
+    /// without it.
+    bool waitsForPassword() const { return m_state == device_state::TOKEN_ERROR && m_token.isEmpty(); }
+    /// The file that it holds can be printed now, as far as this program knows: a printer refuses a print to a
+    /// password that it has refused already.
+    bool canStartPrint() const;
     virtual void setToken(const QString& token);
 
     /// Called at intervals while the printer is watched or has an upload.

@@ -200,7 +200,7 @@ void WebSocketPrinter::resumeUpload() {
 }
 
 void WebSocketPrinter::startPrint() {
-    if (!m_connected || deliveredFile().isEmpty() || isWorking() || isPrinting(state())) return;
+    if (!m_connected || !canStartPrint()) return;
     awaitOutcome(STARTING_STATE);
     m_client->printStartCmd(deliveredFile(), token());
 }

@@ -410,23 +410,30 @@ TEST_F(Printing, AfterARestartThePrintControlOffersTheFileThatThePrinterHolds) {
 }
 
 // A printer that asks for a password asks it of every question; that is an error only once a password was refused.
+// Until it takes one, it prints nothing: Start waits for the password.
 TEST_F(Printing, APasswordIsWrongOnlyOnceOneWasGiven) {
     OwnPrinter own("open sesame");
     SKIP_UNLESS_NETWORK_IS_PRIVATE();
+    QSettings().setValue("DeliveredFiles/stand-in-" + QString::number(own.printer.port()), "tower.zvdlp");
     ASSERT_TRUE(own.printer.answerDiscovery());
     PrinterNetwork::instance().setPort(own.printer.port());
     clickThrough({"step0", "printControl"});
     const auto health = [this] { return item("deviceState0")->property("color"); };
     ASSERT_TRUE(comesToRead("deviceState0", "Password required"));
     const QVariant waiting = health();
+    EXPECT_EQ(textOf("printFile0"), "tower.zvdlp");
+    EXPECT_FALSE(isEnabled("startPrint0"));
     screenshot("print_control_password_required");
     enter("controlPassword0", "abracadabra");
     EXPECT_TRUE(comesToRead("deviceState0", "Password error"));
     EXPECT_NE(health(), waiting);
+    EXPECT_FALSE(isEnabled("startPrint0"));
+    screenshot("print_control_password_error");
     enter("controlPassword0", "");
     EXPECT_TRUE(comesToRead("deviceState0", "Password required"));
     enter("controlPassword0", "open sesame");
     EXPECT_TRUE(comesToRead("deviceState0", "Free"));
+    EXPECT_TRUE(isEnabled("startPrint0"));
 }
 
 // A long name of a model or of a printer shows whole in a tip where it has to be cut: in the box of figures and in

@@ -10,7 +10,6 @@ Rectangle {
     readonly property int now: model.curState
     readonly property bool paused: now === TransAndPrintState.PRINT_PAUSE_STATE || now === TransAndPrintState.TRANS_PAUSE_STATE
     readonly property bool running: now === TransAndPrintState.PRINTING_STATE || now === TransAndPrintState.TRANSING_STATE
-    readonly property bool starting: now === TransAndPrintState.STARTING_STATE || now === TransAndPrintState.PRINT_ERROR_2
     readonly property bool active: model.hasUpload || model.printing
 
     function clock(seconds) {
@@ -103,7 +102,7 @@ Rectangle {
             BasicButton {
                 objectName: "startPrint" + index
                 visible: model.takesCommands && !card.active
-                enabled: model.deliveredFile !== "" && !card.starting && card.now !== TransAndPrintState.UNCONNECT_STATE
+                enabled: model.canStartPrint
                 primary: true
                 iconName: "play"
                 text: qsTr("Start")

@@ -18,8 +18,7 @@ BasicLabel {
         case TransAndPrintState.PRINT_STOP_STATE: return qsTr("Stopped")
         case TransAndPrintState.PRINT_STOPING_STATE: return qsTr("Stopping...")
         case TransAndPrintState.PRINT_FINISHED_STATE: return qsTr("Print Completed")
-        // A printer that asks for a password refuses every question without one.
-        case TransAndPrintState.TOKEN_ERROR: return model.curToken ? qsTr("Password error") : qsTr("Password required")
+        case TransAndPrintState.TOKEN_ERROR: return model.waitsForPassword ? qsTr("Password required") : qsTr("Password error")
         case TransAndPrintState.TRANS_ERROR_1:
         case TransAndPrintState.PRINT_ERROR_1: return qsTr("Device is busy")
         case TransAndPrintState.TRANS_ERROR_2: return qsTr("Transmission is busy, please try again later!")
