@@ -55,6 +55,16 @@ protected:
         return path;
     }
 
+    /// Sends a small file, prints it and stops the print.
+    void sendPrintAndStop() {
+        send(soundFile(1000));
+        ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
+        device().startPrint();
+        ASSERT_TRUE(reaches(PRINTING_STATE));
+        device().stopPrint();
+        ASSERT_TRUE(reaches(PRINT_STOP_STATE));
+    }
+
     bool printerHoldsTheFile() const {
         return kit::readFile(printerFolder / "job.zvdlp") == kit::readFile(files / "job");
     }
@@ -116,12 +126,7 @@ TEST_F(Sending, APasswordErrorLastsUntilANewPasswordWhichIsNeverLogged) {
     table.setWifiToken("unit", "s3cret");
     kit::runFor(100ms);
     ASSERT_EQ(device().state(), INITIALICE_STATE);
-    send(soundFile(1000));
-    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
-    device().startPrint();
-    ASSERT_TRUE(reaches(PRINTING_STATE));
-    device().stopPrint();
-    ASSERT_TRUE(reaches(PRINT_STOP_STATE));
+    ASSERT_NO_FATAL_FAILURE(sendPrintAndStop());
     device().refresh();
     kit::runFor(100ms);
     EXPECT_EQ(device().state(), INITIALICE_STATE);
@@ -205,12 +210,7 @@ TEST_F(Sending, AResultOfPausingOrStoppingInTheMiddleOfAnUploadChangesNothing) {
 TEST_F(Sending, AnUploadThatBeganLeavesNoFileToPrint) {
     switchOn();
     ASSERT_TRUE(reaches(INITIALICE_STATE));
-    send(soundFile(1000));
-    ASSERT_TRUE(reaches(TRANS_FINISHED_STATE));
-    device().startPrint();
-    ASSERT_TRUE(reaches(PRINTING_STATE));
-    device().stopPrint();
-    ASSERT_TRUE(reaches(PRINT_STOP_STATE));
+    ASSERT_NO_FATAL_FAILURE(sendPrintAndStop());
     EXPECT_EQ(device().deliveredFile(), "job.zvdlp");
 
     device().refresh();
