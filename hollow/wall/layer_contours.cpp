@@ -22,6 +22,10 @@ constexpr double kMiterLimit = 2;
 constexpr double kArcTolerance = 0.25;  // grid units
 constexpr float kTipWidth = 0.02f;      // mm; four steps of the grid that cuts are snapped to
 constexpr float kFinestDetail = 0.1f;   // mm, in a final path
+// mm; a tip of the cavity whose sides stay this near each other, two grid units, for more than ten is cut back to
+// where they lie that far apart.
+constexpr double kNarrowTip = 2 / Hollow::kScale;
+constexpr double kLongestNarrowTip = 10 / Hollow::kScale;
 // Grid units. A contour point this near the chord of its neighbours is in line with them, as far as slicing knows
 // where it lies; the many such points that a finely cut surface leaves would only slow the offset. A chord no longer
 // than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
@@ -68,6 +72,35 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double long
     }
     offset.Execute(inset.paths, Hollow::kScale * -inset.distance);
     return points;
+}
+
+/// Where a tip of the cavity is narrower than the grid that the strips node it on for a stretch of its length, each of
+/// the two strips that share the layer bends its sides into each other in a way of its own, by where its other layer
+/// crosses them, and the two meet nowhere there. Cuts each such tip back to where its sides lie two grid units apart,
+/// in the path that both strips take; every other corner stays as it is.
+void cutBackSharpTips(Hollow::Path& ring) {
+    const std::size_t n = ring.size();
+    if (n < 3) return;
+    const bool counterClockwise = VexaMathHelper::area(ring) > 0;
+    Hollow::Path cut;
+    cut.reserve(n + 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const DVector2D corner(ring[i]);
+        const DVector2D back = DVector2D(ring[(i + n - 1) % n]) - corner;
+        const DVector2D on = DVector2D(ring[(i + 1) % n]) - corner;
+        const double turn = DVector2D::crossProduct(on, back);  // > 0 where the inside lies between the sides
+        const double along = DVector2D::dotProduct(on, back);
+        // Half the angle at the tip, by its tangent: the sides lie about w apart at w / (2 tan) from the tip.
+        const double halfTan =
+            along > 0 && (turn > 0) == counterClockwise ? std::abs(turn) / (along + back.length() * on.length()) : 1;
+        const double reach = kNarrowTip / (2 * halfTan);
+        if (reach <= kLongestNarrowTip || reach >= back.length() || reach >= on.length()) {
+            cut.push_back(ring[i]);
+            continue;
+        }
+        for (const DVector2D& side : {back, on}) cut.emplace_back(FVector2D(corner + side * (reach / side.length())));
+    }
+    ring.swap(cut);
 }
 
 /// Where rings overlap, as the strips will see them on the grid, or a hole reaches out of its ring, the rings become
@@ -260,6 +293,7 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
         VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
         if (path.size() == 2) path.pop_back();
         thinned |= path.size() < points;
+        cutBackSharpTips(path);
         VexaMathHelper::samplePath(path, finalSpacing(), sampled);
         path.swap(sampled);
     }

@@ -4,8 +4,10 @@
 #include <numbers>
 #include <random>
 
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/seam_closing.h"
+#include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/task_probe.h"
@@ -363,6 +365,46 @@ TEST(WallStrip, KeepsEachContourOnItsOwnLayerWhereTheOtherPassesWithinAGridUnitO
             EXPECT_TRUE(alongAContour(foot, other, lower) || alongAContour(foot, other, upper))
                 << foot.x << " " << foot.y << " to " << other.x << " " << other.y;
         }
+    }
+}
+
+TEST(InnerWall, CutsBackATipOfTheCavityThatIsThinnerThanTheGrid) {
+    // A bunny's cavity at a 2 mm wall, where it ends in a horn: the last section is a sliver whose tip is less than a
+    // grid unit across. Each strip beside that layer nodes the tip against a layer of its own, and the one whose
+    // layer crosses the tip bent its sides into each other, where the other kept them straight: the two strips met
+    // nowhere along it.
+    const Hollow::Path tip = {
+        {-9.47000027f, -0.386000007f},  {-9.29399967f, -0.25f},        {-9.18200016f, -0.151999995f},
+        {-9.01599979f, -0.0140000004f}, {-9.1420002f, -0.105999999f},  {-9.30200005f, -0.230000004f},
+        {-9.40400028f, -0.316000015f},  {-9.62800026f, -0.518000007f}, {-9.78600025f, -0.662f}};
+    TaskProbe task;
+    Hollow& hollow = *task.hollow;
+    hollow.init(0.3f, 2);
+    // Every section of the window leaves that same cavity.
+    HollowInset section;
+    ClipperLib::Path& onGrid = section.paths.emplace_back();
+    for (const FVector2D& point : tip) {
+        const PairInt p = toGrid(point, Hollow::kScale);
+        onGrid.emplace_back(p.x, p.y);
+    }
+    HollowPart part;
+    part.insets.assign(hollow.offsetProfile.size(), &section);
+    Hollow::Paths cavity;
+    hollow.genCurFinalPaths(part, cavity);
+    ASSERT_EQ(cavity.size(), 1u);
+
+    // As the strips see it, ten grid units from any corner its sides lie two apart, or the side ends sooner.
+    std::vector<DVector2D> corners;
+    for (const FVector2D& point : cavity[0]) corners.emplace_back(Hollow::wallPoint(point) * Hollow::kScale);
+    const std::size_t n = corners.size();
+    const auto along = [](const DVector2D& from, const DVector2D& to) {
+        const double length = (to - from).length();
+        return length <= 10 ? to : from + (to - from) * (10 / length);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const DVector2D& corner = corners[i];
+        const DVector2D back = along(corner, corners[(i + n - 1) % n]), on = along(corner, corners[(i + 1) % n]);
+        EXPECT_GE((on - back).length(), 2) << "at corner " << i << " of " << n;
     }
 }
 
