@@ -17,7 +17,15 @@ TEST_F(Controls, ClickingTheCurrentTabKeepsItLit) {
     EXPECT_FALSE(lit("ShortcutPage"));
     click("dialogClose");
 
-    clickThrough({"fileMenu", "standardModel", "standardCube", "step2", "supportEdit"});
+    clickThrough({"fileMenu", "standardModel", "standardCube"});
+    // The tools beside the scene: Move stays in use when it is clicked again.
+    for (const char* tool : {"tool_move", "tool_move", "tool_rotate", "tool_move", "tool_move"}) {
+        click(tool);
+        EXPECT_TRUE(lit(tool)) << tool;
+        EXPECT_EQ(lit("tool_rotate"), QString(tool) == "tool_rotate") << tool;
+    }
+
+    clickThrough({"step2", "supportEdit"});
     for (const int tab : {0, 0, 2, 2, 0}) {
         click("supportTab" + QString::number(tab));
         for (int other = 0; other < 4; ++other)

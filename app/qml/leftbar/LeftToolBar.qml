@@ -73,7 +73,7 @@ Card {
                 radius: Constants.px(8)
                 visible: index !== LeftToolBar.LIBRARY || mainWindow.buildInfo.zvcloudEnabled
                 enabled: index === LeftToolBar.LIBRARY || mainWindow.platformModels
-                checked: bar.current === index && mainWindow.platformModels
+                selected: bar.current === index && mainWindow.platformModels
                 iconName: tool.icon
                 iconSize: Constants.px(24)
                 text: tool.name + " (" + KeyNames.shown(tool.keys) + ")"

@@ -93,7 +93,7 @@ Card {
 
                 visible: VestaContext.obj(tool.command) !== null
                 enabled: mainWindow.platformModels
-                checked: bar.current === index
+                selected: bar.current === index
                 iconName: tool.icon
                 name: tool.name
                 keys: tool.keys || ""

@@ -2,10 +2,12 @@ import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import OrvaneDlpUI 1.0
 
-// A flat button with a picture. `text` is its tool tip; `caption`, when set, stands under the picture.
+// A flat button with a picture. `text` is its tool tip; `caption`, when set, stands under the picture. A tool that is
+// in use binds `selected`, which a click leaves alone: a checked button would turn itself off when clicked again.
 T.Button {
     id: button
 
+    property bool selected: false
     property string iconName
     property int iconSize: Constants.iconSize
     property string caption
@@ -14,7 +16,8 @@ T.Button {
     property color hoverColor: Constants.hover
     property real radius: Constants.radius
     readonly property bool lit: enabled && hovered
-    property color ink: checked ? Constants.accentText : lit ? Constants.text : Qt.lighter(Constants.dimText, 1.15)
+    readonly property bool shownOn: checked || selected
+    property color ink: shownOn ? Constants.accentText : lit ? Constants.text : Qt.lighter(Constants.dimText, 1.15)
 
     implicitWidth: Constants.controlHeight
     implicitHeight: Constants.controlHeight
@@ -24,7 +27,7 @@ T.Button {
 
     background: Rectangle {
         radius: button.radius
-        color: button.checked ? Constants.accentWash : button.lit ? button.hoverColor : "transparent"
+        color: button.shownOn ? Constants.accentWash : button.lit ? button.hoverColor : "transparent"
     }
 
     Icon {
