@@ -65,6 +65,22 @@ Triangles blockWithSealedCavities() {
     return block;
 }
 
+/// A prism over a six-pointed star: two triangles, one turned by half a turn, whose inner corners point into the solid.
+Triangles starPrism() {
+    const Triangles triangle = cylinder({}, 20, 20, 3);
+    return placed(united(triangle, rotated(triangle, {0, 0, 1}, 180)));
+}
+
+/// Two cubes that touch along one upright edge only: a base whose outline passes through one point twice. The second
+/// is turned a quarter round its axis, as the diagonals of its faces then lead the cut round that point in the other
+/// order.
+Triangles cubesOnAnEdge() {
+    constexpr float kHalf = 5;  // mm
+    const Triangles cube = box({-kHalf, -kHalf, 0}, {kHalf, kHalf, 2 * kHalf});
+    return placed(joined(translated(cube, {kHalf, kHalf, 0}),
+                         translated(rotated(cube, {0, 0, 1}, 90), {3 * kHalf, 3 * kHalf, 0})));
+}
+
 Triangles snowman() { return placed(united(sphere({0, 0, 10}, 10, 48), sphere({0, 0, 24}, 7, 48))); }
 
 }  // namespace
@@ -93,6 +109,8 @@ const std::vector<SupportFixture>& hollowFixtures() {
              return placed(rotated(rotated(box({}, {20, 20, 20}), {1, 0, 0}, 45), {0, 1, 0}, 35));
          }},
         {"bladed_fan", bladedFan},
+        {"star_prism", starPrism},
+        {"cubes_on_an_edge", cubesOnAnEdge},
     };
     return all;
 }
