@@ -138,6 +138,8 @@ void DigEmptyBase::clear() {
     hollow->clear();
     sliceSource.reset();
     bottomCutFaces.clear();
+    bottomCut = {};
+    bottomOpened = false;
     grid.reset();
     shrinkFront.clear();
     boundaryCells.clear();

@@ -14,6 +14,7 @@
 #include "driver/task_base.h"
 #include "foundation/math/bound_box.h"
 #include "foundation/math/quaternion.h"
+#include "hollow/bottom/cut_bottom.h"
 #include "hollow/columns/column_records.h"
 #include "hollow/determ_hollow_result_info.h"
 #include "hollow/dig_empty_tri.h"
@@ -125,7 +126,9 @@ public:
     double detectModelThick();
     /// Fills `bottomCutPaths` and, unless `pathsOnly`, removes what lies below them.
     void cutBottomFunc(ModelBase* model, bool pathsOnly);
-    /// Stands the cut model and its wall on the plate again, leaving the cavity open.
+    /// Stands the cut model and its wall on the plate again, leaving the cavity open. A piece of the model below the
+    /// cut that the cavity does not reach gets its own faces back, so that the model stays whole where it cannot be
+    /// opened.
     void processBottomPro(ModelBase* model);
 
     /// Appends the infill, if the settings ask for one.
@@ -239,6 +242,8 @@ public:
     float bottomCutZ = 0;
     std::vector<std::vector<FVector2D>> bottomCutPaths;  ///< each repeats its first point
     std::vector<TriOpData> bottomCutFaces;               ///< those that the cut removed
+    PlaneCut bottomCut;                                  ///< of an open bottom, face by face
+    bool bottomOpened = false;  ///< the cavity opens through the cut, where the skirt stands it on the plate
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything.

@@ -123,36 +123,58 @@ std::optional<std::array<FVector3D, 3>> movedOntoPlane(const FVector3D* corners,
     return moved;
 }
 
-}  // namespace
-
-void CutBottom::Cut(const VertexElements& mesh, float z, std::vector<std::vector<FVector2D>>& paths,
-                    std::vector<fIndex_t>& deletedFaces, std::vector<FVector3D>& keptTris, bool pathsOnly) {
-    paths.clear();
-    std::vector<PlaneCutModelInterSeg> segments;
+/// The cut; with `pathsOnly` only the segments, each of them on a face that is not replaced.
+PlaneCut cutAt(const VertexElements& mesh, float z, bool pathsOnly) {
+    PlaneCut out;
     const auto faces = mesh.forEach().begin();
     FVector3D corners[3];
     int status = 0;
     while (faces->getVertexNormaFlagTravel(corners, nullptr, &status)) {
         const auto [low, high] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
         if (status == VertexElement::Deleted || (low > z && !liesOnPlane(low, z))) continue;
+        const std::size_t segments = out.segments.size();
         Fate fate = Fate::Goes;  // wholly below
         if (low > z) {
             fate = Fate::Stays;  // above, but for a corner on the plane
         } else if (high >= z) {
             const FaceCut cut(corners, z);
-            fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, segments);
-            if (fate == Fate::IsSplit && !pathsOnly) cut.appendPartsAbove(z, keptTris);
+            fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, out.segments);
+            if (fate == Fate::IsSplit && !pathsOnly) cut.appendPartsAbove(z, out.keptTris);
         }
-        if (pathsOnly || fate == Fate::IsFaulty) continue;
-        if (fate == Fate::Stays) {
+        if (fate == Fate::IsFaulty) continue;
+        bool replaced = !pathsOnly && fate != Fate::Stays;
+        if (!pathsOnly && fate == Fate::Stays) {
             // A corner near the plane goes onto it in every face that has it, so that the faces stay joined.
-            const std::optional<std::array<FVector3D, 3>> moved = movedOntoPlane(corners, z);
-            if (!moved) continue;
-            keptTris.insert(keptTris.end(), moved->begin(), moved->end());
+            if (const std::optional<std::array<FVector3D, 3>> moved = movedOntoPlane(corners, z)) {
+                out.keptTris.insert(out.keptTris.end(), moved->begin(), moved->end());
+                replaced = true;
+            }
         }
-        faces->getCurrentFaceIdx(deletedFaces.emplace_back());
+        if (!replaced && out.segments.size() == segments) continue;
+        PlaneCut::Face& face = out.faces.emplace_back();
+        faces->getCurrentFaceIdx(face.face);
+        std::ranges::copy(corners, face.corners);
+        face.replaced = replaced;
+        face.keptEnd = static_cast<std::uint32_t>(out.keptTris.size());
+        out.segmentFaces.resize(out.segments.size(), static_cast<std::uint32_t>(out.faces.size() - 1));
     }
-    GenClosedPathsByNorm::GenClosedPaths(segments, paths);
+    return out;
+}
+
+}  // namespace
+
+PlaneCut CutBottom::facesAt(const VertexElements& mesh, float z) { return cutAt(mesh, z, /*pathsOnly=*/false); }
+
+void CutBottom::Cut(const VertexElements& mesh, float z, std::vector<std::vector<FVector2D>>& paths,
+                    std::vector<fIndex_t>& deletedFaces, std::vector<FVector3D>& keptTris, bool pathsOnly) {
+    PlaneCut cut = cutAt(mesh, z, pathsOnly);
+    paths.clear();
+    GenClosedPathsByNorm::GenClosedPaths(cut.segments, paths);
+    if (pathsOnly) return;
+    for (const PlaneCut::Face& face : cut.faces) {
+        if (face.replaced) deletedFaces.push_back(face.face);
+    }
+    keptTris.insert(keptTris.end(), cut.keptTris.begin(), cut.keptTris.end());
 }
 
 void CutBottom::Cut(ModelBase* model, float z, std::vector<std::vector<FVector2D>>& paths,

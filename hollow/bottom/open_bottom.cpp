@@ -1,14 +1,19 @@
 // The open bottom of a model without columns: cutting it off, and the skirt that reaches down to the plate again.
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <iterator>
+#include <numeric>
 #include <ranges>
+#include <unordered_map>
 
 #include "foundation/text/translation_markers.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/bottom/cut_bottom.h"
+#include "hollow/bottom/gen_closed_paths_by_norm.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow.h"
 #include "model/model_base.h"
@@ -54,28 +59,163 @@ bool enclosesOnGrid(const std::vector<FVector2D>& ring) {
     return twiceArea != 0;
 }
 
-/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings of the wall. The wall's
-/// own section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
-Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& wallRings) {
+/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings. The wall's own section of
+/// the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
+Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& cavityRings) {
     Hollow::Paths rings;
     for (const auto& path : cutPaths) {
         if (path.size() < 4) continue;
         rings.emplace_back(path.begin(), path.end() - (path.front() == path.back() ? 1 : 0));
     }
-    // A ring of the cavity that runs back along itself encloses nothing: the first strip closes on itself along it,
-    // and a band there would be two faces lying on each other.
+    rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
+    return rings;
+}
+
+/// The rings of the cavity at the wall's first layer. One that runs back along itself encloses nothing: the first
+/// strip closes on itself along it, and a band there would be two faces lying on each other.
+Hollow::Paths cavityRingsOf(const Hollow::Paths& wallRings) {
+    Hollow::Paths rings;
     std::ranges::copy_if(wallRings, std::back_inserter(rings),
                          [](const auto& ring) { return Hollow::isCavityRing(ring) && enclosesOnGrid(ring); });
     return rings;
 }
 
+/// The pieces of the model below the cut: faces of the cut that share a corner, directly or through others, are one.
+struct Pieces {
+    std::vector<std::uint32_t> ofFace;  ///< by face of the cut
+    std::uint32_t count = 0;
+};
+
+Pieces piecesOf(const PlaneCut& cut) {
+    std::vector<std::uint32_t> parent(cut.faces.size());
+    std::iota(parent.begin(), parent.end(), 0u);
+    const auto root = [&](std::uint32_t face) {
+        while (parent[face] != face) face = parent[face] = parent[parent[face]];
+        return face;
+    };
+    // Corners are the same point only bit for bit, as the mesh welds them.
+    struct Corner {
+        std::array<std::uint32_t, 3> bits;
+        std::uint32_t face;
+    };
+    std::vector<Corner> corners;
+    corners.reserve(3 * cut.faces.size());
+    for (std::uint32_t face = 0; face < cut.faces.size(); ++face) {
+        for (const FVector3D& p : cut.faces[face].corners) {
+            const std::array bits{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+                                  std::bit_cast<std::uint32_t>(p.z)};
+            corners.push_back({bits, face});
+        }
+    }
+    std::ranges::sort(corners, {}, &Corner::bits);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        if (corners[i].bits == corners[i - 1].bits) parent[root(corners[i].face)] = root(corners[i - 1].face);
+    }
+    Pieces pieces;
+    pieces.ofFace.resize(cut.faces.size());
+    std::vector<std::uint32_t> numberOfRoot(cut.faces.size(), UINT32_MAX);
+    for (std::uint32_t face = 0; face < cut.faces.size(); ++face) {
+        std::uint32_t& number = numberOfRoot[root(face)];
+        if (number == UINT32_MAX) number = pieces.count++;
+        pieces.ofFace[face] = number;
+    }
+    return pieces;
+}
+
+/// The outline at the cut of the pieces that `chosen` marks, as the cut gives it.
+Hollow::Paths outlineOf(const PlaneCut& cut, const Pieces& pieces, const std::vector<bool>& chosen) {
+    std::vector<PlaneCutModelInterSeg> segments;
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        if (chosen[pieces.ofFace[cut.segmentFaces[i]]]) segments.push_back(cut.segments[i]);
+    }
+    Hollow::Paths outline;
+    GenClosedPathsByNorm::GenClosedPaths(segments, outline);
+    return outline;
+}
+
+bool liesWithin(const FVector2D& point, const Hollow::Paths& outline) {
+    const auto rings =
+        std::ranges::count_if(outline, [&](const auto& ring) { return VexaMathHelper::pntInClosedPath(point, ring); });
+    return rings % 2 == 1;
+}
+
+/// Which pieces the cavity opens through: those whose outline holds a ring of it.
+std::vector<bool> openedPieces(const PlaneCut& cut, const Pieces& pieces, const Hollow::Paths& cavityRings) {
+    std::vector<std::vector<PlaneCutModelInterSeg>> segments(pieces.count);
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        segments[pieces.ofFace[cut.segmentFaces[i]]].push_back(cut.segments[i]);
+    }
+    std::vector<bool> opened(pieces.count, false);
+    for (std::uint32_t piece = 0; piece < pieces.count; ++piece) {
+        Hollow::Paths outline;
+        GenClosedPathsByNorm::GenClosedPaths(segments[piece], outline);
+        opened[piece] =
+            std::ranges::any_of(cavityRings, [&](const auto& ring) { return liesWithin(ring.front(), outline); });
+    }
+    return opened;
+}
+
+/// Takes out what the cut made of the faces that `putBack` marks, and gives the mesh those faces again.
+void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<bool>& putBack) {
+    // What the cut added, by the bits of its three corners: exact, as the mesh keeps each corner as it was given.
+    using Triple = std::array<std::uint32_t, 9>;
+    const auto tripleOf = [](const FVector3D* corners) {
+        Triple bits;
+        for (int k = 0; k < 3; ++k) {
+            bits[3 * k] = std::bit_cast<std::uint32_t>(corners[k].x);
+            bits[3 * k + 1] = std::bit_cast<std::uint32_t>(corners[k].y);
+            bits[3 * k + 2] = std::bit_cast<std::uint32_t>(corners[k].z);
+        }
+        return bits;
+    };
+    std::vector<Triple> added;
+    for (std::size_t face = 0, first = 0; face < cut.faces.size(); first = cut.faces[face++].keptEnd) {
+        if (!putBack[face]) continue;
+        for (std::size_t corner = first; corner < cut.faces[face].keptEnd; corner += 3) {
+            added.push_back(tripleOf(&cut.keptTris[corner]));
+        }
+    }
+    std::ranges::sort(added);
+    std::vector<bool> taken(added.size(), false);
+    FVector3D corners[3];
+    int status = 0;
+    fIndex_t face;
+    for (int number = 0; mesh.getTriIdx(number, face); ++number) {
+        mesh.getVertexNormaFlag(face, corners, nullptr, &status);
+        if (status == VertexElement::Deleted) continue;
+        const Triple bits = tripleOf(corners);
+        for (auto match = std::ranges::lower_bound(added, bits); match != added.end() && *match == bits; ++match) {
+            if (taken[match - added.begin()]) continue;
+            taken[match - added.begin()] = true;
+            mesh.setFIdxStatus(face, VertexElement::Deleted);
+            break;
+        }
+    }
+    compact(mesh, 0, nullptr);
+    for (std::size_t i = 0; i < cut.faces.size(); ++i) {
+        if (putBack[i]) mesh.triangle(cut.faces[i].corners);
+    }
+    mesh.proceseModelAfterLoad();
+}
+
 }  // namespace
 
 void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
+    if (pathsOnly) {
+        std::vector<fIndex_t> noFaces;
+        std::vector<FVector3D> noTris;
+        CutBottom::Cut(model, bottomCutZ, bottomCutPaths, noFaces, noTris, /*pathsOnly=*/true);
+        return;
+    }
+    bottomCut = CutBottom::facesAt(model->mesh, bottomCutZ);
+    std::vector<PlaneCutModelInterSeg> segments = bottomCut.segments;
+    bottomCutPaths.clear();
+    GenClosedPathsByNorm::GenClosedPaths(segments, bottomCutPaths);
     std::vector<fIndex_t> deletedFaces;
-    std::vector<FVector3D> keptTris;
-    CutBottom::Cut(model, bottomCutZ, bottomCutPaths, deletedFaces, keptTris, pathsOnly);
-    if (pathsOnly) return;
+    for (const PlaneCut::Face& face : bottomCut.faces) {
+        if (face.replaced) deletedFaces.push_back(face.face);
+    }
+    model->setReBindVboAppending(true);
     bottomCutFaces = TriOpData::fIdx2TriOpData(deletedFaces, model);
 
     const RWMutex::WriteMutex lock(model->modelMutex);
@@ -87,7 +227,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
     if (large) setInfo(markedForTranslation("Cut model bottom"));
     setBaseValue(0, 0.5f);
     compact(model->mesh, words, large ? this : nullptr);
-    model->mesh.triangles(keptTris);
+    model->mesh.triangles(bottomCut.keptTris);
     model->mesh.proceseModelAfterLoad();
     setInfo(info);
     setBaseValue(50, 0.5f);
@@ -95,9 +235,30 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
     if (hollow->bottomRings.empty()) return;
-    const Hollow::Paths rings = bottomRingsAtCut(bottomCutPaths, hollow->bottomRings);
+    const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomRings);
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
+
+    // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
+    // opening to frame.
+    const Pieces pieces = piecesOf(bottomCut);
+    const std::vector<bool> opened = openedPieces(bottomCut, pieces, cavityRings);
+    if (std::ranges::find(opened, false) != opened.end()) {
+        std::vector<bool> putBack(bottomCut.faces.size());
+        std::vector<TriOpData> removed;
+        for (std::size_t face = 0, deleted = 0; face < putBack.size(); ++face) {
+            putBack[face] = bottomCut.faces[face].replaced && !opened[pieces.ofFace[face]];
+            if (!bottomCut.faces[face].replaced) continue;
+            if (!putBack[face]) removed.push_back(bottomCutFaces[deleted]);
+            ++deleted;
+        }
+        restoreFaces(model->mesh, bottomCut, putBack);
+        bottomCutFaces = std::move(removed);
+        bottomCutPaths = outlineOf(bottomCut, pieces, opened);
+    }
+    bottomOpened = std::ranges::find(opened, true) != opened.end();
+    if (!bottomOpened) return;
+    const Hollow::Paths rings = bottomRingsAtCut(bottomCutPaths, cavityRings);
 
     std::vector<FVector3D> band;
     std::vector<FVector3D> normals;

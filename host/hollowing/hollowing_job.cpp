@@ -207,7 +207,7 @@ std::size_t HollowingJob::assemble(ModelBase& model) {
         float remadeTop = -std::numeric_limits<float>::infinity();
         if (openBottomColumns) {
             remadeTop = model.minPnt.z + kBaseHeight + kSeamReach;
-        } else if (bottomMode == BottomMode::Open) {
+        } else if (bottomOpened) {
             remadeTop = bottomCutZ + kSeamReach;
         }
         std::vector<FVector3D> corners;
@@ -239,6 +239,4 @@ void HollowingJob::addLattice(std::vector<FVector3D>& corners) const {
     }
 }
 
-bool HollowingJob::cavityReachesPlate() const {
-    return openBottomColumns || std::ranges::any_of(hollow->bottomRings, Hollow::isCavityRing);
-}
+bool HollowingJob::cavityReachesPlate() const { return openBottomColumns || bottomOpened; }

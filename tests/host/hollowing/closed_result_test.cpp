@@ -12,6 +12,7 @@
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -129,6 +130,62 @@ TEST(ClosedResult, TellsHowManyEdgesAreLeftOpen) {
         told += outcome.openEdges;
     }
     EXPECT_GT(told, 0u);
+}
+
+/// The faces of `source` that reach below `top` (mm) and lie beyond `aside` (mm) of the z axis, that `result` lacks:
+/// both as placed, corner for corner within a float's rounding.
+int facesLost(const kit::Triangles& source, const kit::Triangles& result, float top, float aside = -1) {
+    const auto near = [](const kit::Triangle& a, const kit::Triangle& b) {
+        for (int k = 0; k < 3; ++k) {
+            if ((a[k] - b[k]).length() > 1e-4f) return false;
+        }
+        return true;
+    };
+    return static_cast<int>(std::ranges::count_if(source, [&](const kit::Triangle& face) {
+        const bool below = std::ranges::min(face, {}, &FVector3D::z).z < top;
+        const bool beyond = std::ranges::all_of(face, [&](const FVector3D& p) { return std::hypot(p.x, p.y) > aside; });
+        return below && beyond &&
+               std::ranges::none_of(result, [&](const kit::Triangle& kept) { return near(face, kept); });
+    }));
+}
+
+TEST(ClosedResult, APieceOfTheBaseThatTheCavityDoesNotReachKeepsItsOwnFaces) {
+    // Cut off and stood on a skirt, such a piece would only grow a foot; and where the cut's outline has two points
+    // closer than the cut joins, the skirt would not even meet the faces above it. The fan stands on the corner of a
+    // blade, where the cut passes two corners of it less than 0.002 mm apart.
+    const kit::SharedPool pool(4);
+    struct Base {
+        const char* name;
+        kit::Triangles solid;
+        bool opens;
+        float aside;  // mm from the axis, beyond which the base does not open
+    };
+    const kit::Triangles table =
+        kit::united(kit::united(kit::box({-10, -10, 3}, {10, 10, 13}), kit::cylinder({0, 0, 0}, 5, 4, 48)),
+                    kit::united(kit::united(kit::box({-10, -10, 0}, {-9, -9, 4}), kit::box({9, -10, 0}, {10, -9, 4})),
+                                kit::united(kit::box({9, 9, 0}, {10, 10, 4}), kit::box({-10, 9, 0}, {-9, 10, 4}))));
+    const Base bases[] = {
+        {"fan on the corner of a blade",
+         kit::placed(kit::rotated(kit::bladedFan(), {0.522452295f, 0.169616625f, -1.07882166f}, 115.643914)), false,
+         -1},
+        {"cone on its point", kit::placed(kit::rotated(kit::cone({}, 12, 25, 64), {1, 0.2f, 0}, 172)), false, -1},
+        {"bar on an edge", kit::placed(kit::rotated(kit::box({-15, -4, -4}, {15, 4, 4}), {1, 0, 0}, 45)), false, -1},
+        {"table on a wide foot and thin legs", kit::placed(table), true, 12},
+    };
+    for (const Base& base : bases) {
+        SCOPED_TRACE(base.name);
+        const HollowingOutcome outcome = hollow(base.solid, {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = kit::translated(kit::liveFaces(outcome.model->mesh), outcome.model->getOffset());
+        EXPECT_EQ(kit::openEdgeCount(faces), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(faces), 0);
+        EXPECT_EQ(outcome.openEdges, 0u);
+        EXPECT_EQ(outcome.trapsResin, !base.opens);
+        if (!base.opens) {
+            EXPECT_THAT(outcome.message, testing::HasSubstr("too small"));
+        }
+        EXPECT_EQ(facesLost(base.solid, faces, kit::bounds(base.solid).min.z + 0.21f, base.aside), 0);
+    }
 }
 
 /// A cube whose top is made of two halves with a crack `gap` (mm) wide between them, along x = 0.
