@@ -249,10 +249,12 @@ public:
     /// What kept columns with an open bottom from the current model, if anything.
     enum class OpenCellsLack : std::uint8_t {
         Nothing,
-        Base,      ///< the model has no outline at the cut
-        WideBase,  ///< no column reaches into the base once the wall is taken off its rim
-        Layers,    ///< the wall has fewer than two layers below the top of the columns
-        FlatBase,  ///< every foot lies off the flat base
+        Base,            ///< the model has no outline at the cut
+        WideBase,        ///< nothing is left of the base once the wall is taken off its rim
+        Corners,         ///< what is left holds no corner of a column
+        FeetRoundHoles,  ///< every foot with a corner lies round a hole of the base
+        Layers,          ///< the wall has fewer than two layers below the top of the columns
+        FlatBase,        ///< every foot lies off the flat base
     };
     OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
     /// Columns with an open bottom that were left out, since their feet lie off the flat base.

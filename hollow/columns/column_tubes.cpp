@@ -71,6 +71,15 @@ std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& o
     return pieces;
 }
 
+bool ColumnTubes::holdsCorner(const ClipperLib::Paths& outlines) const {
+    return std::ranges::any_of(outlines, [&](const ClipperLib::Path& outline) {
+        return std::ranges::any_of(outline, [&](const ClipperLib::IntPoint& vertex) {
+            return cornerAt_.contains(
+                DigEmptyBase::pntKey_(static_cast<std::int32_t>(vertex.X), static_cast<std::int32_t>(vertex.Y)));
+        });
+    });
+}
+
 bool ColumnTubes::startTube(const Piece& foot, float z) {
     GenHexTrisInnerHex& column = columns_[foot.column];
     if (column.hexPathIdx != GenHexTrisInnerHex::kNoTube) return false;

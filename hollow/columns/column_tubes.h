@@ -66,6 +66,9 @@ public:
     /// The pieces among `outlines` that hold no other and, unless `evenNested`, lie in none.
     std::vector<Piece> piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const;
 
+    /// Whether a vertex of `outlines` is a corner of a column.
+    bool holdsCorner(const ClipperLib::Paths& outlines) const;
+
     /// False when the column has a tube already.
     bool startTube(const Piece& foot, float z);
     /// Cuts `subject` with every layer, and ends all tubes. Reports progress, and throws when the task is stopped.

@@ -45,13 +45,13 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = OpenCellsLack::Base;
         return;
     }
-    ColumnTubes growth(*this, columns);
-    const ClipperLib::Paths footprint =
-        clipEvenOdd(ClipperLib::ctIntersection, growth.columnOutlines(), insideOfWall(bottomCutPaths, wallThickness));
-    if (footprint.empty()) {
+    const ClipperLib::Paths base = insideOfWall(bottomCutPaths, wallThickness);
+    if (base.empty()) {
         openCellsLack = OpenCellsLack::WideBase;
         return;
     }
+    ColumnTubes growth(*this, columns);
+    const ClipperLib::Paths footprint = clipEvenOdd(ClipperLib::ctIntersection, growth.columnOutlines(), base);
 
     const float lowest = workModel->minPnt.z;
     std::vector<CavityLayer> layers = takeCavityLayers(hollow->maxFinalPathRecords, takePaths);
@@ -74,7 +74,11 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         }
     }
     if (growth.tubes.empty()) {
-        openCellsLack = feet.empty() ? OpenCellsLack::WideBase : OpenCellsLack::FlatBase;
+        if (!feet.empty()) {
+            openCellsLack = OpenCellsLack::FlatBase;
+        } else {
+            openCellsLack = growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners;
+        }
         return;
     }
     growth.grow(footprint, std::move(layers), ColumnTubes::Start::OnlyAtFeet);

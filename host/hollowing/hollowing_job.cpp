@@ -32,6 +32,11 @@ const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
             return "Open columns need a base, and the model has none at its lowest point.";
         case WideBase:
             return "Open columns need a base wider than twice the wall.";
+        case Corners:
+            return "Open columns need a corner of a column on the base inside the wall, and none lies there: make the "
+                   "columns smaller or the wall thinner.";
+        case FeetRoundHoles:
+            return "Open columns need a base without holes under them: every foot here lies round a hole of the base.";
         case Layers:
             return "Open columns stand inside the wall, and the model is too thin for one.";
         case FlatBase:

@@ -165,13 +165,18 @@ TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
 
 TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
     const HollowingSettings open{.openBottom = true, .infill = GetParam()};
-    for (const auto& [solid, settings, lack] : {
-             std::tuple(kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base"),
-             {kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
-             {kit::box({0, 0, 0}, {30, 30, 4}),
+    const HollowingSettings wideColumns{
+        .wallThickness = 1.2f, .openBottom = true, .infill = GetParam(), .columnSize = 20};
+    // Within the wall, the base of a slim post lies inside one wide column, clear of its corners.
+    const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
+    for (const auto& [name, solid, settings, lack] : {
+             std::tuple("tilted", kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base"),
+             {"narrow ring", kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
+             {"post", post, wideColumns, "corner of a column on the base"},
+             {"thin", kit::box({0, 0, 0}, {30, 30, 4}),
               HollowingSettings{.wallThickness = 3, .openBottom = true, .infill = GetParam()}, "too thin"},
          }) {
-        SCOPED_TRACE(lack);
+        SCOPED_TRACE(name);
         const HollowingOutcome refused = hollow(solid, settings);
         EXPECT_FALSE(refused.model);
         EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
