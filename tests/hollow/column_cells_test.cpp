@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/column_tubes.h"
 #include "hollow/columns/outline_strip.h"
 #include "hollow/lattice/column_prepro.h"
 #include "tests/hollow/task_probe.h"
@@ -229,7 +230,56 @@ TEST(ColumnCells, AnOutlineMayHavePocketsButNotFoldedOnes) {
                                           {0, 300}}));
 }
 
-TEST(ColumnCells, AreClosedAndKeepTheWallWhereColumnsEndSplitAndStartAgain) {
+TEST(ColumnTubes, EndWhereTheirColumnSplitsAndStartAgainAboveOnlyInsideACavity) {
+    // One square column, 4 mm wide. The cavity holds it whole, then in two pieces, then whole again.
+    const HexColInfo column{.pnts = {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}};
+    const auto rectangle = [](float x0, float x1) {
+        return toColumnGrid(std::vector<FVector2D>{{x0, -1}, {x1, -1}, {x1, 5}, {x0, 5}});
+    };
+    const ClipperLib::Paths whole = {rectangle(-1, 5)};
+    const ClipperLib::Paths split = {rectangle(-1, 1.5f), rectangle(2.5f, 5)};
+    const std::vector<CavityLayer> layers = {{0, whole}, {1, whole}, {2, split}, {3, split}, {4, whole}, {5, whole}};
+
+    const auto heights = [](const ColumnTubes& growth) {
+        std::vector<std::vector<float>> zs;
+        for (const HollowHexPaths& tube : growth.tubes) {
+            if (!tube.zs.empty()) zs.push_back(tube.zs);
+        }
+        return zs;
+    };
+    TaskProbe task;
+    task.infillKind = InfillKind::SquareColumns;
+    ColumnTubes inside(task, {column});
+    inside.grow(inside.columnOutlines(), layers, ColumnTubes::Start::Anywhere);
+    EXPECT_THAT(heights(inside), testing::ElementsAre(testing::ElementsAre(0, 1), testing::ElementsAre(4, 5)));
+
+    ColumnTubes fromFoot(task, {column});
+    const std::vector<ColumnTubes::Piece> feet = fromFoot.piecesOf(
+        clipEvenOdd(ClipperLib::ctIntersection, fromFoot.columnOutlines(), whole), /*evenNested=*/true);
+    ASSERT_EQ(feet.size(), 1u);
+    ASSERT_TRUE(fromFoot.startTube(feet.front(), -1));
+    fromFoot.grow(fromFoot.columnOutlines(), layers, ColumnTubes::Start::OnlyAtFeet);
+    EXPECT_THAT(heights(fromFoot), testing::ElementsAre(testing::ElementsAre(-1, 0, 1)));
+}
+
+TEST(ColumnTubes, StopAtTheCapHeight) {
+    using Heights = std::vector<float>;
+    const std::tuple<float, Heights, bool> cases[] = {
+        {9, {0, 1, 2, 3}, true}, {2.5f, {0, 1, 2, 2.5f}, true},
+        {2, {0, 1, 2}, true},    {0.5f, {0, 0.5f}, true},
+        {0, {0}, false},         {-1, {-1}, false},
+    };
+    for (const auto& [cap, kept, banded] : cases) {
+        SCOPED_TRACE(cap);
+        std::vector<CavityLayer> layers = {{0}, {1}, {2}, {3}};
+        EXPECT_EQ(capLayers(layers, cap), banded);
+        Heights heights;
+        for (const CavityLayer& layer : layers) heights.push_back(layer.z);
+        EXPECT_EQ(heights, kept);
+    }
+}
+
+TEST(ColumnCells, AreClosedAndKeepTheWallInAnUprightRing) {
     for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
         TaskProbe task;
         task.add(kit::rotated(kit::torus({}, 12, 5, 32), {1, 0, 0}, 80));
