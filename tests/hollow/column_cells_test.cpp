@@ -165,14 +165,36 @@ TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
     }
 }
 
-TEST(OutlineStrip, GivesUpOnlyAWholeFace) {
-    const Outline square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
-    OutlineStrip strip(square, 0, square, 1);
-    EXPECT_FALSE(strip.removeFace(1, 2));
-    EXPECT_TRUE(strip.removeFace(1, 1));
-    std::vector<DigEmptyTri> tris;
-    strip.appendTo(tris);
-    EXPECT_NEAR(kit::surfaceArea(trianglesOf(tris)), 6, 1e-6);
+TEST(OutlineStrip, GivesUpASideOnlyWhereItsTrianglesFormThatFace) {
+    // Both outlines run along the side from (0, 0) to (4, 0). Where the strip passes that side askew, its two triangles
+    // there reach to other vertices; a flat face in their place would leave the strip open beside it.
+    const Outline square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const Outline notched = {{0, 0}, {4, 0}, {3, 1.5f}, {3.5f, 2}};
+    const Outline triangle = {{0, 0}, {4, 0}, {0.5f, 3.5f}};
+    const kit::Triangles face = {{{{4, 0, 1}, {4, 0, 0}, {0, 0, 0}}}, {{{4, 0, 1}, {0, 0, 0}, {0, 0, 1}}}};
+    const auto onSide = [](const kit::Triangle& t) {
+        const auto has = [&](const FVector3D& point) { return std::ranges::find(t, point) != t.end(); };
+        return std::ranges::any_of(std::array{0.f, 1.f}, [&](float z) { return has({0, 0, z}) && has({4, 0, z}); });
+    };
+    const std::tuple<const char*, Outline, Outline, bool> cases[] = {
+        {"square", square, square, true},
+        {"askew", notched, triangle, false},
+    };
+    for (const auto& [name, lower, upper, fits] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<DigEmptyTri> whole;
+        OutlineStrip(lower, 0, upper, 1).appendTo(whole);
+        kit::Triangles flatFace = trianglesOf(whole);
+        EXPECT_EQ(std::erase_if(flatFace, onSide), 2u);
+        EXPECT_EQ(kit::unpairedRunCount(withLids(kit::joined(flatFace, face), lower, upper)) == 0, fits);
+
+        OutlineStrip strip(lower, 0, upper, 1);
+        EXPECT_EQ(strip.removeFace(0, 0), fits);
+        std::vector<DigEmptyTri> kept;
+        strip.appendTo(kept);
+        EXPECT_TRUE(
+            kit::isClosed(withLids(fits ? kit::joined(trianglesOf(kept), face) : trianglesOf(kept), lower, upper)));
+    }
 }
 
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
