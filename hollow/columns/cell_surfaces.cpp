@@ -1,13 +1,13 @@
 #include "hollow/columns/cell_surfaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/column_grid.h"
 #include "hollow/columns/outline_strip.h"
 #include "hollow/dig_empty_base.h"
-#include "hollow/triangulate_path_3d_simple.h"
 #include "model/model_base.h"
 
 namespace {
@@ -53,11 +53,25 @@ void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
     for (int side = 0; side < cornerCount_; ++side) closeAbove(tube.colIdx, side);
 }
 
+// Cut pieces can be slivers along a wall that is nearly straight, where cutting ears without looking into them would
+// lay faces over each other. On the grid that cut them, the cap has exactly the corners of the outline.
 void CellSurfaces::addCap(const std::vector<FVector2D>& outline, float z, float normalZ) {
-    std::vector<FVector3D> corners;
-    std::vector<FVector3D> normals;
-    TriangulatePath3DSimple::GetInstance().triangulate(outline, z, tcpsLackCoord::Z, {0, 0, normalZ}, corners, normals);
-    for (std::size_t k = 0; k < corners.size(); k += 3) tris_.push_back({corners[k], corners[k + 1], corners[k + 2]});
+    std::vector<PairInt>& ring = capRing_.emplace_back();
+    for (const FVector2D& point : outline) {
+        ring.emplace_back(static_cast<int>(std::lround(point.x * kColumnScale)),
+                          static_cast<int>(std::lround(point.y * kColumnScale)));
+    }
+    capFaces_.clear();
+    capGrid_.clear();
+    capGrid_.preprocessPaths(capRing_, /*rebuild=*/true);
+    capGrid_.triangulatePathsSimple();
+    capGrid_.getTrisByType(capFaces_, TriangulateTri::kSolid);
+    capRing_.clear();
+    const auto at = [z](const PairInt& point) { return FVector3D(fromColumnGrid(point), z); };
+    for (std::size_t k = 0; k + 2 < capFaces_.size(); k += 3) {
+        const FVector3D a = at(capFaces_[k]), b = at(capFaces_[k + 1]), c = at(capFaces_[k + 2]);
+        tris_.push_back(normalZ > 0 ? DigEmptyTri{a, b, c} : DigEmptyTri{a, c, b});
+    }
 }
 
 CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_t lower) {

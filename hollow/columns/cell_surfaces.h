@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "geometry/triangulation/triangulate.h"
+#include "hollow/columns/column_grid.h"
 #include "hollow/columns/column_records.h"
 #include "hollow/dig_empty_tri.h"
 #include "hollow/lattice/hex_col_info.h"
@@ -46,4 +48,7 @@ private:
     const int cornerCount_;
     std::vector<HollowHexColSideParts> waiting_;
     std::vector<DVector2D> circle_;
+    Triangulate capGrid_{kColumnScale, /*alternativeMode=*/false};
+    std::vector<std::vector<PairInt>> capRing_;
+    std::vector<PairInt> capFaces_;
 };

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
 #include "hollow/columns/outline_strip.h"
 #include "hollow/lattice/column_prepro.h"
@@ -299,6 +300,43 @@ TEST(ColumnTubes, StopAtTheCapHeight) {
         for (const CavityLayer& layer : layers) heights.push_back(layer.z);
         EXPECT_EQ(heights, kept);
     }
+}
+
+TEST(ColumnCells, CapASliverOfAColumnWithoutLayingFacesOverEachOther) {
+    // Where the cavity's wall runs nearly along a side, the cut piece is a wedge whose long edge zigzags on the grid.
+    const Outline wedge = {
+        {0.595f, -2.010f}, {0.595f, -2.375f}, {0.670f, -2.365f}, {0.775f, -2.355f}, {0.875f, -2.345f},
+        {0.980f, -2.335f}, {1.080f, -2.325f}, {1.185f, -2.315f}, {1.285f, -2.305f}, {1.390f, -2.295f},
+        {1.490f, -2.285f}, {1.595f, -2.275f}, {1.695f, -2.265f}, {1.800f, -2.255f}, {1.900f, -2.245f},
+        {2.005f, -2.235f}, {2.105f, -2.225f}, {2.210f, -2.215f}, {2.310f, -2.205f}, {2.415f, -2.195f},
+        {2.515f, -2.185f}, {2.620f, -2.175f}, {2.720f, -2.165f}, {2.825f, -2.155f}, {2.925f, -2.145f},
+        {3.030f, -2.135f}, {3.130f, -2.125f}, {3.235f, -2.115f}, {3.335f, -2.105f}, {3.440f, -2.095f},
+        {3.540f, -2.085f}, {3.750f, -2.065f}, {3.850f, -2.055f}, {3.955f, -2.045f}, {4.055f, -2.035f},
+        {4.160f, -2.025f}, {4.310f, -2.010f}};
+    TaskProbe task;
+    task.infillKind = InfillKind::SquareColumns;
+    task.sideHolesEnabled = false;
+    const std::vector<HexColInfo> columns(1);
+    const std::vector<std::int32_t> noCorners(wedge.size(), HollowHexPaths::kNoCorner);
+    const HollowHexPaths tube{
+        .paths = {wedge, wedge}, .marks = {noCorners, noCorners}, .zs = {0, 1}, .wholes = {false, false}};
+    std::vector<DigEmptyTri> tris;
+    CellSurfaces(task, columns, tris).addCell(tube, CellSurfaces::Foot::Closed);
+    const kit::Triangles faces = trianglesOf(tris);
+    EXPECT_TRUE(kit::isClosed(faces));
+
+    // The top faces down. A face whose corners lie on a line, or that turns the other way, lies on its neighbours.
+    const auto onGrid = [](const FVector3D& point) {
+        return std::array{std::llround(point.x * 200.0), std::llround(point.y * 200.0)};
+    };
+    int top = 0;
+    for (const kit::Triangle& face : faces) {
+        if (face[0].z != 1 || face[1].z != 1 || face[2].z != 1) continue;
+        ++top;
+        const auto [a, b, c] = std::array{onGrid(face[0]), onGrid(face[1]), onGrid(face[2])};
+        EXPECT_LT((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]), 0) << top;
+    }
+    EXPECT_EQ(top, std::ssize(wedge) - 2);
 }
 
 TEST(ColumnCells, AreClosedAndKeepTheWallInAnUprightRing) {
