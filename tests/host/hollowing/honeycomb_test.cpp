@@ -184,6 +184,22 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
     }
 }
 
+TEST_P(Honeycomb, EveryModelOfARunGetsAnOpenBottom) {
+    const auto first = modelOf(block);
+    const auto second = modelOf(kit::translated(block, {40, 0, 0}));
+    const auto job = HollowingJob::Create({first.get(), second.get()},
+                                          {.precision = 0.01f, .openBottom = true, .infill = GetParam()});
+    job->digEmpty();
+    job->waitForEnd();
+    const std::vector<HollowingOutcome> outcomes = job->takeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const HollowingOutcome& outcome : outcomes) {
+        EXPECT_FALSE(outcome.trapsResin);
+        // Just above the base, a line across meets the walls of open cells, not only the model's sides.
+        EXPECT_GE(crossingsAlongX(facesOf(outcome), row + 0.013, 0.01).size(), 10u);
+    }
+}
+
 TEST_P(Honeycomb, AHollowModelGetsCellsOnlyInItsCavityUnlessTheyAreOpen) {
     const kit::Triangles shell = kit::joined(block, kit::flipped(kit::box({-13, -13, 2}, {0, 13, 8})));
     const kit::Triangles faces = facesOf(hollow(shell, {.infill = GetParam()}));
