@@ -35,5 +35,12 @@ void GenClosedPathsByNorm::GenLayerClosedPaths_(const std::vector<FVector2D>& po
 }
 
 void GenClosedPathsByNorm::ProcessOpenPaths_(std::list<Contour>& openPieces, std::vector<Contour>& contours) {
+    // Where the outline passes through a point twice, as where two solids touch along an edge, a walk may come back
+    // to the point it set out from only after the loop beyond it: it is closed already.
+    openPieces.remove_if([&](Contour& piece) {
+        if (piece.size() < 4 || piece.front() != piece.back()) return false;
+        contours.push_back(std::move(piece));
+        return true;
+    });
     closeByNearestEnds(openPieces, contours);
 }

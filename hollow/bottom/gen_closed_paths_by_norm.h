@@ -26,6 +26,7 @@ public:
     static void GenClosedPaths(std::vector<PlaneCutModelInterSeg>& segments, std::vector<Contour>& contours);
     static void GenLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,
                                      std::vector<Contour>& contours);
-    /// Joins and closes the pieces, nearest ends first, until none is left. One of only two points is dropped.
+    /// Joins and closes the pieces, nearest ends first, until none is left; one that ends where it starts is closed
+    /// already. One of only two points is dropped.
     static void ProcessOpenPaths_(std::list<Contour>& openPieces, std::vector<Contour>& contours);
 };

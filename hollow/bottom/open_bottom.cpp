@@ -59,15 +59,14 @@ bool enclosesOnGrid(const std::vector<FVector2D>& ring) {
     return twiceArea != 0;
 }
 
-/// The model's outline where it was cut, as the cut faces end there, then the cavity's rings. The wall's own section of
-/// the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
-Hollow::Paths bottomRingsAtCut(const Hollow::Paths& cutPaths, const Hollow::Paths& cavityRings) {
+/// The model's outline where it was cut, as the cut faces end there, without repeating the first point. The wall's own
+/// section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
+Hollow::Paths outlineAtCut(const Hollow::Paths& cutPaths) {
     Hollow::Paths rings;
     for (const auto& path : cutPaths) {
         if (path.size() < 4) continue;
         rings.emplace_back(path.begin(), path.end() - (path.front() == path.back() ? 1 : 0));
     }
-    rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
     return rings;
 }
 
@@ -258,14 +257,17 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     }
     bottomOpened = std::ranges::find(opened, true) != opened.end();
     if (!bottomOpened) return;
-    const Hollow::Paths rings = bottomRingsAtCut(bottomCutPaths, cavityRings);
-
+    // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
+    Hollow::Paths rings = outlineAtCut(bottomCutPaths);
+    const std::size_t outlineRings = rings.size();
+    rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
     std::vector<FVector3D> band;
     std::vector<FVector3D> normals;
-    for (const auto& ring : rings) {
-        if (ring.size() < 3) continue;
-        const float top = Hollow::isCavityRing(ring) ? hollow->heights.front() : bottomCutZ;
-        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(ring, top), lifted(ring, plate), band, normals, 0);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        if (rings[i].size() < 3) continue;
+        const float top = i < outlineRings ? bottomCutZ : hollow->heights.front();
+        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(rings[i], top), lifted(rings[i], plate), band, normals,
+                                                         0);
         model->mesh.triangles(band);
     }
 

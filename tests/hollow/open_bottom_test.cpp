@@ -159,4 +159,27 @@ TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
     EXPECT_EQ(kit::unpairedRunCount(shell), 0);
 }
 
+TEST(OpenBottom, FramesAnOutlineThatPassesThroughAPointTwice) {
+    // Two cubes touch along an upright edge: a walk round their outline may come back to where it set out only after
+    // going round the other cube.
+    const auto& fixtures = kit::hollowFixtures();
+    const auto cubes = std::ranges::find(fixtures, std::string("cubes_on_an_edge"), &kit::SupportFixture::name);
+    ASSERT_NE(cubes, fixtures.end());
+    TaskProbe task;
+    const ModelBase& model = task.add(cubes->make());
+    task.wallThickness = 2;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+
+    ASSERT_EQ(task.bottomCutPaths.size(), 2u);
+    for (const auto& path : task.bottomCutPaths) {
+        EXPECT_TRUE(std::ranges::adjacent_find(path) == path.end());
+        EXPECT_NEAR(VexaMathHelper::area(path), 100, 1e-3);
+    }
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+}
+
 }  // namespace
