@@ -84,7 +84,8 @@ CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_
         return held;
     }
 
-    OutlineStrip strip(tube.paths[lower], tube.zs[lower], tube.paths[upper], tube.zs[upper]);
+    OutlineStrip strip(tube.paths[lower], tube.zs[lower], tube.paths[upper], tube.zs[upper], tube.marks[lower],
+                       tube.marks[upper]);
     for (int side = 0; task_.sideHolesEnabled && side < cornerCount_; ++side) {
         // A strip that passes an uncut side askew keeps it: a flat face in its place would not fit the gap.
         held[side] = strip.removeFace(edgeAlong(tube.marks[lower], side, cornerCount_),

@@ -17,27 +17,66 @@ int nearestVertex(const std::vector<FVector2D>& outline, const FVector2D& point)
 
 }  // namespace
 
-// Two fronts leave the place where the outlines differ most, in opposite directions, until they meet.
 OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, const std::vector<FVector2D>& upper,
-                           float upperZ)
-    : lower_(lower),
-      upper_(upper),
-      lowerZ_(lowerZ),
-      upperZ_(upperZ),
-      lowerEdgesLeft_(lower.size()),
-      upperEdgesLeft_(upper.size()) {
+                           float upperZ, const Marks& lowerMarks, const Marks& upperMarks)
+    : lower_(lower), upper_(upper), lowerZ_(lowerZ), upperZ_(upperZ) {
     steps_.reserve(lower.size() + upper.size());
-    Front forward = farthestNeighbours();
-    Front backward = forward;
-    for (bool forwardsTurn = true; lowerEdgesLeft_ > 0 && upperEdgesLeft_ > 0; forwardsTurn = !forwardsTurn) {
+    const std::vector<Front> corners = sharedCorners(lowerMarks, upperMarks);
+    if (corners.empty()) stitchRound();
+    for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
+}
+
+std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const {
+    if (lowerMarks.size() != lower_.size() || upperMarks.size() != upper_.size()) return {};
+    std::vector<Front> corners;
+    for (int k = 0; k < std::ssize(lowerMarks); ++k) {
+        if (lowerMarks[k] < 0) continue;
+        const auto upper = std::ranges::find(upperMarks, lowerMarks[k]);
+        if (upper != upperMarks.end()) corners.push_back({k, static_cast<int>(upper - upperMarks.begin())});
+    }
+    // Both outlines go round the same way, so they pass their common corners in the same order.
+    const int count = static_cast<int>(upper_.size());
+    int turn = 0;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const int from = corners[k].upper;
+        const int to = corners[(k + 1) % corners.size()].upper;
+        turn += to > from ? to - from : to - from + count;
+    }
+    if (corners.size() < 2 || turn != count) return {};
+    return corners;
+}
+
+void OutlineStrip::stitchBetween(const Front& from, const Front& to) {
+    const auto edgesBetween = [](int first, int last, std::size_t count) {
+        return first < last ? last - first : last - first + static_cast<int>(count);
+    };
+    stitch(from, to, edgesBetween(from.lower, to.lower, lower_.size()),
+           edgesBetween(from.upper, to.upper, upper_.size()));
+}
+
+void OutlineStrip::stitchRound() {
+    const Front start = farthestNeighbours();
+    stitch(start, start, static_cast<int>(lower_.size()), static_cast<int>(upper_.size()));
+}
+
+void OutlineStrip::stitch(Front forward, Front backward, int lowerLeft, int upperLeft) {
+    const auto count = [&](Move move) {
+        lowerLeft -= move != Move::Upper;
+        upperLeft -= move != Move::Lower;
+    };
+    for (bool forwardsTurn = true; lowerLeft > 0 && upperLeft > 0; forwardsTurn = !forwardsTurn) {
         if (forwardsTurn) {
-            stepForward(forward, bestMove(forward, after(forward)));
+            const Move move = bestMove(forward, after(forward));
+            stepForward(forward, move);
+            count(move);
         } else {
-            stepBackward(backward, bestMove(backward, before(backward)));
+            const Move move = bestMove(backward, before(backward));
+            stepBackward(backward, move);
+            count(move);
         }
     }
-    while (upperEdgesLeft_ > 0) stepForward(forward, Move::Upper);
-    while (lowerEdgesLeft_ > 0) stepForward(forward, Move::Lower);
+    for (; upperLeft > 0; --upperLeft) stepForward(forward, Move::Upper);
+    for (; lowerLeft > 0; --lowerLeft) stepForward(forward, Move::Lower);
 }
 
 OutlineStrip::Front OutlineStrip::farthestNeighbours() const {
@@ -95,10 +134,7 @@ void OutlineStrip::stepBackward(Front& front, Move move) {
     }
 }
 
-void OutlineStrip::add(const Step& step) {
-    steps_.push_back(step);
-    --(step.onLower ? lowerEdgesLeft_ : upperEdgesLeft_);
-}
+void OutlineStrip::add(const Step& step) { steps_.push_back(step); }
 
 bool OutlineStrip::removeFace(int lowerEdge, int upperEdge) {
     const auto isLower = [&](const Step& step) { return step.onLower && step.edge == lowerEdge; };

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "hollow/dig_empty_tri.h"
 
 /// The closed strip between two counter-clockwise outlines, one above the other, facing inward. It has one triangle
 /// for each of their edges; edge k starts at vertex k. The outlines are borrowed.
+///
+/// The marks give the column corner that a vertex lies on, or a negative number. A corner on both outlines is an
+/// upright edge of the cell. Where there are two or more, the strip is built from one such edge to the next, so that
+/// it cannot fold across one; elsewhere once round from where the outlines differ most.
 class OutlineStrip {
 public:
-    OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, const std::vector<FVector2D>& upper, float upperZ);
+    using Marks = std::vector<std::int32_t>;
+
+    OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, const std::vector<FVector2D>& upper, float upperZ,
+                 const Marks& lowerMarks = {}, const Marks& upperMarks = {});
 
     /// Takes out the face between two edges. False, with nothing changed, unless their triangles form that face.
     bool removeFace(int lowerEdge, int upperEdge);
@@ -29,6 +37,15 @@ private:
     };
     enum class Move { Lower, Upper, Both };
 
+    /// The corners on both outlines, in the order of both; empty unless there are two or more, and both orders agree.
+    std::vector<Front> sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const;
+    /// From one common corner to the next.
+    void stitchBetween(const Front& from, const Front& to);
+    /// Once round from the place where the outlines differ most.
+    void stitchRound();
+    /// Two fronts, one leaving `forward` ahead and one leaving `backward` back, in turn, until they have covered the
+    /// edges left between them.
+    void stitch(Front forward, Front backward, int lowerLeft, int upperLeft);
     Front farthestNeighbours() const;
     Move bestMove(const Front& from, const Front& to) const;
     Front after(const Front& front) const;
@@ -43,7 +60,5 @@ private:
     const std::vector<FVector2D>& upper_;
     const float lowerZ_;
     const float upperZ_;
-    std::size_t lowerEdgesLeft_;
-    std::size_t upperEdgesLeft_;
     std::vector<Step> steps_;
 };

@@ -33,6 +33,26 @@ kit::Triangles withLids(kit::Triangles faces, const Outline& lower, const Outlin
     return faces;
 }
 
+/// Whether an edge of one face passes through the inside of the other.
+bool cross(const kit::Triangle& first, const kit::Triangle& second) {
+    const auto pierces = [](const kit::Triangle& edges, const kit::Triangle& face) {
+        const DVector3D a(face[0]), b(face[1]), c(face[2]);
+        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D p(edges[k]), q(edges[(k + 1) % 3]);
+            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
+            if (!(above * below < 0)) continue;
+            const DVector3D meet = p + (q - p) * (above / (above - below));
+            const auto inside = [&](const DVector3D& from, const DVector3D& to) {
+                return DVector3D::dotProduct(DVector3D::crossProduct(to - from, meet - from), normal) > 0;
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
+        }
+        return false;
+    };
+    return pierces(first, second) || pierces(second, first);
+}
+
 TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) {
     task.columnPrepass()->init(task.models, size, gap);
     task.run();
@@ -195,6 +215,30 @@ TEST(OutlineStrip, GivesUpASideOnlyWhereItsTrianglesFormThatFace) {
         strip.appendTo(kept);
         EXPECT_TRUE(
             kit::isClosed(withLids(fits ? kit::joined(trianglesOf(kept), face) : trianglesOf(kept), lower, upper)));
+    }
+}
+
+TEST(OutlineStrip, RunsFromEachUprightEdgeOfTheColumnToTheNext) {
+    // A hexagonal column of a star-shaped prism's cavity, cut at two layers by the cavity's wall, which bends into it
+    // between the column's corners 1 and 5. Stitched once round from where the outlines differ most, the strip passes
+    // the corners askew and folds through itself.
+    const Outline lower = {{2.86f, 5.845f},  {2.86f, 6.56f},   {2.565f, 6.285f}, {2.1f, 5.855f},
+                           {1.64f, 5.425f},  {1.18f, 5},       {-1.175f, 5},     {-1.615f, 5.405f},
+                           {-2.86f, 6.565f}, {-2.86f, 5.845f}, {0, 4.19f}};
+    const Outline upper = {{2.86f, 5.845f},  {2.86f, 6.565f},  {2.105f, 5.86f},   {1.64f, 5.43f},  {1.18f, 5},
+                           {0.235f, 5},      {-0.23f, 4.995f}, {-1.175f, 4.995f}, {-1.65f, 5.44f}, {-2.13f, 5.885f},
+                           {-2.61f, 6.325f}, {-2.86f, 6.56f},  {-2.86f, 5.845f},  {0, 4.19f}};
+    OutlineStrip::Marks lowerMarks(lower.size(), HollowHexPaths::kNoCorner);
+    OutlineStrip::Marks upperMarks(upper.size(), HollowHexPaths::kNoCorner);
+    lowerMarks[0] = upperMarks[0] = 1;
+    lowerMarks[9] = upperMarks[12] = 5;
+    lowerMarks[10] = upperMarks[13] = 0;
+    std::vector<DigEmptyTri> tris;
+    OutlineStrip(lower, 0, upper, 1, lowerMarks, upperMarks).appendTo(tris);
+    const kit::Triangles strip = trianglesOf(tris);
+    EXPECT_TRUE(kit::isClosed(withLids(strip, lower, upper)));
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        for (std::size_t j = i + 1; j < strip.size(); ++j) EXPECT_FALSE(cross(strip[i], strip[j])) << i << " " << j;
     }
 }
 
