@@ -194,7 +194,6 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     for (std::size_t i = 0; i < cut.faces.size(); ++i) {
         if (putBack[i]) mesh.triangle(cut.faces[i].corners);
     }
-    mesh.proceseModelAfterLoad();
 }
 
 }  // namespace
