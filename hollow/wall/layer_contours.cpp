@@ -22,6 +22,10 @@ constexpr double kMiterLimit = 2;
 constexpr double kArcTolerance = 0.25;  // grid units
 constexpr float kTipWidth = 0.02f;      // mm; four steps of the grid that cuts are snapped to
 constexpr float kFinestDetail = 0.1f;   // mm, in a final path
+// mm. A piece of the cavity that is nowhere this wide has no room of its own: tidying folds its sides over each other,
+// and the strips to a neighbour as thin cross it. It stays only where it ends over a roomy neighbour, as a tip or a
+// ridge does.
+constexpr double kNarrowestCavity = 2 * kFinestDetail;
 // mm; a tip of the cavity whose sides stay this near each other, two grid units, for more than ten is cut back to
 // where they lie that far apart.
 constexpr double kNarrowTip = 2 / Hollow::kScale;
@@ -103,6 +107,55 @@ void cutBackSharpTips(Hollow::Path& ring) {
     ring.swap(cut);
 }
 
+ClipperLib::Paths offsetBy(const ClipperLib::Paths& rings, double mm) {
+    ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
+    offset.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths moved;
+    offset.Execute(moved, Hollow::kScale * mm);
+    return moved;
+}
+
+/// What is left of the rings where a disc kNarrowestCavity wide fits.
+ClipperLib::Paths roomyPart(const ClipperLib::Paths& rings) {
+    const ClipperLib::Paths eroded = offsetBy(rings, -kNarrowestCavity / 2);
+    return eroded.empty() ? eroded : offsetBy(eroded, kNarrowestCavity / 2);
+}
+
+ClipperLib::Paths combined(const ClipperLib::Paths& a, const ClipperLib::Paths& b, ClipperLib::ClipType how) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(a, ClipperLib::ptSubject, /*closed=*/true);
+    clipper.AddPaths(b, ClipperLib::ptClip, /*closed=*/true);
+    ClipperLib::Paths result;
+    clipper.Execute(how, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    return result;
+}
+
+/// The cavity that a window of insets leaves, lowest first: the one at `centre`, cut by both ends, then by the rest.
+ClipperLib::Paths cavityOf(const std::vector<const Inset*>& insets, int centre) {
+    ClipperLib::Paths cavity = insets[centre]->paths;
+    const auto clipBy = [&](int position) {
+        if (!cavity.empty()) cavity = combined(cavity, insets[position]->paths, ClipperLib::ctIntersection);
+    };
+    const int front = static_cast<int>(insets.size()) - 1;
+    clipBy(0);
+    clipBy(front);
+    for (int position = 1; position < front; ++position) {
+        if (position != centre) clipBy(position);
+    }
+    return cavity;
+}
+
+/// Each outer ring of the tree with the holes directly in it, the rings inside those holes as pieces of their own.
+void collectPieces(const ClipperLib::PolyNode& node, std::vector<ClipperLib::Paths>& pieces) {
+    for (const ClipperLib::PolyNode* outer : node.Childs) {
+        ClipperLib::Paths& piece = pieces.emplace_back(1, outer->Contour);
+        for (const ClipperLib::PolyNode* hole : outer->Childs) {
+            piece.push_back(hole->Contour);
+            collectPieces(*hole, pieces);
+        }
+    }
+}
+
 /// Where rings overlap, as the strips will see them on the grid, or a hole reaches out of its ring, the rings become
 /// what they cover: the region that more of them wind round counter-clockwise than clockwise.
 void uniteOverlapping(Hollow::Paths& rings) {
@@ -128,6 +181,35 @@ void uniteOverlapping(Hollow::Paths& rings) {
     Hollow::Paths converted;
     Hollow::convertClipperPaths(covered, converted);
     rings.insert(rings.end(), converted.begin(), converted.end());
+}
+
+/// Leaves out each piece of the cavity that has no room of its own, but where it ends over a roomy piece of the layer
+/// below or above. `centre` is the position of the current layer in the window.
+void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, ClipperLib::Paths& cavity) {
+    if (cavity.empty()) return;
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
+    ClipperLib::PolyTree nested;
+    clipper.Execute(ClipperLib::ctUnion, nested, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    std::vector<ClipperLib::Paths> pieces;
+    collectPieces(nested, pieces);
+
+    ClipperLib::Paths roomy, thin;
+    for (ClipperLib::Paths& piece : pieces) {
+        ClipperLib::Paths& to = offsetBy(piece, -kNarrowestCavity / 2).empty() ? thin : roomy;
+        to.insert(to.end(), piece.begin(), piece.end());
+    }
+    if (thin.empty()) return;
+
+    // The layer below has its centre one position lower than this window, the one above one higher.
+    ClipperLib::Paths wide;
+    for (const int side : {0, 1}) {
+        const std::vector<const Inset*>& window = part.neighbourInsets[side];
+        if (window.empty()) continue;
+        wide = combined(wide, roomyPart(cavityOf(window, centre - 1 + side)), ClipperLib::ctUnion);
+    }
+    const ClipperLib::Paths endsOverWide = combined(thin, wide, ClipperLib::ctIntersection);
+    cavity = combined(roomy, endsOverWide, ClipperLib::ctUnion);
 }
 
 }  // namespace
@@ -221,24 +303,32 @@ void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& new
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
     // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
-    // part: the second time finds what the first asked for.
-    for (int position = 0; position < windowSize(); ++position) {
+    // part: the second time finds what the first asked for. So do the windows of the neighbours.
+    const auto inset = [&](int position, float distance) -> const Inset* {
         HollowLayerInfo& layer = own.at(position);
-        const float distance = offsetProfile[position];
         const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
             return inset.distance == distance && inset.contours == own.related[position];
         });
-        if (known != layer.insets.end()) {
-            part.insets.push_back(&*known);
-        } else {
-            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
-            own.missing.emplace_back(&layer, &added);
-            part.insets.push_back(&added);
-        }
+        if (known != layer.insets.end()) return &*known;
+        Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+        own.missing.emplace_back(&layer, &added);
+        return &added;
+    };
+    const int front = windowSize() - 1;
+    auto& [before, after] = part.neighbourInsets;
+    for (int position = 0; position <= front; ++position) {
+        part.insets.push_back(inset(position, offsetProfile[position]));
+        if (position < front) before.push_back(inset(position, offsetProfile[position + 1]));
+        if (position > 0) after.push_back(inset(position, offsetProfile[position - 1]));
     }
     // From the lowest height up, whichever way the worker walks: both workers cut the layer where they meet, and the
     // order of the cuts decides which points of a straight run the cavity keeps.
-    if (worker == kDownward) std::ranges::reverse(part.insets);
+    if (worker == kDownward) {
+        std::ranges::reverse(part.insets);
+        std::ranges::reverse(before);
+        std::ranges::reverse(after);
+        std::swap(before, after);
+    }
 }
 
 HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {
@@ -267,22 +357,8 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
 }
 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
-    ClipperLib::Paths cavity = part.insets[subSteps_]->paths;
-    ClipperLib::Clipper clipper;
-    const auto clipBy = [&](int position) {
-        if (cavity.empty()) return;
-        clipper.Clear();
-        clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
-        clipper.AddPaths(part.insets[position]->paths, ClipperLib::ptClip, /*closed=*/true);
-        clipper.Execute(ClipperLib::ctIntersection, cavity, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    };
-    const int front = windowSize() - 1;
-    clipBy(0);
-    clipBy(front);
-    for (int position = 1; position < front; ++position) {
-        if (position != subSteps_) clipBy(position);
-    }
-
+    ClipperLib::Paths cavity = cavityOf(part.insets, subSteps_);
+    leaveOutWhatHasNoRoom(part, subSteps_, cavity);
     convertClipperPaths(cavity, out);
     Path sampled;
     bool thinned = false;

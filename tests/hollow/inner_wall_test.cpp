@@ -163,6 +163,27 @@ TEST(InnerWall, LaysNoFaceOnItsOwnReverseWhereOneSectionStandsOutBeyondBothItsNe
     }
 }
 
+TEST(InnerWall, LeavesOutACavityWithNoRoomAndClosesAThinOneThatHasRoom) {
+    // Tilted, a slab as thick as two walls leaves a cavity a few grid units wide between the insets of its windows:
+    // hairline sections, whose strips left the wall open and laid faces on each other. A slab half a millimetre
+    // thicker has a cavity that thin but roomy.
+    const auto tiltedSlab = [](float thickness) {
+        return kit::rotated(kit::box({0, 0, 0}, {40, 30, thickness}), {1, 0.4f, 0}, 30);
+    };
+    const std::tuple<const char*, kit::Triangles, float, bool> cases[] = {
+        {"no room", tiltedSlab(2.4f), 1.2f, false},
+        {"no room, at another wall", tiltedSlab(4), 2, false},
+        {"a thin cavity", tiltedSlab(2.9f), 1.2f, true},
+    };
+    for (const auto& [name, solid, thickness, hasCavity] : cases) {
+        SCOPED_TRACE(name);
+        const kit::Triangles wall = wallOf(solid, thickness, 0.3f);
+        EXPECT_EQ(wall.empty(), !hasCavity);
+        EXPECT_EQ(kit::openEdgeCount(wall), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    }
+}
+
 TEST(InnerWall, IsTheSameTrianglesInTheSameOrderOnOneTwoOrSixteenThreads) {
     // Tall enough for each worker to keep several batches of layers on the pool, with sections that split and merge.
     const kit::Triangles ring = kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35);
@@ -389,6 +410,14 @@ TEST(InnerWall, CutsBackATipOfTheCavityThatIsThinnerThanTheGrid) {
     }
     HollowPart part;
     part.insets.assign(hollow.offsetProfile.size(), &section);
+    // The horn is roomy a layer lower, and the tip ends the cavity over it.
+    HollowInset below;
+    ClipperLib::Path& horn = below.paths.emplace_back();
+    for (const FVector2D& corner : square(-1, 1)) {
+        const PairInt p = toGrid(corner + FVector2D(-9.5f, -0.5f), Hollow::kScale);
+        horn.emplace_back(p.x, p.y);
+    }
+    part.neighbourInsets[0].assign(hollow.offsetProfile.size() - 1, &below);
     Hollow::Paths cavity;
     hollow.genCurFinalPaths(part, cavity);
     ASSERT_EQ(cavity.size(), 1u);
