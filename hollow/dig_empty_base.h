@@ -259,6 +259,14 @@ public:
     OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
     /// Columns with an open bottom that were left out, since their feet lie off the flat base.
     std::int32_t feetOffFlatBase = 0;
+    /// Why the wall builder found no cavity in the current model, if it found none.
+    enum class WallLack : std::uint8_t {
+        Nothing,
+        Height,     ///< too low for a window of layers: hardly taller than twice the wall
+        TallParts,  ///< no section goes on for a wall's thickness below and above it
+        Room,       ///< the sections that do leave no cavity between their insets
+    };
+    WallLack wallLack = WallLack::Nothing;
 
     std::shared_ptr<VertexForEach> sliceSource;  ///< height buckets of the mesh, before any turn
     std::vector<bool> recordedShellFaces;        ///< by global face number
@@ -316,6 +324,7 @@ private:
     void thickenWallForGrid(const BoundBox& box);
     void markRecordedShellFaces();
     void buildWall();
+    WallLack lackOfWall() const;
     /// Without cells.
     void layOutGrid(const BoundBox& box);
     bool findCavityCells();

@@ -31,6 +31,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     latticeTris.clear();
     openCellsLack = OpenCellsLack::Nothing;
     feetOffFlatBase = 0;
+    wallLack = WallLack::Nothing;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
     throwIfStopped();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;
@@ -177,6 +178,23 @@ void DigEmptyBase::buildWall() {
                            /*openBottom=*/bottomMode == BottomMode::Open || openBottomColumns, workModel, sliceSource,
                            /*largestPaths=*/openBottomColumns, /*finalPaths=*/hasColumnInfill() && !openBottomColumns);
     setBaseValue(0, 1);
+    wallLack = lackOfWall();
+}
+
+DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
+    if (workModel->mesh.triangleSize() == 0) return WallLack::Nothing;
+    const HollowWallStats found = hollow->stats();
+    if (found.layers == 0) return WallLack::Height;
+    if (found.parts == 0) return WallLack::TallParts;
+
+    const auto hasPaths = [](const auto& layer) { return !layer.paths.empty(); };
+    for (int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        if (std::ranges::any_of(hollow->maxFinalPathRecords[worker], hasPaths) ||
+            std::ranges::any_of(hollow->finalPathRecords[worker], hasPaths)) {
+            return WallLack::Nothing;
+        }
+    }
+    return hollow->getHollowTriVec().empty() ? WallLack::Room : WallLack::Nothing;
 }
 
 bool DigEmptyBase::producedAnything() const {

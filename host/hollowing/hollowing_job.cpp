@@ -45,6 +45,21 @@ const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
     return "";
 }
 
+const char* lackOf(DigEmptyBase::WallLack lack) {
+    using enum DigEmptyBase::WallLack;
+    switch (lack) {
+        case Nothing:
+            break;
+        case Height:
+            return "The model is too low for a cavity: the walls above and below it take up all of its height.";
+        case TallParts:
+            return "No part of the model is taller than twice the wall.";
+        case Room:
+            return "No part of the model is thicker than twice the wall: there is no room for a cavity.";
+    }
+    return "";
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -172,7 +187,11 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
-        if (openCellsLack != OpenCellsLack::Nothing) outcome.message += std::string(" ") + lackOf(openCellsLack);
+        if (openCellsLack != OpenCellsLack::Nothing) {
+            outcome.message += std::string(" ") + lackOf(openCellsLack);
+        } else if (wallLack != WallLack::Nothing) {
+            outcome.message += std::string(" ") + lackOf(wallLack);
+        }
     }
     outcomes_.push_back(std::move(outcome));
 }

@@ -114,6 +114,22 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
 }
 
+TEST_F(HollowingJobTest, ARefusedWallSaysWhatTheModelLacks) {
+    const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
+    const std::pair<kit::Triangles, const char*> cases[] = {
+        {slab, "too low"},
+        {kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), "taller than twice the wall"},
+        {kit::rotated(slab, {1, 0.4f, 0}, 30), "thicker than twice the wall"},
+    };
+    for (const auto& [solid, lack] : cases) {
+        SCOPED_TRACE(lack);
+        const HollowingOutcome refused = hollow(*modelOf(solid), {.wallThickness = 2});
+        EXPECT_FALSE(refused.model);
+        EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
+        EXPECT_THAT(refused.message, HasSubstr(lack));
+    }
+}
+
 TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
     const auto cupModel = modelOf(cup());
     EXPECT_TRUE(opensThroughBase(*cupModel, 2));
