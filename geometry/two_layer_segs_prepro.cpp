@@ -30,6 +30,7 @@ void TwoLayerSegsPrepro::clear() {
     pntTree_.reset();
     segTree_.reset();
     for (auto& paths : gridPaths_) paths.clear();
+    for (auto& edges : inputEdges_) edges.clear();
     thisPass_.clear();
     nextPass_.clear();
     pnts.clear();
@@ -65,7 +66,11 @@ void TwoLayerSegsPrepro::init() {
             for (const PairInt& vertex : path) ring.push_back(addPnt(vertex, bits, /*isVertex=*/true));
             for (size_t i = 0; i < ring.size(); ++i) {
                 const int a = ring[i], b = ring[(i + 1) % ring.size()];
-                if (a != b) addNewPathSeg(thisPass_, a, b, bits, {layer == 0, layer == 1});
+                if (a == b) continue;
+                Seg& seg = addNewPathSeg(thisPass_, a, b, bits, {layer == 0, layer == 1});
+                seg.origins.push_back(
+                    {static_cast<std::uint8_t>(layer), true, static_cast<int>(inputEdges_[layer].size())});
+                inputEdges_[layer].push_back({a, b});
             }
         }
     }
@@ -109,6 +114,45 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     return seg;
 }
 
+TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addPiece(std::vector<int>& list, int a, int b, const Seg& whole) {
+    Seg& piece = addNewPathSeg(list, a, b, whole.layerBits, whole.runs);
+    piece.origins = whole.origins;
+    return piece;
+}
+
+void TwoLayerSegsPrepro::appendNodedEdges(int layer, std::vector<NodedEdge>& out) const {
+    // Each piece of an edge, its way round: the pieces of one edge run from its start to its end.
+    struct Piece {
+        int edge, from, to;
+    };
+    std::vector<Piece> pieces;
+    for (const Seg& seg : segs) {
+        if (seg.dead) continue;
+        seg.origins.forEach([&](const Seg::Origin& origin) {
+            if (origin.layer == layer)
+                pieces.push_back({origin.edge, origin.along ? seg.a : seg.b, origin.along ? seg.b : seg.a});
+        });
+    }
+    std::ranges::stable_sort(pieces, {}, &Piece::edge);
+    for (auto first = pieces.begin(); first != pieces.end();) {
+        const auto last = std::find_if(first, pieces.end(), [&](const Piece& p) { return p.edge != first->edge; });
+        const auto [start, end] = inputEdges_[layer][first->edge];
+        if (last - first > 1) {
+            NodedEdge& noded = out.emplace_back(NodedEdge{pnts[start].point, pnts[end].point, {}});
+            int at = start;
+            for (std::ptrdiff_t step = 0; at != end && step < last - first; ++step) {
+                const auto next = std::find_if(first, last, [&](const Piece& p) { return p.from == at; });
+                if (next == last) break;
+                at = next->to;
+                if (at != end) noded.inner.push_back(pnts[at].point);
+            }
+            // Pieces that do not chain from start to end say nothing sure about the edge.
+            if (at != end) out.pop_back();
+        }
+        first = last;
+    }
+}
+
 QuadTreeIntBox TwoLayerSegsPrepro::boxOf(const Seg& seg) const {
     const GridBox box = GridBox::spanning(pnts[seg.a].point, pnts[seg.b].point);
     return {box.minX, box.maxX, box.minY, box.maxY};
@@ -129,7 +173,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     cuts.push_back(seg.b);
     seg.dead = true;
     int start = seg.a;
-    for (const int cut : cuts) addNewPathSeg(nextPass_, std::exchange(start, cut), cut, seg.layerBits, seg.runs);
+    for (const int cut : cuts) addPiece(nextPass_, std::exchange(start, cut), cut, seg);
     return true;
 }
 
@@ -141,7 +185,12 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
         if (other.dead || &other == &seg || !seg.endsAt(other.a) || !seg.endsAt(other.b)) continue;
         other.dead = true;
         seg.layerBits |= other.layerBits;
-        for (const int layer : {0, 1}) seg.runs[layer] += other.a == seg.a ? other.runs[layer] : -other.runs[layer];
+        const bool sameWay = other.a == seg.a;
+        for (const int layer : {0, 1}) seg.runs[layer] += sameWay ? other.runs[layer] : -other.runs[layer];
+        other.origins.forEach([&](Seg::Origin origin) {
+            origin.along = origin.along == sameWay;
+            seg.origins.push_back(origin);
+        });
     }
 
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
@@ -163,8 +212,8 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 
     // Rounding has moved the crossing, so the pieces may pass through points that the whole segments missed.
     for (const Seg* whole : {&seg, &other}) {
-        if (whole->a != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, whole->a, node, whole->layerBits, whole->runs));
-        if (whole->b != node) checkPntsOnSeg2(addNewPathSeg(nextPass_, node, whole->b, whole->layerBits, whole->runs));
+        if (whole->a != node) checkPntsOnSeg2(addPiece(nextPass_, whole->a, node, *whole));
+        if (whole->b != node) checkPntsOnSeg2(addPiece(nextPass_, node, whole->b, *whole));
     }
     if (!seg.endsAt(node) && !other.endsAt(node)) checkPntOnSegs2(node);
 }
@@ -177,8 +226,8 @@ bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;
-        addNewPathSeg(nextPass_, seg.a, point, seg.layerBits, seg.runs);
-        addNewPathSeg(nextPass_, point, seg.b, seg.layerBits, seg.runs);
+        addPiece(nextPass_, seg.a, point, seg);
+        addPiece(nextPass_, point, seg.b, seg);
         cut = true;
     }
     return cut;

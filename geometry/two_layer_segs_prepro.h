@@ -27,6 +27,34 @@ struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
     /// For each layer, how often its contours run from a to b, less how often they run back.
     std::array<int, 2> runs{};
     bool dead = false;  ///< cut into pieces, or merged into its double
+    /// An input edge that the segment is a piece of, and whether it runs that edge's way.
+    struct Origin {
+        std::uint8_t layer = 0;
+        bool along = true;
+        int edge = 0;
+    };
+    /// Mostly one, two where both layers run the segment: those two without allocating.
+    class Origins {
+    public:
+        void push_back(const Origin& origin) {
+            if (count_ < 2) {
+                first_[count_++] = origin;
+            } else {
+                rest_.push_back(origin);
+            }
+        }
+        template <class Visit>
+        void forEach(Visit visit) const {
+            for (int i = 0; i < count_; ++i) visit(first_[i]);
+            for (const Origin& origin : rest_) visit(origin);
+        }
+
+    private:
+        std::array<Origin, 2> first_{};
+        int count_ = 0;
+        std::vector<Origin> rest_;
+    };
+    Origins origins;
 
     bool endsAt(int point) const { return a == point || b == point; }
 };
@@ -42,6 +70,12 @@ public:
 using TwoLayerSegsPreproPntTree = TwoLayerSegsPreproTree;
 using TwoLayerSegsPreproSegTree = TwoLayerSegsPreproTree;
 
+/// An input edge from `a` to `b`, and the points that noding put on it, in their order from `a`.
+struct NodedEdge {
+    PairInt a, b;
+    std::vector<PairInt> inner;
+};
+
 /// Nodes the contours of two neighbouring layers together on one grid: afterwards the live segments meet only at
 /// their ends, and an edge that both layers share is there once. One thread at a time.
 class TwoLayerSegsPrepro {
@@ -51,6 +85,8 @@ public:
     /// Due before every `preprocess` but the first.
     void clear();
     void preprocess(const Rings& firstLayer, const Rings& secondLayer);
+    /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
+    void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
 
     double scale = 500.0;  ///< grid units per mm
     std::deque<TwoLayerSegsPreproPnt> pnts;
@@ -66,6 +102,8 @@ private:
 
     int addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex);
     Seg& addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits, std::array<int, 2> runs);
+    /// A piece of `whole`, the same way round.
+    Seg& addPiece(std::vector<int>& list, int a, int b, const Seg& whole);
 
     bool checkPntsOnSeg2(Seg& seg);
     bool checkSegInterSegs2(Seg& seg, bool snap);
@@ -74,6 +112,7 @@ private:
     QuadTreeIntBox boxOf(const Seg& seg) const;
 
     std::vector<std::vector<PairInt>> gridPaths_[2];
+    std::vector<std::array<int, 2>> inputEdges_[2];  // point indices of the ends
     std::unique_ptr<TwoLayerSegsPreproPntTree> pntTree_;
     std::unique_ptr<TwoLayerSegsPreproSegTree> segTree_;
     std::vector<int> thisPass_;  // segment indices

@@ -713,6 +713,14 @@ bool isBalanced(std::span<const FVector3D> corners) {
     return Balance(soup).openEdges().empty();
 }
 
+std::size_t openRuns(std::span<const FVector3D> corners) {
+    const Soup soup = weld(corners);
+    std::size_t runs = 0;
+    for (const Balance::OpenEdge& edge : Balance(soup).openEdges())
+        runs += static_cast<std::size_t>(std::abs(edge.excess));
+    return runs;
+}
+
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners, float partTop, bool mayFold,
                        std::size_t* found) {
     Soup soup = weld(corners);

@@ -36,3 +36,5 @@ constexpr std::size_t kLongestRing = 4096;
 /// surface stays so together with any other, and `closeSeams` leaves the two as they are but for faces lying on their
 /// own reverse.
 bool isBalanced(std::span<const FVector3D> corners);
+/// How many more times the edges of the triangles are run one way than the other, added up over the edges.
+std::size_t openRuns(std::span<const FVector3D> corners);

@@ -14,6 +14,7 @@
 #include "hollow/dig_empty_base.h"
 #include "hollow/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/shared_layer.h"
 #include "model/model_base.h"
 #include "slicing/layer/slicer_element.h"
 
@@ -65,8 +66,10 @@ void Hollow::clear() {
         worker->related.clear();
         worker->wallTris = std::vector<FVector3D>();
         worker->flatsOnPrevious = {};
-        worker->flatsOnCurrent = {};
+        worker->held = {};
+        worker->heldNoded = {};
     }
+    bottomFinals_.clear();
 }
 
 void Hollow::init(float precision, float thickness) {
@@ -98,13 +101,15 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     for (const auto& worker : workers_) {
         worker->wallTris.clear();
         worker->flatsOnPrevious = {};
-        worker->flatsOnCurrent = {};
+        worker->held.clear();
+        worker->heldNoded.clear();
         worker->stats = {};
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
     }
     insetLog_.clear();
+    bottomFinals_.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -116,16 +121,29 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
     owner_->setProgress(1);
     hollowOneModel(element);
-    // Each strip nodes its layers' contours against those of its own neighbour only, and rounds its crossings to the
-    // grid, so neighbouring strips meet in T-junctions and slivers.
+    const std::vector<FVector3D> builtWall = openBottom_ ? wallTris_ : std::vector<FVector3D>();
+    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close.
     wallClosed_ =
         closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsAsBuilt_) == 0;
+    if (openBottom_) seamsAsBuilt_ = seamsAboveOpenBottom(builtWall);
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {
         const RWMutex::WriteMutex lock(model_->modelMutex);
         element.mesh->triangles(std::exchange(wallTris_, {}));
     }
+}
+
+std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
+    // Each ring of the cavity where the bottom is open, run the other way by a fan: a lid as the skirt would be.
+    for (const Path& ring : bottomRings) {
+        if (!isCavityRing(ring)) continue;
+        const float z = heights.front();
+        for (std::size_t i = 1; i + 2 < ring.size(); ++i) {
+            wall.insert(wall.end(), {FVector3D(ring[0], z), FVector3D(ring[i + 1], z), FVector3D(ring[i], z)});
+        }
+    }
+    return openRuns(wall);
 }
 
 void Hollow::hollowOneModel(const SlicerElement& element) {
@@ -238,13 +256,23 @@ void Hollow::startHollow(const SlicerElement& element) {
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
     }
     if (firstError) std::rethrow_exception(firstError);
-    // Both end on the layer where they met, and hold what their strips laid flat on it.
+    // Both end on the layer where they met, each with its own points on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
+    const float meeting = heights[meetingIndex_];
+    SharedLayer layer(kScale);
+    layer.add(upward.heldNoded);
+    layer.add(downward.heldNoded);
+    layer.merge();
+    if (!bottomFinals_.empty()) nodeBottomRings(layer);
+    upward.flatsOnPrevious.hold(upward.held, meeting);
+    downward.flatsOnPrevious.hold(downward.held, meeting);
     upward.flatsOnPrevious.cancel(downward.flatsOnPrevious);
-    upward.flatsOnPrevious.release(wallTris_);
+    joinHeldStrips(kUpward, layer, meeting);
+    workersRunning_ = true;  // the downward worker's triangles still follow the upward one's
+    joinHeldStrips(kDownward, layer, meeting);
+    workersRunning_ = false;
     wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
     downward.wallTris = {};
-    downward.flatsOnPrevious.release(wallTris_);
     owner_->throwIfStopped();
 }
 

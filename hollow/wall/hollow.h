@@ -24,6 +24,8 @@ struct HollowLayerInfo;
 struct HollowPart;
 struct HollowStep;
 struct HollowWorker;
+struct NodedEdge;
+class SharedLayer;
 struct SlicerElement;
 namespace ClipperLib {
 struct IntPoint;
@@ -103,8 +105,8 @@ public:
     std::vector<FVector3D>& getHollowTriVec() { return wallTris_; }
     /// Whether the last build ended with a closed wall, each edge run as often one way as the other.
     bool wallClosed() const { return wallClosed_; }
-    /// How many more times the last build ran its edges one way than the other before its seams were closed, where an
-    /// open bottom leaves it open included.
+    /// How many more times the last build ran its edges one way than the other before its seams were closed, but for
+    /// the rim that an open bottom leaves open for the skirt.
     std::size_t seamsAsBuilt() const { return seamsAsBuilt_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
@@ -161,7 +163,7 @@ public:
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
     /// Caps the final paths of `layer` that the next one does not continue.
-    void triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker);
+    void triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
 
     /// Appends the strip between the worker's previous and current layer; an empty side gives a flat cap.
     void triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
@@ -174,6 +176,7 @@ private:
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
     void hollowOneModel(const SlicerElement& element);
+    std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
@@ -203,9 +206,15 @@ private:
     /// Builds none of the steps on the pool; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
     void buildStep(int worker, const HollowStep& step);
-    /// The strip that `triangulateTwoLayerPaths` appends.
+    /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
-                                     float zCurrent);
+                                     float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
+                                     std::vector<NodedEdge>* nodedCurrent = nullptr);
+    /// Appends the worker's last strips, and the flats that it holds on their current layer, with what they lack of
+    /// the points of the other side.
+    void joinHeldStrips(int worker, const SharedLayer& layer, float z);
+    /// The open bottom's rings of the cavity, with the points that the first strip put on them.
+    void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
 
     DigEmptyBase* const owner_;
@@ -233,6 +242,8 @@ private:
 
     /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
     bool workersRunning_ = false;
+    /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
+    std::vector<std::pair<std::size_t, Path>> bottomFinals_;
     std::vector<FVector3D> wallTris_;
     bool wallClosed_ = false;
     std::size_t seamsAsBuilt_ = 0;

@@ -66,9 +66,12 @@ struct HollowWorker {
     std::vector<bool> usedMarks;
     /// The wall that this worker built, three corners for each triangle.
     std::vector<FVector3D> wallTris;
-    /// What the strips below lay flat on the previous and on the current layer, until the other side is made.
+    /// The strips of the last step built, until the other side of their current layer is made; with the edges of that
+    /// layer as they noded them.
+    std::vector<FVector3D> held;
+    std::vector<NodedEdge> heldNoded;
+    /// What the strips below lay flat on the previous layer, until the other side is made.
     LayerFlats flatsOnPrevious;
-    LayerFlats flatsOnCurrent;
     HollowWallStats stats;
 
     PathBoolOp boolOp{Hollow::kScale, false};

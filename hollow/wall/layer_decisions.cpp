@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/shared_layer.h"
 
 namespace {
 
@@ -65,14 +66,13 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
     own.usedMarks.assign(previous.preFinals.size(), false);
     if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
 
+    std::vector<FVector3D> strips;
+    std::vector<NodedEdge> nodedPrevious, nodedCurrent;
     for (const HollowPart& part : step.parts) {
         for (const Path& final : part.finals) {
-            if (step.onOpenBottom) {
-                // The skirt meets the first strip in its corners.
-                Path& ring = bottomRings.emplace_back();
-                std::ranges::transform(final | std::views::reverse, std::back_inserter(ring), wallPoint);
-                ring.push_back(ring.front());
-            }
+            // The skirt meets the first strip in its points, once that has noded them.
+            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), final);
+            if (step.onOpenBottom) bottomRings.emplace_back();
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }
@@ -81,22 +81,53 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
         Paths before;
         getPreFinalPaths(worker, previous, part.previousMembers, before);
         if (!emitsTriangles(step)) continue;
-        std::vector<FVector3D> strip = wallStrip(worker, before, previous.z, part.finals, current.z);
-        own.flatsOnPrevious.cancel(strip, previous.z);
-        own.flatsOnCurrent.hold(strip, current.z);
-        appendToWall(worker, strip);
+        const std::vector<FVector3D> strip =
+            wallStrip(worker, before, previous.z, part.finals, current.z, &nodedPrevious, &nodedCurrent);
+        strips.insert(strips.end(), strip.begin(), strip.end());
     }
 
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
-    if (emitsTriangles(step)) triangulateLeftPreFinals(previous, worker);
+    if (emitsTriangles(step)) {
+        // Both sides of the previous layer are made now. Flat triangles of the two that lie on each other go first, as
+        // each side made them; then each side gets the points of the other.
+        SharedLayer layer(kScale);
+        layer.add(own.heldNoded);
+        layer.add(nodedPrevious);
+        layer.merge();
+        if (!bottomFinals_.empty() && worker == kUpward) nodeBottomRings(layer);
+        own.flatsOnPrevious.hold(own.held, previous.z);
+        own.flatsOnPrevious.cancel(strips, previous.z);
+        triangulateLeftPreFinals(previous, worker, layer);
+        joinHeldStrips(worker, layer, previous.z);
+        layer.split(strips, previous.z);
+        own.held = std::move(strips);
+        own.heldNoded = std::move(nodedCurrent);
+    }
     own.usedMarks.assign(current.preFinals.size(), false);
+}
 
-    // Both sides of the previous layer are made now.
+void Hollow::joinHeldStrips(int worker, const SharedLayer& layer, float z) {
+    HollowWorker& own = *workers_[worker];
     std::vector<FVector3D> flats;
     own.flatsOnPrevious.release(flats);
-    appendToWall(worker, flats);
-    std::swap(own.flatsOnPrevious, own.flatsOnCurrent);
+    for (std::vector<FVector3D>* triangles : {&own.held, &flats}) {
+        layer.split(*triangles, z);
+        appendToWall(worker, *triangles);
+    }
+    own.held.clear();
+    own.heldNoded.clear();
+}
+
+void Hollow::nodeBottomRings(const SharedLayer& layer) {
+    for (const auto& [at, final] : bottomFinals_) {
+        Path& ring = bottomRings[at];
+        ring.clear();
+        for (const PairInt& p : layer.nodedRing(final) | std::views::reverse)
+            ring.push_back(SharedLayer::laidPoint(p, kScale));
+        ring.push_back(ring.front());
+    }
+    bottomFinals_.clear();
 }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
@@ -180,20 +211,22 @@ void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker
     finalPathRecords[worker].push_back({layer.preFinals, z});
 }
 
-void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker) {
+void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded) {
     HollowWorker& own = *workers_[worker];
-    Paths left;
+    std::vector<std::vector<PairInt>> left;
     for (std::size_t final = 0; final < layer.preFinals.size(); ++final) {
-        if (!own.usedMarks[final]) left.push_back(layer.preFinals[final]);
+        if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.preFinals[final]));
     }
     if (left.empty()) return;
 
-    std::vector<FVector2D> flat;
-    own.triangulator.triangulatePathsStrict(left, /*rebuild=*/true);
+    std::vector<PairInt> flat;
+    own.triangulator.clear();
+    own.triangulator.preprocessPaths(left, /*rebuild=*/true);
+    own.triangulator.triangulatePathsSimple();
     own.triangulator.getTrisByType(flat, TriangulateTri::kSolid);
     std::vector<FVector3D> cap;
     cap.reserve(flat.size());
-    for (const FVector2D& corner : flat) cap.emplace_back(corner, layer.z);
+    for (const PairInt& corner : flat) cap.emplace_back(SharedLayer::laidPoint(corner, kScale), layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
     own.flatsOnPrevious.cancel(cap, layer.z);

@@ -15,16 +15,14 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/shared_layer.h"
 #include "hollow/wall/strip_seams.h"
 
 namespace {
 
 using Corner = StripCorner;
 
-/// Where the strip puts a grid point.
-FVector2D laidPoint(const PairInt& p, double scale) {
-    return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
-}
+FVector2D laidPoint(const PairInt& p, double scale) { return SharedLayer::laidPoint(p, scale); }
 
 using Lifted = StripTriangle;
 using Triple = std::array<int, 3>;
@@ -324,11 +322,14 @@ void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float z
 }
 
 std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
-                                         float zCurrent) {
+                                         float zCurrent, std::vector<NodedEdge>* nodedPrevious,
+                                         std::vector<NodedEdge>* nodedCurrent) {
     if (previous.empty() && current.empty()) return {};
     HollowWorker& own = *workers_[worker];
     own.preprocessor.clear();
     own.preprocessor.preprocess(previous, current);
     const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
+    if (nodedPrevious) own.preprocessor.appendNodedEdges(0, *nodedPrevious);
+    if (nodedCurrent) own.preprocessor.appendNodedEdges(1, *nodedCurrent);
     return WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane);
 }

@@ -103,6 +103,23 @@ TEST(InnerWall, SaysWhetherItCameOutClosed) {
     }
 }
 
+TEST(InnerWall, StripsOnBothSidesOfALayerMeetInTheSamePoints) {
+    // On a tilted cylinder every strip crosses the contours of its two layers in points of its own: the strip below a
+    // layer and the strip above it, and the skirt under an open bottom, each put other points on that layer.
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed");
+        TaskProbe task;
+        task.add(kit::rotated(kit::cylinder({0, 0, 0}, 8, 14, 24), {1, 0.3f, 0}, 25));
+        task.wallThickness = 2;
+        if (openBottom) task.bottomMode = BottomMode::Open;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        ASSERT_FALSE(result.wall.empty());
+        EXPECT_EQ(result.seamsAsBuilt, 0u);
+        EXPECT_TRUE(result.wallClosed || openBottom);
+    }
+}
+
 TEST(InnerWall, BothWorkersMakeTheLayerWhereTheyMeetAlike) {
     // Each cuts that layer's cavity from the same sections, and the order of the cuts decides which points of a
     // straight run stay: in opposite orders, the two copies missed each other along the tilted faces.

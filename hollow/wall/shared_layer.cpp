@@ -1,0 +1,290 @@
+#include "hollow/wall/shared_layer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <ranges>
+
+#include "geometry/triangulation/grid_crossing.h"
+#include "geometry/triangulation/grid_geometry.h"
+#include "geometry/triangulation/triangulate.h"
+#include "geometry/vexa_math_helper.h"
+
+namespace {
+
+// Of the angle between a piece of a cut triangle and the triangle.
+constexpr double kLeastCosine = 0.7;
+
+/// How far along the edge from `a` to `b` the point lies, in units of the edge's own length squared.
+int64_t alongEdge(const PairInt& a, const PairInt& b, const PairInt& p) {
+    return (int64_t{p.x} - a.x) * (int64_t{b.x} - a.x) + (int64_t{p.y} - a.y) * (int64_t{b.y} - a.y);
+}
+
+}  // namespace
+
+std::size_t SharedLayer::KeyHash::operator()(const Key& key) const {
+    return std::hash<std::uint64_t>()(key.first * 0x9e3779b97f4a7c15u ^ key.second);
+}
+
+SharedLayer::Key SharedLayer::keyOf(const PairInt& a, const PairInt& b) {
+    const std::uint64_t ka = VexaMathHelper::pntKey(a), kb = VexaMathHelper::pntKey(b);
+    return ka < kb ? Key{ka, kb} : Key{kb, ka};
+}
+
+PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
+    // Exact: a laid point lies within a float step of the grid point that it was laid from.
+    return {static_cast<int32_t>(std::lround(corner.x * scale_)), static_cast<int32_t>(std::lround(corner.y * scale_))};
+}
+
+void SharedLayer::add(const std::vector<NodedEdge>& edges) {
+    for (const NodedEdge& noded : edges) {
+        const bool forward = VexaMathHelper::pntKey(noded.a) < VexaMathHelper::pntKey(noded.b);
+        Edge& edge = byEdge_[keyOf(noded.a, noded.b)];
+        edge.a = forward ? noded.a : noded.b;
+        edge.b = forward ? noded.b : noded.a;
+        std::vector<PairInt>& side = edge.sides.emplace_back(noded.inner);
+        if (!forward) std::ranges::reverse(side);
+    }
+}
+
+void SharedLayer::merge() {
+    for (auto& [key, edge] : byEdge_) {
+        // Each side has its points in their order along the edge; a point that rounding moved stays in that order.
+        const auto before = [&](const PairInt& p, const PairInt& q) {
+            return alongEdge(edge.a, edge.b, p) < alongEdge(edge.a, edge.b, q);
+        };
+        for (const std::vector<PairInt>& side : edge.sides) {
+            std::vector<PairInt> both;
+            both.reserve(edge.merged.size() + side.size());
+            auto m = edge.merged.cbegin();
+            auto s = side.cbegin();
+            while (m != edge.merged.cend() || s != side.cend()) {
+                const bool takeSide = m == edge.merged.cend() || (s != side.cend() && before(*s, *m));
+                const PairInt& p = takeSide ? *s++ : *m++;
+                const bool known = std::ranges::any_of(both | std::views::reverse | std::views::take(4),
+                                                       [&](const PairInt& q) { return q == p; });
+                if (!known) both.push_back(p);
+            }
+            edge.merged = std::move(both);
+        }
+        if (edge.merged.empty()) continue;
+        // A side that did not cut the edge has it whole.
+        missing_[key] = edge.merged;
+
+        std::vector<PairInt> all{edge.a};
+        all.insert(all.end(), edge.merged.begin(), edge.merged.end());
+        all.push_back(edge.b);
+        for (const std::vector<PairInt>& side : edge.sides) {
+            std::size_t at = 0;
+            PairInt from = edge.a;
+            for (std::size_t k = 0; k <= side.size(); ++k) {
+                const PairInt& to = k < side.size() ? side[k] : edge.b;
+                std::size_t next = at + 1;
+                while (next < all.size() && !(all[next] == to)) ++next;
+                if (next == all.size()) break;
+                if (next > at + 1 && (at > 0 || next + 1 < all.size())) {
+                    std::vector<PairInt> between(all.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                                                 all.begin() + static_cast<std::ptrdiff_t>(next));
+                    if (VexaMathHelper::pntKey(to) < VexaMathHelper::pntKey(from)) std::ranges::reverse(between);
+                    missing_[keyOf(from, to)] = std::move(between);
+                }
+                at = next;
+                from = to;
+            }
+        }
+    }
+}
+
+bool SharedLayer::cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const {
+    std::vector<Triangle> work{triangle};
+    while (!work.empty()) {
+        const Triangle t = work.back();
+        work.pop_back();
+        const std::vector<PairInt>* points = nullptr;
+        int k = 0;
+        PairInt p, q;
+        for (; k < 3 && !points; ++k) {
+            if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
+            p = gridPointOf(t[k]);
+            q = gridPointOf(t[(k + 1) % 3]);
+            const auto it = missing_.find(keyOf(p, q));
+            if (it != missing_.end()) points = &it->second;
+        }
+        if (!points) {
+            out.insert(out.end(), t.begin(), t.end());
+            continue;
+        }
+        --k;
+        // From the edge's first corner to its second, then a fan from the third.
+        std::vector<PairInt> chain{p};
+        chain.insert(chain.end(), points->begin(), points->end());
+        if (VexaMathHelper::pntKey(q) < VexaMathHelper::pntKey(p)) std::reverse(chain.begin() + 1, chain.end());
+        chain.push_back(q);
+        const FVector3D& apex = t[(k + 2) % 3];
+        // A piece that faced against its triangle would fold over a neighbour: flat ones are told exactly, on the grid.
+        if (!sloped) {
+            const PairInt r = gridPointOf(apex);
+            const int turn = turnSign(p, q, r);
+            for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+                if (turnSign(chain[j], chain[j + 1], r) != turn) return false;
+            }
+        } else {
+            const auto normal = [&](const PairInt& from, const PairInt& to) {
+                const DVector3D a(FVector3D(laidPoint(from, scale_), z)), b(FVector3D(laidPoint(to, scale_), z));
+                return DVector3D::crossProduct(b - a, DVector3D(apex) - a);
+            };
+            // Nor may one turn far from it: a point moved across a short edge stands a sliver out of the face, over
+            // the neighbour beyond the edge to the apex.
+            const DVector3D facing = normal(p, q);
+            for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+                const DVector3D piece = normal(chain[j], chain[j + 1]);
+                if (!(DVector3D::dotProduct(piece, facing) > kLeastCosine * piece.length() * facing.length())) {
+                    return false;
+                }
+            }
+        }
+        for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+            const FVector3D from = j == 0 ? t[k] : FVector3D(laidPoint(chain[j], scale_), z);
+            const FVector3D to = j + 2 == chain.size() ? t[(k + 1) % 3] : FVector3D(laidPoint(chain[j + 1], scale_), z);
+            work.push_back({from, to, apex});
+        }
+    }
+    return true;
+}
+
+bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, std::vector<FVector3D>& out) const {
+    // The border of the flats, each edge as often as it is run more one way than the other, with the missing points.
+    std::unordered_map<Key, int, KeyHash> balance;
+    std::vector<PairInt> points;
+    PointKeyIndex index;
+    const auto indexOf = [&](const PairInt& p) {
+        const int at = index.findOrAdd(VexaMathHelper::pntKey(p), static_cast<int>(points.size()));
+        if (at == static_cast<int>(points.size())) points.push_back(p);
+        return at;
+    };
+    for (const Triangle& t : flats) {
+        for (int k = 0; k < 3; ++k) {
+            const PairInt p = gridPointOf(t[k]), q = gridPointOf(t[(k + 1) % 3]);
+            indexOf(p);
+            balance[keyOf(p, q)] += VexaMathHelper::pntKey(p) < VexaMathHelper::pntKey(q) ? 1 : -1;
+        }
+    }
+    Triangulate triangulator(scale_, false);
+    std::vector<std::pair<int, int>> border;
+    for (const auto& [key, runs] : balance) {
+        if (runs == 0) continue;
+        const PairInt a{static_cast<int32_t>(key.first >> 32), static_cast<int32_t>(key.first & 0xffffffffu)};
+        const PairInt b{static_cast<int32_t>(key.second >> 32), static_cast<int32_t>(key.second & 0xffffffffu)};
+        std::vector<PairInt> chain{a};
+        if (const auto it = missing_.find(key); it != missing_.end())
+            chain.insert(chain.end(), it->second.begin(), it->second.end());
+        chain.push_back(b);
+        for (std::size_t j = 0; j + 1 < chain.size(); ++j)
+            border.emplace_back(indexOf(chain[j]), indexOf(chain[j + 1]));
+    }
+    triangulator.delaunay.points = points;  // the border's copies are read below
+    std::swap(triangulator.delaunay.pointIndex, index);
+    triangulator.delaunay.triangulate();
+    for (const auto& [a, b] : border) triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(a, b));
+    triangulator.triangulate();
+    std::vector<int> filled;
+    triangulator.getTrisByType(filled, TriangulateTri::kSolid);
+    // The flats must have covered their region once: where they lay on each other, the border tells nothing.
+    const auto twiceArea = [](const PairInt& a, const PairInt& b, const PairInt& c) {
+        return std::abs(static_cast<double>(int64_t{b.x} - a.x) * static_cast<double>(int64_t{c.y} - a.y) -
+                        static_cast<double>(int64_t{b.y} - a.y) * static_cast<double>(int64_t{c.x} - a.x));
+    };
+    double before = 0, after = 0;
+    for (const Triangle& t : flats) before += twiceArea(gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2]));
+    for (std::size_t i = 0; i + 2 < filled.size(); i += 3) {
+        const auto& at = triangulator.delaunay.points;
+        after += twiceArea(at[filled[i]], at[filled[i + 1]], at[filled[i + 2]]);
+    }
+    // A point less than two grid units off an edge changes twice the area by less than four times that edge's length.
+    double perimeter = 0;
+    for (const auto& [a, b] : border) {
+        perimeter += std::hypot(double(points[b].x - points[a].x), double(points[b].y - points[a].y));
+    }
+    if (std::abs(after - before) > 4 * perimeter) return false;
+    if (filled.empty()) return false;
+    for (std::size_t i = 0; i + 2 < filled.size(); i += 3) {
+        const int corners[3] = {filled[i], filled[i + (turn > 0 ? 1 : 2)], filled[i + (turn > 0 ? 2 : 1)]};
+        for (const int corner : corners) out.emplace_back(laidPoint(triangulator.delaunay.points[corner], scale_), z);
+    }
+    return true;
+}
+
+std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
+    if (missing_.empty()) return 0;
+    std::vector<FVector3D> out;
+    out.reserve(corners.size());
+    std::vector<Triangle> flats[2];  // facing up, facing down
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Triangle t{corners[i], corners[i + 1], corners[i + 2]};
+        const int turn = t[0].z == z && t[1].z == z && t[2].z == z
+                             ? turnSign(gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2]))
+                             : 0;
+        if (turn == 0) {
+            std::vector<FVector3D> pieces;
+            if (cut(t, z, /*sloped=*/true, pieces)) {
+                out.insert(out.end(), pieces.begin(), pieces.end());
+            } else {
+                // Left for the seam closing, which splits it where it folds least.
+                ++whole;
+                out.insert(out.end(), t.begin(), t.end());
+            }
+        } else {
+            flats[turn < 0].push_back(t);
+        }
+    }
+    for (const int facing : {0, 1}) {
+        std::vector<FVector3D> cutFlats;
+        std::vector<Triangle> folding;
+        for (const Triangle& t : flats[facing]) {
+            std::vector<FVector3D> pieces;
+            if (cut(t, z, /*sloped=*/false, pieces)) {
+                cutFlats.insert(cutFlats.end(), pieces.begin(), pieces.end());
+            } else {
+                folding.push_back(t);
+            }
+        }
+        if (folding.empty()) {
+            out.insert(out.end(), cutFlats.begin(), cutFlats.end());
+            continue;
+        }
+        // Where a point that rounding moved off an edge lies beyond a thin triangle's other sides, no fan of it is
+        // without a fold: the flats are made anew, from their border.
+        if (refill(flats[facing], facing == 0 ? 1 : -1, z, out)) continue;
+        out.insert(out.end(), cutFlats.begin(), cutFlats.end());
+        whole += folding.size();
+        for (const Triangle& t : folding) out.insert(out.end(), t.begin(), t.end());
+    }
+    corners = std::move(out);
+    return whole;
+}
+
+std::vector<PairInt> SharedLayer::nodedRing(const Ring& ring) const {
+    std::vector<PairInt> grid;
+    for (const FVector2D& point : ring) {
+        const PairInt p = withinNodingReach(toGrid(point, scale_));
+        if (grid.empty() || !(grid.back() == p)) grid.push_back(p);
+    }
+    while (grid.size() > 1 && grid.back() == grid.front()) grid.pop_back();
+    std::vector<PairInt> noded;
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const PairInt& p = grid[i];
+        const PairInt& q = grid[(i + 1) % grid.size()];
+        noded.push_back(p);
+        const auto it = byEdge_.find(keyOf(p, q));
+        if (it == byEdge_.end() || grid.size() < 2) continue;
+        const std::vector<PairInt>& inner = it->second.merged;
+        if (it->second.a == p) {
+            noded.insert(noded.end(), inner.begin(), inner.end());
+        } else {
+            noded.insert(noded.end(), inner.rbegin(), inner.rend());
+        }
+    }
+    return noded;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "foundation/math/int_points.h"
+#include "foundation/math/vectors.h"
+#include "geometry/two_layer_segs_prepro.h"
+
+/// One layer of the wall, as the pieces on both of its sides see it. Each strip nodes the layer's final paths against
+/// its other layer only, and puts points on their edges that the strip on the other side has not. Gathered here, they
+/// are put into the triangles of both sides, so that the two meet in the same points. Points are grid points, and are
+/// matched exactly.
+class SharedLayer {
+public:
+    using Ring = std::vector<FVector2D>;
+
+    /// `scale`: grid units per mm.
+    explicit SharedLayer(double scale) : scale_(scale) {}
+
+    /// Where the wall puts a grid point: every piece that has the point puts it there.
+    static FVector2D laidPoint(const PairInt& p, double scale) {
+        return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
+    }
+
+    /// The edges of the layer's paths as one piece noded them.
+    void add(const std::vector<NodedEdge>& edges);
+    /// Puts the points that each side lacks into them. Due after the last `add`.
+    void merge();
+
+    /// Cuts the triangles of `corners` (three corners for each) where one of their edges at height `z` lies on a
+    /// layer's edge that has points it lacks. Returns how many it had to leave whole, as the cut would fold them.
+    std::size_t split(std::vector<FVector3D>& corners, float z) const;
+    /// The ring on the grid, with the points of all sides on its edges.
+    std::vector<PairInt> nodedRing(const Ring& ring) const;
+
+private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;  // point keys of the ends, the lesser first
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    static Key keyOf(const PairInt& a, const PairInt& b);
+    PairInt gridPointOf(const FVector3D& corner) const;
+    using Triangle = std::array<FVector3D, 3>;
+    /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
+    /// would face against the triangle, as told in the plane for flat ones, in space for `sloped` ones.
+    bool cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const;
+    /// Appends the region of the flat triangles, all turning `turn` ways, triangulated anew with the missing points on
+    /// its border. False where that gives nothing.
+    bool refill(const std::vector<Triangle>& flats, int turn, float z, std::vector<FVector3D>& out) const;
+
+    double scale_;
+
+    /// An edge of the layer: from the end with the lesser key, the points of each side, then all of them.
+    struct Edge {
+        PairInt a, b;
+        std::vector<std::vector<PairInt>> sides;
+        std::vector<PairInt> merged;
+    };
+    std::unordered_map<Key, Edge, KeyHash> byEdge_;
+    /// For each piece of a side that lacks points, those points, from the end with the lesser key.
+    std::unordered_map<Key, std::vector<PairInt>, KeyHash> missing_;
+};
