@@ -640,6 +640,87 @@ std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>
     return stillOpen;
 }
 
+/// Drops each triangle whose three edges are all run more often its own way than back, and each pair of neighbours
+/// whose four outer edges are: they are too many, as where a piece laid faces the wrong way round over what was to stay
+/// open. Returns whether there was one.
+bool dropSurplusFaces(Soup& soup, Balance& balance, const std::vector<Balance::OpenEdge>& open) {
+    PointKeyIndex openAt;  // by edge
+    std::vector<int> excess;
+    for (const Balance::OpenEdge& edge : open) {
+        openAt.set(edgeKey(edge.low, edge.high), static_cast<int>(excess.size()));
+        excess.push_back(edge.excess);
+    }
+    // Where the edge is run more often this way than back, how much more.
+    const auto surplusAt = [&](std::uint32_t from, std::uint32_t to) -> int* {
+        const int at = openAt.find(edgeKey(from, to));
+        if (at == PointKeyIndex::kAbsent || (from < to ? excess[at] : -excess[at]) < 1) return nullptr;
+        return &excess[at];
+    };
+    const auto drop = [&](std::size_t i) {
+        Triangle& t = soup.triangles[i];
+        for (int k = 0; k < 3; ++k) {
+            if (int* surplus = surplusAt(t[k], t[(k + 1) % 3])) *surplus -= t[k] < t[(k + 1) % 3] ? 1 : -1;
+        }
+        balance.run(t, -1);
+        t = {t[0], t[0], t[0]};
+        soup.dropped.push_back(i);
+    };
+
+    // Those with two such edges, by their third one.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> byOtherEdge;
+    bool any = false;
+    for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
+        const Triangle& t = soup.triangles[i];
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
+        int other = -1, surplus = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (surplusAt(t[k], t[(k + 1) % 3])) {
+                ++surplus;
+            } else {
+                other = k;
+            }
+        }
+        if (surplus == 3) {
+            drop(i);
+            any = true;
+        } else if (surplus == 2) {
+            byOtherEdge[edgeKey(t[other], t[(other + 1) % 3])].push_back(i);
+        }
+    }
+    const auto runs = [](const Triangle& t, std::uint32_t from, std::uint32_t to) {
+        for (int k = 0; k < 3; ++k) {
+            if (t[k] == from && t[(k + 1) % 3] == to) return true;
+        }
+        return false;
+    };
+    const auto stillSpare = [&](std::size_t i) {
+        const Triangle& t = soup.triangles[i];
+        int spare = 0;
+        for (int k = 0; k < 3; ++k) spare += surplusAt(t[k], t[(k + 1) % 3]) != nullptr;
+        return spare == 2;
+    };
+    // The edges in the order that they were found, so that the same soup always loses the same faces.
+    std::vector<std::uint64_t> edges;
+    for (const auto& [edge, triangles] : byOtherEdge) edges.push_back(edge);
+    std::ranges::sort(edges);
+    for (const std::uint64_t edge : edges) {
+        const std::vector<std::size_t>& triangles = byOtherEdge[edge];
+        const auto low = static_cast<std::uint32_t>(edge >> 32), high = static_cast<std::uint32_t>(edge);
+        // A pair that runs its shared edge both ways, and still has all four outer ones to spare.
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            for (std::size_t j = i + 1; j < triangles.size() && stillSpare(triangles[i]); ++j) {
+                const Triangle &a = soup.triangles[triangles[i]], &b = soup.triangles[triangles[j]];
+                if (runs(a, low, high) == runs(b, low, high) || !stillSpare(triangles[j])) continue;
+                drop(triangles[i]);
+                drop(triangles[j]);
+                any = true;
+                break;
+            }
+        }
+    }
+    return any;
+}
+
 /// Drops each pair of triangles that lie on each other, running their corners opposite ways: they enclose nothing,
 /// and other programs trip on them. Returns whether there was one.
 bool dropFacesOnTheirReverse(Soup& soup) {
@@ -732,8 +813,12 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
         *found = 0;
         for (const Balance::OpenEdge& seam : seams) *found += static_cast<std::size_t>(std::abs(seam.excess));
     }
+    // Where pieces pass through each other on purpose, or a part meets what was not given, faces may lie on each other.
+    const bool droppedSurplus =
+        !mayFold && partCorners == 0 && !seams.empty() && dropSurplusFaces(soup, balance, seams);
+    if (droppedSurplus) seams = seamsOf(balance, border);
     if (seams.empty()) {
-        if (dropFacesOnTheirReverse(soup)) writeBack(soup, given, corners);
+        if (dropFacesOnTheirReverse(soup) || droppedSurplus) writeBack(soup, given, corners);
         return 0;
     }
 

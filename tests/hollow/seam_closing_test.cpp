@@ -209,6 +209,22 @@ TEST(SeamClosing, DropsFacesThatLieOnTheirOwnReverse) {
     EXPECT_EQ(trianglesOf(corners), cube);
 }
 
+TEST(SeamClosing, DropsFacesLaidASecondTimeTheSameWayRound) {
+    // A face, or two neighbours, laid once more over a closed surface run all their outer edges once too often.
+    const kit::Triangles cube = kit::box({0, 0, 0}, {kSide, kSide, kSide});
+    kit::Triangles side;
+    std::ranges::copy_if(cube, std::back_inserter(side), [](const kit::Triangle& t) {
+        return std::ranges::all_of(t, [](const FVector3D& p) { return p.x == kSide; });
+    });
+    ASSERT_EQ(side.size(), 2u);
+    for (const kit::Triangles& extra : {kit::Triangles{side[0]}, side}) {
+        SCOPED_TRACE(extra.size());
+        std::vector<FVector3D> corners = cornersOf(kit::joined(cube, extra));
+        EXPECT_EQ(closeSeams(corners), 0u);
+        EXPECT_THAT(trianglesOf(corners), testing::UnorderedElementsAreArray(cube));
+    }
+}
+
 TEST(SeamClosing, DropsFacesOnTheirReverseAmongMillionsOfCornersInLittleMoreMemoryThanFindingTheSeamsTakes) {
     if (!kit::kPeaksMeasureTheCode) GTEST_SKIP() << "the sanitizers' own memory hides the peaks";
     // A flat box of more distinct corners than fit 21 bits, and a fin on it: a triangle and its reverse.
