@@ -196,6 +196,68 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     }
 }
 
+/// Gives the pieces below the cut that the cavity does not reach their own faces back, and leaves `cutFaces` and
+/// `outline` with the faces and the outline of those that it opens. Whether it opens any.
+bool keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings,
+                          std::vector<TriOpData>& cutFaces, Hollow::Paths& outline) {
+    const Pieces pieces = piecesOf(cut);
+    const std::vector<bool> opened = openedPieces(cut, pieces, cavityRings);
+    if (std::ranges::find(opened, false) == opened.end()) return true;
+
+    std::vector<bool> putBack(cut.faces.size());
+    std::vector<TriOpData> removed;
+    for (std::size_t face = 0, deleted = 0; face < putBack.size(); ++face) {
+        if (!cut.faces[face].replaced) continue;
+        putBack[face] = !opened[pieces.ofFace[face]];
+        if (!putBack[face]) removed.push_back(cutFaces[deleted]);
+        ++deleted;
+    }
+    restoreFaces(mesh, cut, putBack);
+    cutFaces = std::move(removed);
+    outline = outlineOf(cut, pieces, opened);
+    return std::ranges::find(opened, true) != opened.end();
+}
+
+/// Walls from the rings down to the plate at `plate` (mm): from `cutZ` for the first `outlineRings`, the model's own,
+/// from `wallZ` for the rest, the cavity's.
+void appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ, float wallZ,
+                 float plate) {
+    std::vector<FVector3D> band;
+    std::vector<FVector3D> normals;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        if (rings[i].size() < 3) continue;
+        const float top = i < outlineRings ? cutZ : wallZ;
+        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(rings[i], top), lifted(rings[i], plate), band, normals,
+                                                         0);
+        mesh.triangles(band);
+    }
+}
+
+/// The floor between the rings at `plate` (mm), facing down.
+void appendFloor(VertexElements& mesh, const Hollow::Paths& rings, float plate) {
+    // On the task's grid, corners would move by up to a step when they go back onto the rings, and fold the thinnest
+    // floor triangles over their neighbours. On this one, they move by less than a float can tell.
+    Triangulate fine(kFloorScale, false);
+    std::vector<PairInt> floor;
+    fine.triangulatePathsStrict(rings, /*rebuild=*/true);
+    fine.getTrisByType(floor, TriangulateTri::kSolid);
+
+    // The rings' own points keep the floor welded to the bands.
+    const double scale = fine.scale;
+    std::unordered_map<std::uint64_t, FVector2D> ringPointAt;
+    for (const FVector2D& point : rings | std::views::join) {
+        ringPointAt[VexaMathHelper::pntKey(truncateTo(point.x * scale), truncateTo(point.y * scale))] = point;
+    }
+    const auto onPlate = [&](const PairInt& point) {
+        const auto exact = ringPointAt.find(VexaMathHelper::pntKey(point));
+        return exact != ringPointAt.end() ? FVector3D(exact->second, plate)
+                                          : FVector3D(DVector3D(point.x / scale, point.y / scale, plate));
+    };
+    for (std::size_t i = 0; i < floor.size(); i += 3) {
+        mesh.triangle(onPlate(floor[i + 2]), onPlate(floor[i + 1]), onPlate(floor[i]));
+    }
+}
+
 }  // namespace
 
 void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
@@ -239,56 +301,13 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
 
     // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
     // opening to frame.
-    const Pieces pieces = piecesOf(bottomCut);
-    const std::vector<bool> opened = openedPieces(bottomCut, pieces, cavityRings);
-    if (std::ranges::find(opened, false) != opened.end()) {
-        std::vector<bool> putBack(bottomCut.faces.size());
-        std::vector<TriOpData> removed;
-        for (std::size_t face = 0, deleted = 0; face < putBack.size(); ++face) {
-            putBack[face] = bottomCut.faces[face].replaced && !opened[pieces.ofFace[face]];
-            if (!bottomCut.faces[face].replaced) continue;
-            if (!putBack[face]) removed.push_back(bottomCutFaces[deleted]);
-            ++deleted;
-        }
-        restoreFaces(model->mesh, bottomCut, putBack);
-        bottomCutFaces = std::move(removed);
-        bottomCutPaths = outlineOf(bottomCut, pieces, opened);
-    }
-    bottomOpened = std::ranges::find(opened, true) != opened.end();
+    bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, bottomCutPaths);
     if (!bottomOpened) return;
+
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
     Hollow::Paths rings = outlineAtCut(bottomCutPaths);
     const std::size_t outlineRings = rings.size();
     rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
-    std::vector<FVector3D> band;
-    std::vector<FVector3D> normals;
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        if (rings[i].size() < 3) continue;
-        const float top = i < outlineRings ? bottomCutZ : hollow->heights.front();
-        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(rings[i], top), lifted(rings[i], plate), band, normals,
-                                                         0);
-        model->mesh.triangles(band);
-    }
-
-    // On the task's grid, corners would move by up to a step when they go back onto the rings, and fold the thinnest
-    // floor triangles over their neighbours. On this one, they move by less than a float can tell.
-    Triangulate fine(kFloorScale, false);
-    std::vector<PairInt> floor;
-    fine.triangulatePathsStrict(rings, /*rebuild=*/true);
-    fine.getTrisByType(floor, TriangulateTri::kSolid);
-
-    // The rings' own points keep the floor welded to the bands.
-    const double scale = fine.scale;
-    std::unordered_map<std::uint64_t, FVector2D> ringPointAt;
-    for (const FVector2D& point : rings | std::views::join) {
-        ringPointAt[VexaMathHelper::pntKey(truncateTo(point.x * scale), truncateTo(point.y * scale))] = point;
-    }
-    const auto onPlate = [&](const PairInt& point) {
-        const auto exact = ringPointAt.find(VexaMathHelper::pntKey(point));
-        return exact != ringPointAt.end() ? FVector3D(exact->second, plate)
-                                          : FVector3D(DVector3D(point.x / scale, point.y / scale, plate));
-    };
-    for (std::size_t i = 0; i < floor.size(); i += 3) {
-        model->mesh.triangle(onPlate(floor[i + 2]), onPlate(floor[i + 1]), onPlate(floor[i]));
-    }
+    appendBands(model->mesh, rings, outlineRings, bottomCutZ, hollow->heights.front(), plate);
+    appendFloor(model->mesh, rings, plate);
 }
