@@ -267,6 +267,14 @@ public:
         Room,       ///< the sections that do leave no cavity between their insets
     };
     WallLack wallLack = WallLack::Nothing;
+    /// What kept columns in a closed cavity from the current model, if anything. Not set where the cavity itself is
+    /// missing, which `wallLack` tells.
+    enum class ClosedCellsLack : std::uint8_t {
+        Nothing,
+        Layers,   ///< fewer than two layers of the cavity lie below the top of the columns
+        Corners,  ///< no layer of the cavity holds a corner of a column
+    };
+    ClosedCellsLack closedCellsLack = ClosedCellsLack::Nothing;
 
     std::shared_ptr<VertexForEach> sliceSource;  ///< height buckets of the mesh, before any turn
     std::vector<bool> recordedShellFaces;        ///< by global face number

@@ -32,6 +32,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     openCellsLack = OpenCellsLack::Nothing;
     feetOffFlatBase = 0;
     wallLack = WallLack::Nothing;
+    closedCellsLack = ClosedCellsLack::Nothing;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
     throwIfStopped();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;

@@ -1,5 +1,7 @@
 // Column cells inside a closed cavity.
 
+#include <algorithm>
+
 #include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
 #include "hollow/dig_empty_base.h"
@@ -10,7 +12,15 @@ void DigEmptyBase::genHexTris_inner_(const std::vector<HexColInfo>& columns, std
     if (columns.empty()) return;
     std::vector<CavityLayer> layers = takeCavityLayers(
         hollow->finalPathRecords, [](HollowFinalPaths& record) { return std::exchange(record.paths, {}); });
-    if (!capLayers(layers, columnCapHeight + workModel->minPnt.z)) return;
+    // Where the wall found no cavity, it tells why.
+    const auto holdsCavity = [](const CavityLayer& layer) { return !layer.paths.empty(); };
+    const bool hasCavity = std::ranges::any_of(layers, holdsCavity);
+    const bool capped = capLayers(layers, columnCapHeight + workModel->minPnt.z);
+    // A cell spans two layers at least.
+    if (hasCavity && (!capped || std::ranges::count_if(layers, holdsCavity) < 2)) {
+        closedCellsLack = ClosedCellsLack::Layers;
+    }
+    if (!capped) return;
 
     cavityPaths.clear();
     if (const int mode = static_cast<int>(hollowMode); mode == 3 || mode == 4) {
@@ -20,6 +30,9 @@ void DigEmptyBase::genHexTris_inner_(const std::vector<HexColInfo>& columns, std
 
     ColumnTubes growth(*this, columns);
     growth.grow(growth.columnOutlines(), std::move(layers), ColumnTubes::Start::Anywhere);
+    if (hasCavity && closedCellsLack == ClosedCellsLack::Nothing && !growth.metCorner) {
+        closedCellsLack = ClosedCellsLack::Corners;
+    }
 
     CellSurfaces surfaces(*this, columns, tris);
     for (const HollowHexPaths& tube : growth.tubes) {

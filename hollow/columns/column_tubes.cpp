@@ -1,6 +1,7 @@
 #include "hollow/columns/column_tubes.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/paths_contain_int.h"
@@ -93,10 +94,14 @@ void ColumnTubes::grow(const ClipperLib::Paths& subject, std::vector<CavityLayer
     layers.push_back({layers.back().z + 1});  // empty, so it ends every tube
 
     std::vector<std::vector<Piece>> pieces(layers.size());
+    std::atomic<bool> metCorner = false;
     qel::parallelFor(layers.size(), [&](std::size_t i) {
         task_.throwIfStopped();
-        pieces[i] = piecesOf(clipEvenOdd(ClipperLib::ctIntersection, subject, layers[i].paths), /*evenNested=*/false);
+        const ClipperLib::Paths cut = clipEvenOdd(ClipperLib::ctIntersection, subject, layers[i].paths);
+        pieces[i] = piecesOf(cut, /*evenNested=*/false);
+        if (!pieces[i].empty() || holdsCorner(cut)) metCorner = true;
     });
+    this->metCorner = metCorner;
 
     for (std::size_t i = 0; i < layers.size(); ++i) {
         task_.setProgress(

@@ -76,6 +76,8 @@ public:
 
     /// In order of their start. One that split at once has no layer left.
     std::vector<HollowHexPaths> tubes;
+    /// Whether `grow` met a corner of a column in any layer, in a piece or not.
+    bool metCorner = false;
 
 private:
     void addPiece(const Piece& piece, float z, Start start);

@@ -60,6 +60,21 @@ const char* lackOf(DigEmptyBase::WallLack lack) {
     return "";
 }
 
+const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
+    using enum DigEmptyBase::ClosedCellsLack;
+    switch (lack) {
+        case Nothing:
+            break;
+        case Layers:
+            return "Columns need a cavity at least two layers high below their top: make the columns higher or the "
+                   "wall thinner.";
+        case Corners:
+            return "Columns need a corner of a column inside the cavity, and none lies there: as far up as the "
+                   "columns reach, the cavity is narrower than a column. Make the columns smaller or the wall thinner.";
+    }
+    return "";
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -187,10 +202,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     } else {
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
-        if (openCellsLack != OpenCellsLack::Nothing) {
-            outcome.message += std::string(" ") + lackOf(openCellsLack);
-        } else if (wallLack != WallLack::Nothing) {
-            outcome.message += std::string(" ") + lackOf(wallLack);
+        for (const char* lack : {lackOf(openCellsLack), lackOf(wallLack), lackOf(closedCellsLack)}) {
+            if (*lack == '\0') continue;
+            outcome.message += std::string(" ") + lack;
+            break;
         }
     }
     outcomes_.push_back(std::move(outcome));

@@ -114,16 +114,26 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
 }
 
-TEST_F(HollowingJobTest, ARefusedWallSaysWhatTheModelLacks) {
+TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
+    using enum InfillKind;
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
-    const std::pair<kit::Triangles, const char*> cases[] = {
-        {slab, "too low"},
-        {kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), "taller than twice the wall"},
-        {kit::rotated(slab, {1, 0.4f, 0}, 30), "thicker than twice the wall"},
+    // Within the wall, a slim post lies inside one wide column, clear of its corners.
+    const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
+    // Tip down: its cavity begins well above the lowest point.
+    const kit::Triangles cone = kit::rotated(kit::cone({0, 0, 0}, 10, 20), {1, 0, 0}, 180);
+    const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
+        {"slab", slab, {.wallThickness = 2}, "too low"},
+        {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
+        {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
+        {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
+        {"post", post, {.infill = HexColumns, .columnSize = 20}, "narrower than a column"},
+        {"post", post, {.infill = SquareColumns, .columnSize = 20}, "narrower than a column"},
+        {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
+        {"cone", cone, {.wallThickness = 2, .infill = SquareColumns, .columnHeight = 3}, "two layers high"},
     };
-    for (const auto& [solid, lack] : cases) {
-        SCOPED_TRACE(lack);
-        const HollowingOutcome refused = hollow(*modelOf(solid), {.wallThickness = 2});
+    for (const auto& [name, solid, settings, lack] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome refused = hollow(*modelOf(solid), settings);
         EXPECT_FALSE(refused.model);
         EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
         EXPECT_THAT(refused.message, HasSubstr(lack));
