@@ -110,6 +110,8 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     }
     insetLog_.clear();
     bottomFinals_.clear();
+    meetingCavity_.reset();
+    workers_[kDownward]->meetingStep.reset();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -256,6 +258,11 @@ void Hollow::startHollow(const SlicerElement& element) {
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
     }
     if (firstError) std::rethrow_exception(firstError);
+    // The downward worker's strips to the layer where they met, on the cavity that the upward one cut there; its
+    // triangles follow the upward one's.
+    workersRunning_ = true;
+    buildMeetingStep();
+    workersRunning_ = false;
     // Both end on the layer where they met, each with its own points on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     const float meeting = heights[meetingIndex_];
@@ -333,7 +340,13 @@ void Hollow::buildOldestFlight(int worker) {
     own.stats += flight.stats;
 
     start = Clock::now();
-    for (const HollowStep& step : flight.steps) buildStep(worker, step);
+    for (HollowStep& step : flight.steps) {
+        if (worker == kDownward && step.meeting) {
+            own.meetingStep = std::move(step);
+        } else {
+            buildStep(worker, step);
+        }
+    }
     own.stats.emitSeconds += secondsSince(start);
     own.stats.layers += static_cast<int>(flight.steps.size());
     own.flights.pop_front();
@@ -346,7 +359,10 @@ void Hollow::buildOldestFlight(int worker) {
 HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
     std::vector<HollowPart*> parts;
     for (HollowStep& step : steps) {
-        for (HollowPart& part : step.parts) parts.push_back(&part);
+        // Parts that take their cavity from the other worker ask for no insets.
+        for (HollowPart& part : step.parts) {
+            if (!part.insets.empty()) parts.push_back(&part);
+        }
     }
     std::atomic<long long> nanoseconds = 0;
     qel::parallelFor(parts.size(), [&](std::size_t i) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -165,6 +166,10 @@ public:
     /// Caps the final paths of `layer` that the next one does not continue.
     void triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
 
+    /// Gives each part of a step the final paths of `cavity` that lie in its contours, and those that lie in none a
+    /// part of their own, which continues nothing.
+    static void takeMeetingCavity(HollowStep& step, Paths cavity);
+
     /// Appends the strip between the worker's previous and current layer; an empty side gives a flat cap.
     void triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                   float zCurrent);
@@ -188,6 +193,14 @@ private:
     void startHollow(const SlicerElement& element);
     void hollowOneModelConcur(int worker, const SlicerElement& element);
     bool claimNextLayer(int worker);
+    /// The index of the height that the worker's current layer has.
+    int currentIndex(int worker) const {
+        return worker == kUpward ? nextIndex_[kUpward] - subSteps_ : nextIndex_[kDownward] + subSteps_;
+    }
+    /// Builds the downward worker's step of the meeting layer on the upward worker's cavity there.
+    void buildMeetingStep();
+    /// The contour of the layer that lies closest round the point, or -1.
+    static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
     bool emitsTriangles(const HollowStep& step) const;
@@ -235,6 +248,8 @@ private:
     /// Each worker moves only its own; the other reads it for the progress.
     std::array<std::atomic<int>, 2> nextIndex_{};
     int meetingIndex_ = 0;  // of the height that both workers process
+    /// The final paths of the meeting layer, once the upward worker has built its strips to them.
+    std::optional<Paths> meetingCavity_;
 
     /// Every section offset in this build, by height, distance and contours: to count the repeats.
     std::mutex insetLogMutex_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "geometry/polygon/path_bool_op.h"
@@ -33,6 +34,9 @@ struct HollowStep {
     HollowLayerInfo* current = nullptr;
     HollowLayerInfo* previous = nullptr;
     bool onOpenBottom = false;
+    /// The layer where the workers meet. Only the upward worker cuts its cavity; the downward worker's parts there take
+    /// theirs from it, so that the strips on both sides of the layer end on the same paths.
+    bool meeting = false;
     std::vector<HollowPart> parts;
 };
 
@@ -60,6 +64,8 @@ struct HollowWorker {
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
     std::vector<HollowStep> pending;
     std::vector<Hollow::InsetRequest> missing;
+    /// The downward worker's last step, built once the upward worker has cut the cavity of that layer.
+    std::optional<HollowStep> meetingStep;
     /// Batches of decided steps whose insets and cuts are made on the pool while the worker goes on; oldest first.
     std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.

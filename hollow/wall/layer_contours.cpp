@@ -321,8 +321,8 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
         if (position < front) before.push_back(inset(position, offsetProfile[position + 1]));
         if (position > 0) after.push_back(inset(position, offsetProfile[position - 1]));
     }
-    // From the lowest height up, whichever way the worker walks: both workers cut the layer where they meet, and the
-    // order of the cuts decides which points of a straight run the cavity keeps.
+    // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
+    // straight run the cavity keeps, and a section's cavity should not depend on which worker cut it.
     if (worker == kDownward) {
         std::ranges::reverse(part.insets);
         std::ranges::reverse(before);

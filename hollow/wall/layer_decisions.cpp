@@ -2,9 +2,12 @@
 // there, the strips and caps.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <ranges>
+#include <utility>
 
+#include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/shared_layer.h"
 
@@ -33,6 +36,7 @@ void Hollow::processCurLayer(int worker) {
     step.current = &current;
     step.previous = &own.at(subSteps_ - 1);
     step.onOpenBottom = isOnOpenBottom(worker);
+    step.meeting = currentIndex(worker) == meetingIndex_;
     current.genPaToChilds();
 
     // Only a solid that goes on for a whole wall thickness both ways can hold a cavity.
@@ -56,7 +60,7 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     HollowPart& part = step.parts.emplace_back();
     part.members = own.related[subSteps_];
     part.previousMembers = own.related[subSteps_ - 1];
-    requestInsets(worker, part);
+    if (worker == kUpward || !step.meeting) requestInsets(worker, part);
 }
 
 void Hollow::buildStep(int worker, const HollowStep& step) {
@@ -86,6 +90,7 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
         strips.insert(strips.end(), strip.begin(), strip.end());
     }
 
+    if (worker == kUpward && step.meeting) meetingCavity_ = current.preFinals;
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(step)) {
@@ -128,6 +133,41 @@ void Hollow::nodeBottomRings(const SharedLayer& layer) {
         ring.push_back(ring.front());
     }
     bottomFinals_.clear();
+}
+
+void Hollow::buildMeetingStep() {
+    HollowWorker& downward = *workers_[kDownward];
+    if (!downward.meetingStep || !meetingCavity_) return;
+    takeMeetingCavity(*downward.meetingStep, std::exchange(meetingCavity_, std::nullopt).value());
+    buildStep(kDownward, *downward.meetingStep);
+    downward.meetingStep.reset();
+}
+
+void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
+    const HollowLayerInfo& layer = *step.current;
+    std::vector<int> partOf(layer.paths.size(), -1);
+    for (int part = 0; part < std::ssize(step.parts); ++part) {
+        for (const int member : step.parts[part].members) partOf[member] = part;
+    }
+    // A final path lies in the solid of one outer contour, a wall away from its sides, so one point tells which. The
+    // two workers may join the layer's contours into parts differently, or process a contour on one side only: a
+    // final path that no part of this side continues starts a part of its own here, which its strip closes.
+    HollowPart unclaimed;
+    for (Path& final : cavity) {
+        const int contour = final.empty() ? -1 : innermostContourAround(layer, final.front());
+        HollowPart& to = contour >= 0 && partOf[contour] >= 0 ? step.parts[partOf[contour]] : unclaimed;
+        to.finals.push_back(std::move(final));
+    }
+    if (!unclaimed.finals.empty()) step.parts.push_back(std::move(unclaimed));
+}
+
+int Hollow::innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point) {
+    int innermost = -1;
+    for (int contour = 0; contour < std::ssize(layer.paths); ++contour) {
+        if (!VexaMathHelper::pntInClosedPath(point, layer.paths[contour])) continue;
+        if (innermost < 0 || std::abs(layer.areas[contour]) < std::abs(layer.areas[innermost])) innermost = contour;
+    }
+    return innermost;
 }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {

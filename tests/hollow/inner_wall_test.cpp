@@ -120,16 +120,86 @@ TEST(InnerWall, StripsOnBothSidesOfALayerMeetInTheSamePoints) {
     }
 }
 
+/// A block with two round prongs standing on it.
+kit::Triangles fork(float gap, float radius, float blockHeight, float height) {
+    const float centre = gap / 2 + radius;
+    const auto prong = [&](float x) {
+        return kit::cylinder({x, 0, blockHeight - 1}, radius, height - blockHeight + 1, 96);
+    };
+    const kit::Triangles block = kit::box({-centre - 1, -radius - 1, 0}, {centre + 1, radius + 1, blockHeight});
+    return kit::joined(kit::joined(block, prong(-centre)), prong(centre));
+}
+
 TEST(InnerWall, BothWorkersMakeTheLayerWhereTheyMeetAlike) {
-    // Each cuts that layer's cavity from the same sections, and the order of the cuts decides which points of a
-    // straight run stay: in opposite orders, the two copies missed each other along the tilted faces.
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        float thickness;
+    };
+    const kit::Triangles prongs = fork(3.32491112f, 3.92752385f, 6.43494415f, 19.1073914f);
+    const Case cases[] = {
+        // The order of the cuts decides which points of a straight run stay: in opposite orders, two copies of the
+        // layer missed each other along the tilted faces.
+        {"tilted block", kit::translated(kit::rotated(kit::box({-10, -7, -5}, {10, 7, 5}), {1, 1, 0}, 30), {0, 0, 12}),
+         2},
+        // The upward worker comes up from the block and joins the two prongs into one part; the downward one comes
+        // down each prong alone. A section's inset depends on the sections offset with it, so two cavities of the
+        // layer where they meet differed by a few grid units, and left a sliver in each prong.
+        {"fork, 1.2 mm", prongs, 1.2f},
+        {"fork, 2 mm", prongs, 2},
+        {"fork, 3 mm", prongs, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskProbe task;
+        task.add(c.solid);
+        task.wallThickness = c.thickness;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        EXPECT_TRUE(result.wallClosed);
+        EXPECT_EQ(kit::unpairedRunCount(result.wall), 0);
+    }
+}
+
+TEST(InnerWall, GivesEachPartOfTheMeetingLayerTheCavityInItsContoursAndClosesWhatNoneContinues) {
+    HollowLayerInfo layer;
+    layer.paths = {square(0, 10), square(20, 30), square(4, 6)};
+    std::ranges::reverse(layer.paths[2]);  // a hole in the first
+    PathsContainment containment;
+    Hollow::describeWith(containment, layer);
+    const Hollow::Path inFirst = square(1, 3), inSecond = square(21, 29);
+
+    HollowStep step;
+    step.current = &layer;
+    step.parts.resize(1);
+    step.parts[0].members = {0, 2};
+    step.parts[0].previousMembers = {0};
+    Hollow::takeMeetingCavity(step, {inSecond, inFirst});
+    ASSERT_EQ(step.parts.size(), 2u);
+    EXPECT_EQ(step.parts[0].finals, Hollow::Paths{inFirst});
+    // The second square is no part of this side: its cavity starts a part that continues nothing.
+    EXPECT_THAT(step.parts[1].previousMembers, IsEmpty());
+    EXPECT_EQ(step.parts[1].finals, Hollow::Paths{inSecond});
+
+    // A part with no cavity in its contours gets none, and its strip closes the layer before it.
+    step.parts.assign(2, {});
+    step.parts[0].members = {0, 2};
+    step.parts[1].members = {1};
+    Hollow::takeMeetingCavity(step, {inFirst});
+    ASSERT_EQ(step.parts.size(), 2u);
+    EXPECT_THAT(step.parts[1].finals, IsEmpty());
+
+    // The strip of a part that continues nothing is a cap, facing down into the cavity that the upward worker
+    // brought up to the layer.
     TaskProbe task;
-    task.add(kit::translated(kit::rotated(kit::box({-10, -7, -5}, {10, 7, 5}), {1, 1, 0}, 30), {0, 0, 12}));
-    task.wallThickness = 2;
-    task.run();
-    const TaskProbe::Result& result = task.results.at(0);
-    EXPECT_TRUE(result.wallClosed);
-    EXPECT_EQ(kit::unpairedRunCount(result.wall), 0);
+    task.hollow->init(0, 1.2f);
+    task.hollow->triangulateTwoLayerPaths(Hollow::kDownward, {}, 1.4f, {inSecond}, 1);
+    const kit::Triangles cap = trianglesOf(task.hollow->getHollowTriVec());
+    ASSERT_FALSE(cap.empty());
+    for (const kit::Triangle& t : cap) {
+        EXPECT_EQ(t[0].z, 1);
+        EXPECT_LT(FVector3D::crossProduct(t[1] - t[0], t[2] - t[0]).z, 0);
+    }
 }
 
 TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) {
