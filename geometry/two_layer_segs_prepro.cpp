@@ -1,6 +1,7 @@
 #include "geometry/two_layer_segs_prepro.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "geometry/triangulation/grid_crossing.h"
@@ -121,35 +122,47 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addPiece(std::vector<int>& list, int 
 }
 
 void TwoLayerSegsPrepro::appendNodedEdges(int layer, std::vector<NodedEdge>& out) const {
-    // Each piece of an edge, its way round: the pieces of one edge run from its start to its end.
-    struct Piece {
-        int edge, from, to;
-    };
-    std::vector<Piece> pieces;
-    for (const Seg& seg : segs) {
-        if (seg.dead) continue;
-        seg.origins.forEach([&](const Seg::Origin& origin) {
-            if (origin.layer == layer)
-                pieces.push_back({origin.edge, origin.along ? seg.a : seg.b, origin.along ? seg.b : seg.a});
-        });
-    }
-    std::ranges::stable_sort(pieces, {}, &Piece::edge);
-    for (auto first = pieces.begin(); first != pieces.end();) {
-        const auto last = std::find_if(first, pieces.end(), [&](const Piece& p) { return p.edge != first->edge; });
-        const auto [start, end] = inputEdges_[layer][first->edge];
-        if (last - first > 1) {
-            NodedEdge& noded = out.emplace_back(NodedEdge{pnts[start].point, pnts[end].point, {}});
-            int at = start;
-            for (std::ptrdiff_t step = 0; at != end && step < last - first; ++step) {
-                const auto next = std::find_if(first, last, [&](const Piece& p) { return p.from == at; });
-                if (next == last) break;
-                at = next->to;
-                if (at != end) noded.inner.push_back(pnts[at].point);
-            }
-            // Pieces that do not chain from start to end say nothing sure about the edge.
-            if (at != end) out.pop_back();
+    const auto eachPiece = [&](auto visit) {
+        for (const Seg& seg : segs) {
+            if (seg.dead) continue;
+            seg.origins.forEach([&](const Seg::Origin& origin) {
+                if (origin.layer == layer)
+                    visit(origin.edge, origin.along ? seg.a : seg.b, origin.along ? seg.b : seg.a);
+            });
         }
-        first = last;
+    };
+    // Most edges are one piece still; the pieces of the others are laid out edge by edge.
+    const std::size_t edges = inputEdges_[layer].size();
+    std::vector<int> firstPiece(edges + 1, 0);
+    eachPiece([&](int edge, int, int) { ++firstPiece[edge + 1]; });
+    bool anyCut = false;
+    for (std::size_t edge = 0; edge < edges; ++edge) {
+        if (firstPiece[edge + 1] < 2) firstPiece[edge + 1] = 0;
+        anyCut = anyCut || firstPiece[edge + 1] > 0;
+    }
+    if (!anyCut) return;
+    std::partial_sum(firstPiece.begin(), firstPiece.end(), firstPiece.begin());
+    // Each piece of a cut edge, its way round: the pieces of one edge run from its start to its end.
+    std::vector<std::pair<int, int>> pieces(firstPiece.back());
+    std::vector<int> next(firstPiece.begin(), firstPiece.end() - 1);
+    eachPiece([&](int edge, int from, int to) {
+        if (firstPiece[edge + 1] > firstPiece[edge]) pieces[next[edge]++] = {from, to};
+    });
+
+    for (std::size_t edge = 0; edge < edges; ++edge) {
+        const auto first = pieces.begin() + firstPiece[edge], last = pieces.begin() + firstPiece[edge + 1];
+        if (first == last) continue;
+        const auto [start, end] = inputEdges_[layer][edge];
+        NodedEdge& noded = out.emplace_back(NodedEdge{pnts[start].point, pnts[end].point, {}});
+        int at = start;
+        for (std::ptrdiff_t step = 0; at != end && step < last - first; ++step) {
+            const auto piece = std::find_if(first, last, [&](const auto& p) { return p.first == at; });
+            if (piece == last) break;
+            at = piece->second;
+            if (at != end) noded.inner.push_back(pnts[at].point);
+        }
+        // Pieces that do not chain from start to end say nothing sure about the edge.
+        if (at != end) out.pop_back();
     }
 }
 

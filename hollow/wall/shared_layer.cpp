@@ -96,7 +96,19 @@ void SharedLayer::merge() {
     }
 }
 
+bool SharedLayer::lacksPoints(const Triangle& t, float z) const {
+    for (int k = 0; k < 3; ++k) {
+        if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
+        if (missing_.contains(keyOf(gridPointOf(t[k]), gridPointOf(t[(k + 1) % 3])))) return true;
+    }
+    return false;
+}
+
 bool SharedLayer::cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const {
+    if (!lacksPoints(triangle, z)) {
+        out.insert(out.end(), triangle.begin(), triangle.end());
+        return true;
+    }
     std::vector<Triangle> work{triangle};
     while (!work.empty()) {
         const Triangle t = work.back();
@@ -226,7 +238,11 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
         const int turn = t[0].z == z && t[1].z == z && t[2].z == z
                              ? turnSign(gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2]))
                              : 0;
-        if (turn == 0) {
+        if (turn != 0) {
+            flats[turn < 0].push_back(t);
+        } else if (!lacksPoints(t, z)) {
+            out.insert(out.end(), t.begin(), t.end());
+        } else {
             std::vector<FVector3D> pieces;
             if (cut(t, z, /*sloped=*/true, pieces)) {
                 out.insert(out.end(), pieces.begin(), pieces.end());
@@ -235,8 +251,6 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
                 ++whole;
                 out.insert(out.end(), t.begin(), t.end());
             }
-        } else {
-            flats[turn < 0].push_back(t);
         }
     }
     for (const int facing : {0, 1}) {

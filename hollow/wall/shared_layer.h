@@ -45,6 +45,8 @@ private:
     static Key keyOf(const PairInt& a, const PairInt& b);
     PairInt gridPointOf(const FVector3D& corner) const;
     using Triangle = std::array<FVector3D, 3>;
+    /// Whether an edge of the triangle at height `z` lacks points.
+    bool lacksPoints(const Triangle& t, float z) const;
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
     /// would face against the triangle, as told in the plane for flat ones, in space for `sloped` ones.
     bool cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const;
