@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,9 +21,9 @@ struct HollowPart {
     std::vector<int> previousMembers;
     /// One for each height of the window, the lowest first.
     std::vector<const HollowInset*> insets;
-    /// The same for the windows of the layer below and of the layer above, but for the height of each that lies
-    /// beyond this window: where the cavity has no room of its own, it may end over theirs.
-    std::array<std::vector<const HollowInset*>, 2> neighbourInsets;
+    /// The section of each: where the cavity has no room of its own, it may end over that of a neighbouring layer,
+    /// whose window but for its far end lies in this one.
+    std::vector<const HollowLayerInfo*> layers;
     Hollow::Paths finals;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <mutex>
+#include <numbers>
 #include <numeric>
 
 #include "driver/parallel_for.h"
@@ -183,10 +185,57 @@ void uniteOverlapping(Hollow::Paths& rings) {
     rings.insert(rings.end(), converted.begin(), converted.end());
 }
 
+double lengthOf(const ClipperLib::Path& ring) {
+    double length = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const ClipperLib::IntPoint& a = ring[i];
+        const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
+        length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+    }
+    return length;
+}
+
+/// Whether every piece of the cavity holds a disc kNarrowestCavity wide, as far as its area tells: where none fits,
+/// each point lies within half that width of a ring, in a band no larger than that width times the rings' length and
+/// a disc at each ring. Holes are taken from every piece at once, which only ever says no too often.
+bool surelyRoomy(const ClipperLib::Paths& cavity) {
+    const double width = Hollow::kScale * kNarrowestCavity;
+    const double disc = std::numbers::pi * width * width / 4;
+    double holeArea = 0, holeBand = 0;
+    for (const ClipperLib::Path& ring : cavity) {
+        const double area = ClipperLib::Area(ring);
+        if (area >= 0) continue;
+        holeArea -= area;
+        holeBand += width * lengthOf(ring) + disc;
+    }
+    return std::ranges::all_of(cavity, [&](const ClipperLib::Path& ring) {
+        const double area = ClipperLib::Area(ring);
+        return area < 0 || area - holeArea > width * lengthOf(ring) + disc + holeBand;
+    });
+}
+
+/// The cavity of the layer below (`side` -1) or above (+1), from the sections of this window: the neighbour's window
+/// but for its far end.
+ClipperLib::Paths neighbourCavity(const HollowPart& part, int centre, const std::vector<float>& profile,
+                                  double longestChord, int side) {
+    const int first = side < 0 ? 0 : 1;
+    const int last = static_cast<int>(part.insets.size()) - (side < 0 ? 2 : 1);
+    std::vector<Inset> insets;
+    insets.reserve(last - first + 1);
+    std::vector<const Inset*> window;
+    for (int i = first; i <= last; ++i) {
+        Inset& inset = insets.emplace_back(Inset{part.insets[i]->contours, profile[i - side]});
+        computeInset(*part.layers[i], inset, longestChord);
+        window.push_back(&inset);
+    }
+    return cavityOf(window, centre + side - first);
+}
+
 /// Leaves out each piece of the cavity that has no room of its own, but where it ends over a roomy piece of the layer
 /// below or above. `centre` is the position of the current layer in the window.
-void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, ClipperLib::Paths& cavity) {
-    if (cavity.empty()) return;
+void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, const std::vector<float>& profile, double longestChord,
+                           ClipperLib::Paths& cavity) {
+    if (cavity.empty() || surelyRoomy(cavity)) return;
     ClipperLib::Clipper clipper;
     clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
     ClipperLib::PolyTree nested;
@@ -201,12 +250,10 @@ void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, ClipperLib::Paths
     }
     if (thin.empty()) return;
 
-    // The layer below has its centre one position lower than this window, the one above one higher.
     ClipperLib::Paths wide;
-    for (const int side : {0, 1}) {
-        const std::vector<const Inset*>& window = part.neighbourInsets[side];
-        if (window.empty()) continue;
-        wide = combined(wide, roomyPart(cavityOf(window, centre - 1 + side)), ClipperLib::ctUnion);
+    for (const int side : {-1, 1}) {
+        wide =
+            combined(wide, roomyPart(neighbourCavity(part, centre, profile, longestChord, side)), ClipperLib::ctUnion);
     }
     const ClipperLib::Paths endsOverWide = combined(thin, wide, ClipperLib::ctIntersection);
     cavity = combined(roomy, endsOverWide, ClipperLib::ctUnion);
@@ -303,31 +350,27 @@ void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& new
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
     // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
-    // part: the second time finds what the first asked for. So do the windows of the neighbours.
-    const auto inset = [&](int position, float distance) -> const Inset* {
+    // part: the second time finds what the first asked for.
+    for (int position = 0; position < windowSize(); ++position) {
         HollowLayerInfo& layer = own.at(position);
+        part.layers.push_back(&layer);
+        const float distance = offsetProfile[position];
         const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
             return inset.distance == distance && inset.contours == own.related[position];
         });
-        if (known != layer.insets.end()) return &*known;
-        Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
-        own.missing.emplace_back(&layer, &added);
-        return &added;
-    };
-    const int front = windowSize() - 1;
-    auto& [before, after] = part.neighbourInsets;
-    for (int position = 0; position <= front; ++position) {
-        part.insets.push_back(inset(position, offsetProfile[position]));
-        if (position < front) before.push_back(inset(position, offsetProfile[position + 1]));
-        if (position > 0) after.push_back(inset(position, offsetProfile[position - 1]));
+        if (known != layer.insets.end()) {
+            part.insets.push_back(&*known);
+        } else {
+            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+            own.missing.emplace_back(&layer, &added);
+            part.insets.push_back(&added);
+        }
     }
     // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
     // straight run the cavity keeps, and a section's cavity should not depend on which worker cut it.
     if (worker == kDownward) {
         std::ranges::reverse(part.insets);
-        std::ranges::reverse(before);
-        std::ranges::reverse(after);
-        std::swap(before, after);
+        std::ranges::reverse(part.layers);
     }
 }
 
@@ -358,7 +401,7 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     ClipperLib::Paths cavity = cavityOf(part.insets, subSteps_);
-    leaveOutWhatHasNoRoom(part, subSteps_, cavity);
+    leaveOutWhatHasNoRoom(part, subSteps_, offsetProfile, finalSpacing() * kScale, cavity);
     convertClipperPaths(cavity, out);
     Path sampled;
     bool thinned = false;

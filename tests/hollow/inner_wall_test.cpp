@@ -498,13 +498,11 @@ TEST(InnerWall, CutsBackATipOfTheCavityThatIsThinnerThanTheGrid) {
     HollowPart part;
     part.insets.assign(hollow.offsetProfile.size(), &section);
     // The horn is roomy a layer lower, and the tip ends the cavity over it.
-    HollowInset below;
-    ClipperLib::Path& horn = below.paths.emplace_back();
-    for (const FVector2D& corner : square(-1, 1)) {
-        const PairInt p = toGrid(corner + FVector2D(-9.5f, -0.5f), Hollow::kScale);
-        horn.emplace_back(p.x, p.y);
-    }
-    part.neighbourInsets[0].assign(hollow.offsetProfile.size() - 1, &below);
+    HollowLayerInfo horn;
+    Hollow::Path& outline = horn.paths.emplace_back();
+    for (const FVector2D& corner : square(-5, 5)) outline.push_back(corner + FVector2D(-9.5f, -0.4f));
+    section.contours = {0};
+    part.layers.assign(hollow.offsetProfile.size(), &horn);
     Hollow::Paths cavity;
     hollow.genCurFinalPaths(part, cavity);
     ASSERT_EQ(cavity.size(), 1u);
