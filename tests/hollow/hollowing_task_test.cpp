@@ -214,13 +214,17 @@ TEST(HollowingTask, AHollowModelGetsANewWallOfTheThicknessItHad) {
     }
 }
 
-TEST(HollowingTask, AddingNoLatticeToAHollowModelIsNoSuccess) {
+TEST(HollowingTask, AHollowModelThatTakesNoLatticeIsDoneWithItsCavityAsItWas) {
     TaskProbe task;
     DetermHollowResultInfo record;
     addHollow(task, kCube, kit::box({2, 2, 2}, {10, 10, 10}), record);
+    const kit::Triangles before = kit::liveFaces(task.models[0]->mesh);
     task.hollowMode = HollowMode::LatticeOnly;
     task.run();
-    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kNotHollowed);
+    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+    EXPECT_THAT(task.results[0].wall, IsEmpty());
+    EXPECT_THAT(task.results[0].lattice, IsEmpty());
+    EXPECT_EQ(kit::liveFaces(task.models[0]->mesh), before);
 }
 
 }  // namespace

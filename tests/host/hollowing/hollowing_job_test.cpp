@@ -138,6 +138,15 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
         EXPECT_THAT(refused.message, HasSubstr(lack));
     }
+
+    // A model that is hollow already keeps its cavity as it was where no pillar fits in it.
+    const kit::Triangles core =
+        kit::joined(kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({5, 5, 5}, {15, 15, 15}))),
+                    kit::box({8, 8, 8}, {12, 12, 12}));
+    const HollowingOutcome kept = hollow(*modelOf(core), {.infill = Cross});
+    ASSERT_TRUE(kept.model) << kept.message;
+    EXPECT_THAT(kept.message, HasSubstr("No infill was added"));
+    EXPECT_EQ(placedFaces(*kept.model), core);
 }
 
 TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
