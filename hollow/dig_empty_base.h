@@ -273,6 +273,7 @@ public:
         Nothing,
         Layers,   ///< fewer than two layers of the cavity lie below the top of the columns
         Corners,  ///< no layer of the cavity holds a corner of a column
+        Tubes,    ///< no column keeps one piece of the cavity for two layers
     };
     ClosedCellsLack closedCellsLack = ClosedCellsLack::Nothing;
 

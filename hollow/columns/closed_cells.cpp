@@ -30,13 +30,18 @@ void DigEmptyBase::genHexTris_inner_(const std::vector<HexColInfo>& columns, std
 
     ColumnTubes growth(*this, columns);
     growth.grow(growth.columnOutlines(), std::move(layers), ColumnTubes::Start::Anywhere);
-    if (hasCavity && closedCellsLack == ClosedCellsLack::Nothing && !growth.metCorner) {
-        closedCellsLack = ClosedCellsLack::Corners;
+    const auto spansLayers = [](const HollowHexPaths& tube) { return tube.zs.size() >= 2; };
+    if (hasCavity && closedCellsLack == ClosedCellsLack::Nothing) {
+        if (!growth.metCorner) {
+            closedCellsLack = ClosedCellsLack::Corners;
+        } else if (std::ranges::none_of(growth.tubes, spansLayers)) {
+            closedCellsLack = ClosedCellsLack::Tubes;
+        }
     }
 
     CellSurfaces surfaces(*this, columns, tris);
     for (const HollowHexPaths& tube : growth.tubes) {
-        if (tube.zs.size() < 2) continue;
+        if (!spansLayers(tube)) continue;
         if (cavityPaths.empty() || checkCavitySpecify_(tube)) surfaces.addCell(tube, CellSurfaces::Foot::Closed);
     }
     surfaces.finishSides();

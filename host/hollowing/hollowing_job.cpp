@@ -71,6 +71,9 @@ const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
         case Corners:
             return "Columns need a corner of a column inside the cavity, and none lies there: as far up as the "
                    "columns reach, the cavity is narrower than a column. Make the columns smaller or the wall thinner.";
+        case Tubes:
+            return "Columns need a piece of the cavity that holds one column over two layers, and none does: make the "
+                   "wall thinner or the columns smaller.";
     }
     return "";
 }

@@ -126,6 +126,11 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
+        // Its cavity is a hairline, which no column holds for two layers on end.
+        {"slightly tilted slab",
+         kit::rotated(slab, {1, 0.4f, 0}, 10),
+         {.wallThickness = 2, .infill = SquareColumns},
+         "over two layers"},
         {"post", post, {.infill = HexColumns, .columnSize = 20}, "narrower than a column"},
         {"post", post, {.infill = SquareColumns, .columnSize = 20}, "narrower than a column"},
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
