@@ -274,6 +274,7 @@ public:
         Layers,   ///< fewer than two layers of the cavity lie below the top of the columns
         Corners,  ///< no layer of the cavity holds a corner of a column
         Tubes,    ///< no column keeps one piece of the cavity for two layers
+        Record,   ///< no cell lies inside the recorded cavity
     };
     ClosedCellsLack closedCellsLack = ClosedCellsLack::Nothing;
 

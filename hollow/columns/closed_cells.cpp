@@ -40,9 +40,14 @@ void DigEmptyBase::genHexTris_inner_(const std::vector<HexColInfo>& columns, std
     }
 
     CellSurfaces surfaces(*this, columns, tris);
+    bool anyCell = false;
     for (const HollowHexPaths& tube : growth.tubes) {
-        if (!spansLayers(tube)) continue;
-        if (cavityPaths.empty() || checkCavitySpecify_(tube)) surfaces.addCell(tube, CellSurfaces::Foot::Closed);
+        if (!spansLayers(tube) || !(cavityPaths.empty() || checkCavitySpecify_(tube))) continue;
+        surfaces.addCell(tube, CellSurfaces::Foot::Closed);
+        anyCell = true;
+    }
+    if (hasCavity && closedCellsLack == ClosedCellsLack::Nothing && !anyCell) {
+        closedCellsLack = ClosedCellsLack::Record;
     }
     surfaces.finishSides();
 }

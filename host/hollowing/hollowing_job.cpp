@@ -66,14 +66,16 @@ const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
         case Nothing:
             break;
         case Layers:
-            return "Columns need a cavity at least two layers high below their top: make the columns higher or the "
-                   "wall thinner.";
+            return "Columns need a cavity at least two layers high below their top: make the wall thinner or the "
+                   "columns higher.";
         case Corners:
             return "Columns need a corner of a column inside the cavity, and none lies there: as far up as the "
                    "columns reach, the cavity is narrower than a column. Make the columns smaller or the wall thinner.";
         case Tubes:
             return "Columns need a piece of the cavity that holds one column over two layers, and none does: make the "
                    "wall thinner or the columns smaller.";
+        case Record:
+            return "Columns stand only inside the model's own cavity, and none fits in it: make the columns smaller.";
     }
     return "";
 }

@@ -121,6 +121,9 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
     // Tip down: its cavity begins well above the lowest point.
     const kit::Triangles cone = kit::rotated(kit::cone({0, 0, 0}, 10, 20), {1, 0, 0}, 180);
+    // Hollow already: the cells stand in its slot, and none fits there.
+    const kit::Triangles slotted =
+        kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({3, 3, 3}, {5, 17, 17})));
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
         {"slab", slab, {.wallThickness = 2}, "too low"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
@@ -135,6 +138,7 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"post", post, {.infill = SquareColumns, .columnSize = 20}, "narrower than a column"},
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
         {"cone", cone, {.wallThickness = 2, .infill = SquareColumns, .columnHeight = 3}, "two layers high"},
+        {"slotted", slotted, {.infill = SquareColumns}, "own cavity"},
     };
     for (const auto& [name, solid, settings, lack] : cases) {
         SCOPED_TRACE(name);
