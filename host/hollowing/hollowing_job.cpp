@@ -199,21 +199,27 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "The bottom has further openings, which are still open.";
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
-    } else if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
-        outcome.message = "The columns end inside the bottom wall: make them higher than the wall is thick.";
-    } else if (hollowMode == HollowMode::NewCavity && isHollow(*model, settings_.wallThickness)) {
-        // Its wall is too thin for a second one.
-        outcome.message = "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
     } else {
+        // The task's own message first, then why.
         outcome.message = withoutTranslationMarkers(taskMessage());
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
-        for (const char* lack : {lackOf(openCellsLack), lackOf(wallLack), lackOf(closedCellsLack)}) {
-            if (*lack == '\0') continue;
-            outcome.message += std::string(" ") + lack;
-            break;
-        }
+        if (const char* reason = refusalReason(*model); *reason != '\0') outcome.message += std::string(" ") + reason;
     }
     outcomes_.push_back(std::move(outcome));
+}
+
+const char* HollowingJob::refusalReason(ModelBase& model) const {
+    if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
+        return "The columns end inside the bottom wall: make them higher than the wall is thick.";
+    }
+    if (hollowMode == HollowMode::NewCavity && isHollow(model, settings_.wallThickness)) {
+        // Its wall is too thin for a second one.
+        return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
+    }
+    for (const char* lack : {lackOf(openCellsLack), lackOf(wallLack), lackOf(closedCellsLack)}) {
+        if (*lack != '\0') return lack;
+    }
+    return "";
 }
 
 void HollowingJob::hollowEnd() {

@@ -77,6 +77,8 @@ private:
     std::size_t assemble(ModelBase& model);
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
+    /// Why the model was refused, or "" where nothing tells.
+    const char* refusalReason(ModelBase& model) const;
 
     const HollowingSettings settings_;
     std::vector<std::unique_ptr<ModelBase>> copies_;

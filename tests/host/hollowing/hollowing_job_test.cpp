@@ -16,6 +16,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const kit::Triangles kCube = kit::box({0, 0, 0}, {12, 12, 12});
 
@@ -108,7 +109,7 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
         EXPECT_EQ(shell.trapsResin, !openBottom);
         const HollowingOutcome again = hollow(*shell.model, {.openBottom = openBottom});
         EXPECT_FALSE(again.model);
-        EXPECT_THAT(again.message, HasSubstr("hollow already"));
+        EXPECT_THAT(again.message, StartsWith("Cann't hollow with the thickness ! The model is hollow already"));
     }
     // A solid that is merely too thin is told so.
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
@@ -139,6 +140,10 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
         {"cone", cone, {.wallThickness = 2, .infill = SquareColumns, .columnHeight = 3}, "two layers high"},
         {"slotted", slotted, {.infill = SquareColumns}, "own cavity"},
+        {"low columns",
+         kit::box({0, 0, 0}, {20, 20, 20}),
+         {.wallThickness = 2, .infill = HexColumns, .columnHeight = 2},
+         "end inside the bottom wall"},
     };
     for (const auto& [name, solid, settings, lack] : cases) {
         SCOPED_TRACE(name);
