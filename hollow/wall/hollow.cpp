@@ -12,7 +12,7 @@
 #include "driver/std_thread.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
-#include "hollow/seam_closing.h"
+#include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/shared_layer.h"
 #include "model/model_base.h"

@@ -8,7 +8,7 @@
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
-#include "hollow/seam_closing.h"
+#include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"

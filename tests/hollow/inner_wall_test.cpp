@@ -6,7 +6,7 @@
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
-#include "hollow/seam_closing.h"
+#include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"

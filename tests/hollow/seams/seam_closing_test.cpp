@@ -1,4 +1,4 @@
-#include "hollow/seam_closing.h"
+#include "hollow/seams/seam_closing.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "hollow/ring_fill.h"
+#include "hollow/seams/ring_fill.h"
 
 #include <algorithm>
 #include <cmath>
