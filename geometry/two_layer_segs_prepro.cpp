@@ -1,7 +1,9 @@
 #include "geometry/two_layer_segs_prepro.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "geometry/triangulation/grid_crossing.h"
@@ -17,6 +19,55 @@ template <class Tree>
 std::unique_ptr<Tree> treeAround(const GridBox& box) {
     return std::make_unique<Tree>(clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
                                   clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin), kTreeDepth);
+}
+
+/// How far beside a segment an end of a segment that crosses it may lie and be its meeting with it, in grid units:
+/// rounding to the grid moves the contours by as much, so nearer than this the two cannot be told apart.
+constexpr int kReach = 1;
+/// How near to the crossing of two segments, rounded to the grid, such an end must lie, in grid units either way. The
+/// ends that count are those where the rounding strikes: at the shallow angle at which an end passes within a unit of
+/// the other segment, the rounded crossing and that end are a few units apart, and the pieces between them run back
+/// and forth. An end as near the other segment but far from where they cross is a contour running beside the other,
+/// which the passes node where it crosses.
+constexpr int kCrossingReach = 4;
+
+/// How far p lies beside the segment ab, squared and scaled by ab's squared length; none unless p lies less than
+/// `kReach` beside it and, seen along it, strictly between its ends. Exact.
+std::optional<__int128_t> besideWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    const __int128_t along = __int128_t{px} * dx + __int128_t{py} * dy;
+    const __int128_t squaredLength = __int128_t{dx} * dx + __int128_t{dy} * dy;
+    if (along <= 0 || along >= squaredLength) return std::nullopt;
+    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
+    if (beside * beside >= squaredLength * (kReach * kReach)) return std::nullopt;
+    return beside * beside;
+}
+
+/// Of the ends of two crossing segments ab and cd that lie beside the other segment within `kReach` of it, and within
+/// `kCrossingReach` of their `crossing` rounded to the grid, the one nearest the other segment. The rounded crossing
+/// would lie off both segments there, and the contour that turns at that end would run out to it and back.
+std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d,
+                                      const PairInt& crossing) {
+    std::optional<PairInt> nearest;
+    // Distances are compared as beside² / length², cross-multiplied: each side is below 2^62, so the products fit.
+    __int128_t nearestBeside = 0, nearestLength = 1;
+    const auto consider = [&](const PairInt& end, const PairInt& from, const PairInt& to) {
+        if (std::max(std::abs(int64_t{end.x} - crossing.x), std::abs(int64_t{end.y} - crossing.y)) > kCrossingReach) {
+            return;
+        }
+        const std::optional<__int128_t> beside = besideWithinReach(end, from, to);
+        if (!beside) return;
+        const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+        const __int128_t length = __int128_t{dx} * dx + __int128_t{dy} * dy;
+        if (nearest && *beside * nearestLength >= nearestBeside * length) return;
+        nearest = end;
+        nearestBeside = *beside;
+        nearestLength = length;
+    };
+    for (const PairInt& end : {a, b}) consider(end, c, d);
+    for (const PairInt& end : {c, d}) consider(end, a, b);
+    return nearest;
 }
 
 /// The items that may touch `box`, valid until the tree's next search.
@@ -212,7 +263,11 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
         if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(boxOf(other))) continue;
         const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
-            cutAtCrossing(seg, other, snap ? snappedCrossing(a, b, c, d, *crossing) : *crossing);
+            if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {
+                cutAtCrossing(seg, other, *end);
+            } else {
+                cutAtCrossing(seg, other, snap ? snappedCrossing(a, b, c, d, *crossing) : *crossing);
+            }
             return true;
         }
     }

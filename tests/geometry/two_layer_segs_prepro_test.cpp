@@ -7,6 +7,7 @@
 #include <random>
 
 #include "geometry/triangulation/grid_geometry.h"
+#include "geometry/vexa_math_helper.h"
 
 namespace {
 
@@ -76,6 +77,53 @@ TEST(TwoLayerSegsPrepro, SliversThatNearlyCoincideAreNotCutToShreds) {
     noder.preprocess({{{12, 12}, {3010, 15}, {3011, 15}, {10, 10}}}, {{{10, 11}, {3011, 13}, {3012, 13}, {12, 12}}});
     ASSERT_LT(noder.segs.size(), 1000u);
     assertNoded(noder);
+}
+
+TEST(TwoLayerSegsPrepro, MeetsTheOtherLayerAtATipThatLiesWithinAGridUnitOfItsSide) {
+    // Two sections of a cavity's 36 degree tip, one layer apart (a turned bunny at a 2 mm wall). The first layer's tip
+    // lies 0.4 units beside the second's side (4743, 8494)-(4756, 8362), and its sides cross that side there at a
+    // shallow angle. Their crossing rounded to a new grid point, (4748, 8438), lies off both contours, one unit from
+    // the tip: the contour runs out to the tip and back, and the strip on the far side of the layer, which never saw
+    // that point, folds where it is put into it. The side is cut at the tip itself.
+    const PairInt tip(4748, 8439);
+    const Rings first = {{{5310, 7789},
+                          {5214, 7901},
+                          {5118, 8013},
+                          {5021, 8126},
+                          {4919, 8250},
+                          {4796, 8385},
+                          {4748, 8439},
+                          {4762, 8286},
+                          {4796, 8203},
+                          {4899, 8057},
+                          {5024, 7935},
+                          {5149, 7813},
+                          {5293, 7688},
+                          {5348, 7637},
+                          {5435, 7571},
+                          {5521, 7505},
+                          {5578, 7473},
+                          {5444, 7631}}};
+    const Rings second = {{{5769, 7289}, {5702, 7372}, {5591, 7501}, {5481, 7631}, {5371, 7760},
+                           {5261, 7889}, {5157, 8011}, {5054, 8133}, {4951, 8255}, {4869, 8352},
+                           {4743, 8494}, {4756, 8362}, {4762, 8310}, {4784, 8208}, {4806, 8140},
+                           {4890, 8000}, {4974, 7901}, {5070, 7802}, {5181, 7701}, {5323, 7565},
+                           {5375, 7521}, {5449, 7465}, {5514, 7413}, {5600, 7366}, {5685, 7318}}};
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "as the second layer" : "as the first layer");
+        TwoLayerSegsPrepro noder;
+        noder.scale = 1;
+        noder.preprocess(swapped ? second : first, swapped ? first : second);
+        assertNoded(noder);
+        for (const auto& pnt : noder.pnts) {
+            if (pnt.point == tip) {
+                EXPECT_EQ(pnt.layerBits, kBothLayers);
+            }
+            if (pnt.vertexBits == 0) {
+                EXPECT_GT(VexaMathHelper::manhattanDistance(pnt.point, tip), 4) << pnt.point.x << " " << pnt.point.y;
+            }
+        }
+    }
 }
 
 TEST(TwoLayerSegsPrepro, NodesWildCoordinates) {
