@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <queue>
@@ -44,6 +45,12 @@ Corners reversed(const Corners& c) {
     return {c[2], c[1], c[0]};
 }
 
+/// Whether the segment from a to b crosses the ray from p in the direction of x, counting an end on the ray's height
+/// with the side above it.
+bool crossesRayFrom(const DVector2D& p, const DVector2D& a, const DVector2D& b) {
+    return (a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y);
+}
+
 /// The half-edges that the triangles made so far ask their neighbours to have.
 class Border {
 public:
@@ -67,7 +74,7 @@ private:
 class WallStrip {
 public:
     WallStrip(const TwoLayerSegsPrepro& noded, bool upward, float zPrevious, float zCurrent)
-        : noded_(noded), upward_(upward), heights_{zPrevious, zCurrent} {}
+        : noded_(noded), upward_(upward), heights_{zPrevious, zCurrent}, sides_(sidesOfSegments()) {}
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
@@ -123,27 +130,74 @@ private:
         return false;
     }
 
-    void followContours() {
+    /// Whether a contour crosses itself or another of its layer at a point that neither has as a vertex.
+    bool crossesItself() const {
+        return std::ranges::any_of(noded_.pnts, [](const TwoLayerSegsPreproPnt& pnt) {
+            return pnt.vertexBits == 0 && pnt.layerBits != kBothLayers;
+        });
+    }
+
+    /// Whether the layer's contours cross a ray from the point an odd number of times.
+    bool liesIn(int level, const DVector2D& p) const {
+        bool inside = false;
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            if (seg.dead || seg.runs[level] % 2 == 0) continue;
+            const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
+            if (!crossesRayFrom(p, a, b)) continue;
+            inside = !inside;
+        }
+        return inside;
+    }
+
+    /// How each layer runs each segment, as the strip must follow it. Where a contour crosses itself, it can run
+    /// round a piece of what lies inside it the wrong way, as the two sides of a spike do once rounded to the grid
+    /// cross: each layer then runs its segments with its inside to the left, so that the strips on both sides of the
+    /// layer face each piece by what lies inside, and meet there.
+    std::vector<std::array<int, 2>> sidesOfSegments() const {
+        std::vector<std::array<int, 2>> sides;
+        sides.reserve(noded_.segs.size());
+        const bool crosses = crossesItself();
+        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            std::array<int, 2> runs = seg.runs;
+            for (int level = 0; crosses && !seg.dead && level < 2; ++level) {
+                if (runs[level] % 2 == 0) {
+                    runs[level] = 0;  // it parts no inside from outside
+                    continue;
+                }
+                const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
+                const DVector2D along = b - a;
+                // A thousandth of a grid unit to the left of the middle.
+                const DVector2D left = DVector2D(-along.y, along.x) * (1e-3 / std::hypot(along.x, along.y));
+                runs[level] = liesIn(level, (a + b) * 0.5 + left) ? 1 : -1;
+            }
+            sides.push_back(runs);
+        }
+        return sides;
+    }
+
+    void followContours() {
+        for (std::size_t i = 0; i < noded_.segs.size(); ++i) {
+            const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
             if (seg.dead) continue;
+            const std::array<int, 2>& runs = sides_[i];
             const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
             if (seg.layerBits == kFirstLayer || seg.layerBits == kSecondLayer) {
                 contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
             }
             // These two stand for the strips next to this one.
-            seams_.run(a0, b0, seg.runs[0]);
-            seams_.run(b1, a1, seg.runs[1]);
+            seams_.run(a0, b0, runs[0]);
+            seams_.run(b1, a1, runs[1]);
             if (seg.layerBits < kFirstLayer || seg.layerBits > kBothLayers) {
                 reportError("Error", "triangulateTwoLayerPaths");
-            } else if (seg.layerBits == kBothLayers && seg.runs[0] == seg.runs[1] && seg.runs[0] != 0) {
+            } else if (seg.layerBits == kBothLayers && runs[0] == runs[1] && runs[0] != 0) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
             } else {
                 // Each layer by the way that it runs the segment, if it does. Where the layers run it opposite ways,
                 // the cavity of one lies beside that of the other: an upright wall there would have the cavity on both
                 // of its faces. A contour that runs it there and back, as a spike thinner than the grid, runs it not.
-                if (seg.runs[0] != 0) seg.runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
-                if (seg.runs[1] != 0) seg.runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
+                if (runs[0] != 0) runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
+                if (runs[1] != 0) runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
             }
         }
     }
@@ -244,14 +298,16 @@ private:
 
     DVector2D gridPoint(int point) const { return DVector2D(noded_.pnts[point].point.x, noded_.pnts[point].point.y); }
 
-    /// How much more often the current contours wind round a point than the previous ones.
+    /// How much more often the current contours, run as the strip follows them, wind round a point than the previous
+    /// ones.
     int windingGainAt(const DVector2D& p) const {
         int gain = 0;
-        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+        for (std::size_t i = 0; i < noded_.segs.size(); ++i) {
+            const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
             if (seg.dead) continue;
             const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
-            if ((a.y > p.y) == (b.y > p.y) || p.x >= a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) continue;
-            gain += (b.y > a.y ? 1 : -1) * (seg.runs[1] - seg.runs[0]);
+            if (!crossesRayFrom(p, a, b)) continue;
+            gain += (b.y > a.y ? 1 : -1) * (sides_[i][1] - sides_[i][0]);
         }
         return gain;
     }
@@ -282,6 +338,7 @@ private:
     const TwoLayerSegsPrepro& noded_;
     const bool upward_;
     const float heights_[2];
+    const std::vector<std::array<int, 2>> sides_;  // by segment
     Border border_;
     PointKeyIndex contourLevels_;  // by undirected edge
     StripSeams seams_;
