@@ -1,11 +1,24 @@
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include "hollow/slice_graph.h"
 #include "slicing/contour/cut_tracing.h"
 
 namespace {
 
 constexpr double kTreeMargin = 0.1;  // mm
+
+/// Chains the segments, whose ends are numbered among `points` already.
+void chainIndexed(const std::vector<PlaneCutModelInterSeg>& segments, const std::vector<FVector2D>& points,
+                  std::vector<GenClosedPathsByNorm::Contour>& contours) {
+    SlicerPntConns connections(points.size());
+    for (const PlaneCutModelInterSeg& segment : segments) {
+        connectSlicePoints(connections, segment.aIndex, segment.bIndex, segment.normal, isMoreUpright);
+    }
+    GenClosedPathsByNorm::GenLayerClosedPaths_(points, connections, contours);
+}
 
 }  // namespace
 
@@ -20,11 +33,26 @@ void GenClosedPathsByNorm::GenClosedPaths(std::vector<PlaneCutModelInterSeg>& se
         segment.bIndex = welder.indexOf(segment.b);
     }
 
-    SlicerPntConns connections(points.size());
-    for (const PlaneCutModelInterSeg& segment : segments) {
-        connectSlicePoints(connections, segment.aIndex, segment.bIndex, segment.normal, isMoreUpright);
+    chainIndexed(segments, points, contours);
+}
+
+void GenClosedPathsByNorm::GenExactClosedPaths(std::vector<PlaneCutModelInterSeg>& segments,
+                                               std::vector<Contour>& contours) {
+    std::vector<FVector2D> points;
+    std::unordered_map<std::uint64_t, int> numberOf;
+    const auto indexOf = [&](const FVector2D& point) {
+        const std::uint64_t key =
+            std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32 | std::bit_cast<std::uint32_t>(point.y);
+        const auto [at, added] = numberOf.try_emplace(key, static_cast<int>(points.size()));
+        if (added) points.push_back(point);
+        return at->second;
+    };
+    for (PlaneCutModelInterSeg& segment : segments) {
+        segment.aIndex = indexOf(segment.a);
+        segment.bIndex = indexOf(segment.b);
     }
-    GenLayerClosedPaths_(points, connections, contours);
+
+    chainIndexed(segments, points, contours);
 }
 
 void GenClosedPathsByNorm::GenLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,

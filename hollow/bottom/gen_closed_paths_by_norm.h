@@ -24,6 +24,8 @@ public:
 
     /// Ends within 0.002 mm on both axes are one point.
     static void GenClosedPaths(std::vector<PlaneCutModelInterSeg>& segments, std::vector<Contour>& contours);
+    /// The same, but ends are one point only bit for bit: the contours pass through every end, as the faces do.
+    static void GenExactClosedPaths(std::vector<PlaneCutModelInterSeg>& segments, std::vector<Contour>& contours);
     static void GenLayerClosedPaths_(const std::vector<FVector2D>& points, const SlicerPntConns& connections,
                                      std::vector<Contour>& contours);
     /// Joins and closes the pieces, nearest ends first, until none is left; one that ends where it starts is closed

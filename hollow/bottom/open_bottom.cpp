@@ -22,7 +22,8 @@ namespace {
 
 constexpr std::size_t kWordsWorthReporting = 20020;
 constexpr std::size_t kReports = 20;
-constexpr double kFloorScale = 1e5;  // grid steps per mm of the floor under an open bottom
+constexpr double kFloorScale = 1e5;      // grid steps per mm of the floor under an open bottom
+constexpr double kFloorSpacing = 0.002;  // mm: the floor's points lie at least this far apart on one axis
 
 /// Removes the index words of deleted faces. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
@@ -40,15 +41,6 @@ void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progres
     }
 }
 
-/// The ring at height `z`, ending on its first point.
-std::vector<FVector3D> lifted(const std::vector<FVector2D>& ring, float z) {
-    std::vector<FVector3D> path;
-    path.reserve(ring.size() + 1);
-    for (const FVector2D& point : ring) path.emplace_back(point, z);
-    if (ring.front() != ring.back()) path.emplace_back(ring.front(), z);
-    return path;
-}
-
 /// Whether the ring encloses any area, on the grid of the wall. Exact.
 bool enclosesOnGrid(const std::vector<FVector2D>& ring) {
     __int128_t twiceArea = 0;
@@ -59,11 +51,14 @@ bool enclosesOnGrid(const std::vector<FVector2D>& ring) {
     return twiceArea != 0;
 }
 
-/// The model's outline where it was cut, as the cut faces end there, without repeating the first point. The wall's own
-/// section of the model lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
-Hollow::Paths outlineAtCut(const Hollow::Paths& cutPaths) {
+/// The model's outline where it was cut, through each point where the segments end, without repeating the first point.
+/// The cut faces end in those very points, and so do the bands that stand on it. The wall's own section of the model
+/// lies up to a grid step away from the cut, and a band along it would not meet the cut faces.
+Hollow::Paths outlineAtCut(std::vector<PlaneCutModelInterSeg> segments) {
+    Hollow::Paths paths;
+    GenClosedPathsByNorm::GenExactClosedPaths(segments, paths);
     Hollow::Paths rings;
-    for (const auto& path : cutPaths) {
+    for (const auto& path : paths) {
         if (path.size() < 4) continue;
         rings.emplace_back(path.begin(), path.end() - (path.front() == path.back() ? 1 : 0));
     }
@@ -121,15 +116,14 @@ Pieces piecesOf(const PlaneCut& cut) {
     return pieces;
 }
 
-/// The outline at the cut of the pieces that `chosen` marks, as the cut gives it.
-Hollow::Paths outlineOf(const PlaneCut& cut, const Pieces& pieces, const std::vector<bool>& chosen) {
+/// The segments of the cut on the pieces that `chosen` marks.
+std::vector<PlaneCutModelInterSeg> segmentsOf(const PlaneCut& cut, const Pieces& pieces,
+                                              const std::vector<bool>& chosen) {
     std::vector<PlaneCutModelInterSeg> segments;
     for (std::size_t i = 0; i < cut.segments.size(); ++i) {
         if (chosen[pieces.ofFace[cut.segmentFaces[i]]]) segments.push_back(cut.segments[i]);
     }
-    Hollow::Paths outline;
-    GenClosedPathsByNorm::GenClosedPaths(segments, outline);
-    return outline;
+    return segments;
 }
 
 bool liesWithin(const FVector2D& point, const Hollow::Paths& outline) {
@@ -196,12 +190,14 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     }
 }
 
-/// Gives the pieces below the cut that the cavity does not reach their own faces back, and leaves `cutFaces` and
-/// `outline` with the faces and the outline of those that it opens. Whether it opens any.
+/// Gives the pieces below the cut that the cavity does not reach their own faces back, and leaves `cutFaces`,
+/// `segments` and `outline` with the faces, the segments and the outline of those that it opens. Whether it opens any.
 bool keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings,
-                          std::vector<TriOpData>& cutFaces, Hollow::Paths& outline) {
+                          std::vector<TriOpData>& cutFaces, std::vector<PlaneCutModelInterSeg>& segments,
+                          Hollow::Paths& outline) {
     const Pieces pieces = piecesOf(cut);
     const std::vector<bool> opened = openedPieces(cut, pieces, cavityRings);
+    segments = cut.segments;
     if (std::ranges::find(opened, false) == opened.end()) return true;
 
     std::vector<bool> putBack(cut.faces.size());
@@ -214,23 +210,93 @@ bool keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollo
     }
     restoreFaces(mesh, cut, putBack);
     cutFaces = std::move(removed);
-    outline = outlineOf(cut, pieces, opened);
+    segments = segmentsOf(cut, pieces, opened);
+    std::vector<PlaneCutModelInterSeg> chained = segments;
+    outline.clear();
+    GenClosedPathsByNorm::GenClosedPaths(chained, outline);
     return std::ranges::find(opened, true) != opened.end();
 }
 
-/// Walls from the rings down to the plate at `plate` (mm): from `cutZ` for the first `outlineRings`, the model's own,
-/// from `wallZ` for the rest, the cavity's.
-void appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ, float wallZ,
-                 float plate) {
-    std::vector<FVector3D> band;
-    std::vector<FVector3D> normals;
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        if (rings[i].size() < 3) continue;
-        const float top = i < outlineRings ? cutZ : wallZ;
-        VexaMathHelper::triangulateBetweenTwoPathsSimple(lifted(rings[i], top), lifted(rings[i], plate), band, normals,
-                                                         0);
-        mesh.triangles(band);
+/// The points of the ring that the floor takes, the first among them: none within `kFloorSpacing` of the one before
+/// it, along the ring and round to the first. A floor triangle between points closer than that could fold over its
+/// neighbour once its corners go back from the floor's grid onto the ring. All of them where fewer than three are left.
+std::vector<bool> floorPointsOf(const Hollow::Path& ring) {
+    std::vector<bool> taken(ring.size(), false);
+    taken[0] = true;
+    for (std::size_t i = 1, last = 0; i < ring.size(); ++i) {
+        if (VexaMathHelper::isSamePnt(ring[i], ring[last], kFloorSpacing)) continue;
+        taken[i] = true;
+        last = i;
     }
+    for (std::size_t i = ring.size() - 1;
+         i > 0 && (!taken[i] || VexaMathHelper::isSamePnt(ring[i], ring[0], kFloorSpacing)); --i) {
+        taken[i] = false;
+    }
+    if (std::ranges::count(taken, true) < 3) taken.assign(ring.size(), true);
+    return taken;
+}
+
+/// The ring without repeated points, and without the spikes where it runs out to a point and straight back: a band
+/// there would be two faces lying on each other. Without repeating the first point.
+Hollow::Path withoutSpikes(const Hollow::Path& path) {
+    Hollow::Path ring;
+    ring.reserve(path.size());
+    for (const FVector2D& point : path) {
+        if (ring.size() >= 2 && ring[ring.size() - 2] == point) {
+            ring.pop_back();
+        } else if (ring.empty() || ring.back() != point) {
+            ring.push_back(point);
+        }
+    }
+    // Round the first point, where the ring closes.
+    while (ring.size() >= 3) {
+        if (ring.back() == ring.front() || ring[ring.size() - 2] == ring.front()) {
+            ring.pop_back();
+        } else if (ring.back() == ring[1]) {
+            ring.erase(ring.begin());
+        } else {
+            break;
+        }
+    }
+    return ring;
+}
+
+/// The wall from the ring at `top` down to its floor points at `plate`, through every point of the ring at the top. The
+/// ring does not repeat its first point.
+void appendBand(VertexElements& mesh, const Hollow::Path& ring, const std::vector<bool>& onFloor, float top,
+                float plate) {
+    std::vector<FVector3D> band;
+    std::size_t below = 0;  // the floor point that the band has reached
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const std::size_t next = (i + 1) % ring.size();
+        const FVector3D upper(ring[i], top), nextUpper(ring[next], top);
+        if (onFloor[next]) {
+            band.insert(band.end(), {upper, FVector3D(ring[below], plate), FVector3D(ring[next], plate)});
+            below = next;
+        }
+        band.insert(band.end(), {upper, FVector3D(ring[below], plate), nextUpper});
+    }
+    mesh.triangles(band);
+}
+
+/// Walls from the rings down to the plate at `plate` (mm): from `cutZ` for the first `outlineRings`, the model's own,
+/// from `wallZ` for the rest, the cavity's. Gives the rings of the floor that they stand on. The cavity's rings lie on
+/// the wall's grid, and the floor takes each of their points.
+Hollow::Paths appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ,
+                          float wallZ, float plate) {
+    Hollow::Paths floorRings;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const Hollow::Path ring = withoutSpikes(rings[i]);
+        if (ring.size() < 3) continue;
+        const bool outline = i < outlineRings;
+        const std::vector<bool> onFloor = outline ? floorPointsOf(ring) : std::vector<bool>(ring.size(), true);
+        appendBand(mesh, ring, onFloor, outline ? cutZ : wallZ, plate);
+        Hollow::Path& floor = floorRings.emplace_back();
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            if (onFloor[k]) floor.push_back(ring[k]);
+        }
+    }
+    return floorRings;
 }
 
 /// The floor between the rings at `plate` (mm), facing down.
@@ -301,13 +367,14 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
 
     // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
     // opening to frame.
-    bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, bottomCutPaths);
+    std::vector<PlaneCutModelInterSeg> segments;
+    bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
     if (!bottomOpened) return;
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
-    Hollow::Paths rings = outlineAtCut(bottomCutPaths);
+    Hollow::Paths rings = outlineAtCut(std::move(segments));
     const std::size_t outlineRings = rings.size();
     rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
-    appendBands(model->mesh, rings, outlineRings, bottomCutZ, hollow->heights.front(), plate);
-    appendFloor(model->mesh, rings, plate);
+    appendFloor(model->mesh, appendBands(model->mesh, rings, outlineRings, bottomCutZ, hollow->heights.front(), plate),
+                plate);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -127,6 +128,54 @@ TEST(OpenBottom, TheSkirtMeetsTheWallInItsCorners) {
             }
         }
         EXPECT_GT(met, 0);
+    }
+}
+
+TEST(OpenBottom, TheCutTheSkirtAndTheWallMeetAsBuilt) {
+    // Closed with no seam to mend, and a floor that faces down all over. The fine cylinder's sides cross the plane at
+    // heights that the interpolation misses by a float step, and at points closer together than the outline's joining
+    // distance; so do the slivers round the cube's hole. The tilted figure-eight opens through two rings that meet. The
+    // turned torus's cavity starts in a ring that runs out to a point and straight back. The cube's wall itself still
+    // has strips that meet in seams for the wall's own safety net to close.
+    const auto& fixtures = kit::hollowFixtures();
+    const auto fixture = [&](const std::string& name) {
+        const auto found = std::ranges::find(fixtures, name, &kit::SupportFixture::name);
+        return found == fixtures.end() ? kit::Triangles() : found->make();
+    };
+    std::mt19937 turns = kit::turnsOf("torus", 23);
+    const std::vector<std::tuple<const char*, kit::Triangles, float, float, bool>> cases = {
+        {"figure-eight", kit::rotated(fixture("figure_eight"), {1, 0.4f, 0}, 17), 1.2f, 0.01f, true},
+        {"cube with a hole", fixture("cube_with_hole"), 2, 0.01f, false},
+        {"fine cylinder", kit::cylinder({0, 0, 0}, 4, 5, 2000), 2, 0.01f, true},
+        {"turned torus", kit::randomlyTurned(fixture("torus"), turns), 1.2f, 0.3f, true}};
+    for (const auto& [name, shape, wall, precision, wallAsBuilt] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(shape.empty());
+        TaskProbe task;
+        const ModelBase& model = task.add(shape);
+        task.wallThickness = wall;
+        task.precision = precision;
+        task.bottomMode = BottomMode::Open;
+        task.run();
+        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+        ASSERT_TRUE(task.bottomOpened);
+
+        const kit::Triangles faces = kit::liveFaces(model.mesh);
+        int offThePlane = 0, floorFacingUp = 0;
+        for (const kit::Triangle& triangle : faces) {
+            offThePlane += static_cast<int>(std::ranges::count_if(triangle, [&](const FVector3D& corner) {
+                return corner.z != task.bottomCutZ && std::abs(corner.z - task.bottomCutZ) < 1e-5f;
+            }));
+            const bool onPlate =
+                std::ranges::all_of(triangle, [&](const FVector3D& c) { return c.z == model.minPnt.z; });
+            if (onPlate && FVector3D::normal(triangle[0], triangle[1], triangle[2]).z >= 0) ++floorFacingUp;
+        }
+        EXPECT_EQ(offThePlane, 0);
+        EXPECT_EQ(floorFacingUp, 0);
+        EXPECT_TRUE(!wallAsBuilt || task.results[0].seamsAsBuilt == 0) << task.results[0].seamsAsBuilt;
+        const kit::Triangles shell = kit::joined(faces, task.results[0].wall);
+        EXPECT_EQ(kit::openEdgeCount(shell), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
     }
 }
 
