@@ -404,6 +404,43 @@ TEST(WallStrip, TakesNoSpikeThinnerThanTheGridForAContour) {
     EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
 }
 
+/// The strip from a lower layer to one 0.2 mm above it, made by the worker that walks that way or the other.
+kit::Triangles stripBetween(Hollow& hollow, int worker, const Hollow::Paths& lower, const Hollow::Paths& upper) {
+    hollow.clear();
+    if (worker == Hollow::kUpward) {
+        hollow.triangulateTwoLayerPaths(worker, lower, 0, upper, 0.2f);
+    } else {
+        hollow.triangulateTwoLayerPaths(worker, upper, 0.2f, lower, 0);
+    }
+    return trianglesOf(hollow.getHollowTriVec());
+}
+
+TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid) {
+    // The tips of two thin crescents, one layer apart. Noded, the two sides of the lower tip cross each other a grid
+    // unit before its end, and the upper tip's side runs across the loop that this leaves, which the lower contour
+    // runs round the wrong way. Faced by the runs alone, the strip cannot cancel them along that side, and an upright
+    // face laid there twice the same way would.
+    const Hollow::Paths lower = {{{1.336f, 3.784f},
+                                  {1.164f, 3.676f},
+                                  {1.021f, 3.569f},
+                                  {0.878f, 3.462f},
+                                  {1.076f, 3.544f},
+                                  {1.194f, 3.588f},
+                                  {1.312f, 3.632f}}};
+    const Hollow::Paths upper = {
+        {{1.178f, 3.712f}, {1.044f, 3.608f}, {0.872f, 3.454f}, {1.005f, 3.51f}, {1.138f, 3.566f}, {1.238f, 3.608f}}};
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        EXPECT_EQ(kit::coincidentFacePairs(strip), 0);
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        double facingUp = 0;
+        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
+        EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
+    }
+}
+
 /// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
 bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
     constexpr double kGrid = 1.0 / 500;  // mm
@@ -456,13 +493,7 @@ TEST(WallStrip, KeepsEachContourOnItsOwnLayerWhereTheOtherPassesWithinAGridUnitO
     TaskProbe task;
     for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
         SCOPED_TRACE(worker == Hollow::kUpward ? "upward" : "downward");
-        task.hollow->clear();
-        if (worker == Hollow::kUpward) {
-            task.hollow->triangulateTwoLayerPaths(worker, lower, 0, upper, 0.2f);
-        } else {
-            task.hollow->triangulateTwoLayerPaths(worker, upper, 0.2f, lower, 0);
-        }
-        const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
         // An upright triangle stands on a contour, where the triangles beside it took the contour's corner at the two
         // heights. Inside the strip it would fold it: the triangle that took the corner at the upper height had left
         // the lower contour there.
