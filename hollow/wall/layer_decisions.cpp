@@ -100,7 +100,8 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
         layer.add(own.heldNoded);
         layer.add(nodedPrevious);
         layer.merge();
-        if (!bottomFinals_.empty() && worker == kUpward) nodeBottomRings(layer);
+        // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
+        if (worker == kUpward && !bottomFinals_.empty()) nodeBottomRings(layer);
         own.flatsOnPrevious.hold(own.held, previous.z);
         own.flatsOnPrevious.cancel(strips, previous.z);
         triangulateLeftPreFinals(previous, worker, layer);
