@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 #include "geometry/triangulation/grid_crossing.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-// Of the angle between a piece of a cut triangle and the triangle.
+// Of the angle between a piece of a cut triangle and the triangle, below which it is a crease.
 constexpr double kLeastCosine = 0.7;
 
 /// How far along the edge from `a` to `b` the point lies, in units of the edge's own length squared.
@@ -35,6 +37,31 @@ SharedLayer::Key SharedLayer::keyOf(const PairInt& a, const PairInt& b) {
 PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
     // Exact: a laid point lies within a float step of the grid point that it was laid from.
     return {static_cast<int32_t>(std::lround(corner.x * scale_)), static_cast<int32_t>(std::lround(corner.y * scale_))};
+}
+
+SharedLayer::Neighbours::Neighbours(const std::vector<FVector3D>& corners) : corners_(corners) {
+    byEdge_.reserve(corners.size());
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) byEdge_.emplace(keyOf(corners[i + k], corners[i + (k + 1) % 3]), i);
+    }
+}
+
+std::array<std::uint32_t, 6> SharedLayer::Neighbours::keyOf(const FVector3D& a, const FVector3D& b) {
+    return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
+            std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
+}
+
+std::size_t SharedLayer::Neighbours::Hash::operator()(const std::array<std::uint32_t, 6>& key) const {
+    std::uint64_t hash = 0;
+    for (const std::uint32_t word : key) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+DVector3D SharedLayer::Neighbours::beyond(const FVector3D& a, const FVector3D& b) const {
+    const auto it = byEdge_.find(keyOf(b, a));
+    if (it == byEdge_.end()) return {};
+    const DVector3D u(corners_[it->second]), v(corners_[it->second + 1]), w(corners_[it->second + 2]);
+    return DVector3D::crossProduct(v - u, w - u);
 }
 
 void SharedLayer::add(const std::vector<NodedEdge>& edges) {
@@ -104,7 +131,8 @@ bool SharedLayer::lacksPoints(const Triangle& t, float z) const {
     return false;
 }
 
-bool SharedLayer::cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const {
+bool SharedLayer::cut(const Triangle& triangle, float z, const Neighbours* neighbours,
+                      std::vector<FVector3D>& out) const {
     if (!lacksPoints(triangle, z)) {
         out.insert(out.end(), triangle.begin(), triangle.end());
         return true;
@@ -135,7 +163,7 @@ bool SharedLayer::cut(const Triangle& triangle, float z, bool sloped, std::vecto
         chain.push_back(q);
         const FVector3D& apex = t[(k + 2) % 3];
         // A piece that faced against its triangle would fold over a neighbour: flat ones are told exactly, on the grid.
-        if (!sloped) {
+        if (!neighbours) {
             const PairInt r = gridPointOf(apex);
             const int turn = turnSign(p, q, r);
             for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
@@ -146,13 +174,22 @@ bool SharedLayer::cut(const Triangle& triangle, float z, bool sloped, std::vecto
                 const DVector3D a(FVector3D(laidPoint(from, scale_), z)), b(FVector3D(laidPoint(to, scale_), z));
                 return DVector3D::crossProduct(b - a, DVector3D(apex) - a);
             };
-            // Nor may one turn far from it: a point moved across a short edge stands a sliver out of the face, over
-            // the neighbour beyond the edge to the apex.
+            // In space they are told by their normals. A point that rounding put a grid unit beside the edge, near one
+            // of its ends, makes the piece there a needle that may turn far from the triangle: a crease within a grid
+            // unit of the face, not a fold, unless it turns against a triangle beyond an edge to the apex more than
+            // its own triangle does, where the wall turns sharply: then the pieces lie on that one or pass through it.
             const DVector3D facing = normal(p, q);
+            const std::array<DVector3D, 2> beyond{neighbours->beyond(apex, t[k]),
+                                                  neighbours->beyond(t[(k + 1) % 3], apex)};
             for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
                 const DVector3D piece = normal(chain[j], chain[j + 1]);
-                if (!(DVector3D::dotProduct(piece, facing) > kLeastCosine * piece.length() * facing.length())) {
-                    return false;
+                const double turn = DVector3D::dotProduct(piece, facing) / (piece.length() * facing.length());
+                if (!(turn > 0)) return false;
+                if (turn > kLeastCosine) continue;
+                for (const DVector3D& other : beyond) {
+                    const double own = std::min(0.0, DVector3D::dotProduct(facing, other) / facing.length());
+                    if (other != DVector3D() && DVector3D::dotProduct(piece, other) / piece.length() < own)
+                        return false;
                 }
             }
         }
@@ -233,6 +270,7 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
     out.reserve(corners.size());
     std::vector<Triangle> flats[2];  // facing up, facing down
     std::size_t whole = 0;
+    std::optional<Neighbours> neighbours;  // made where first needed
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         const Triangle t{corners[i], corners[i + 1], corners[i + 2]};
         const int turn = t[0].z == z && t[1].z == z && t[2].z == z
@@ -243,8 +281,9 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
         } else if (!lacksPoints(t, z)) {
             out.insert(out.end(), t.begin(), t.end());
         } else {
+            if (!neighbours) neighbours.emplace(corners);
             std::vector<FVector3D> pieces;
-            if (cut(t, z, /*sloped=*/true, pieces)) {
+            if (cut(t, z, &*neighbours, pieces)) {
                 out.insert(out.end(), pieces.begin(), pieces.end());
             } else {
                 // Left for the seam closing, which splits it where it folds least.
@@ -258,7 +297,7 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
         std::vector<Triangle> folding;
         for (const Triangle& t : flats[facing]) {
             std::vector<FVector3D> pieces;
-            if (cut(t, z, /*sloped=*/false, pieces)) {
+            if (cut(t, z, nullptr, pieces)) {
                 cutFlats.insert(cutFlats.end(), pieces.begin(), pieces.end());
             } else {
                 folding.push_back(t);

@@ -47,9 +47,25 @@ private:
     using Triangle = std::array<FVector3D, 3>;
     /// Whether an edge of the triangle at height `z` lacks points.
     bool lacksPoints(const Triangle& t, float z) const;
+    /// The triangles of a strip by their edges, each edge its way round.
+    class Neighbours {
+    public:
+        explicit Neighbours(const std::vector<FVector3D>& corners);
+        /// The normal of the triangle beyond the edge from `a` to `b` of another, or zero where there is none.
+        DVector3D beyond(const FVector3D& a, const FVector3D& b) const;
+
+    private:
+        static std::array<std::uint32_t, 6> keyOf(const FVector3D& a, const FVector3D& b);
+        struct Hash {
+            std::size_t operator()(const std::array<std::uint32_t, 6>& key) const;
+        };
+        const std::vector<FVector3D>& corners_;
+        std::unordered_map<std::array<std::uint32_t, 6>, std::size_t, Hash> byEdge_;
+    };
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
-    /// would face against the triangle, as told in the plane for flat ones, in space for `sloped` ones.
-    bool cut(const Triangle& triangle, float z, bool sloped, std::vector<FVector3D>& out) const;
+    /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
+    /// their `neighbours`: against it or against the triangle beyond one of its other edges.
+    bool cut(const Triangle& triangle, float z, const Neighbours* neighbours, std::vector<FVector3D>& out) const;
     /// Appends the region of the flat triangles, all turning `turn` ways, triangulated anew with the missing points on
     /// its border. False where that gives nothing.
     bool refill(const std::vector<Triangle>& flats, int turn, float z, std::vector<FVector3D>& out) const;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <random>
+#include <set>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/shared_layer.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/task_probe.h"
@@ -118,6 +121,79 @@ TEST(InnerWall, StripsOnBothSidesOfALayerMeetInTheSamePoints) {
         ASSERT_FALSE(result.wall.empty());
         EXPECT_EQ(result.seamsAsBuilt, 0u);
         EXPECT_TRUE(result.wallClosed || openBottom);
+    }
+}
+
+TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhereNoPieceFolds) {
+    // Triangles of the strip above or below a layer, as on a cylinder at 1.2 mm: the other side's crossing, rounded to
+    // the grid, lies a grid unit beside the edge near one end, so the piece at that end is a needle that turns from its
+    // triangle by nearly 80 degrees. It faces the triangle's way all the same, and must share the point.
+    struct Case {
+        const char* name;
+        PairInt apex;
+        float apexZ;
+        std::vector<PairInt> along;  // the edge on the layer, through the other side's points
+        std::size_t whole;
+        std::optional<PairInt> beyond = {};  // a triangle beyond the edge from the apex: its corner off the layer
+    };
+    const Case cases[] = {
+        {"below, beside the far end", {-1188, -4228}, 0.8f, {{-1190, -4227}, {-1107, -4248}, {-1107, -4249}}, 0},
+        {"above, at a corner of the grid", {-1107, -4248}, 1.2f, {{-1105, -4249}, {-1107, -4249}, {-1107, -4248}}, 0},
+        {"above, two, beside the near end", {4310, 861}, 1.2f, {{4288, 946}, {4289, 946}, {4310, 857}, {4311, 857}}, 0},
+        // Beyond an end, outside the triangle: the piece there would lie on the neighbour beyond the edge to the apex.
+        {"above, beyond the near end", {0, 0}, 1.2f, {{0, 0}, {-1, -1}, {20, 0}}, 1},
+        // Beside the near end, where the wall turns as sharply to the triangle beyond the edge from the apex: the piece
+        // there would stand across it.
+        {"above, beside a sharp turn",
+         {2995, 1178},
+         1.33f,
+         {{2995, 1178}, {2996, 1178}, {3000, 1072}},
+         1,
+         PairInt{3000, 1177}},
+    };
+    constexpr double kScale = 500;
+    constexpr float z = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedLayer layer(kScale);
+        const PairInt &from = c.along.front(), &to = c.along.back();
+        layer.add({{from, to, {c.along.begin() + 1, c.along.end() - 1}}});
+        layer.add({{from, to, {}}});
+        layer.merge();
+        const auto at = [&](const PairInt& p, float height) {
+            return FVector3D(SharedLayer::laidPoint(p, kScale), height);
+        };
+        const FVector3D apex = at(c.apex, c.apexZ);
+        std::vector<FVector3D> corners{at(from, z), at(to, z), apex};
+        if (c.beyond) corners.insert(corners.end(), {apex, at(*c.beyond, c.apexZ), at(from, z)});
+        const std::vector<FVector3D> before = corners;
+        const FVector3D facing = FVector3D::crossProduct(corners[1] - corners[0], corners[2] - corners[0]);
+        EXPECT_EQ(layer.split(corners, z), c.whole);
+        if (c.whole != 0) {
+            EXPECT_EQ(corners, before);
+            continue;
+        }
+        // The pieces run the edge through the points, in their order, and face the way of the triangle.
+        EXPECT_EQ(corners.size(), 3 * (c.along.size() - 1));
+        if (corners.size() != 3 * (c.along.size() - 1)) continue;
+        std::set<std::pair<std::uint64_t, std::uint64_t>> edges, wanted;
+        for (std::size_t j = 0; j + 1 < c.along.size(); ++j)
+            wanted.emplace(VexaMathHelper::pntKey(c.along[j]), VexaMathHelper::pntKey(c.along[j + 1]));
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const FVector3D* piece = &corners[i];
+            EXPECT_GT(FVector3D::dotProduct(FVector3D::crossProduct(piece[1] - piece[0], piece[2] - piece[0]), facing),
+                      0);
+            for (int k = 0; k < 3; ++k) {
+                const FVector3D &a = piece[k], &b = piece[(k + 1) % 3];
+                if (a.z != z || b.z != z) continue;
+                const auto grid = [&](const FVector3D& v) {
+                    return PairInt{static_cast<int32_t>(std::lround(v.x * kScale)),
+                                   static_cast<int32_t>(std::lround(v.y * kScale))};
+                };
+                edges.emplace(VexaMathHelper::pntKey(grid(a)), VexaMathHelper::pntKey(grid(b)));
+            }
+        }
+        EXPECT_EQ(edges, wanted);
     }
 }
 
