@@ -44,6 +44,11 @@ float perimeterOf(const Hollow::Path& ring) {
     return length;
 }
 
+/// Narrower than one step of the grid on average: its two sides fall onto one line once the strips node it.
+bool hasNoWidth(const Hollow::Path& ring) {
+    return ring.size() >= 3 && 2 * std::abs(VexaMathHelper::area(ring)) < perimeterOf(ring) / Hollow::kScale;
+}
+
 void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow::Paths& out) {
     Hollow::Paths chains;
     if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
@@ -407,10 +412,11 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     bool thinned = false;
     for (Path& path : out) {
         // A tiny path may be down to one or two points after this. It stays as one, the tip of the cavity, which the
-        // strips on both sides of the layer close: two would have no inside, and leave a hole in both.
+        // strips on both sides of the layer close: two would have no inside, and leave a hole in both. So does a
+        // hairline with no width on the grid, whose strips would run each of its sides twice the same way.
         const std::size_t points = path.size();
         VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
-        if (path.size() == 2) path.pop_back();
+        if (path.size() == 2 || hasNoWidth(path)) path.resize(1);
         thinned |= path.size() < points;
         cutBackSharpTips(path);
         VexaMathHelper::samplePath(path, finalSpacing(), sampled);

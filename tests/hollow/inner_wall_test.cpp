@@ -348,6 +348,19 @@ TEST(InnerWall, LeavesOutACavityWithNoRoomAndClosesAThinOneThatHasRoom) {
     }
 }
 
+TEST(InnerWall, EndsACavityInATipWhereItsLastSectionHasNoWidthOnTheGrid) {
+    // Turned this way, one cavity of the block ends in a section 0.3 mm long and a thousandth of a millimetre wide,
+    // which the grid lays on one line: its strip ran each of its sides twice the same way, and each seam across them
+    // was patched twice, with faces lying on each other.
+    const auto fixtures = kit::hollowFixtures();
+    const auto block = std::ranges::find(fixtures, "sealed_cavities", &kit::SupportFixture::name);
+    ASSERT_NE(block, fixtures.end());
+    std::mt19937 turns = kit::turnsOf(block->name, 23);
+    const kit::Triangles wall = wallOf(kit::randomlyTurned(block->make(), turns), 1.2f, 0.3f);
+    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    EXPECT_EQ(kit::unpairedRunCount(wall), 0);
+}
+
 TEST(InnerWall, IsTheSameTrianglesInTheSameOrderOnOneTwoOrSixteenThreads) {
     // Tall enough for each worker to keep several batches of layers on the pool, with sections that split and merge.
     const kit::Triangles ring = kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35);
