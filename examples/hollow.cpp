@@ -103,6 +103,10 @@ void hollow(const Options& options) {
         std::fprintf(stderr, "warning: %zu edges are left open where hollowing could not close the surface.\n",
                      outcome.openEdges);
     }
+    if (outcome.wallSeamsMended > 0) {
+        std::fprintf(stderr, "note: %zu edges of the wall did not meet as built, and were closed after.\n",
+                     outcome.wallSeamsMended);
+    }
 }
 
 }  // namespace

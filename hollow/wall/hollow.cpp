@@ -61,6 +61,7 @@ void Hollow::clear() {
     sliceSource_.reset();
     wallTris_ = std::vector<FVector3D>();
     wallClosed_ = false;
+    seamsAsBuilt_ = 0;
     for (const auto& worker : workers_) {
         worker->window.clear();
         worker->related.clear();

@@ -195,6 +195,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
         }
         outcome.openEdges = assemble(*model);
+        if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             outcome.message = "The bottom has further openings, which are still open.";
         }

@@ -40,6 +40,9 @@ struct HollowingOutcome {
     /// Edges where the wall, the infill and the model met in a seam that could not be closed, each counted once however
     /// often it is run one way more than the other. The model is still whole, but has a gap there.
     std::size_t openEdges = 0;
+    /// Edges where the wall's own pieces did not meet as they were built, each counted as often as it was run one way
+    /// more than the other, which closing its seams then mended: 0 when the wall came out closed.
+    std::size_t wallSeamsMended = 0;
 };
 
 /// One hollowing run, as the application and the example do it. It works on copies, so the sources never change; a
