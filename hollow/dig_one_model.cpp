@@ -183,7 +183,8 @@ void DigEmptyBase::buildWall() {
 }
 
 DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
-    if (workModel->mesh.triangleSize() == 0) return WallLack::Nothing;
+    // The cut of an open bottom takes every face of a model lower than itself.
+    if (workModel->mesh.triangleSize() == 0) return bottomCutFaces.empty() ? WallLack::Nothing : WallLack::Height;
     const HollowWallStats found = hollow->stats();
     if (found.layers == 0) return WallLack::Height;
     if (found.parts == 0) return WallLack::TallParts;

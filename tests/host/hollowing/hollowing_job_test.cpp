@@ -127,6 +127,8 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({3, 3, 3}, {5, 17, 17})));
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
         {"slab", slab, {.wallThickness = 2}, "too low"},
+        // The open bottom's cut takes all of it.
+        {"sheet", kit::box({0, 0, 0}, {40, 30, 0.15f}), {.openBottom = true}, "too low"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
