@@ -128,7 +128,8 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close.
     wallClosed_ =
         closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsAsBuilt_) == 0;
-    if (openBottom_) seamsAsBuilt_ = seamsAboveOpenBottom(builtWall);
+    // A wall that only records its paths for the columns has no faces, and no seams to be lidded.
+    if (openBottom_ && !largestPaths_ && !finalPaths_) seamsAsBuilt_ = seamsAboveOpenBottom(builtWall);
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {

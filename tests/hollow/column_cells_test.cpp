@@ -509,6 +509,20 @@ TEST(ColumnCells, EndAtTheCapHeight) {
     }
 }
 
+TEST(ColumnCells, StandOnAnOpenBottomBesideAWallThatHasNoSeamsToMend) {
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        TaskProbe task;
+        task.add(kit::box({0, 0, 0}, {20, 20, 20}));
+        task.infillKind = kind;
+        task.bottomMode = BottomMode::Open;
+        const TaskProbe::Result result = runColumns(task);
+        ASSERT_EQ(result.code, DigEmptyBase::kHollowed);
+        // The wall only told the cells its paths.
+        EXPECT_TRUE(result.wall.empty());
+        EXPECT_EQ(result.seamsAsBuilt, 0u);
+    }
+}
+
 TEST(ColumnCells, AnOpenBottomTellsWhatKeptTheCellsFromTheBase) {
     using enum DigEmptyBase::OpenCellsLack;
     const kit::Triangles cube = kit::box({0, 0, 0}, {12, 12, 12});
