@@ -106,6 +106,29 @@ void markBaseDeleted(ModelBase& model) {
     }
 }
 
+/// In mm³; negative for a mesh that is inside out.
+double volumeOf(const VertexElements& mesh) {
+    double sixfold = 0;
+    FVector3D corners[3];
+    int status = 0;
+    fIndex_t face;
+    for (int number = 0; mesh.getTriIdx(number, face); ++number) {
+        mesh.getVertexNormaFlag(face, corners, nullptr, &status);
+        if (status == VertexElement::Deleted) continue;
+        const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+        sixfold += DVector3D::dotProduct(a, DVector3D::crossProduct(b, c));
+    }
+    return sixfold / 6;
+}
+
+/// What keeps any cavity out of a mesh as it stands, or "".
+const char* shapeLackOf(const VertexElements& mesh) {
+    if (mesh.triangleSize() == 0) return "The model has no faces.";
+    // The wall sees the sections of such a model as holes, with nothing round them.
+    if (volumeOf(mesh) < 0) return "The model is inside out: its faces point inward.";
+    return "";
+}
+
 /// Takes the live faces that reach down to `top` (mm) out of the mesh, as three corners each.
 std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     std::vector<FVector3D> corners;
@@ -178,6 +201,7 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
         unturnedMesh_.emplace(*model);
     }
     translation_ = model->translation;
+    shapeLack_ = shapeLackOf(model->mesh);
 }
 
 void HollowingJob::hollowModelResult(ModelBase* model, int result) {
@@ -210,6 +234,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 }
 
 const char* HollowingJob::refusalReason(ModelBase& model) const {
+    if (*shapeLack_ != '\0') return shapeLack_;
     if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
         return "The columns end inside the bottom wall: make them higher than the wall is thick.";
     }

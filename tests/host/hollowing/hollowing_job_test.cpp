@@ -98,7 +98,7 @@ TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     ASSERT_TRUE(outcome.model);
     EXPECT_NEAR(kit::windingNumber(placedFaces(*outcome.model), {}), 0, 0.1);
 
-    EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness !");
+    EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness ! The model has no faces.");
 }
 
 TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill) {
@@ -129,6 +129,8 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"slab", slab, {.wallThickness = 2}, "too low"},
         // The open bottom's cut takes all of it.
         {"sheet", kit::box({0, 0, 0}, {40, 30, 0.15f}), {.openBottom = true}, "too low"},
+        {"inside out", kit::flipped(kCube), {}, "inside out"},
+        {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
