@@ -231,6 +231,8 @@ public:
     /// Both faces of a wall and the bore between them; `hole` lies on `a`.
     void triSidePartWithHole_(const HollowHexSidePart& a, const HollowHexSidePart& b, SideHole& hole,
                               std::vector<DigEmptyTri>& tris) const;
+    /// What carries a hole on side `a` onto the side that faces it.
+    DVector3D sideHoleShift_(const HollowHexSidePart& a) const;
 
     // ---- Working data of the current model
 

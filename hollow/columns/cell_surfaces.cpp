@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/column_grid.h"
@@ -31,8 +32,16 @@ CellSurfaces::CellSurfaces(DigEmptyBase& task, const std::vector<HexColInfo>& co
 
 void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
     task_.throwIfStopped();
-    addCap(tube.paths.back(), tube.zs.back(), -1);
-    if (foot == Foot::Closed) addCap(tube.paths.front(), tube.zs.front(), 1);
+    const auto cap = [&](std::size_t layer, float normalZ) {
+        const Cap end{&tube.paths[layer], &tube.marks[layer], tube.zs[layer], normalZ, tube.colIdx};
+        if (task_.sideHolesEnabled) {
+            caps_.push_back(end);
+        } else {
+            addCap(end);
+        }
+    };
+    cap(tube.zs.size() - 1, -1);
+    if (foot == Foot::Closed) cap(0, 1);
 
     Sides openBelow;
     openBelow.fill(foot == Foot::Open);
@@ -54,12 +63,35 @@ void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
 }
 
 // Cut pieces can be slivers along a wall that is nearly straight, where cutting ears without looking into them would
-// lay faces over each other. On the grid that cut them, the cap has exactly the corners of the outline.
-void CellSurfaces::addCap(const std::vector<FVector2D>& outline, float z, float normalZ) {
+// lay faces over each other. On the grid that cut them, the cap has exactly the corners of the outline, and the points
+// where side holes end on its level, which its faces keep as the holes have them.
+void CellSurfaces::addCap(const Cap& cap) {
+    const std::vector<FVector2D>& outline = *cap.outline;
+    const auto onGrid = [](const FVector2D& point) {
+        return PairInt(static_cast<int>(std::lround(point.x * kColumnScale)),
+                       static_cast<int>(std::lround(point.y * kColumnScale)));
+    };
     std::vector<PairInt>& ring = capRing_.emplace_back();
-    for (const FVector2D& point : outline) {
-        ring.emplace_back(static_cast<int>(std::lround(point.x * kColumnScale)),
-                          static_cast<int>(std::lround(point.y * kColumnScale)));
+    std::vector<std::pair<PairInt, FVector3D>> holePoints;
+    const int count = static_cast<int>(outline.size());
+    for (int k = 0; k < count; ++k) {
+        ring.push_back(onGrid(outline[k]));
+        const int next = VexaMathHelper::nxtIdx(k, count);
+        const std::int32_t side = (*cap.marks)[k];
+        if (side < 0 || (*cap.marks)[next] != (side + 1) % cornerCount_) continue;
+        const auto ends = holeEnds_.find({cap.column, side, cap.z, cap.normalZ < 0});
+        if (ends == holeEnds_.end()) continue;
+        std::vector<FVector3D> along = ends->second;
+        const auto fromCorner = [corner = outline[k]](const FVector3D& point) {
+            return (FVector2D(point.x, point.y) - corner).length();
+        };
+        std::ranges::sort(along, {}, fromCorner);
+        for (const FVector3D& point : along) {
+            const PairInt gridPoint = onGrid({point.x, point.y});
+            if (gridPoint == ring.back() || gridPoint == onGrid(outline[next])) continue;
+            ring.push_back(gridPoint);
+            holePoints.emplace_back(gridPoint, point);
+        }
     }
     capFaces_.clear();
     capGrid_.clear();
@@ -67,7 +99,12 @@ void CellSurfaces::addCap(const std::vector<FVector2D>& outline, float z, float 
     capGrid_.triangulatePathsSimple();
     capGrid_.getTrisByType(capFaces_, TriangulateTri::kSolid);
     capRing_.clear();
-    const auto at = [z](const PairInt& point) { return FVector3D(fromColumnGrid(point), z); };
+    const float z = cap.z;
+    const float normalZ = cap.normalZ;
+    const auto at = [&holePoints, z](const PairInt& point) {
+        const auto hole = std::ranges::find(holePoints, point, &std::pair<PairInt, FVector3D>::first);
+        return hole != holePoints.end() ? hole->second : FVector3D(fromColumnGrid(point), z);
+    };
     for (std::size_t k = 0; k + 2 < capFaces_.size(); k += 3) {
         const FVector3D a = at(capFaces_[k]), b = at(capFaces_[k + 1]), c = at(capFaces_[k + 2]);
         tris_.push_back(normalZ > 0 ? DigEmptyTri{a, b, c} : DigEmptyTri{a, c, b});
@@ -124,6 +161,7 @@ void CellSurfaces::finishSides() {
             for (const HollowHexSidePart& part : column.sideParts[side]) addQuad(part);
         }
     }
+    for (const Cap& cap : caps_) addCap(cap);
 }
 
 void CellSurfaces::finishWall(int first, int second) {
@@ -149,9 +187,22 @@ void CellSurfaces::finishWall(int first, int second) {
         }
         if (hole.empty()) {
             addQuad(part);
-        } else {
-            task_.triSidePartWithHole_(part, parts[++k], hole, tris_);
+            continue;
         }
+        const HollowHexSidePart& facing = parts[++k];
+        task_.triSidePartWithHole_(part, facing, hole, tris_);
+        // Where a side ends, its cap meets the bore's floor or ceiling in the points of the hole on that level.
+        const auto noteEnds = [&](int column, int side, const HollowHexSidePart& of, const DVector3D& shift) {
+            for (const auto& [level, top] : {std::pair(of.z1, true), std::pair(of.z0, false)}) {
+                if (top ? of.openAbove : of.openBelow) continue;
+                std::vector<FVector3D>& ends = holeEnds_[{column, side, level, top}];
+                for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : hole) {
+                    if (point.pnt.z == level) ends.push_back((point.pnt + shift).toFVector3D());
+                }
+            }
+        };
+        noteEnds(first, firstSide, part, {});
+        noteEnds(second, secondSide, facing, task_.sideHoleShift_(part));
     }
 }
 

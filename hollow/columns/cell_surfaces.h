@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "geometry/triangulation/triangulate.h"
@@ -26,7 +28,7 @@ public:
     CellSurfaces(DigEmptyBase& task, const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris);
 
     /// For a tube of two layers or more; those of one column come from the bottom up. With side holes, the uncut
-    /// sides wait for `finishSides`.
+    /// sides and the caps wait for `finishSides`, and the tube must last until then.
     void addCell(const HollowHexPaths& tube, Foot foot);
     /// Once, after the last cell.
     void finishSides();
@@ -34,7 +36,20 @@ public:
 private:
     using Sides = std::array<bool, kHexagonCorners>;
 
-    void addCap(const std::vector<FVector2D>& outline, float z, float normalZ);
+    /// An outline of a tube that ends it: at its top facing down, at its foot facing up.
+    struct Cap {
+        const std::vector<FVector2D>* outline;
+        const std::vector<std::int32_t>* marks;
+        float z;
+        float normalZ;
+        int column;
+    };
+    /// Column, side, height and whether the side ends there going up.
+    using HoleEndKey = std::tuple<int, int, float, bool>;
+    using HoleEnds = std::map<HoleEndKey, std::vector<FVector3D>>;
+
+    /// With the points where side holes end on its level, so that it meets their faces there.
+    void addCap(const Cap& cap);
     /// Returns the sides that were left for later.
     Sides addBand(const HollowHexPaths& tube, std::size_t lower);
     HollowHexSidePart sidePart(const HollowHexPaths& tube, std::size_t lower, int side) const;
@@ -51,4 +66,6 @@ private:
     Triangulate capGrid_{kColumnScale, /*alternativeMode=*/false};
     std::vector<std::vector<PairInt>> capRing_;
     std::vector<PairInt> capFaces_;
+    std::vector<Cap> caps_;
+    HoleEnds holeEnds_;  ///< where side holes meet the ends of sides, from bore to corner of the side
 };

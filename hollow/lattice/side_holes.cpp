@@ -169,10 +169,14 @@ void DigEmptyBase::triSidePart_(const HollowHexSidePart& part, Hole& hole, std::
     tris.push_back({high0, pointAt(hole, ends->maxU), low0});
 }
 
+DVector3D DigEmptyBase::sideHoleShift_(const HollowHexSidePart& a) const {
+    const FVector2D side = a.p1 - a.p0;
+    return DVector3D(side.y, -side.x, 0).normalized() * sideHoleOffset;
+}
+
 void DigEmptyBase::triSidePartWithHole_(const HollowHexSidePart& a, const HollowHexSidePart& b, Hole& hole,
                                         std::vector<DigEmptyTri>& tris) const {
-    const FVector2D side = a.p1 - a.p0;
-    const DVector3D shift = DVector3D(side.y, -side.x, 0).normalized() * sideHoleOffset;
+    const DVector3D shift = sideHoleShift_(a);
     Hole far(hole.rbegin(), hole.rend());
     for (HolePnt& point : far) {
         point.pnt += shift;

@@ -401,6 +401,22 @@ TEST(ColumnCells, AreClosedAndKeepTheWallInAnUprightRing) {
     }
 }
 
+TEST(ColumnCells, MeetTheSideHolesThatTheirTopsCutInTheSamePoints) {
+    // The holes lie at 6, 12 and 18 mm; the cavity ends at 18 mm, so the cells' tops cut the last row in half.
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        TaskProbe task;
+        task.add(kit::box({0, 0, 0}, {20, 20, 20}));
+        task.infillKind = kind;
+        task.wallThickness = 2;
+        task.sideHolesEnabled = true;
+        task.sideHoleOffset = 1.2f;
+        task.columnCapHeight = 20;
+        const kit::Triangles cells = trianglesOf(runColumns(task).lattice);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(kit::unpairedRunCount(cells), 0);
+    }
+}
+
 TEST(ColumnCells, FacingSidesOfNeighbouringCellsAreTheGapApart) {
     for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
         for (const float gap : {1.2f, 0.7f}) {
