@@ -144,11 +144,6 @@ std::vector<FVector3D> takeFacesBelow(VertexElements& mesh, float top) {
     return corners;
 }
 
-/// With a closed cavity, or one that opens through the base into a void higher than `wall` (mm).
-bool isHollow(ModelBase& model, float wall) {
-    return !findCavityShells(model.mesh).empty() || opensThroughBase(model, wall);
-}
-
 }  // namespace
 
 std::shared_ptr<HollowingJob> HollowingJob::Create(const std::vector<const ModelBase*>& sources,
@@ -238,9 +233,15 @@ const char* HollowingJob::refusalReason(ModelBase& model) const {
     if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
         return "The columns end inside the bottom wall: make them higher than the wall is thick.";
     }
-    if (hollowMode == HollowMode::NewCavity && isHollow(model, settings_.wallThickness)) {
-        // Its wall is too thin for a second one.
-        return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
+    if (hollowMode == HollowMode::NewCavity) {
+        // Its wall is too thin for a second one. An infill goes into a closed cavity only.
+        if (!findCavityShells(model.mesh).empty()) {
+            return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
+        }
+        if (opensThroughBase(model, settings_.wallThickness)) {
+            return "The model is hollow already, and its cavity opens through the base: fill it solid first to hollow "
+                   "it anew.";
+        }
     }
     for (const char* lack : {lackOf(openCellsLack), lackOf(wallLack), lackOf(closedCellsLack)}) {
         if (*lack != '\0') return lack;

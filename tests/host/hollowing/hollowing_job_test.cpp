@@ -110,6 +110,8 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
         const HollowingOutcome again = hollow(*shell.model, {.openBottom = openBottom});
         EXPECT_FALSE(again.model);
         EXPECT_THAT(again.message, StartsWith("Cann't hollow with the thickness ! The model is hollow already"));
+        // An infill goes into a closed cavity only.
+        EXPECT_EQ(again.message.ends_with("or add an infill."), !openBottom) << again.message;
     }
     // A solid that is merely too thin is told so.
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
