@@ -1,5 +1,7 @@
 #include "host/hollowing/base_opening.h"
 
+#include <clipper.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,13 @@ constexpr double kSmallestOpening = 0.01;
 constexpr double kRoofedShare = 0.5;
 /// Rays looked up from an opening, along each side of its bounds.
 constexpr int kRaysAcross = 8;
+/// Sections that follow the void above an opening lie at most half the depth apart, so that a slope steeper than the
+/// wall cannot carry the model's outline past the void between two of them; and at most this many sections are cut.
+constexpr double kMostSections = 400;
+/// Grid units per mm of the booleans that follow a void.
+constexpr double kVoidScale = 1000;
+/// Share of an opening's area that must lie outside the model one section up for the void to lead out sideways.
+constexpr double kLeavingShare = 0.01;
 
 using Ring = std::vector<FVector2D>;
 
@@ -117,6 +126,88 @@ struct Opening {
     static constexpr double kOpenSky = std::numeric_limits<double>::infinity();
 };
 
+ClipperLib::Path onVoidGrid(const Ring& ring) {
+    ClipperLib::Path path;
+    // The last point repeats the first.
+    for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+        path.emplace_back(std::llround(ring[k].x * kVoidScale), std::llround(ring[k].y * kVoidScale));
+    }
+    return path;
+}
+
+double areaOf(const ClipperLib::Paths& region) {
+    double area = 0;
+    for (const ClipperLib::Path& path : region) area += ClipperLib::Area(path);
+    return std::abs(area) / (kVoidScale * kVoidScale);
+}
+
+ClipperLib::Paths clipped(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip, ClipperLib::ClipType type) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths result;
+    clipper.Execute(type, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    return result;
+}
+
+/// The model's section at one height, as the regions that the void above an opening can pass into.
+struct Section {
+    ClipperLib::Paths outlines;              // the outermost rings: what lies outside all of them is outside the model
+    std::vector<ClipperLib::Paths> pockets;  // each hole, with the islands in it cut out
+};
+
+Section sectionAt(const ModelBase& model, float z) {
+    std::vector<Ring> rings;
+    std::vector<fIndex_t> unusedFaces;
+    std::vector<FVector3D> unusedCorners;
+    CutBottom::Cut(model.mesh, z, rings, unusedFaces, unusedCorners, /*pathsOnly=*/true);
+    PathsContainment nesting;
+    nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
+    Section section;
+    for (int ring = 0; ring < std::ssize(rings); ++ring) {
+        if (nesting.depth[ring] == 0) section.outlines.push_back(onVoidGrid(rings[ring]));
+        if (nesting.depth[ring] % 2 == 0) continue;
+        ClipperLib::Paths& pocket = section.pockets.emplace_back(1, onVoidGrid(rings[ring]));
+        for (const int island : nesting.children[ring]) pocket.push_back(onVoidGrid(rings[island]));
+    }
+    return section;
+}
+
+/// Whether the void above each opening, followed up from section to section, comes out at the side of the model:
+/// then it is a passage, as between the struts of a lattice, however much of it lies under the model. A void that
+/// ends under a roof, or leaves only through the top, as through a vent, is a cavity.
+std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from,
+                                  float depth) {
+    const double height = static_cast<double>(model.maxPnt.z) - from;
+    const double step = std::max(static_cast<double>(depth) / 2, height / kMostSections);
+    std::vector<bool> leads(openings.size(), false);
+    std::vector<ClipperLib::Paths> voids = openings;
+    std::vector<double> leaving(openings.size());
+    for (std::size_t k = 0; k < openings.size(); ++k) leaving[k] = kLeavingShare * areaOf(openings[k]);
+    for (double z = from + step; z < model.maxPnt.z; z += step) {
+        const Section section = sectionAt(model, static_cast<float>(z));
+        bool following = false;
+        for (std::size_t k = 0; k < voids.size(); ++k) {
+            if (voids[k].empty()) continue;
+            if (areaOf(clipped(voids[k], section.outlines, ClipperLib::ctDifference)) > leaving[k]) {
+                leads[k] = true;
+                voids[k].clear();
+                continue;
+            }
+            ClipperLib::Paths above;
+            for (const ClipperLib::Paths& pocket : section.pockets) {
+                if (!clipped(voids[k], pocket, ClipperLib::ctIntersection).empty()) {
+                    above.insert(above.end(), pocket.begin(), pocket.end());
+                }
+            }
+            voids[k] = std::move(above);
+            following |= !voids[k].empty();
+        }
+        if (!following) break;
+    }
+    return leads;
+}
+
 }  // namespace
 
 bool opensThroughBase(ModelBase& model, float depth) {
@@ -129,14 +220,20 @@ bool opensThroughBase(ModelBase& model, float depth) {
     nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
 
     std::vector<Opening> openings;
+    std::vector<ClipperLib::Paths> openingRegions;
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         if (nesting.parent[outline] != outline) continue;
         for (const int hole : nesting.children[outline]) {
             std::vector<const Ring*> opening = {&rings[hole]};
-            for (const int island : nesting.children[hole]) opening.push_back(&rings[island]);
+            ClipperLib::Paths region = {onVoidGrid(rings[hole])};
+            for (const int island : nesting.children[hole]) {
+                opening.push_back(&rings[island]);
+                region.push_back(onVoidGrid(rings[island]));
+            }
             std::vector<DVector2D> rays = raysFrom(opening);
-            if (!rays.empty())
-                openings.emplace_back(outline, std::abs(VexaMathHelper::area(rings[hole])), std::move(rays));
+            if (rays.empty()) continue;
+            openings.emplace_back(outline, std::abs(VexaMathHelper::area(rings[hole])), std::move(rays));
+            openingRegions.push_back(std::move(region));
         }
     }
     if (openings.empty()) return false;
@@ -147,10 +244,18 @@ bool opensThroughBase(ModelBase& model, float depth) {
         if (status == VertexElement::Deleted) continue;
         for (Opening& opening : openings) opening.lowerRoofs(corners, z);
     }
-    std::vector<double> roofedArea(rings.size());
     const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
-    for (const Opening& opening : openings) {
-        if (opening.isRoofed(lowestRoof)) roofedArea[opening.outline] += opening.area;
+    std::vector<ClipperLib::Paths> roofedRegions;
+    std::vector<const Opening*> roofed;
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        if (!openings[k].isRoofed(lowestRoof)) continue;
+        roofed.push_back(&openings[k]);
+        roofedRegions.push_back(openingRegions[k]);
+    }
+    const std::vector<bool> passages = leadOutSideways(model, roofedRegions, z, depth);
+    std::vector<double> roofedArea(rings.size());
+    for (std::size_t k = 0; k < roofed.size(); ++k) {
+        if (!passages[k]) roofedArea[roofed[k]->outline] += roofed[k]->area;
     }
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         const double area = VexaMathHelper::area(rings[outline]);

@@ -198,10 +198,15 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     const kit::Triangles ventedCup = kit::subtracted(cup(), kit::cylinder({5, 5, 7}, 1, 4, 16));
     const kit::Triangles besideAHole =
         kit::joined(cup(), kit::subtracted(kit::box({12, 0, 0}, {22, 10, 10}), kit::cylinder({17, 5, -1}, 3, 12, 24)));
+    // Up from the base under a roof 5 mm high, then out through the side, as between the struts of a lattice.
+    const kit::Triangles passage =
+        kit::subtracted(kit::box({0, 0, 0}, {20, 20, 8}),
+                        kit::united(kit::box({7, 7, -1}, {13, 13, 5}), kit::box({7, 7, 3}, {21, 13, 5})));
     const std::tuple<const char*, kit::Triangles, bool> cases[] = {
         {"a vent over the middle of the opening", ventedCup, true},
         {"a through-hole beside the cavity", besideAHole, true},
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
+        {"a passage that turns and leaves through the side", passage, false},
     };
     for (const auto& [name, faces, cavity] : cases) {
         SCOPED_TRACE(name);
