@@ -257,10 +257,13 @@ public:
         FeetRoundHoles,  ///< every foot with a corner lies round a hole of the base
         Layers,          ///< the wall has fewer than two layers below the top of the columns
         FlatBase,        ///< every foot lies off the flat base
+        Rim,             ///< every foot runs along the rim of the base
     };
     OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
     /// Columns with an open bottom that were left out, since their feet lie off the flat base.
     std::int32_t feetOffFlatBase = 0;
+    /// Columns with an open bottom that were left out, since their feet run along the rim of the base.
+    std::int32_t feetOnRim = 0;
     /// Why the wall builder found no cavity in the current model, if it found none.
     enum class WallLack : std::uint8_t {
         Nothing,

@@ -31,6 +31,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     latticeTris.clear();
     openCellsLack = OpenCellsLack::Nothing;
     feetOffFlatBase = 0;
+    feetOnRim = 0;
     wallLack = WallLack::Nothing;
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);

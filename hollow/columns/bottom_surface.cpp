@@ -60,20 +60,47 @@ void BottomSurface::traceRim() {
         int ends[2];
         VexaMathHelper::revEdgeKey(edge, ends[0], ends[1]);
         for (const int end : ends) {
-            const PairInt& point = segments_.emplace_back(toColumnGrid(FVector2D(welded.points[end])));
+            const PairInt& point = rim_.emplace_back(toColumnGrid(FVector2D(welded.points[end])));
             rimAt_[DigEmptyBase::pntKey_(point.x, point.y)] = welded.points[end];
         }
     }
+    segments_ = rim_;
 }
 
-bool BottomSurface::covers(const std::vector<PairInt>& outline) const {
+BottomSurface::Footing BottomSurface::footingOf(const std::vector<PairInt>& outline) const {
     ClipperLib::Paths subject(1);
     VexaMathHelper::convertToClipperPath(outline, subject.front());
     double uncovered = 0;
     for (const ClipperLib::Path& path : clipEvenOdd(ClipperLib::ctDifference, subject, region_)) {
         uncovered += ClipperLib::Area(path);
     }
-    return uncovered < std::min(kSliverArea * kColumnScale * kColumnScale, ClipperLib::Area(subject.front()));
+    if (uncovered >= std::min(kSliverArea * kColumnScale * kColumnScale, ClipperLib::Area(subject.front()))) {
+        return Footing::OffBase;
+    }
+    // The cell's wall would stand on the rim, and the base round its opening would take that edge once too often.
+    return runsAlongRim(outline) ? Footing::OnRim : Footing::Covered;
+}
+
+bool BottomSurface::runsAlongRim(const std::vector<PairInt>& outline) const {
+    const auto cross = [](const PairInt& o, const PairInt& a, const PairInt& b) {
+        return std::int64_t{a.x - o.x} * (b.y - o.y) - std::int64_t{a.y - o.y} * (b.x - o.x);
+    };
+    const auto along = [](const PairInt& o, const PairInt& a, const PairInt& p) {
+        return std::int64_t{a.x - o.x} * (p.x - o.x) + std::int64_t{a.y - o.y} * (p.y - o.y);
+    };
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const PairInt& a = outline[k];
+        const PairInt& b = outline[(k + 1) % outline.size()];
+        const std::int64_t length = along(a, b, b);
+        if (length == 0) continue;
+        for (std::size_t r = 0; r + 1 < rim_.size(); r += 2) {
+            const PairInt &c = rim_[r], &d = rim_[r + 1];
+            if (cross(a, b, c) != 0 || cross(a, b, d) != 0) continue;
+            const auto [low, high] = std::minmax({along(a, b, c), along(a, b, d)});
+            if (std::max<std::int64_t>(low, 0) < std::min(high, length)) return true;
+        }
+    }
+    return false;
 }
 
 void BottomSurface::cutOut(const std::vector<PairInt>& outline) {

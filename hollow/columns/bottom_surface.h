@@ -18,8 +18,14 @@ class BottomSurface {
 public:
     explicit BottomSurface(DigEmptyBase& task);
 
+    /// How a foot of a cell stands on the base.
+    enum class Footing : std::uint8_t {
+        Covered,  ///< within the base, clear of its rim
+        OffBase,  ///< partly off the base, where the model's bottom lies higher
+        OnRim,    ///< within the base, but an edge of it runs along the rim, where the model's side meets the base
+    };
     /// Outlines are counter-clockwise, on the column grid.
-    bool covers(const std::vector<PairInt>& outline) const;
+    Footing footingOf(const std::vector<PairInt>& outline) const;
     void cutOut(const std::vector<PairInt>& outline);
     /// Facing down. The rim keeps the model's own vertices.
     void appendTo(std::vector<DigEmptyTri>& tris) const;
@@ -27,10 +33,13 @@ public:
 private:
     void collectFaces();
     void traceRim();
+    /// Whether an edge of the outline runs along an edge of the rim for some length.
+    bool runsAlongRim(const std::vector<PairInt>& outline) const;
 
     DigEmptyBase& task_;
     const float lowestZ_;
     ClipperLib::Paths region_;
-    std::vector<PairInt> segments_;                       // two ends for each
+    std::vector<PairInt> rim_;                            // two ends for each edge
+    std::vector<PairInt> segments_;                       // two ends for each: the rim's, then the feet's
     std::unordered_map<std::uint64_t, FVector3D> rimAt_;  // by point key
 };

@@ -63,19 +63,26 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
 
     // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that
     // cell would hang below the model, its walls through the model's bottom; such a foot gets no cell. Nor does a foot
-    // round a hole of the base, which no wall of the cell would enclose and its top would lie across.
+    // round a hole of the base, which no wall of the cell would enclose and its top would lie across, nor one that runs
+    // along the rim of the base, where its wall would lie on the model's side.
     BottomSurface bottom(*this);
     const std::vector<ColumnTubes::Piece> feet = growth.piecesOf(footprint, /*evenNested=*/true);
     for (const ColumnTubes::Piece& foot : feet) {
-        if (!bottom.covers(foot.outline)) {
-            ++feetOffFlatBase;
-        } else if (growth.startTube(foot, lowest)) {
-            bottom.cutOut(foot.outline);
+        switch (bottom.footingOf(foot.outline)) {
+            case BottomSurface::Footing::OffBase:
+                ++feetOffFlatBase;
+                break;
+            case BottomSurface::Footing::OnRim:
+                ++feetOnRim;
+                break;
+            case BottomSurface::Footing::Covered:
+                if (growth.startTube(foot, lowest)) bottom.cutOut(foot.outline);
+                break;
         }
     }
     if (growth.tubes.empty()) {
         if (!feet.empty()) {
-            openCellsLack = OpenCellsLack::FlatBase;
+            openCellsLack = feetOffFlatBase == 0 && feetOnRim > 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBase;
         } else {
             openCellsLack = growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners;
         }

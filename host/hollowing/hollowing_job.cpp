@@ -23,6 +23,9 @@ constexpr float kSeamReach = 0.01f;
 constexpr const char* kFeetOffFlatBase =
     "Columns were left out where the base is not flat: rising from the lowest point, they would hang below the model.";
 
+constexpr const char* kFeetOnRim =
+    "Columns were left out at the rim of the base: rising from it, their walls would lie on the model's side.";
+
 const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
     using enum DigEmptyBase::OpenCellsLack;
     switch (lack) {
@@ -41,6 +44,8 @@ const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
             return "Open columns stand inside the wall, and the model is too thin for one.";
         case FlatBase:
             return "Open columns need a flat base: rising from the lowest point, these would all hang below the model.";
+        case Rim:
+            return "Open columns need room on the base inside its rim: each would stand with a wall on it.";
     }
     return "";
 }
@@ -209,6 +214,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
         outcome.trapsResin = !settings_.fillSolid && !drains;
         if (outcome.trapsResin && settings_.openBottom) outcome.message = "The base is too small to be opened.";
+        if (feetOnRim > 0) outcome.message = kFeetOnRim;
         if (feetOffFlatBase > 0) outcome.message = kFeetOffFlatBase;
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";

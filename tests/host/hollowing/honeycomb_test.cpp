@@ -47,6 +47,29 @@ kit::Triangles kinkedBlock(float rise) {
     return faces;
 }
 
+/// A block `half` (mm) to each side of the middle and 10 high, on a foot 0.2 mm high that narrows to `inset` (mm)
+/// inside its sides at the bottom.
+kit::Triangles blockOnAFlatChamfer(float half, float inset) {
+    const auto square = [](float side, float z) {
+        return std::array{FVector3D(-side, -side, z), FVector3D(side, -side, z), FVector3D(side, side, z),
+                          FVector3D(-side, side, z)};
+    };
+    const std::array rings = {square(half - inset, 0), square(half, 0.2f), square(half, 10)};
+    kit::Triangles faces = {{rings[0][0], rings[0][2], rings[0][1]},
+                            {rings[0][0], rings[0][3], rings[0][2]},
+                            {rings[2][0], rings[2][1], rings[2][2]},
+                            {rings[2][0], rings[2][2], rings[2][3]}};
+    for (int level = 0; level < 2; ++level) {
+        for (int k = 0; k < 4; ++k) {
+            const FVector3D &a = rings[level][k], &b = rings[level][(k + 1) % 4];
+            const FVector3D &c = rings[level + 1][(k + 1) % 4], &d = rings[level + 1][k];
+            faces.push_back({a, b, c});
+            faces.push_back({a, c, d});
+        }
+    }
+    return faces;
+}
+
 class Honeycomb : public testing::TestWithParam<InfillKind> {
 protected:
     static HollowingOutcome hollow(const kit::Triangles& solid, HollowingSettings settings) {
@@ -161,6 +184,22 @@ TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
     ASSERT_TRUE(outcome.model) << outcome.message;
     EXPECT_EQ(outcome.openEdges, 0u);
     EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
+}
+
+TEST_P(Honeycomb, AFootAlongTheRimOfTheBaseGetsNoCell) {
+    // The outline at the cut, less the wall, is the rim of the base: a cell of the outer row would stand with its wall
+    // on the rim, and the base round it would run that edge once too often.
+    const HollowingSettings open{.wallThickness = 2, .openBottom = true, .infill = GetParam()};
+    const kit::Triangles block = blockOnAFlatChamfer(15, open.wallThickness);
+    ASSERT_TRUE(kit::isClosed(block));
+    const HollowingOutcome outcome = hollow(block, open);
+    EXPECT_THAT(outcome.message, testing::HasSubstr("at the rim of the base"));
+    EXPECT_EQ(outcome.openEdges, 0u);
+    EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
+    // On a base that small, every cell would.
+    const HollowingOutcome none = hollow(blockOnAFlatChamfer(5, open.wallThickness), open);
+    EXPECT_FALSE(none.model);
+    EXPECT_THAT(none.message, testing::HasSubstr("inside its rim"));
 }
 
 TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
