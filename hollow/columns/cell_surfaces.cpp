@@ -172,41 +172,72 @@ void CellSurfaces::finishWall(int first, int second) {
     waiting_[first].matched[firstSide] = waiting_[second].matched[secondSide] = true;
 
     // The merge is stable, so all bands of a hole are placed from the same face, and fit each other.
-    std::vector<HollowHexSidePart> parts;
-    std::ranges::merge(waiting_[first].sideParts[firstSide], waiting_[second].sideParts[secondSide],
-                       std::back_inserter(parts), std::less<>());
+    struct Placed {
+        HollowHexSidePart part;
+        int column;
+        int side;
+    };
+    const auto placed = [this](int column, int side) {
+        std::vector<Placed> all;
+        for (const HollowHexSidePart& part : waiting_[column].sideParts[side]) all.push_back({part, column, side});
+        return all;
+    };
+    const std::vector<Placed> firsts = placed(first, firstSide);
+    const std::vector<Placed> seconds = placed(second, secondSide);
+    std::vector<Placed> parts;
+    std::ranges::merge(firsts, seconds, std::back_inserter(parts), std::less<>(), &Placed::part, &Placed::part);
 
+    // The holes first: where a bore gets a floor or a ceiling, the faces beside it on that level take its points.
     const float pitch = task_.sideHoleSize;
-    std::vector<DigEmptyBase::genLayerSideHolePnts_retPnts> hole;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        const HollowHexSidePart& part = parts[k];
-        hole.clear();
-        if (k + 1 < parts.size() && parts[k + 1].z0 == part.z0 && parts[k + 1].z1 == part.z1) {
-            DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
-                                                task_.workModel->minPnt.z + pitch, pitch, hole);
-        }
-        if (hole.empty()) {
-            addQuad(part);
-            continue;
-        }
-        const HollowHexSidePart& facing = parts[++k];
-        task_.triSidePartWithHole_(part, facing, hole, tris_);
-        // Where a side ends, its cap meets the bore's floor or ceiling in the points of the hole on that level.
-        const auto noteEnds = [&](int column, int side, const HollowHexSidePart& of, const DVector3D& shift) {
-            for (const auto& [level, top] : {std::pair(of.z1, true), std::pair(of.z0, false)}) {
-                if (top ? of.openAbove : of.openBelow) continue;
-                std::vector<FVector3D>& ends = holeEnds_[{column, side, level, top}];
-                for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : hole) {
+    std::vector<DigEmptyBase::SideHole> holes(parts.size());
+    for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+        const HollowHexSidePart& part = parts[k].part;
+        const HollowHexSidePart& facing = parts[k + 1].part;
+        if (facing.z0 != part.z0 || facing.z1 != part.z1) continue;
+        DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
+                                            task_.workModel->minPnt.z + pitch, pitch, holes[k]);
+        if (holes[k].empty()) continue;
+        const auto noteEnds = [&](const Placed& of, const DVector3D& shift) {
+            for (const auto& [level, top] : {std::pair(part.z1, true), std::pair(part.z0, false)}) {
+                if (top ? part.openAbove && facing.openAbove : part.openBelow && facing.openBelow) continue;
+                std::vector<FVector3D>& ends = holeEnds_[{of.column, of.side, level, top}];
+                for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : holes[k]) {
                     if (point.pnt.z == level) ends.push_back((point.pnt + shift).toFVector3D());
                 }
             }
         };
-        noteEnds(first, firstSide, part, {});
-        noteEnds(second, secondSide, facing, task_.sideHoleShift_(part));
+        noteEnds(parts[k], {});
+        noteEnds(parts[k + 1], task_.sideHoleShift_(part));
+        ++k;
+    }
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const auto& [part, column, side] = parts[k];
+        if (!holes[k].empty()) {
+            task_.triSidePartWithHole_(part, parts[k + 1].part, holes[k], tris_);
+            ++k;
+            continue;
+        }
+        const auto endsAt = [&](float level, bool top) {
+            const auto ends = holeEnds_.find({column, side, level, top});
+            return ends == holeEnds_.end() ? std::vector<FVector3D>() : ends->second;
+        };
+        addQuad(part, endsAt(part.z0, true), endsAt(part.z1, false));
     }
 }
 
-void CellSurfaces::addQuad(const HollowHexSidePart& part) {
-    tris_.push_back({{part.p1, part.z1}, {part.p1, part.z0}, {part.p0, part.z0}});
-    tris_.push_back({{part.p1, part.z1}, {part.p0, part.z0}, {part.p0, part.z1}});
+void CellSurfaces::addQuad(const HollowHexSidePart& part, std::vector<FVector3D> below, std::vector<FVector3D> above) {
+    const FVector3D c0(part.p0, part.z0), c1(part.p1, part.z0), c2(part.p0, part.z1), c3(part.p1, part.z1);
+    const auto sortFrom = [](std::vector<FVector3D>& points, const FVector2D& corner) {
+        std::ranges::sort(points, {},
+                          [corner](const FVector3D& point) { return (FVector2D(point.x, point.y) - corner).length(); });
+    };
+    // The lower triangle fans from c3 along the bottom, p1 to p0; the upper one from c0 along the top, p0 to p1.
+    sortFrom(below, part.p1);
+    below.push_back(c0);
+    FVector3D previous = c1;
+    for (const FVector3D& next : below) tris_.push_back({c3, std::exchange(previous, next), next});
+    sortFrom(above, part.p0);
+    above.push_back(c3);
+    previous = c2;
+    for (const FVector3D& next : above) tris_.push_back({next, c0, std::exchange(previous, next)});
 }

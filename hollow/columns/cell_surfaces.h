@@ -55,7 +55,8 @@ private:
     HollowHexSidePart sidePart(const HollowHexPaths& tube, std::size_t lower, int side) const;
     void closeAbove(int column, int side);
     void finishWall(int first, int second);
-    void addQuad(const HollowHexSidePart& part);
+    /// With the points, on its bottom and its top edge, where bores beside it end.
+    void addQuad(const HollowHexSidePart& part, std::vector<FVector3D> below = {}, std::vector<FVector3D> above = {});
 
     DigEmptyBase& task_;
     const std::vector<HexColInfo>& columns_;

@@ -401,16 +401,23 @@ TEST(ColumnCells, AreClosedAndKeepTheWallInAnUprightRing) {
     }
 }
 
-TEST(ColumnCells, MeetTheSideHolesThatTheirTopsCutInTheSamePoints) {
-    // The holes lie at 6, 12 and 18 mm; the cavity ends at 18 mm, so the cells' tops cut the last row in half.
-    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+TEST(ColumnCells, MeetTheSideHolesThatEndAtTheirLevelInTheSamePoints) {
+    using enum InfillKind;
+    // The holes lie at 6, 12 and 18 mm above the base. In the cube the cells' tops cut the last row in half; in the
+    // cone, where a side of one cell ends beside a hole, its neighbour's side goes on above the bore's ceiling.
+    const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
+    const kit::Triangles cone = kit::cone({}, 12, 25, 64);
+    const std::tuple<const char*, kit::Triangles, InfillKind, float> cases[] = {
+        {"cube", cube, HexColumns, 2}, {"cube", cube, SquareColumns, 2}, {"cone", cone, HexColumns, 3}};
+    for (const auto& [name, solid, kind, wall] : cases) {
+        SCOPED_TRACE(name);
         TaskProbe task;
-        task.add(kit::box({0, 0, 0}, {20, 20, 20}));
+        task.add(solid);
         task.infillKind = kind;
-        task.wallThickness = 2;
+        task.wallThickness = wall;
         task.sideHolesEnabled = true;
         task.sideHoleOffset = 1.2f;
-        task.columnCapHeight = 20;
+        task.columnCapHeight = 25;
         const kit::Triangles cells = trianglesOf(runColumns(task).lattice);
         ASSERT_FALSE(cells.empty());
         EXPECT_EQ(kit::unpairedRunCount(cells), 0);
