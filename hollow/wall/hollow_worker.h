@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -24,6 +25,9 @@ struct HollowPart {
     /// The section of each: where the cavity has no room of its own, it may end over that of a neighbouring layer,
     /// whose window but for its far end lies in this one.
     std::vector<const HollowLayerInfo*> layers;
+    /// Where the neighbouring steps ask for the insets that the cavity of the layer below (first) and above (second)
+    /// is cut from: one for each entry of `layers`, null (or none at all) where neither step has that inset.
+    std::array<std::vector<const HollowInset*>, 2> neighbourInsets;
     Hollow::Paths finals;
 };
 

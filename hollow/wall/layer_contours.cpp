@@ -228,7 +228,12 @@ ClipperLib::Paths neighbourCavity(const HollowPart& part, int centre, const std:
     std::vector<Inset> insets;
     insets.reserve(last - first + 1);
     std::vector<const Inset*> window;
+    const std::vector<const Inset*>& known = part.neighbourInsets[side < 0 ? 0 : 1];
     for (int i = first; i <= last; ++i) {
+        if (i < std::ssize(known) && known[i]) {
+            window.push_back(known[i]);
+            continue;
+        }
         Inset& inset = insets.emplace_back(Inset{part.insets[i]->contours, profile[i - side]});
         computeInset(*part.layers[i], inset, longestChord);
         window.push_back(&inset);
@@ -354,21 +359,47 @@ void Hollow::carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& new
 
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
+    const auto knownInset = [&](int position, float distance) -> Inset* {
+        std::deque<Inset>& insets = own.at(position).insets;
+        const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
+            return inset.distance == distance && inset.contours == own.related[position];
+        });
+        return known != insets.end() ? &*known : nullptr;
+    };
     // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
     // part: the second time finds what the first asked for.
     for (int position = 0; position < windowSize(); ++position) {
         HollowLayerInfo& layer = own.at(position);
         part.layers.push_back(&layer);
         const float distance = offsetProfile[position];
-        const auto known = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
-            return inset.distance == distance && inset.contours == own.related[position];
-        });
-        if (known != layer.insets.end()) {
-            part.insets.push_back(&*known);
+        if (Inset* known = knownInset(position, distance)) {
+            part.insets.push_back(known);
         } else {
             Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
             own.missing.emplace_back(&layer, &added);
             part.insets.push_back(&added);
+        }
+    }
+    // Where a piece of the cavity has no room, it is cut from the insets of the steps before and after this one, as
+    // those steps' windows see the layers of this one. Each is made once, for the step that asks for it first; every
+    // inset asked for so far is made before this step is cut.
+    const int last = windowSize() - 1;
+    const auto lowestFirst = [&](int position) { return worker == kUpward ? position : last - position; };
+    const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
+    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
+    for (int position = 0; position < last; ++position) {
+        part.neighbourInsets[sideBefore][lowestFirst(position)] = knownInset(position, offsetProfile[position + 1]);
+    }
+    // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
+    // for from here: they are made in the same batch as it is cut.
+    if (own.pending.size() >= 2) {
+        for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
+            if (before.insets.empty()) continue;
+            for (int position = 1; position <= last; ++position) {
+                const Inset*& slot = before.neighbourInsets[1 - sideBefore][lowestFirst(position)];
+                const Inset* ours = part.insets[position - 1];
+                if (!slot && before.insets[lowestFirst(position)]->contours == ours->contours) slot = ours;
+            }
         }
     }
     // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
