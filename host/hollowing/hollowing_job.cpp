@@ -1,6 +1,7 @@
 #include "host/hollowing/hollowing_job.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <utility>
@@ -114,14 +115,14 @@ void markBaseDeleted(ModelBase& model) {
 /// In mm³; negative for a mesh that is inside out.
 double volumeOf(const VertexElements& mesh) {
     double sixfold = 0;
-    FVector3D corners[3];
-    int status = 0;
-    fIndex_t face;
-    for (int number = 0; mesh.getTriIdx(number, face); ++number) {
-        mesh.getVertexNormaFlag(face, corners, nullptr, &status);
-        if (status == VertexElement::Deleted) continue;
-        const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
-        sixfold += DVector3D::dotProduct(a, DVector3D::crossProduct(b, c));
+    // Block by block: a look-up of each face by its number walks the blocks anew.
+    for (const auto& block : mesh.elements()) {
+        for (int face = 0; face < block->faceCount(); ++face) {
+            if (block->isDeleted(face)) continue;
+            const std::array<FVector3D, 3> corners = block->corners(face);
+            const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+            sixfold += DVector3D::dotProduct(a, DVector3D::crossProduct(b, c));
+        }
     }
     return sixfold / 6;
 }
