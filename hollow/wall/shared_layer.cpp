@@ -42,25 +42,46 @@ PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
 SharedLayer::Neighbours::Neighbours(const std::vector<FVector3D>& corners) : corners_(corners) {
     byEdge_.reserve(corners.size());
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        for (int k = 0; k < 3; ++k) byEdge_.emplace(keyOf(corners[i + k], corners[i + (k + 1) % 3]), i);
+        for (int k = 0; k < 3; ++k)
+            byEdge_.findOrAdd(hashOf(corners[i + k], corners[i + (k + 1) % 3]), static_cast<int>(i));
     }
 }
 
-std::array<std::uint32_t, 6> SharedLayer::Neighbours::keyOf(const FVector3D& a, const FVector3D& b) {
-    return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
-            std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
+std::uint64_t SharedLayer::Neighbours::hashOf(const FVector3D& a, const FVector3D& b) {
+    std::uint64_t hash = 0;
+    for (const float coordinate : {a.x, a.y, a.z, b.x, b.y, b.z}) {
+        hash = (hash ^ std::bit_cast<std::uint32_t>(coordinate)) * 0x9e3779b97f4a7c15u;
+    }
+    return hash ^ (hash >> 29);
 }
 
-std::size_t SharedLayer::Neighbours::Hash::operator()(const std::array<std::uint32_t, 6>& key) const {
-    std::uint64_t hash = 0;
-    for (const std::uint32_t word : key) hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
+bool SharedLayer::Neighbours::runs(std::size_t first, const FVector3D& a, const FVector3D& b) const {
+    const auto same = [](const FVector3D& p, const FVector3D& q) {
+        return std::bit_cast<std::uint32_t>(p.x) == std::bit_cast<std::uint32_t>(q.x) &&
+               std::bit_cast<std::uint32_t>(p.y) == std::bit_cast<std::uint32_t>(q.y) &&
+               std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(q.z);
+    };
+    for (int k = 0; k < 3; ++k) {
+        if (same(corners_[first + k], a) && same(corners_[first + (k + 1) % 3], b)) return true;
+    }
+    return false;
+}
+
+std::optional<std::size_t> SharedLayer::Neighbours::across(const FVector3D& a, const FVector3D& b) const {
+    const int first = byEdge_.find(hashOf(b, a));
+    if (first == PointKeyIndex::kAbsent) return std::nullopt;
+    if (runs(static_cast<std::size_t>(first), b, a)) return static_cast<std::size_t>(first);
+    // Another edge with the same hash came first: no triangle before that one has this edge, but a later one may.
+    for (std::size_t i = static_cast<std::size_t>(first) + 3; i + 2 < corners_.size(); i += 3) {
+        if (runs(i, b, a)) return i;
+    }
+    return std::nullopt;
 }
 
 DVector3D SharedLayer::Neighbours::beyond(const FVector3D& a, const FVector3D& b) const {
-    const auto it = byEdge_.find(keyOf(b, a));
-    if (it == byEdge_.end()) return {};
-    const DVector3D u(corners_[it->second]), v(corners_[it->second + 1]), w(corners_[it->second + 2]);
+    const std::optional<std::size_t> at = across(a, b);
+    if (!at) return {};
+    const DVector3D u(corners_[*at]), v(corners_[*at + 1]), w(corners_[*at + 2]);
     return DVector3D::crossProduct(v - u, w - u);
 }
 

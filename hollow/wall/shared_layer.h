@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/math/int_points.h"
 #include "foundation/math/vectors.h"
+#include "geometry/triangulation/point_key_index.h"
 #include "geometry/two_layer_segs_prepro.h"
 
 /// One layer of the wall, as the pieces on both of its sides see it. Each strip nodes the layer's final paths against
@@ -51,16 +53,20 @@ private:
     class Neighbours {
     public:
         explicit Neighbours(const std::vector<FVector3D>& corners);
+        /// Where the first triangle beyond the edge from `a` to `b` of another starts, if there is one.
+        std::optional<std::size_t> across(const FVector3D& a, const FVector3D& b) const;
         /// The normal of the triangle beyond the edge from `a` to `b` of another, or zero where there is none.
         DVector3D beyond(const FVector3D& a, const FVector3D& b) const;
 
     private:
-        static std::array<std::uint32_t, 6> keyOf(const FVector3D& a, const FVector3D& b);
-        struct Hash {
-            std::size_t operator()(const std::array<std::uint32_t, 6>& key) const;
-        };
+        /// Of the edge's corners, bit for bit.
+        static std::uint64_t hashOf(const FVector3D& a, const FVector3D& b);
+        /// Whether the triangle that starts at `first` runs the edge from `a` to `b`, its corners bit for bit.
+        bool runs(std::size_t first, const FVector3D& a, const FVector3D& b) const;
         const std::vector<FVector3D>& corners_;
-        std::unordered_map<std::array<std::uint32_t, 6>, std::size_t, Hash> byEdge_;
+        /// The first triangle with an edge, by the hash of the edge. Where two edges share a hash, only the first
+        /// triangle of the two is here, and the corners tell which edge it has.
+        PointKeyIndex byEdge_;
     };
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
     /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
