@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 
@@ -107,35 +108,34 @@ Face faceOf(const Soup& soup, std::size_t i) {
 
 /// The faces that have the same corners as another one, each once, by their key.
 std::vector<Face> facesOnOthers(const Soup& soup) {
-    // Few triangles share their corners with another one; they are found by a hash of the corners first.
-    constexpr int kBits = 21;
-    const bool packable = soup.vertices.size() < (std::size_t{1} << kBits);
-    PointKeyIndex firstWith;  // by the corners, packed
-    std::vector<Face> faces;
-    // One of the two takes every face; the other stays small.
-    if (packable) {
-        firstWith.reserve(soup.triangles.size());
-    } else {
-        faces.reserve(soup.triangles.size());
+    // Faces with the same corners have the same lowest one: they are found among the few faces of each vertex.
+    std::vector<std::uint32_t> firstOf(soup.vertices.size() + 1, 0);
+    const auto lowest = [&](const Triangle& t) { return std::min({t[0], t[1], t[2]}); };
+    for (const Triangle& t : soup.triangles) {
+        if (!isDegenerate(t)) ++firstOf[lowest(t) + 1];
     }
+    std::partial_sum(firstOf.begin(), firstOf.end(), firstOf.begin());
+    std::vector<std::uint32_t> byLowest(firstOf.back());
+    std::vector<std::uint32_t> next(firstOf.begin(), firstOf.end() - 1);
     for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
-        if (isDegenerate(soup.triangles[i])) continue;
-        if (!packable) {
-            faces.push_back(faceOf(soup, i));
-            continue;
+        const Triangle& t = soup.triangles[i];
+        if (!isDegenerate(t)) byLowest[next[lowest(t)]++] = static_cast<std::uint32_t>(i);
+    }
+
+    std::vector<Face> faces;
+    std::vector<Face> around;
+    for (std::size_t vertex = 0; vertex + 1 < firstOf.size(); ++vertex) {
+        if (firstOf[vertex + 1] - firstOf[vertex] < 2) continue;
+        around.clear();
+        for (std::uint32_t k = firstOf[vertex]; k < firstOf[vertex + 1]; ++k)
+            around.push_back(faceOf(soup, byLowest[k]));
+        std::ranges::sort(around, {}, &Face::corners);
+        for (std::size_t begin = 0, end = 0; begin < around.size(); begin = end) {
+            while (end < around.size() && around[end].corners == around[begin].corners) ++end;
+            if (end - begin > 1) faces.insert(faces.end(), around.begin() + begin, around.begin() + end);
         }
-        const Face face = faceOf(soup, i);
-        const std::uint64_t key =
-            std::uint64_t{face.corners[0]} << (2 * kBits) | std::uint64_t{face.corners[1]} << kBits | face.corners[2];
-        const int first = firstWith.findOrAdd(key, static_cast<int>(i));
-        if (first == static_cast<int>(i)) continue;
-        faces.push_back(face);
-        faces.push_back(faceOf(soup, static_cast<std::size_t>(first)));
     }
     std::ranges::sort(faces, {}, &Face::key);
-    faces.erase(
-        std::unique(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.index == b.index; }),
-        faces.end());
     return faces;
 }
 
