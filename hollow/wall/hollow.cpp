@@ -124,12 +124,14 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
     owner_->setProgress(1);
     hollowOneModel(element);
-    const std::vector<FVector3D> builtWall = openBottom_ ? wallTris_ : std::vector<FVector3D>();
+    // A wall that only records its paths for the columns has no faces, and no seams to be lidded. Counted on the wall
+    // as built, before the seams are closed.
+    const bool lidded = openBottom_ && !largestPaths_ && !finalPaths_;
+    if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
     // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close.
-    wallClosed_ =
-        closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsAsBuilt_) == 0;
-    // A wall that only records its paths for the columns has no faces, and no seams to be lidded.
-    if (openBottom_ && !largestPaths_ && !finalPaths_) seamsAsBuilt_ = seamsAboveOpenBottom(builtWall);
+    std::size_t seamsFound = 0;
+    wallClosed_ = closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsFound) == 0;
+    if (!lidded) seamsAsBuilt_ = seamsFound;
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {
