@@ -39,12 +39,16 @@ PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
     return {static_cast<int32_t>(std::lround(corner.x * scale_)), static_cast<int32_t>(std::lround(corner.y * scale_))};
 }
 
-SharedLayer::Neighbours::Neighbours(const std::vector<FVector3D>& corners) : corners_(corners) {
-    byEdge_.reserve(corners.size());
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+SharedLayer::Neighbours::Neighbours(const std::vector<FVector3D>& corners) : corners_(corners) {}
+
+const PointKeyIndex& SharedLayer::Neighbours::byEdge() const {
+    if (byEdge_.size() > 0 || corners_.size() < 3) return byEdge_;
+    byEdge_.reserve(corners_.size());
+    for (std::size_t i = 0; i + 2 < corners_.size(); i += 3) {
         for (int k = 0; k < 3; ++k)
-            byEdge_.findOrAdd(hashOf(corners[i + k], corners[i + (k + 1) % 3]), static_cast<int>(i));
+            byEdge_.findOrAdd(hashOf(corners_[i + k], corners_[i + (k + 1) % 3]), static_cast<int>(i));
     }
+    return byEdge_;
 }
 
 std::uint64_t SharedLayer::Neighbours::hashOf(const FVector3D& a, const FVector3D& b) {
@@ -68,7 +72,7 @@ bool SharedLayer::Neighbours::runs(std::size_t first, const FVector3D& a, const 
 }
 
 std::optional<std::size_t> SharedLayer::Neighbours::across(const FVector3D& a, const FVector3D& b) const {
-    const int first = byEdge_.find(hashOf(b, a));
+    const int first = byEdge().find(hashOf(b, a));
     if (first == PointKeyIndex::kAbsent) return std::nullopt;
     if (runs(static_cast<std::size_t>(first), b, a)) return static_cast<std::size_t>(first);
     // Another edge with the same hash came first: no triangle before that one has this edge, but a later one may.
@@ -200,14 +204,14 @@ bool SharedLayer::cut(const Triangle& triangle, float z, const Neighbours* neigh
             // unit of the face, not a fold, unless it turns against a triangle beyond an edge to the apex more than
             // its own triangle does, where the wall turns sharply: then the pieces lie on that one or pass through it.
             const DVector3D facing = normal(p, q);
-            const std::array<DVector3D, 2> beyond{neighbours->beyond(apex, t[k]),
-                                                  neighbours->beyond(t[(k + 1) % 3], apex)};
+            std::optional<std::array<DVector3D, 2>> beyond;  // looked up where a piece creases
             for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
                 const DVector3D piece = normal(chain[j], chain[j + 1]);
                 const double turn = DVector3D::dotProduct(piece, facing) / (piece.length() * facing.length());
                 if (!(turn > 0)) return false;
                 if (turn > kLeastCosine) continue;
-                for (const DVector3D& other : beyond) {
+                if (!beyond) beyond = {neighbours->beyond(apex, t[k]), neighbours->beyond(t[(k + 1) % 3], apex)};
+                for (const DVector3D& other : *beyond) {
                     const double own = std::min(0.0, DVector3D::dotProduct(facing, other) / facing.length());
                     if (other != DVector3D() && DVector3D::dotProduct(piece, other) / piece.length() < own)
                         return false;

@@ -49,7 +49,8 @@ private:
     using Triangle = std::array<FVector3D, 3>;
     /// Whether an edge of the triangle at height `z` lacks points.
     bool lacksPoints(const Triangle& t, float z) const;
-    /// The triangles of a strip by their edges, each edge its way round.
+    /// The triangles of a strip by their edges, each edge its way round. The corners must stay as they are while it is
+    /// in use.
     class Neighbours {
     public:
         explicit Neighbours(const std::vector<FVector3D>& corners);
@@ -63,10 +64,11 @@ private:
         static std::uint64_t hashOf(const FVector3D& a, const FVector3D& b);
         /// Whether the triangle that starts at `first` runs the edge from `a` to `b`, its corners bit for bit.
         bool runs(std::size_t first, const FVector3D& a, const FVector3D& b) const;
-        const std::vector<FVector3D>& corners_;
         /// The first triangle with an edge, by the hash of the edge. Where two edges share a hash, only the first
-        /// triangle of the two is here, and the corners tell which edge it has.
-        PointKeyIndex byEdge_;
+        /// triangle of the two is here, and the corners tell which edge it has. Made where first needed.
+        const PointKeyIndex& byEdge() const;
+        const std::vector<FVector3D>& corners_;
+        mutable PointKeyIndex byEdge_;
     };
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
     /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
