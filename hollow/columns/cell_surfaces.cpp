@@ -233,11 +233,11 @@ void CellSurfaces::addQuad(const HollowHexSidePart& part, std::vector<FVector3D>
     };
     // The lower triangle fans from c3 along the bottom, p1 to p0; the upper one from c0 along the top, p0 to p1.
     sortFrom(below, part.p1);
-    below.push_back(c0);
     FVector3D previous = c1;
     for (const FVector3D& next : below) tris_.push_back({c3, std::exchange(previous, next), next});
+    tris_.push_back({c3, previous, c0});
     sortFrom(above, part.p0);
-    above.push_back(c3);
     previous = c2;
     for (const FVector3D& next : above) tris_.push_back({next, c0, std::exchange(previous, next)});
+    tris_.push_back({c3, c0, previous});
 }
