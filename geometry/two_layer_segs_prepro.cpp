@@ -102,6 +102,14 @@ void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& second
     rollProcess();
 }
 
+void TwoLayerSegsPrepro::preprocessGrid(std::vector<std::vector<PairInt>> firstLayer,
+                                        std::vector<std::vector<PairInt>> secondLayer) {
+    gridPaths_[0] = std::move(firstLayer);
+    gridPaths_[1] = std::move(secondLayer);
+    init();
+    rollProcess();
+}
+
 void TwoLayerSegsPrepro::init() {
     GridBox bounds;
     for (const auto& paths : gridPaths_) {

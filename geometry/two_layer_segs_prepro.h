@@ -85,6 +85,8 @@ public:
     /// Due before every `preprocess` but the first.
     void clear();
     void preprocess(const Rings& firstLayer, const Rings& secondLayer);
+    /// The same on rings that lie on the grid already.
+    void preprocessGrid(std::vector<std::vector<PairInt>> firstLayer, std::vector<std::vector<PairInt>> secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
 

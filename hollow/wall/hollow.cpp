@@ -14,6 +14,7 @@
 #include "hollow/dig_empty_base.h"
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/layer_flats.h"
 #include "hollow/wall/shared_layer.h"
 #include "model/model_base.h"
 #include "slicing/layer/slicer_element.h"
@@ -66,7 +67,6 @@ void Hollow::clear() {
         worker->window.clear();
         worker->related.clear();
         worker->wallTris = std::vector<FVector3D>();
-        worker->flatsOnPrevious = {};
         worker->held = {};
         worker->heldNoded = {};
     }
@@ -101,7 +101,6 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     workersRunning_ = false;
     for (const auto& worker : workers_) {
         worker->wallTris.clear();
-        worker->flatsOnPrevious = {};
         worker->held.clear();
         worker->heldNoded.clear();
         worker->stats = {};
@@ -275,13 +274,18 @@ void Hollow::startHollow(const SlicerElement& element) {
     layer.add(downward.heldNoded);
     layer.merge();
     if (!bottomFinals_.empty()) nodeBottomRings(layer);
-    upward.flatsOnPrevious.hold(upward.held, meeting);
-    downward.flatsOnPrevious.hold(downward.held, meeting);
-    upward.flatsOnPrevious.cancel(downward.flatsOnPrevious);
-    joinHeldStrips(kUpward, layer, meeting);
+    layer.split(upward.held, meeting);
+    layer.split(downward.held, meeting);
+    LayerFlats(upward.preprocessor, upward.triangulator, kScale)
+        .cancelFacing({{{&upward.held}, {&downward.held}}}, meeting);
+    appendToWall(kUpward, upward.held);
     workersRunning_ = true;  // the downward worker's triangles still follow the upward one's
-    joinHeldStrips(kDownward, layer, meeting);
+    appendToWall(kDownward, downward.held);
     workersRunning_ = false;
+    for (HollowWorker* worker : {&upward, &downward}) {
+        worker->held.clear();
+        worker->heldNoded.clear();
+    }
     wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
     downward.wallTris = {};
     owner_->throwIfStopped();

@@ -163,8 +163,8 @@ public:
                           Paths& out);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
-    /// Caps the final paths of `layer` that the next one does not continue.
-    void triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
+    /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
+    std::vector<FVector3D> triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
 
     /// Gives each part of a step the final paths of `cavity` that lie in its contours, and those that lie in none a
     /// part of their own, which continues nothing.
@@ -223,9 +223,6 @@ private:
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
                                      std::vector<NodedEdge>* nodedCurrent = nullptr);
-    /// Appends the worker's last strips, and the flats that it holds on their current layer, with what they lack of
-    /// the points of the other side.
-    void joinHeldStrips(int worker, const SharedLayer& layer, float z);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);

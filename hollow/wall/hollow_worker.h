@@ -11,7 +11,6 @@
 #include "geometry/two_layer_segs_prepro.h"
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/hollow_layer_info.h"
-#include "hollow/wall/layer_flats.h"
 #include "hollow/wall/pool_work.h"
 #include "hollow/wall/two_layer_match_paths.h"
 
@@ -79,8 +78,6 @@ struct HollowWorker {
     /// layer as they noded them.
     std::vector<FVector3D> held;
     std::vector<NodedEdge> heldNoded;
-    /// What the strips below lay flat on the previous layer, until the other side is made.
-    LayerFlats flatsOnPrevious;
     HollowWallStats stats;
 
     PathBoolOp boolOp{Hollow::kScale, false};

@@ -9,6 +9,7 @@
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/layer_flats.h"
 #include "hollow/wall/shared_layer.h"
 
 namespace {
@@ -94,35 +95,25 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(step)) {
-        // Both sides of the previous layer are made now. Flat triangles of the two that lie on each other go first, as
-        // each side made them; then each side gets the points of the other.
+        // Both sides of the previous layer are made now: each gets the points of the other, then the parts where
+        // both lie flat on each other go.
         SharedLayer layer(kScale);
         layer.add(own.heldNoded);
         layer.add(nodedPrevious);
         layer.merge();
         // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
         if (worker == kUpward && !bottomFinals_.empty()) nodeBottomRings(layer);
-        own.flatsOnPrevious.hold(own.held, previous.z);
-        own.flatsOnPrevious.cancel(strips, previous.z);
-        triangulateLeftPreFinals(previous, worker, layer);
-        joinHeldStrips(worker, layer, previous.z);
+        std::vector<FVector3D> caps = triangulateLeftPreFinals(previous, worker, layer);
+        layer.split(own.held, previous.z);
         layer.split(strips, previous.z);
+        LayerFlats(own.preprocessor, own.triangulator, kScale)
+            .cancelFacing({{{&own.held}, {&strips, &caps}}}, previous.z);
+        appendToWall(worker, own.held);
+        appendToWall(worker, caps);
         own.held = std::move(strips);
         own.heldNoded = std::move(nodedCurrent);
     }
     own.usedMarks.assign(current.preFinals.size(), false);
-}
-
-void Hollow::joinHeldStrips(int worker, const SharedLayer& layer, float z) {
-    HollowWorker& own = *workers_[worker];
-    std::vector<FVector3D> flats;
-    own.flatsOnPrevious.release(flats);
-    for (std::vector<FVector3D>* triangles : {&own.held, &flats}) {
-        layer.split(*triangles, z);
-        appendToWall(worker, *triangles);
-    }
-    own.held.clear();
-    own.heldNoded.clear();
 }
 
 void Hollow::nodeBottomRings(const SharedLayer& layer) {
@@ -252,13 +243,14 @@ void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker
     finalPathRecords[worker].push_back({layer.preFinals, z});
 }
 
-void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded) {
+std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker,
+                                                        const SharedLayer& noded) {
     HollowWorker& own = *workers_[worker];
     std::vector<std::vector<PairInt>> left;
     for (std::size_t final = 0; final < layer.preFinals.size(); ++final) {
         if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.preFinals[final]));
     }
-    if (left.empty()) return;
+    if (left.empty()) return {};
 
     std::vector<PairInt> flat;
     own.triangulator.clear();
@@ -270,6 +262,5 @@ void Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, 
     for (const PairInt& corner : flat) cap.emplace_back(SharedLayer::laidPoint(corner, kScale), layer.z);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
-    own.flatsOnPrevious.cancel(cap, layer.z);
-    appendToWall(worker, cap);
+    return cap;
 }

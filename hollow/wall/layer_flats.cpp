@@ -1,88 +1,172 @@
 #include "hollow/wall/layer_flats.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <cstdint>
+
+#include "geometry/triangulation/grid_geometry.h"
+#include "geometry/triangulation/triangulate.h"
+#include "geometry/two_layer_segs_prepro.h"
+#include "hollow/wall/one_layer_region.h"
+#include "hollow/wall/shared_layer.h"
 
 namespace {
 
-bool liesFlatAt(const FVector3D* corners, float z) {
-    return corners[0].z == z && corners[1].z == z && corners[2].z == z;
+using GridTriangle = std::array<PairInt, 3>;
+
+/// A triangle that lies flat in the layer.
+struct Flat {
+    std::size_t list;      // of all lists, those of the first side first
+    std::size_t at;        // its first corner there
+    GridTriangle corners;  // counter-clockwise
+    int turn;              // +1 where it was laid counter-clockwise seen from above: facing up
+    GridBox box;
+};
+
+/// Whether the insides of two counter-clockwise triangles meet: no edge of either has the other wholly on or beyond
+/// it.
+bool insidesMeet(const GridTriangle& s, const GridTriangle& t) {
+    const auto separates = [](const GridTriangle& from, const GridTriangle& other) {
+        for (int k = 0; k < 3; ++k) {
+            const PairInt &a = from[k], &b = from[(k + 1) % 3];
+            if (std::ranges::all_of(other, [&](const PairInt& p) { return turnSign(a, b, p) <= 0; })) return true;
+        }
+        return false;
+    };
+    return !separates(s, t) && !separates(t, s);
 }
 
-/// Keeps the triangles of `corners` for which `keep` holds, in their order.
-template <class Keep>
-void keepTriangles(std::vector<FVector3D>& corners, Keep keep) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        if (!keep(&corners[i])) continue;
-        std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(i), 3,
-                    corners.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept += 3;
+/// For each side, the flats facing `turn` ways on the first side and the other way on the second whose insides meet
+/// one of the other side's.
+std::array<std::vector<std::size_t>, 2> facingOverlaps(const std::array<std::vector<Flat>, 2>& flats, int turn) {
+    std::array<std::vector<std::size_t>, 2> facing;
+    for (const int side : {0, 1}) {
+        for (std::size_t i = 0; i < flats[side].size(); ++i) {
+            if (flats[side][i].turn == (side == 0 ? turn : -turn)) facing[side].push_back(i);
+        }
     }
-    corners.resize(kept);
+    std::array<std::vector<std::size_t>, 2> meeting;
+    if (facing[0].empty() || facing[1].empty()) return meeting;
+
+    // A sweep from left to right: each flat is tested against those of the other side that it reaches back to.
+    std::vector<std::pair<int, std::size_t>> order;  // side, flat
+    for (const int side : {0, 1}) {
+        for (const std::size_t i : facing[side]) order.emplace_back(side, i);
+    }
+    const auto box = [&](const std::pair<int, std::size_t>& item) -> const GridBox& {
+        return flats[item.first][item.second].box;
+    };
+    std::ranges::sort(order, [&](const auto& a, const auto& b) { return box(a).minX < box(b).minX; });
+    std::array<std::vector<std::size_t>, 2> reaching;  // by side: flats whose right end the sweep has not passed
+    std::array<std::vector<bool>, 2> met{std::vector<bool>(flats[0].size()), std::vector<bool>(flats[1].size())};
+    for (const auto& [side, i] : order) {
+        const Flat& one = flats[side][i];
+        std::vector<std::size_t>& others = reaching[1 - side];
+        std::erase_if(others, [&](std::size_t j) { return flats[1 - side][j].box.maxX < one.box.minX; });
+        for (const std::size_t j : others) {
+            const Flat& other = flats[1 - side][j];
+            if (!one.box.overlaps(other.box) || !insidesMeet(one.corners, other.corners)) continue;
+            met[side][i] = met[1 - side][j] = true;
+        }
+        reaching[side].push_back(i);
+    }
+    for (const int side : {0, 1}) {
+        for (const std::size_t i : facing[side]) {
+            if (met[side][i]) meeting[side].push_back(i);
+        }
+        std::ranges::sort(meeting[side]);
+    }
+    return meeting;
 }
 
 }  // namespace
 
-std::size_t LayerFlats::KeyHash::operator()(const Key& key) const {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (const float value : key) hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3u;
-    return static_cast<std::size_t>(hash);
-}
-
-LayerFlats::Key LayerFlats::keyOf(const Triangle& triangle) {
-    const auto tuple = [](const FVector3D& p) { return std::array{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; };
-    int first = 0;
-    for (int k = 1; k < 3; ++k) {
-        if (tuple(triangle[k]) < tuple(triangle[first])) first = k;
+bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
+    std::vector<std::vector<FVector3D>*> lists;
+    std::array<std::vector<Flat>, 2> flats;
+    for (const int side : {0, 1}) {
+        for (std::vector<FVector3D>* list : sides[side]) {
+            for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
+                const FVector3D* corner = list->data() + i;
+                if (corner[0].z != z || corner[1].z != z || corner[2].z != z) continue;
+                GridTriangle grid;
+                for (int k = 0; k < 3; ++k) {
+                    // Exact: a laid point lies within a float step of its grid point.
+                    grid[k] = {static_cast<int32_t>(std::lround(corner[k].x * scale_)),
+                               static_cast<int32_t>(std::lround(corner[k].y * scale_))};
+                }
+                const int turn = turnSign(grid[0], grid[1], grid[2]);
+                if (turn == 0) continue;
+                if (turn < 0) std::swap(grid[0], grid[2]);
+                flats[side].push_back({lists.size(), i, grid, turn, GridBox::around(grid)});
+            }
+            lists.push_back(list);
+        }
     }
-    Key key;
-    for (int k = 0; k < 3; ++k) std::ranges::copy(tuple(triangle[(first + k) % 3]), key.begin() + 3 * k);
-    return key;
-}
+    if (flats[0].empty() || flats[1].empty()) return false;
 
-bool LayerFlats::cancelReverseOf(const Triangle& triangle) {
-    const auto it = heldAt_.find(keyOf(reversed(triangle)));
-    if (it == heldAt_.end()) return false;
-    cancelled_[it->second.back()] = true;
-    it->second.pop_back();
-    if (it->second.empty()) heldAt_.erase(it);
+    std::vector<std::vector<bool>> left(lists.size());  // out, by list and triangle
+    for (std::size_t list = 0; list < lists.size(); ++list) left[list].assign(lists[list]->size() / 3, false);
+    std::array<std::vector<FVector3D>, 2> laid;
+    std::vector<NodedEdge> cut;  // edges of the flats left out, where what is laid anew has points on them
+    bool any = false;
+    for (const int turn : {1, -1}) {
+        const std::array<std::vector<std::size_t>, 2> meeting = facingOverlaps(flats, turn);
+        if (meeting[0].empty()) continue;
+        any = true;
+
+        // Each side's flats there as rings of their own: an edge between two of them is run both ways, and borders
+        // nothing. What lies in exactly one side's is what that side keeps.
+        std::array<std::vector<std::vector<PairInt>>, 2> rings;
+        for (const int side : {0, 1}) {
+            for (const std::size_t i : meeting[side]) {
+                const Flat& flat = flats[side][i];
+                rings[side].emplace_back(flat.corners.begin(), flat.corners.end());
+                left[flat.list][flat.at / 3] = true;
+            }
+        }
+        noding_.clear();
+        noding_.preprocessGrid(std::move(rings[0]), std::move(rings[1]));
+        noding_.appendNodedEdges(0, cut);
+        noding_.appendNodedEdges(1, cut);
+        const std::vector<int> kept = triangulateOneLayerRegion(noding_, triangulator_);
+        for (std::size_t i = 0; i + 2 < kept.size(); i += 3) {
+            GridTriangle corners;
+            DVector2D centre;
+            for (int k = 0; k < 3; ++k) {
+                corners[k] = noding_.pnts[kept[i + k]].point;
+                centre += DVector2D(corners[k].x, corners[k].y) / 3.0;
+            }
+            const bool first = liesInLayer(noding_, 0, centre);
+            if (first == liesInLayer(noding_, 1, centre)) continue;
+            const int side = first ? 0 : 1;
+            if ((side == 0 ? turn : -turn) < 0) std::swap(corners[0], corners[2]);
+            for (const PairInt& corner : corners) laid[side].emplace_back(SharedLayer::laidPoint(corner, scale_), z);
+        }
+    }
+    if (!any) return false;
+
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        std::vector<FVector3D>& corners = *lists[list];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            if (left[list][i / 3]) continue;
+            std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                        corners.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += 3;
+        }
+        corners.resize(kept);
+    }
+    lists[0]->insert(lists[0]->end(), laid[0].begin(), laid[0].end());
+    lists[sides[0].size()]->insert(lists[sides[0].size()]->end(), laid[1].begin(), laid[1].end());
+
+    // The triangles beyond the edges of what was left out, that laying anew put points on.
+    SharedLayer edges(scale_);
+    for (const NodedEdge& edge : cut) {
+        edges.add({edge});
+        edges.add({NodedEdge{edge.a, edge.b, {}}});
+    }
+    edges.merge();
+    for (std::vector<FVector3D>* list : lists) edges.split(*list, z);
     return true;
-}
-
-void LayerFlats::hold(std::vector<FVector3D>& corners, float z) {
-    keepTriangles(corners, [&](const FVector3D* triangle) {
-        if (!liesFlatAt(triangle, z)) return true;
-        const Triangle& flat = held_.emplace_back(Triangle{triangle[0], triangle[1], triangle[2]});
-        cancelled_.push_back(false);
-        heldAt_[keyOf(flat)].push_back(held_.size() - 1);
-        return false;
-    });
-}
-
-void LayerFlats::cancel(std::vector<FVector3D>& corners, float z) {
-    if (heldAt_.empty()) return;
-    keepTriangles(corners, [&](const FVector3D* triangle) {
-        return !liesFlatAt(triangle, z) || !cancelReverseOf({triangle[0], triangle[1], triangle[2]});
-    });
-}
-
-void LayerFlats::cancel(LayerFlats& other) {
-    for (std::size_t i = 0; i < held_.size() && !other.heldAt_.empty(); ++i) {
-        if (cancelled_[i] || !other.cancelReverseOf(held_[i])) continue;
-        const auto it = heldAt_.find(keyOf(held_[i]));
-        std::erase(it->second, i);
-        if (it->second.empty()) heldAt_.erase(it);
-        cancelled_[i] = true;
-    }
-}
-
-void LayerFlats::release(std::vector<FVector3D>& wall) {
-    for (std::size_t i = 0; i < held_.size(); ++i) {
-        if (!cancelled_[i]) wall.insert(wall.end(), held_[i].begin(), held_[i].end());
-    }
-    held_.clear();
-    cancelled_.clear();
-    heldAt_.clear();
 }

@@ -1,42 +1,35 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/math/vectors.h"
 
-/// The triangles of a wall that lie flat in one layer, held until the wall on the layer's other side is made. Where
-/// the strip below a layer and the strip or cap above it both cover a triangle, facing each other, the cavity has no
-/// height there: the two would be a face lying on its own reverse, and neither belongs to the wall.
+class TwoLayerSegsPrepro;
+class Triangulate;
+
+/// The triangles that the pieces on the two sides of a layer lay flat in it. Where a floor of one side and a ceiling
+/// of the other cover the same part of the layer, the cavity has no height there, and that part belongs to neither:
+/// it is left out of both, whatever triangles each laid over it. What is left of those triangles is laid anew, and
+/// every triangle that meets them at the layer gets the points that this puts on its edges, so that all still meet in
+/// the same points.
 ///
-/// Corners are matched exactly. Three corners for each triangle, in their winding. One thread.
+/// Corners lie on the grid (`SharedLayer::laidPoint`); three for each triangle, in their winding. The tools are
+/// borrowed, and hold nothing of use afterwards. One thread.
 class LayerFlats {
 public:
-    /// Moves the triangles of `corners` that lie flat at `z` into the held ones, in their order; the others stay.
-    void hold(std::vector<FVector3D>& corners, float z);
-    /// Takes out of `corners` each flat triangle at `z` that is the reverse of a held one, and that one with it.
-    void cancel(std::vector<FVector3D>& corners, float z);
-    /// Cancels each held triangle that is the reverse of one that `other` holds, on both sides.
-    void cancel(LayerFlats& other);
-    /// Appends what is still held to `wall`, in the order held, and holds nothing more.
-    void release(std::vector<FVector3D>& wall);
+    using Lists = std::vector<std::vector<FVector3D>*>;
+
+    /// `scale`: grid units per mm.
+    LayerFlats(TwoLayerSegsPrepro& noding, Triangulate& triangulator, double scale)
+        : noding_(noding), triangulator_(triangulator), scale_(scale) {}
+
+    /// Each side's triangles, in any number of lists; what is laid anew for a side goes to its first list. Returns
+    /// whether any part was left out.
+    bool cancelFacing(const std::array<Lists, 2>& sides, float z);
 
 private:
-    using Triangle = std::array<FVector3D, 3>;
-    /// The corners from the least one on, so that a triangle has one key however its corners are rotated.
-    using Key = std::array<float, 9>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
-    };
-
-    static Key keyOf(const Triangle& triangle);
-    static Triangle reversed(const Triangle& triangle) { return {triangle[2], triangle[1], triangle[0]}; }
-    /// Cancels the held copy of the reverse of `triangle`, if there is one.
-    bool cancelReverseOf(const Triangle& triangle);
-
-    std::vector<Triangle> held_;
-    std::vector<bool> cancelled_;                                        // by held triangle
-    std::unordered_map<Key, std::vector<std::size_t>, KeyHash> heldAt_;  // the held ones not cancelled, by key
+    TwoLayerSegsPrepro& noding_;
+    Triangulate& triangulator_;
+    double scale_;
 };

@@ -16,6 +16,7 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/one_layer_region.h"
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/strip_seams.h"
 
@@ -43,12 +44,6 @@ uint64_t edgeTimesKey(const Corner& from, const Corner& to) {
 template <class Corners>
 Corners reversed(const Corners& c) {
     return {c[2], c[1], c[0]};
-}
-
-/// Whether the segment from a to b crosses the ray from p in the direction of x, counting an end on the ray's height
-/// with the side above it.
-bool crossesRayFrom(const DVector2D& p, const DVector2D& a, const DVector2D& b) {
-    return (a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y);
 }
 
 /// The half-edges that the triangles made so far ask their neighbours to have.
@@ -137,18 +132,6 @@ private:
         });
     }
 
-    /// Whether the layer's contours cross a ray from the point an odd number of times.
-    bool liesIn(int level, const DVector2D& p) const {
-        bool inside = false;
-        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
-            if (seg.dead || seg.runs[level] % 2 == 0) continue;
-            const DVector2D a = gridPoint(seg.a), b = gridPoint(seg.b);
-            if (!crossesRayFrom(p, a, b)) continue;
-            inside = !inside;
-        }
-        return inside;
-    }
-
     /// How each layer runs each segment, as the strip must follow it. Where a contour crosses itself, it can run
     /// round a piece of what lies inside it the wrong way, as the two sides of a spike do once rounded to the grid
     /// cross: each layer then runs its segments with its inside to the left, so that the strips on both sides of the
@@ -168,7 +151,7 @@ private:
                 const DVector2D along = b - a;
                 // A thousandth of a grid unit to the left of the middle.
                 const DVector2D left = DVector2D(-along.y, along.x) * (1e-3 / std::hypot(along.x, along.y));
-                runs[level] = liesIn(level, (a + b) * 0.5 + left) ? 1 : -1;
+                runs[level] = liesInLayer(noded_, level, (a + b) * 0.5 + left) ? 1 : -1;
             }
             sides.push_back(runs);
         }
@@ -346,26 +329,6 @@ private:
     std::vector<FVector3D> corners_;
 };
 
-/// Whether crossing the segment changes how many contours wind round a point an odd number of times: not where both
-/// layers run it, for that crosses two contours at once, nor where a contour runs it there and back.
-bool bordersOneLayer(const TwoLayerSegsPreproSeg& seg) { return (std::abs(seg.runs[0]) + std::abs(seg.runs[1])) % 2; }
-
-/// The triangles inside exactly one layer.
-std::vector<int> triangulateBetween(TwoLayerSegsPrepro& noded, Triangulate& triangulator) {
-    triangulator.clear();
-    for (const TwoLayerSegsPreproPnt& pnt : noded.pnts) triangulator.delaunay.points.push_back(pnt.point);
-    std::swap(triangulator.delaunay.pointIndex, noded.pntIdxMap);
-    triangulator.delaunay.triangulate();
-    for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
-        if (seg.dead || !bordersOneLayer(seg) || seg.a == seg.b) continue;
-        triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
-    }
-    triangulator.triangulate();
-    std::vector<int> triangles;
-    triangulator.getTrisByType(triangles, TriangulateTri::kSolid);
-    return triangles;
-}
-
 }  // namespace
 
 FVector2D Hollow::wallPoint(const FVector2D& point) {
@@ -385,7 +348,7 @@ std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, floa
     HollowWorker& own = *workers_[worker];
     own.preprocessor.clear();
     own.preprocessor.preprocess(previous, current);
-    const std::vector<int> plane = triangulateBetween(own.preprocessor, own.triangulator);
+    const std::vector<int> plane = triangulateOneLayerRegion(own.preprocessor, own.triangulator);
     if (nodedPrevious) own.preprocessor.appendNodedEdges(0, *nodedPrevious);
     if (nodedCurrent) own.preprocessor.appendNodedEdges(1, *nodedCurrent);
     return WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane);

@@ -11,6 +11,7 @@
 #include "geometry/vexa_math_helper.h"
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/layer_flats.h"
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
@@ -325,6 +326,52 @@ TEST(InnerWall, LaysNoFaceOnItsOwnReverseWhereOneSectionStandsOutBeyondBothItsNe
         EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
         EXPECT_EQ(kit::openEdgeCount(wall), 0);
     }
+}
+
+TEST(InnerWall, LeavesOutWhereAFloorAndACeilingLieFlatOnEachOtherHoweverEachSideLaidThem) {
+    // Turned so, a disc's cavity is a tilted slab thinner than a layer step in places: there a piece of a layer's
+    // cavity lies in neither neighbour's, and the strips below and above both cover it flat, each with triangles of
+    // its own.
+    std::mt19937 turns = kit::turnsOf("disc", 1);
+    kit::Triangles turned;
+    for (int turn = 0; turn < 9; ++turn) turned = kit::randomlyTurned(kit::cylinder({}, 15, 6.25f, 96), turns);
+    TaskProbe task;
+    task.add(turned);
+    task.wallThickness = 3;
+    task.bottomMode = BottomMode::Open;  // too small to open, but its layers lie otherwise
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    ASSERT_FALSE(result.wall.empty());
+    EXPECT_EQ(kit::overlappingFlatFacePairs(result.wall), 0);
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    EXPECT_TRUE(kit::isClosed(result.wall));
+}
+
+TEST(LayerFlats, LeavesOutWhatFacingFlatsShareAndPutsTheirNewCornersIntoTheTrianglesBeyond) {
+    // In grid units. A floor below the layer and a ceiling above it, each running from the layer's contour to a
+    // sloped triangle of its own strip; the edges where they meet those cross.
+    const auto at = [](int x, int y, float z = 0) { return FVector3D(x / 500.0f, y / 500.0f, z); };
+    std::vector<FVector3D> below = {at(0, 0),    at(5000, 0),        at(0, 5000),   // the floor
+                                    at(5000, 0), at(5000, 5000, -1), at(0, 5000)};  // beyond its edge
+    std::vector<FVector3D> above = {at(0, 0), at(0, 5000),    at(5000, 5000),       // the ceiling
+                                    at(0, 0), at(5000, 5000), at(5000, 0, 1)};      // beyond its edge
+    const kit::Triangles before = kit::joined(trianglesOf(below), trianglesOf(above));
+
+    TwoLayerSegsPrepro noding;
+    Triangulate triangulator(Hollow::kScale, false);
+    EXPECT_TRUE(LayerFlats(noding, triangulator, Hollow::kScale).cancelFacing({{{&below}, {&above}}}, 0));
+    const kit::Triangles after = kit::joined(trianglesOf(below), trianglesOf(above));
+
+    EXPECT_EQ(kit::overlappingFlatFacePairs(after), 0);
+    // A quarter of the 10 mm square was covered by both.
+    EXPECT_NEAR(kit::surfaceArea(before) - kit::surfaceArea(after), 2 * 25.0, 1e-4);
+    // Taking out a face and its reverse leaves the border as it was, where every piece still meets the next in the
+    // same points.
+    EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
+    // Nothing to do where no floor lies on a ceiling.
+    std::vector<FVector3D> floorOnly(below.begin(), below.begin() + 3), nothing;
+    EXPECT_FALSE(LayerFlats(noding, triangulator, Hollow::kScale).cancelFacing({{{&floorOnly}, {&nothing}}}, 0));
+    EXPECT_EQ(floorOnly.size(), 3u);
 }
 
 TEST(InnerWall, LeavesOutACavityWithNoRoomAndClosesAThinOneThatHasRoom) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 namespace kit {
 namespace {
@@ -80,6 +81,63 @@ int coincidentFacePairs(const Triangles& triangles) {
     }
     int pairs = 0;
     for (const auto& [corners, count] : copies) pairs += count * (count - 1) / 2;
+    return pairs;
+}
+
+namespace {
+
+using Plane = std::array<std::array<double, 2>, 3>;
+
+double cross2(const std::array<double, 2>& o, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
+
+/// The area that two triangles of the plane have in common: the one clipped by each edge of the other.
+double sharedArea(Plane a, const Plane& b) {
+    if (cross2(a[0], a[1], a[2]) < 0) std::swap(a[1], a[2]);
+    std::vector<std::array<double, 2>> piece(b.begin(), b.end());
+    for (int k = 0; k < 3 && !piece.empty(); ++k) {
+        const auto &from = a[k], &to = a[(k + 1) % 3];
+        std::vector<std::array<double, 2>> clipped;
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const auto &p = piece[i], &q = piece[(i + 1) % piece.size()];
+            const double sp = cross2(from, to, p), sq = cross2(from, to, q);
+            if (sp >= 0) clipped.push_back(p);
+            if ((sp < 0) != (sq < 0)) {
+                const double t = sp / (sp - sq);
+                clipped.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+            }
+        }
+        piece = std::move(clipped);
+    }
+    double area = 0;
+    for (std::size_t i = 1; i + 1 < piece.size(); ++i) area += cross2(piece[0], piece[i], piece[i + 1]) / 2;
+    return area;
+}
+
+}  // namespace
+
+int overlappingFlatFacePairs(const Triangles& triangles) {
+    std::map<float, std::vector<Plane>> byHeight;
+    for (const Triangle& t : triangles) {
+        if (t[0].z != t[1].z || t[0].z != t[2].z) continue;
+        byHeight[t[0].z].push_back({{{t[0].x, t[0].y}, {t[1].x, t[1].y}, {t[2].x, t[2].y}}});
+    }
+    int pairs = 0;
+    for (const auto& [z, flats] : byHeight) {
+        for (std::size_t i = 0; i < flats.size(); ++i) {
+            for (std::size_t j = i + 1; j < flats.size(); ++j) {
+                const auto apart = [&](int axis) {
+                    const auto [iLow, iHigh] =
+                        std::ranges::minmax({flats[i][0][axis], flats[i][1][axis], flats[i][2][axis]});
+                    const auto [jLow, jHigh] =
+                        std::ranges::minmax({flats[j][0][axis], flats[j][1][axis], flats[j][2][axis]});
+                    return iHigh <= jLow || jHigh <= iLow;
+                };
+                if (!apart(0) && !apart(1)) pairs += sharedArea(flats[i], flats[j]) > 1e-6;
+            }
+        }
+    }
     return pairs;
 }
 

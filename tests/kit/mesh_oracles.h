@@ -22,6 +22,9 @@ inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangle
 int unpairedRunCount(const Triangles& triangles);
 /// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
 int coincidentFacePairs(const Triangles& triangles);
+/// Pairs of faces that lie flat at the same height and whose insides overlap there, by more than a
+/// millionth of a square mm.
+int overlappingFlatFacePairs(const Triangles& triangles);
 
 /// How often the mesh winds round a point off its surface: 1 inside a solid, 0 outside, 2 where two overlap.
 double windingNumber(const Triangles& triangles, const FVector3D& point);

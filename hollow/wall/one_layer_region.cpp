@@ -1,0 +1,33 @@
+#include "hollow/wall/one_layer_region.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "geometry/vexa_math_helper.h"
+
+bool bordersOneLayer(const TwoLayerSegsPreproSeg& seg) { return (std::abs(seg.runs[0]) + std::abs(seg.runs[1])) % 2; }
+
+std::vector<int> triangulateOneLayerRegion(TwoLayerSegsPrepro& noded, Triangulate& triangulator) {
+    triangulator.clear();
+    for (const TwoLayerSegsPreproPnt& pnt : noded.pnts) triangulator.delaunay.points.push_back(pnt.point);
+    std::swap(triangulator.delaunay.pointIndex, noded.pntIdxMap);
+    triangulator.delaunay.triangulate();
+    for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
+        if (seg.dead || !bordersOneLayer(seg) || seg.a == seg.b) continue;
+        triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
+    }
+    triangulator.triangulate();
+    std::vector<int> triangles;
+    triangulator.getTrisByType(triangles, TriangulateTri::kSolid);
+    return triangles;
+}
+
+bool liesInLayer(const TwoLayerSegsPrepro& noded, int level, const DVector2D& p) {
+    const auto at = [&](int point) { return DVector2D(noded.pnts[point].point.x, noded.pnts[point].point.y); };
+    bool inside = false;
+    for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
+        if (seg.dead || seg.runs[level] % 2 == 0) continue;
+        if (crossesRayFrom(p, at(seg.a), at(seg.b))) inside = !inside;
+    }
+    return inside;
+}
