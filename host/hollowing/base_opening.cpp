@@ -3,6 +3,7 @@
 #include <clipper.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -156,22 +157,84 @@ struct Section {
     std::vector<ClipperLib::Paths> pockets;  // each hole, with the islands in it cut out
 };
 
-Section sectionAt(const ModelBase& model, float z) {
-    std::vector<Ring> rings;
-    std::vector<fIndex_t> unusedFaces;
-    std::vector<FVector3D> unusedCorners;
-    CutBottom::Cut(model.mesh, z, rings, unusedFaces, unusedCorners, /*pathsOnly=*/true);
-    PathsContainment nesting;
-    nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
-    Section section;
-    for (int ring = 0; ring < std::ssize(rings); ++ring) {
-        if (nesting.depth[ring] == 0) section.outlines.push_back(onVoidGrid(rings[ring]));
-        if (nesting.depth[ring] % 2 == 0) continue;
-        ClipperLib::Paths& pocket = section.pockets.emplace_back(1, onVoidGrid(rings[ring]));
-        for (const int island : nesting.children[ring]) pocket.push_back(onVoidGrid(rings[island]));
+/// The live faces of a mesh, cut at rising heights: each cut visits only the faces that reach its height.
+class RisingCuts {
+public:
+    explicit RisingCuts(const VertexElements& mesh) {
+        FVector3D corners[3];
+        int status = 0;
+        for (const auto faces = mesh.forEach().begin(); faces->getVertexNormaFlagTravel(corners, nullptr, &status);) {
+            if (status == VertexElement::Deleted) continue;
+            const auto [low, high] = std::minmax({corners[0].z, corners[1].z, corners[2].z});
+            faces_.push_back({{corners[0], corners[1], corners[2]}, low, high});
+        }
+        std::ranges::sort(faces_, {}, &Face::low);
     }
-    return section;
-}
+
+    /// The section at `z`, or a little above it where a corner lies too near `z` to tell its side: what the faces
+    /// that pass the height cut, chained. Heights must not fall from one call to the next.
+    Section at(double z) {
+        std::vector<Ring> rings;
+        for (int nudge = 0; nudge < kNudges; ++nudge, z += kNudge) {
+            const auto height = static_cast<float>(z);
+            while (next_ < faces_.size() && faces_[next_].low <= height + kNudges * kNudge) active_.push_back(next_++);
+            std::erase_if(active_, [&](std::size_t face) { return faces_[face].high < height; });
+            if (cut(height, /*strict=*/nudge + 1 < kNudges, rings)) break;
+        }
+        return sectionOf(rings);
+    }
+
+private:
+    struct Face {
+        std::array<FVector3D, 3> corners;
+        float low, high;
+    };
+    static constexpr int kNudges = 4;
+    static constexpr double kNudge = 0.0013;   // mm
+    static constexpr float kOnPlane = 0.001f;  // mm; nearer, a corner's side is the cut's guess
+
+    /// False where a corner lies too near the plane and `strict`; else each corner counts as below or not by itself.
+    bool cut(float z, bool strict, std::vector<Ring>& rings) const {
+        std::vector<PlaneCutModelInterSeg> segments;
+        for (const std::size_t face : active_) {
+            const std::array<FVector3D, 3>& c = faces_[face].corners;
+            const auto nearPlane = [&](const FVector3D& p) { return std::abs(p.z - z) <= kOnPlane; };
+            if (strict && std::ranges::any_of(c, nearPlane)) return false;
+            if (faces_[face].low > z || faces_[face].high < z) continue;
+            std::optional<FVector2D> crossing[3];
+            for (int edge = 0; edge < 3; ++edge) {
+                const FVector3D& a = c[edge];
+                const FVector3D& b = c[(edge + 1) % 3];
+                if ((a.z < z) != (b.z < z)) crossing[edge] = FVector2D(a + (b - a) * ((z - a.z) / (b.z - a.z)));
+            }
+            const FVector3D normal = FVector3D::crossProduct(c[1] - c[0], c[2] - c[0]);
+            for (int edge = 0; edge < 3; ++edge) {
+                const std::optional<FVector2D>& next = crossing[(edge + 1) % 3];
+                if (crossing[edge] && next) segments.push_back({.a = *crossing[edge], .b = *next, .normal = normal});
+            }
+        }
+        rings.clear();
+        GenClosedPathsByNorm::GenClosedPaths(segments, rings);
+        return true;
+    }
+
+    static Section sectionOf(std::vector<Ring>& rings) {
+        PathsContainment nesting;
+        nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});
+        Section section;
+        for (int ring = 0; ring < std::ssize(rings); ++ring) {
+            if (nesting.depth[ring] == 0) section.outlines.push_back(onVoidGrid(rings[ring]));
+            if (nesting.depth[ring] % 2 == 0) continue;
+            ClipperLib::Paths& pocket = section.pockets.emplace_back(1, onVoidGrid(rings[ring]));
+            for (const int island : nesting.children[ring]) pocket.push_back(onVoidGrid(rings[island]));
+        }
+        return section;
+    }
+
+    std::vector<Face> faces_;  // by their lowest corner
+    std::size_t next_ = 0;
+    std::vector<std::size_t> active_;
+};
 
 /// Whether the void above each opening, followed up from section to section, comes out at the side of the model:
 /// then it is a passage, as between the struts of a lattice, however much of it lies under the model. A void that
@@ -184,8 +247,9 @@ std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<Clip
     std::vector<ClipperLib::Paths> voids = openings;
     std::vector<double> leaving(openings.size());
     for (std::size_t k = 0; k < openings.size(); ++k) leaving[k] = kLeavingShare * areaOf(openings[k]);
+    RisingCuts cuts(model.mesh);
     for (double z = from + step; z < model.maxPnt.z; z += step) {
-        const Section section = sectionAt(model, static_cast<float>(z));
+        const Section section = cuts.at(z);
         bool following = false;
         for (std::size_t k = 0; k < voids.size(); ++k) {
             if (voids[k].empty()) continue;
