@@ -24,9 +24,11 @@ constexpr double kSmallestOpening = 0.01;
 constexpr double kRoofedShare = 0.5;
 /// Rays looked up from an opening, along each side of its bounds.
 constexpr int kRaysAcross = 8;
-/// Sections that follow the void above an opening lie at most half the depth apart, so that a slope steeper than the
-/// wall cannot carry the model's outline past the void between two of them; and at most this many sections are cut.
-constexpr double kMostSections = 400;
+/// Sections that follow the void above an opening lie this far apart (mm) or nearer, so that the model's outline, as
+/// it draws in over a sloping roof, cannot pass a thin wall and the void behind it between two of them. A model taller
+/// than this many steps gets this many sections.
+constexpr double kSectionStep = 0.25;
+constexpr double kMostSections = 800;
 /// Grid units per mm of the booleans that follow a void.
 constexpr double kVoidScale = 1000;
 /// Share of an opening's area that must lie outside the model one section up for the void to lead out sideways.
@@ -239,10 +241,9 @@ private:
 /// Whether the void above each opening, followed up from section to section, comes out at the side of the model:
 /// then it is a passage, as between the struts of a lattice, however much of it lies under the model. A void that
 /// ends under a roof, or leaves only through the top, as through a vent, is a cavity.
-std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from,
-                                  float depth) {
+std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
     const double height = static_cast<double>(model.maxPnt.z) - from;
-    const double step = std::max(static_cast<double>(depth) / 2, height / kMostSections);
+    const double step = std::max(kSectionStep, height / kMostSections);
     std::vector<bool> leads(openings.size(), false);
     std::vector<ClipperLib::Paths> voids = openings;
     std::vector<double> leaving(openings.size());
@@ -316,7 +317,7 @@ bool opensThroughBase(ModelBase& model, float depth) {
         roofed.push_back(&openings[k]);
         roofedRegions.push_back(openingRegions[k]);
     }
-    const std::vector<bool> passages = leadOutSideways(model, roofedRegions, z, depth);
+    const std::vector<bool> passages = leadOutSideways(model, roofedRegions, z);
     std::vector<double> roofedArea(rings.size());
     for (std::size_t k = 0; k < roofed.size(); ++k) {
         if (!passages[k]) roofedArea[roofed[k]->outline] += roofed[k]->area;

@@ -208,11 +208,17 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
         {"a passage that turns and leaves through the side", passage, false},
     };
+    // Hollow already, open at the base, under a roof that slopes at 25 degrees behind a wall 0.8 mm thick: over a
+    // step of the sections, the outline draws in by more than the wall is wide.
+    const kit::Triangles lowDome =
+        kit::subtracted(kit::cone({0, 0, 0}, 30, 14, 64), kit::cone({0, 0, -1}, 30.3f, 14.12f, 64));
     for (const auto& [name, faces, cavity] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(kit::isClosed(faces));
         EXPECT_EQ(opensThroughBase(*modelOf(faces), 2), cavity);
     }
+    ASSERT_TRUE(kit::isClosed(lowDome));
+    EXPECT_TRUE(opensThroughBase(*modelOf(lowDome), 3));
     EXPECT_THAT(hollow(*modelOf(ventedCup), {.fillSolid = true}).message, testing::Not(HasSubstr("no cavity")));
 }
 
