@@ -240,7 +240,8 @@ const char* HollowingJob::refusalReason(ModelBase& model) const {
     if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
         return "The columns end inside the bottom wall: make them higher than the wall is thick.";
     }
-    if (hollowMode == HollowMode::NewCavity) {
+    // However hollow it is, a model too low for any wall would stay too low when filled.
+    if (hollowMode == HollowMode::NewCavity && wallLack != WallLack::Height) {
         // Its wall is too thin for a second one. An infill goes into a closed cavity only.
         if (!findCavityShells(model.mesh).empty()) {
             return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";

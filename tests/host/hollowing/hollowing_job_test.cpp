@@ -113,8 +113,11 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
         // An infill goes into a closed cavity only.
         EXPECT_EQ(again.message.ends_with("or add an infill."), !openBottom) << again.message;
     }
-    // A solid that is merely too thin is told so.
-    EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {12, 12, 2})), {}).message, HasSubstr("thickness"));
+    // A model that is merely too thin is told so, even with a bubble in it, which filling would not mend.
+    const kit::Triangles sheet = kit::box({0, 0, 0}, {12, 12, 2});
+    for (const kit::Triangles& thin : {sheet, kit::joined(sheet, kit::flipped(kit::box({5, 5, 0.8f}, {7, 7, 1.2f})))}) {
+        EXPECT_THAT(hollow(*modelOf(thin), {}).message, HasSubstr("too low"));
+    }
 }
 
 TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
@@ -186,7 +189,8 @@ TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
         for (const bool openBottom : {false, true}) {
             const HollowingOutcome outcome = hollow(*solid, {.openBottom = openBottom});
             EXPECT_FALSE(outcome.model);
-            EXPECT_THAT(outcome.message, HasSubstr("thickness"));
+            EXPECT_THAT(outcome.message, StartsWith("Cann't hollow with the thickness ! "));
+            EXPECT_THAT(outcome.message, testing::Not(HasSubstr("hollow already")));
         }
         const HollowingOutcome filled = hollow(*solid, {.fillSolid = true});
         EXPECT_THAT(filled.message, HasSubstr("no cavity"));
