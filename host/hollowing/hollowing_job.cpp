@@ -214,16 +214,20 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     } else if (result == kHollowed) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
         outcome.trapsResin = !settings_.fillSolid && !drains;
-        if (outcome.trapsResin && settings_.openBottom) outcome.message = "The base is too small to be opened.";
-        if (feetOnRim > 0) outcome.message = kFeetOnRim;
-        if (feetOffFlatBase > 0) outcome.message = kFeetOffFlatBase;
+        // Each warning that holds, in this order.
+        const auto warn = [&](const char* warning) {
+            outcome.message += outcome.message.empty() ? warning : std::string(" ") + warning;
+        };
+        if (outcome.trapsResin && settings_.openBottom) warn("The base is too small to be opened.");
+        if (feetOffFlatBase > 0) warn(kFeetOffFlatBase);
+        if (feetOnRim > 0) warn(kFeetOnRim);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
-            outcome.message = "No infill was added: the cavity is too small for it, or is not closed.";
+            warn("No infill was added: the cavity is too small for it, or is not closed.");
         }
         outcome.openEdges = assemble(*model);
         if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
-            outcome.message = "The bottom has further openings, which are still open.";
+            warn("The bottom has further openings, which are still open.");
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
     } else {

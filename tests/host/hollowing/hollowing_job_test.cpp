@@ -15,6 +15,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -89,6 +90,10 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     const HollowingOutcome round = hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true});
     EXPECT_TRUE(round.trapsResin);
     EXPECT_THAT(round.message, HasSubstr("too small"));
+    // Every warning that holds is told, not only the last.
+    const HollowingOutcome bare =
+        hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true, .infill = InfillKind::Cross});
+    EXPECT_THAT(bare.message, AllOf(HasSubstr("base is too small"), HasSubstr("No infill")));
 }
 
 TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
