@@ -42,7 +42,8 @@ void raiseFromFoot(HollowHexPaths& tube) {
 void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris) {
     if (columns.empty()) return;
     if (bottomCutPaths.empty()) {
-        openCellsLack = OpenCellsLack::Base;
+        // The cut finds nothing above a model lower than itself, however flat its base.
+        openCellsLack = workModel->maxPnt.z <= bottomCutZ ? OpenCellsLack::Layers : OpenCellsLack::Base;
         return;
     }
     const ClipperLib::Paths base = insideOfWall(bottomCutPaths, wallThickness);

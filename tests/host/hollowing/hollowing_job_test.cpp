@@ -139,6 +139,10 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"slab", slab, {.wallThickness = 2}, "too low"},
         // The open bottom's cut takes all of it.
         {"sheet", kit::box({0, 0, 0}, {40, 30, 0.15f}), {.openBottom = true}, "too low"},
+        {"sheet with columns",
+         kit::box({0, 0, 0}, {40, 30, 0.15f}),
+         {.openBottom = true, .infill = HexColumns},
+         "too thin"},
         {"inside out", kit::flipped(kCube), {}, "inside out"},
         {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
