@@ -270,6 +270,7 @@ public:
         Height,     ///< too low for a window of layers: hardly taller than twice the wall
         TallParts,  ///< no section goes on for a wall's thickness below and above it
         Room,       ///< the sections that do leave no cavity between their insets
+        Measure,    ///< the wall round the model's own cavity could not be measured
     };
     WallLack wallLack = WallLack::Nothing;
     /// What kept columns in a closed cavity from the current model, if anything. Not set where the cavity itself is

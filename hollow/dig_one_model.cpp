@@ -59,7 +59,10 @@ int DigEmptyBase::runStages(ModelBase* model) {
     if (hollowMode == HollowMode::FillSolid) return fillSolid() ? kHollowed : kNotHollowed;
     if (hollowMode >= HollowMode::LatticeOnly) {
         wallThickness = static_cast<float>(detectModelThick());
-        if (wallThickness == 0) return kNotHollowed;
+        if (wallThickness == 0) {
+            wallLack = WallLack::Measure;
+            return kNotHollowed;
+        }
     }
     openBottomColumns = bottomMode == BottomMode::Open && hasColumnInfill();
     if (openBottomColumns) bottomMode = BottomMode::Closed;

@@ -62,6 +62,10 @@ const char* lackOf(DigEmptyBase::WallLack lack) {
             return "No part of the model is taller than twice the wall.";
         case Room:
             return "No part of the model is thicker than twice the wall: there is no room for a cavity.";
+        case Measure:
+            return "The model is hollow already, and the wall round its cavity cannot be measured, as the infill "
+                   "needs: "
+                   "fill it solid first to hollow it anew.";
     }
     return "";
 }

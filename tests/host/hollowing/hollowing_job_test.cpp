@@ -171,6 +171,12 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         EXPECT_THAT(refused.message, HasSubstr(lack));
     }
 
+    // The wall of a model that is hollow already is measured round its widest outline only, and the task says nothing.
+    const kit::Triangles besideASolid =
+        kit::joined(kit::joined(kit::box({0, 0, 0}, {40, 40, 20}), kit::box({50, 0, 0}, {62, 12, 12})),
+                    kit::flipped(kit::box({52, 2, 2}, {60, 10, 10})));
+    EXPECT_THAT(hollow(*modelOf(besideASolid), {.infill = Cross}).message, HasSubstr("cannot be measured"));
+
     // A model that is hollow already keeps its cavity as it was where no pillar fits in it.
     const kit::Triangles core =
         kit::joined(kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({5, 5, 5}, {15, 15, 15}))),
