@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -21,6 +22,89 @@ constexpr double kLeastCosine = 0.7;
 /// How far along the edge from `a` to `b` the point lies, in units of the edge's own length squared.
 int64_t alongEdge(const PairInt& a, const PairInt& b, const PairInt& p) {
     return (int64_t{p.x} - a.x) * (int64_t{b.x} - a.x) + (int64_t{p.y} - a.y) * (int64_t{b.y} - a.y);
+}
+
+/// Whether the edges of the ring meet only in the corners that neighbours share, and no corner turns back.
+bool isSimple(const std::vector<PairInt>& ring) {
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PairInt &before = ring[(i + n - 1) % n], &at = ring[i], &after = ring[(i + 1) % n];
+        if (at == after || (turnSign(before, at, after) == 0 && alongEdge(at, before, after) > 0)) return false;
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            const PairInt side[2] = {at, after}, other[2] = {ring[j], ring[(j + 1) % n]};
+            if (VexaMathHelper::segInterSeg(side, other, /*bbox=*/true)) return false;
+        }
+    }
+    return true;
+}
+
+/// Cuts a simple ring that turns `turn` ways into triangles that all turn so, ear by ear: three indices into the ring
+/// for each. False where some corner is left straight.
+bool cutIntoEars(const std::vector<PairInt>& ring, int turn, std::vector<int>& out) {
+    std::vector<int> left(ring.size());
+    std::iota(left.begin(), left.end(), 0);
+    const auto isEar = [&](std::size_t k) {
+        const int a = left[(k + left.size() - 1) % left.size()], b = left[k], c = left[(k + 1) % left.size()];
+        if (turnSign(ring[a], ring[b], ring[c]) != turn) return false;
+        return std::ranges::none_of(left, [&](int other) {
+            const PairInt& p = ring[other];
+            return other != a && other != b && other != c && turnSign(ring[a], ring[b], p) != -turn &&
+                   turnSign(ring[b], ring[c], p) != -turn && turnSign(ring[c], ring[a], p) != -turn;
+        });
+    };
+    while (left.size() > 3) {
+        std::size_t k = 0;
+        while (k < left.size() && !isEar(k)) ++k;
+        if (k == left.size()) return false;
+        out.insert(out.end(), {left[(k + left.size() - 1) % left.size()], left[k], left[(k + 1) % left.size()]});
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    if (!isEar(1)) return false;
+    out.insert(out.end(), left.begin(), left.end());
+    return true;
+}
+
+using PlaneTriangle = std::array<PairInt, 3>;
+
+/// The two corners of a triangle that lie farthest apart.
+std::pair<PairInt, PairInt> longestSide(const PlaneTriangle& t) {
+    std::pair<PairInt, PairInt> longest{t[0], t[1]};
+    for (const auto& [a, b] : {std::pair(t[1], t[2]), std::pair(t[2], t[0])}) {
+        if (alongEdge(a, b, b) > alongEdge(longest.first, longest.second, longest.second)) longest = {a, b};
+    }
+    return longest;
+}
+
+/// Whether a side of `a` has all of `b` on its outer side or on it, or, where `a` stands upright as a segment, its line
+/// has all of `b` on one side or on it. Exact.
+bool separatedBySidesOf(const PlaneTriangle& a, const PlaneTriangle& b) {
+    const int turn = turnSign(a[0], a[1], a[2]);
+    if (turn != 0) {
+        for (int k = 0; k < 3; ++k) {
+            if (std::ranges::all_of(b, [&](const PairInt& w) { return turn * turnSign(a[k], a[(k + 1) % 3], w) <= 0; }))
+                return true;
+        }
+        return false;
+    }
+    const auto [from, to] = longestSide(a);
+    if (from == to) return true;
+    const auto side = [&](const PairInt& w) { return turnSign(from, to, w); };
+    return std::ranges::none_of(b, [&](const PairInt& w) { return side(w) > 0; }) ||
+           std::ranges::none_of(b, [&](const PairInt& w) { return side(w) < 0; });
+}
+
+/// Whether the insides of two triangles seen from above meet; a triangle that stands upright counts as its segment.
+bool overlapInThePlane(const PlaneTriangle& a, const PlaneTriangle& b) {
+    if (turnSign(a[0], a[1], a[2]) != 0 || turnSign(b[0], b[1], b[2]) != 0) {
+        return !separatedBySidesOf(a, b) && !separatedBySidesOf(b, a);
+    }
+    // Two upright ones meet where they stand on one line, and their segments overlap.
+    const auto [from, to] = longestSide(a);
+    const auto [start, end] = longestSide(b);
+    if (from == to || start == end || turnSign(from, to, start) != 0 || turnSign(from, to, end) != 0) return false;
+    const int64_t length = alongEdge(from, to, to), s = alongEdge(from, to, start), e = alongEdge(from, to, end);
+    return std::max(s, e) > 0 && std::min(s, e) < length;
 }
 
 }  // namespace
@@ -289,12 +373,112 @@ bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, 
     return true;
 }
 
+std::optional<SharedLayer::Lack> SharedLayer::lackOf(const Triangle& t, float z) const {
+    for (int k = 0; k < 3; ++k) {
+        if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
+        const PairInt p = gridPointOf(t[k]), q = gridPointOf(t[(k + 1) % 3]);
+        const auto it = missing_.find(keyOf(p, q));
+        if (it == missing_.end()) continue;
+        Lack lack{t[k], t[(k + 1) % 3], t[(k + 2) % 3], {p}};
+        lack.chain.insert(lack.chain.end(), it->second.begin(), it->second.end());
+        if (VexaMathHelper::pntKey(q) < VexaMathHelper::pntKey(p))
+            std::reverse(lack.chain.begin() + 1, lack.chain.end());
+        lack.chain.push_back(q);
+        return lack;
+    }
+    return std::nullopt;
+}
+
+bool SharedLayer::cutInThePlane(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours,
+                                float z, std::vector<bool>& gone, std::vector<FVector3D>& out) const {
+    const std::optional<Lack> lack = lackOf({corners[at], corners[at + 1], corners[at + 2]}, z);
+    if (!lack) return false;
+    const PairInt &p = lack->chain.front(), &q = lack->chain.back(), r = gridPointOf(lack->apex);
+    const std::span<const PairInt> inner(lack->chain.begin() + 1, lack->chain.end() - 1);
+    const int turn = turnSign(p, q, r);
+    const bool beyondQ = std::ranges::any_of(inner, [&](const PairInt& c) { return turnSign(q, r, c) != turn; });
+    const bool beyondP = std::ranges::any_of(inner, [&](const PairInt& c) { return turnSign(r, p, c) != turn; });
+
+    std::vector<FVector3D> pieces;
+    std::array<std::size_t, 2> replaced{at, at};
+    if (turn == 0 || beyondQ == beyondP) {
+        if (turn != 0 && beyondQ) return false;
+        // A fan from the apex, whose pieces turn as the triangle does, or all one way where that stands upright.
+        const std::vector<PairInt>& chain = lack->chain;
+        int fanTurn = turn;
+        for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+            const int piece = turnSign(chain[j], chain[j + 1], r);
+            if (piece == 0) continue;
+            if (fanTurn == 0) fanTurn = piece;
+            if (piece != fanTurn) return false;
+        }
+        for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+            const FVector3D from = j == 0 ? lack->p : FVector3D(laidPoint(chain[j], scale_), z);
+            const FVector3D to = j + 2 == chain.size() ? lack->q : FVector3D(laidPoint(chain[j + 1], scale_), z);
+            pieces.insert(pieces.end(), {from, to, lack->apex});
+        }
+    } else {
+        // The points lie in the triangle beyond a side to the apex: the two are cut anew as one ring, with the points
+        // on its border. That one must turn as this one does, so that the ring is the region of both.
+        const std::optional<std::size_t> next =
+            beyondQ ? neighbours.across(lack->q, lack->apex) : neighbours.across(lack->apex, lack->p);
+        if (!next || gone[*next / 3] ||
+            turnSign(gridPointOf(corners[*next]), gridPointOf(corners[*next + 1]), gridPointOf(corners[*next + 2])) !=
+                turn) {
+            return false;
+        }
+        const FVector3D& shared = beyondQ ? lack->q : lack->p;
+        const auto first = corners.begin() + static_cast<std::ptrdiff_t>(*next);
+        const auto far =
+            std::find_if(first, first + 3, [&](const FVector3D& c) { return c != shared && c != lack->apex; });
+        if (far == first + 3) return false;
+        std::vector<FVector3D> ring{lack->p};
+        for (const PairInt& c : inner) ring.emplace_back(laidPoint(c, scale_), z);
+        ring.push_back(lack->q);
+        ring.insert(ring.end(), {beyondQ ? *far : lack->apex, beyondQ ? lack->apex : *far});
+        std::vector<PairInt> plane;
+        for (const FVector3D& corner : ring) plane.push_back(gridPointOf(corner));
+        std::vector<int> ears;
+        if (!isSimple(plane) || !cutIntoEars(plane, turn, ears)) return false;
+        for (const int ear : ears) pieces.push_back(ring[ear]);
+        replaced[1] = *next;
+    }
+    for (std::size_t e = 0; e < pieces.size(); e += 3) {
+        if (lacksPoints({pieces[e], pieces[e + 1], pieces[e + 2]}, z)) return false;
+    }
+    if (!clearOfOthers(corners, pieces, gone, replaced)) return false;
+    for (const std::size_t i : replaced) gone[i / 3] = true;
+    out.insert(out.end(), pieces.begin(), pieces.end());
+    return true;
+}
+
+bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
+                                const std::vector<bool>& gone, std::array<std::size_t, 2> replaced) const {
+    const auto plane = [&](const FVector3D* t) {
+        return PlaneTriangle{gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2])};
+    };
+    std::vector<PlaneTriangle> seen;
+    GridBox box;
+    for (std::size_t i = 0; i < pieces.size(); i += 3) {
+        seen.push_back(plane(&pieces[i]));
+        box.takeIn(seen.back());
+    }
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (gone[i / 3] || i == replaced[0] || i == replaced[1]) continue;
+        const PlaneTriangle other = plane(&corners[i]);
+        if (!box.overlaps(GridBox::around(other))) continue;
+        if (std::ranges::any_of(seen, [&](const PlaneTriangle& piece) { return overlapInThePlane(piece, other); }))
+            return false;
+    }
+    return true;
+}
+
 std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
     if (missing_.empty()) return 0;
     std::vector<FVector3D> out;
     out.reserve(corners.size());
-    std::vector<Triangle> flats[2];  // facing up, facing down
-    std::size_t whole = 0;
+    std::vector<Triangle> flats[2];        // facing up, facing down
+    std::vector<std::size_t> whole;        // where in `out`
     std::optional<Neighbours> neighbours;  // made where first needed
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         const Triangle t{corners[i], corners[i + 1], corners[i + 2]};
@@ -311,8 +495,7 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
             if (cut(t, z, &*neighbours, pieces)) {
                 out.insert(out.end(), pieces.begin(), pieces.end());
             } else {
-                // Left for the seam closing, which splits it where it folds least.
-                ++whole;
+                whole.push_back(out.size());
                 out.insert(out.end(), t.begin(), t.end());
             }
         }
@@ -336,11 +519,31 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
         // without a fold: the flats are made anew, from their border.
         if (refill(flats[facing], facing == 0 ? 1 : -1, z, out)) continue;
         out.insert(out.end(), cutFlats.begin(), cutFlats.end());
-        whole += folding.size();
-        for (const Triangle& t : folding) out.insert(out.end(), t.begin(), t.end());
+        for (const Triangle& t : folding) {
+            whole.push_back(out.size());
+            out.insert(out.end(), t.begin(), t.end());
+        }
     }
     corners = std::move(out);
-    return whole;
+    if (whole.empty()) return 0;
+
+    // Where no cut of a triangle alone takes the points, it takes them together with its neighbour. What is still
+    // left whole goes to the seam closing, which splits it where it folds least.
+    const Neighbours around(corners);
+    std::vector<bool> gone(corners.size() / 3);
+    std::vector<FVector3D> joined;
+    std::size_t left = 0;
+    for (const std::size_t at : whole) left += !cutInThePlane(corners, at, around, z, gone, joined);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        if (gone[i / 3]) continue;
+        std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(i), 3,
+                    corners.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += 3;
+    }
+    corners.resize(kept);
+    corners.insert(corners.end(), joined.begin(), joined.end());
+    return left;
 }
 
 std::vector<PairInt> SharedLayer::nodedRing(const Ring& ring) const {

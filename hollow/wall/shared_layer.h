@@ -74,6 +74,21 @@ private:
     /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
     /// their `neighbours`: against it or against the triangle beyond one of its other edges.
     bool cut(const Triangle& triangle, float z, const Neighbours* neighbours, std::vector<FVector3D>& out) const;
+    /// An edge at some height of a triangle that lacks points: from `p` to `q` on the grid, with those points between.
+    struct Lack {
+        FVector3D p, q, apex;
+        std::vector<PairInt> chain;
+    };
+    std::optional<Lack> lackOf(const Triangle& t, float z) const;
+    /// For a triangle at `at` that `cut` left whole, as a cut in space would crease: the cut as told in the plane,
+    /// where the pieces lie clear of their neighbours, or with the triangle beyond another side where the points lie in
+    /// that one, the two cut anew as one. Appends the pieces and marks what they replace `gone`; false where both would
+    /// fold.
+    bool cutInThePlane(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours, float z,
+                       std::vector<bool>& gone, std::vector<FVector3D>& out) const;
+    /// Whether the pieces, seen from above, lie on no triangle of `corners` but those that they replace.
+    bool clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
+                       const std::vector<bool>& gone, std::array<std::size_t, 2> replaced) const;
     /// Appends the region of the flat triangles, all turning `turn` ways, triangulated anew with the missing points on
     /// its border. False where that gives nothing.
     bool refill(const std::vector<Triangle>& flats, int turn, float z, std::vector<FVector3D>& out) const;

@@ -36,6 +36,18 @@ kit::Triangles wallOf(const kit::Triangles& solid, float thickness, float precis
 
 Hollow::Path square(float low, float high) { return {{low, low}, {high, low}, {high, high}, {low, high}}; }
 
+/// Expects a wall in which the seam closing finds nothing to mend, and that comes out closed.
+void expectClosedAsBuilt(const kit::Triangles& solid, float thickness) {
+    TaskProbe task;
+    task.add(solid);
+    task.wallThickness = thickness;
+    task.precision = 0.3f;
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    EXPECT_TRUE(result.wallClosed);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
@@ -125,6 +137,15 @@ TEST(InnerWall, StripsOnBothSidesOfALayerMeetInTheSamePoints) {
     }
 }
 
+TEST(InnerWall, IsClosedAsBuiltWhereAStripPutsAPointOfTheLayerBesideTheOtherStripsApexSide) {
+    // At 1.2 mm the strip above one layer of the block puts a point on it a grid unit from a corner, where the strip
+    // below has a thin triangle whose side to its apex passes between the two: that one was left whole.
+    const auto fixtures = kit::hollowFixtures();
+    const auto block = std::ranges::find(fixtures, "sealed_cavities", &kit::SupportFixture::name);
+    ASSERT_NE(block, fixtures.end());
+    expectClosedAsBuilt(block->make(), 1.2f);
+}
+
 TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhereNoPieceFolds) {
     // Triangles of the strip above or below a layer, as on a cylinder at 1.2 mm: the other side's crossing, rounded to
     // the grid, lies a grid unit beside the edge near one end, so the piece at that end is a needle that turns from its
@@ -142,7 +163,7 @@ TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhe
         {"above, at a corner of the grid", {-1107, -4248}, 1.2f, {{-1105, -4249}, {-1107, -4249}, {-1107, -4248}}, 0},
         {"above, two, beside the near end", {4310, 861}, 1.2f, {{4288, 946}, {4289, 946}, {4310, 857}, {4311, 857}}, 0},
         // Beyond an end, outside the triangle: the piece there would lie on the neighbour beyond the edge to the apex.
-        {"above, beyond the near end", {0, 0}, 1.2f, {{0, 0}, {-1, -1}, {20, 0}}, 1},
+        {"above, beyond the near end", {0, 0}, 1.2f, {{0, 0}, {-1, -1}, {20, 0}}, 1, PairInt{-5, -5}},
         // Beside the near end, where the wall turns as sharply to the triangle beyond the edge from the apex: the piece
         // there would stand across it.
         {"above, beside a sharp turn",
@@ -195,6 +216,69 @@ TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhe
             }
         }
         EXPECT_EQ(edges, wanted);
+    }
+}
+
+TEST(SharedLayer, CutsATriangleInThePlaneWhereTheOtherSidesPointLiesBesideItsApexSide) {
+    // Strips at a layer of height 1, as the kit's block and snowman have them: the other side's point lies a grid unit
+    // from the end of the edge, beyond the triangle's side to its apex, or beyond the edge where the wall stands
+    // upright beside it. No piece of a fan then faces the triangle's way in space, and it was left whole for the seam
+    // closing. Seen from above it is cut without a fold: together with the triangle beyond that side, or as a fan
+    // beside the upright one.
+    struct Case {
+        const char* name;
+        kit::Triangles strip;  // x and y in grid units; the first triangle runs the edge from `from` to `to`
+        PairInt from, to, point;
+    };
+    const Case cases[] = {
+        {"in the triangle beyond",
+         {{{{-777, -1057, 0.8f}, {-818, -1021, 1}, {-759, -986, 1}}},
+          {{{-722, -1051, 0.8f}, {-777, -1057, 0.8f}, {-759, -986, 1}}}},
+         {-818, -1021},
+         {-759, -986},
+         {-759, -987}},
+        {"beside an upright one",
+         {{{{1485, -1807, 1}, {1498, -1807, 1.2f}, {1558, -1798, 1}}},
+          {{{1485, -1807, 1.2f}, {1498, -1807, 1.2f}, {1485, -1807, 1}}}},
+         {1558, -1798},
+         {1485, -1807},
+         {1485, -1806}},
+    };
+    constexpr double kScale = 500;
+    constexpr float z = 1;
+    const auto laid = [&](const PairInt& p, float height) {
+        return FVector3D(SharedLayer::laidPoint(p, kScale), height);
+    };
+    const auto gridOf = [](const FVector3D& v) { return PairInt{int32_t(v.x), int32_t(v.y)}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedLayer layer(kScale);
+        layer.add({{c.from, c.to, {c.point}}});
+        layer.add({{c.from, c.to, {}}});
+        layer.merge();
+        std::vector<FVector3D> corners;
+        kit::Triangles before;
+        for (const kit::Triangle& t : c.strip) {
+            for (const FVector3D& v : t) corners.push_back(laid(gridOf(v), v.z));
+            before.push_back({corners.end()[-1], corners.end()[-2], corners.end()[-3]});
+        }
+        const int turn = turnSign(gridOf(c.strip[0][0]), gridOf(c.strip[0][1]), gridOf(c.strip[0][2]));
+        ASSERT_EQ(layer.split(corners, z), 0u);
+
+        // With the strip as it was, run back, and the sliver that the point adds on the edge, every edge is run both
+        // ways: the triangles are what they were but for the edge, which now runs through the point.
+        kit::Triangles check = before;
+        check.push_back({laid(c.to, z), laid(c.point, z), laid(c.from, z)});
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            check.push_back({corners[i], corners[i + 1], corners[i + 2]});
+            // Seen from above, each turns as the strip did, or stands upright: none lies on another.
+            const auto grid = [&](const FVector3D& v) {
+                return PairInt{static_cast<int32_t>(std::lround(v.x * kScale)),
+                               static_cast<int32_t>(std::lround(v.y * kScale))};
+            };
+            EXPECT_NE(turnSign(grid(corners[i]), grid(corners[i + 1]), grid(corners[i + 2])), -turn);
+        }
+        EXPECT_EQ(kit::unpairedRunCount(check), 0);
     }
 }
 
@@ -283,14 +367,7 @@ TEST(InnerWall, GivesEachPartOfTheMeetingLayerTheCavityInItsContoursAndClosesWha
 TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) {
     // The tube's cavity ends in sections that the tidying leaves two points of: a path with no inside, which left a
     // hole in the strips on both of its sides. The tip of one point closes them.
-    TaskProbe task;
-    task.add(kit::torus({}, 12, 5, 48));
-    task.wallThickness = 2;
-    task.precision = 0.3f;
-    task.run();
-    const TaskProbe::Result& result = task.results.at(0);
-    EXPECT_EQ(result.seamsAsBuilt, 0u);
-    EXPECT_TRUE(result.wallClosed);
+    expectClosedAsBuilt(kit::torus({}, 12, 5, 48), 2);
 }
 
 /// Two square pyramids base to base, the square turned by `turn` degrees about z.
