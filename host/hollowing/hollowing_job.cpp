@@ -226,7 +226,8 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         if (feetOffFlatBase > 0) warn(kFeetOffFlatBase);
         if (feetOnRim > 0) warn(kFeetOnRim);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
-            warn("No infill was added: the cavity is too small for it, or is not closed.");
+            warn(settings_.openBottom ? "No infill was added: cross infill needs a closed bottom."
+                                      : "No infill was added: the cavity is too small for it, or is not closed.");
         }
         outcome.openEdges = assemble(*model);
         if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();

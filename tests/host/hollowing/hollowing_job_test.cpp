@@ -93,7 +93,7 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     // Every warning that holds is told, not only the last.
     const HollowingOutcome bare =
         hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true, .infill = InfillKind::Cross});
-    EXPECT_THAT(bare.message, AllOf(HasSubstr("base is too small"), HasSubstr("No infill")));
+    EXPECT_THAT(bare.message, AllOf(HasSubstr("base is too small"), HasSubstr("cross infill needs a closed bottom")));
 }
 
 TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
