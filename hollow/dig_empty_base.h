@@ -258,6 +258,7 @@ public:
         Layers,          ///< the wall has fewer than two layers below the top of the columns
         FlatBase,        ///< every foot lies off the flat base
         Rim,             ///< every foot runs along the rim of the base
+        FlatBaseAndRim,  ///< every foot lies off the flat base or runs along its rim, and some do each
     };
     OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
     /// Columns with an open bottom that were left out, since their feet lie off the flat base.

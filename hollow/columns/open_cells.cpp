@@ -83,7 +83,11 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     }
     if (growth.tubes.empty()) {
         if (!feet.empty()) {
-            openCellsLack = feetOffFlatBase == 0 && feetOnRim > 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBase;
+            if (feetOnRim == 0) {
+                openCellsLack = OpenCellsLack::FlatBase;
+            } else {
+                openCellsLack = feetOffFlatBase == 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBaseAndRim;
+            }
         } else {
             openCellsLack = growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners;
         }

@@ -47,6 +47,9 @@ const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
             return "Open columns need a flat base: rising from the lowest point, these would all hang below the model.";
         case Rim:
             return "Open columns need room on the base inside its rim: each would stand with a wall on it.";
+        case FlatBaseAndRim:
+            return "Open columns need a flat base with room inside its rim: rising from the lowest point, some would "
+                   "hang below the model, and each of the others would stand with a wall on the rim.";
     }
     return "";
 }

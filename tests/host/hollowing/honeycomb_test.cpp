@@ -212,6 +212,10 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
              std::tuple("tilted", kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base"),
              {"narrow ring", kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
              {"post", post, wideColumns, "corner of a column on the base"},
+             // The small block's cells would stand on its rim, the raised one's would hang below it.
+             {"small block beside a raised one",
+              kit::joined(blockOnAFlatChamfer(5, 2), kit::box({10, -15, 0.1f}, {40, 15, 10})),
+              HollowingSettings{.wallThickness = 2, .openBottom = true, .infill = GetParam()}, "some would hang below"},
              {"thin", kit::box({0, 0, 0}, {30, 30, 4}),
               HollowingSettings{.wallThickness = 3, .openBottom = true, .infill = GetParam()}, "too thin"},
          }) {
