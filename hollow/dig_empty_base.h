@@ -265,7 +265,8 @@ public:
     std::int32_t feetOffFlatBase = 0;
     /// Columns with an open bottom that were left out, since their feet run along the rim of the base.
     std::int32_t feetOnRim = 0;
-    /// Why the wall builder found no cavity in the current model, if it found none.
+    /// Why the current model got no cavity for a wall: the wall builder found none, or the wall of its own cavity could
+    /// not be measured.
     enum class WallLack : std::uint8_t {
         Nothing,
         Height,     ///< too low for a window of layers: hardly taller than twice the wall
