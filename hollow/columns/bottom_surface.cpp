@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
@@ -77,28 +78,22 @@ BottomSurface::Footing BottomSurface::footingOf(const std::vector<PairInt>& outl
     if (uncovered >= std::min(kSliverArea * kColumnScale * kColumnScale, ClipperLib::Area(subject.front()))) {
         return Footing::OffBase;
     }
-    // The cell's wall would stand on the rim, and the base round its opening would take that edge once too often.
-    return runsAlongRim(outline) ? Footing::OnRim : Footing::Covered;
+    // Where the foot touches the rim, be it at one point, the cell's wall would stand on the model's side, and the base
+    // would split the rim there, where the side has no point.
+    return meetsRim(outline) ? Footing::OnRim : Footing::Covered;
 }
 
-bool BottomSurface::runsAlongRim(const std::vector<PairInt>& outline) const {
-    const auto cross = [](const PairInt& o, const PairInt& a, const PairInt& b) {
-        return std::int64_t{a.x - o.x} * (b.y - o.y) - std::int64_t{a.y - o.y} * (b.x - o.x);
-    };
-    const auto along = [](const PairInt& o, const PairInt& a, const PairInt& p) {
-        return std::int64_t{a.x - o.x} * (p.x - o.x) + std::int64_t{a.y - o.y} * (p.y - o.y);
-    };
-    for (std::size_t k = 0; k < outline.size(); ++k) {
-        const PairInt& a = outline[k];
-        const PairInt& b = outline[(k + 1) % outline.size()];
-        const std::int64_t length = along(a, b, b);
-        if (length == 0) continue;
-        for (std::size_t r = 0; r + 1 < rim_.size(); r += 2) {
-            const PairInt &c = rim_[r], &d = rim_[r + 1];
-            if (cross(a, b, c) != 0 || cross(a, b, d) != 0) continue;
-            const auto [low, high] = std::minmax({along(a, b, c), along(a, b, d)});
-            if (std::max<std::int64_t>(low, 0) < std::min(high, length)) return true;
+bool BottomSurface::meetsRim(const std::vector<PairInt>& outline) const {
+    const GridBox around = GridBox::around(outline);
+    for (std::size_t r = 0; r + 1 < rim_.size(); r += 2) {
+        const PairInt* edge = &rim_[r];
+        if (!around.overlaps(GridBox::spanning(edge[0], edge[1]))) continue;
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            const PairInt side[] = {outline[k], outline[(k + 1) % outline.size()]};
+            if (VexaMathHelper::segInterSeg(side, edge, /*bbox=*/true)) return true;
         }
+        // A loop of the rim may lie wholly within the foot, round a pit of the base.
+        if (VexaMathHelper::pntInClosedPathInt(edge[0], outline)) return true;
     }
     return false;
 }

@@ -22,7 +22,7 @@ public:
     enum class Footing : std::uint8_t {
         Covered,  ///< within the base, clear of its rim
         OffBase,  ///< partly off the base, where the model's bottom lies higher
-        OnRim,    ///< within the base, but an edge of it runs along the rim, where the model's side meets the base
+        OnRim,    ///< within the base, but touching or crossing its rim, where the model's side meets the base
     };
     /// Outlines are counter-clockwise, on the column grid.
     Footing footingOf(const std::vector<PairInt>& outline) const;
@@ -33,8 +33,8 @@ public:
 private:
     void collectFaces();
     void traceRim();
-    /// Whether an edge of the outline runs along an edge of the rim for some length.
-    bool runsAlongRim(const std::vector<PairInt>& outline) const;
+    /// Whether the outline and the rim have any point in common, or the rim lies within the outline.
+    bool meetsRim(const std::vector<PairInt>& outline) const;
 
     DigEmptyBase& task_;
     const float lowestZ_;

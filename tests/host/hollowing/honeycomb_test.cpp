@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "host/hollowing/hollowing_job.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -47,27 +51,57 @@ kit::Triangles kinkedBlock(float rise) {
     return faces;
 }
 
-/// A block `half` (mm) to each side of the middle and 10 high, on a foot 0.2 mm high that narrows to `inset` (mm)
-/// inside its sides at the bottom.
-kit::Triangles blockOnAFlatChamfer(float half, float inset) {
-    const auto square = [](float side, float z) {
-        return std::array{FVector3D(-side, -side, z), FVector3D(side, -side, z), FVector3D(side, side, z),
-                          FVector3D(-side, side, z)};
+/// A block `half` (mm) to each side of the middle and 10 high, on a foot 0.2 mm high whose bottom is `base`: convex
+/// and counter-clockwise round the middle.
+kit::Triangles blockOnAFlatFoot(float half, std::vector<FVector2D> base) {
+    // Round the side, the corners of both rings follow each other by their angle from the top's first corner.
+    const auto angle = [](const FVector2D& p) {
+        return std::fmod(std::atan2(p.y, p.x) - std::numbers::pi / 4 + 2 * std::numbers::pi, 2 * std::numbers::pi);
     };
-    const std::array rings = {square(half - inset, 0), square(half, 0.2f), square(half, 10)};
-    kit::Triangles faces = {{rings[0][0], rings[0][2], rings[0][1]},
-                            {rings[0][0], rings[0][3], rings[0][2]},
-                            {rings[2][0], rings[2][1], rings[2][2]},
-                            {rings[2][0], rings[2][2], rings[2][3]}};
-    for (int level = 0; level < 2; ++level) {
-        for (int k = 0; k < 4; ++k) {
-            const FVector3D &a = rings[level][k], &b = rings[level][(k + 1) % 4];
-            const FVector3D &c = rings[level + 1][(k + 1) % 4], &d = rings[level + 1][k];
-            faces.push_back({a, b, c});
-            faces.push_back({a, c, d});
+    std::ranges::rotate(base, std::ranges::min_element(base, {}, angle));
+    const std::vector<FVector2D> top = {{half, half}, {-half, half}, {-half, -half}, {half, -half}};
+    const auto lower = [&](std::size_t i) { return FVector3D(base[i % base.size()], 0); };
+    const auto upper = [&](std::size_t j, float z) { return FVector3D(top[j % top.size()], z); };
+    // The angle of the corner after corner k, a full turn on past the last one.
+    const auto next = [&](const std::vector<FVector2D>& ring, std::size_t k) {
+        return k + 1 == ring.size() ? angle(ring.front()) + 2 * std::numbers::pi : angle(ring[k + 1]);
+    };
+    kit::Triangles faces;
+    for (std::size_t i = 0, j = 0; i < base.size() || j < top.size();) {
+        if (j == top.size() || (i < base.size() && next(base, i) < next(top, j))) {
+            faces.push_back({lower(i), lower(i + 1), upper(j, 0.2f)});
+            ++i;
+        } else {
+            faces.push_back({lower(i), upper(j + 1, 0.2f), upper(j, 0.2f)});
+            ++j;
         }
     }
+    for (std::size_t k = 0; k < 4; ++k) {
+        faces.push_back({upper(k, 0.2f), upper(k + 1, 0.2f), upper(k + 1, 10)});
+        faces.push_back({upper(k, 0.2f), upper(k + 1, 10), upper(k, 10)});
+    }
+    for (std::size_t k = 2; k < base.size(); ++k) faces.push_back({lower(0), lower(k), lower(k - 1)});
+    faces.push_back({upper(0, 10), upper(1, 10), upper(2, 10)});
+    faces.push_back({upper(0, 10), upper(2, 10), upper(3, 10)});
     return faces;
+}
+
+/// Counter-clockwise.
+std::vector<FVector2D> square(float half) { return {{-half, -half}, {half, -half}, {half, half}, {-half, half}}; }
+
+/// The square `half` (mm) to each side of the middle, less its corners beyond |x| + |y| = `reach`.
+std::vector<FVector2D> cornersCut(float half, float reach) {
+    std::vector<FVector2D> outline;
+    for (const FVector2D& corner : square(half)) {
+        const FVector2D inward(corner.x > 0 ? -1.f : 1.f, corner.y > 0 ? -1.f : 1.f);
+        const float cut = 2 * half - reach;
+        // Counter-clockwise, the side up to a corner runs along y where its x and y have the same sign.
+        const bool reachedAlongY = (corner.x > 0) == (corner.y > 0);
+        const FVector2D alongX(inward.x * cut, 0), alongY(0, inward.y * cut);
+        outline.push_back(corner + (reachedAlongY ? alongY : alongX));
+        outline.push_back(corner + (reachedAlongY ? alongX : alongY));
+    }
+    return outline;
 }
 
 class Honeycomb : public testing::TestWithParam<InfillKind> {
@@ -186,18 +220,26 @@ TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
     EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
 }
 
-TEST_P(Honeycomb, AFootAlongTheRimOfTheBaseGetsNoCell) {
-    // The outline at the cut, less the wall, is the rim of the base: a cell of the outer row would stand with its wall
-    // on the rim, and the base round it would run that edge once too often.
+TEST_P(Honeycomb, AFootThatMeetsTheRimOfTheBaseGetsNoCell) {
+    // The outline at the cut, less the wall, lies on the base, and the rim of the base touches it. A cell there would
+    // stand with its wall on the model's side, and the base round it would split the rim where the side has no point.
     const HollowingSettings open{.wallThickness = 2, .openBottom = true, .infill = GetParam()};
-    const kit::Triangles block = blockOnAFlatChamfer(15, open.wallThickness);
-    ASSERT_TRUE(kit::isClosed(block));
-    const HollowingOutcome outcome = hollow(block, open);
-    EXPECT_THAT(outcome.message, testing::HasSubstr("at the rim of the base"));
-    EXPECT_EQ(outcome.openEdges, 0u);
-    EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
+    const float inside = 15 - open.wallThickness;
+    for (const auto& [name, base] : {
+             std::pair("the outer row runs along the rim", square(inside)),
+             {"the corners lie on the rim", cornersCut(15, 2 * inside)},
+             {"the corners poke through the rim", cornersCut(15, 2 * inside - 0.05f)},
+         }) {
+        SCOPED_TRACE(name);
+        const kit::Triangles block = blockOnAFlatFoot(15, base);
+        ASSERT_TRUE(kit::isClosed(block));
+        const HollowingOutcome outcome = hollow(block, open);
+        EXPECT_THAT(outcome.message, testing::HasSubstr("at the rim of the base"));
+        EXPECT_EQ(outcome.openEdges, 0u);
+        EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
+    }
     // On a base that small, every cell would.
-    const HollowingOutcome none = hollow(blockOnAFlatChamfer(5, open.wallThickness), open);
+    const HollowingOutcome none = hollow(blockOnAFlatFoot(5, square(5 - open.wallThickness)), open);
     EXPECT_FALSE(none.model);
     EXPECT_THAT(none.message, testing::HasSubstr("inside its rim"));
 }
@@ -214,7 +256,7 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
              {"post", post, wideColumns, "corner of a column on the base"},
              // The small block's cells would stand on its rim, the raised one's would hang below it.
              {"small block beside a raised one",
-              kit::joined(blockOnAFlatChamfer(5, 2), kit::box({10, -15, 0.1f}, {40, 15, 10})),
+              kit::joined(blockOnAFlatFoot(5, square(3)), kit::box({10, -15, 0.1f}, {40, 15, 10})),
               HollowingSettings{.wallThickness = 2, .openBottom = true, .infill = GetParam()}, "some would hang below"},
              {"thin", kit::box({0, 0, 0}, {30, 30, 4}),
               HollowingSettings{.wallThickness = 3, .openBottom = true, .infill = GetParam()}, "too thin"},
