@@ -128,7 +128,24 @@ CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_
         held[side] = strip.removeFace(edgeAlong(tube.marks[lower], side, cornerCount_),
                                       edgeAlong(tube.marks[upper], side, cornerCount_));
     }
+    const std::size_t first = tris_.size();
     strip.appendTo(tris_);
+    // A strip's edge along a side that it keeps meets the band of that side above or below, where a bore may end.
+    // At the tube's ends the caps meet it.
+    const auto noteEdge = [&](std::size_t layer, int side, bool onLower) {
+        const int edge = edgeAlong(tube.marks[layer], side, cornerCount_);
+        const int face = edge < 0 ? -1 : strip.faceOf(onLower, edge);
+        if (face < 0) return;
+        const std::vector<FVector2D>& path = tube.paths[layer];
+        const float z = tube.zs[layer];
+        const FVector3D from(path[edge], z), to(path[VexaMathHelper::nxtIdx(edge, std::ssize(path))], z);
+        stripEdges_.push_back({first + face, from, to, {tube.colIdx, side, z, onLower}});
+    };
+    for (int side = 0; task_.sideHolesEnabled && side < cornerCount_; ++side) {
+        if (held[side]) continue;
+        if (lower > 0) noteEdge(lower, side, /*onLower=*/true);
+        if (upper + 1 < tube.zs.size()) noteEdge(upper, side, /*onLower=*/false);
+    }
     return held;
 }
 
@@ -161,7 +178,42 @@ void CellSurfaces::finishSides() {
             for (const HollowHexSidePart& part : column.sideParts[side]) addQuad(part);
         }
     }
+    for (const StripEdge& edge : stripEdges_) splitAtHoleEnds(edge);
     for (const Cap& cap : caps_) addCap(cap);
+}
+
+void CellSurfaces::splitAtHoleEnds(const StripEdge& edge) {
+    const auto ends = holeEnds_.find(edge.ends);
+    if (ends == holeEnds_.end()) return;
+    DigEmptyTri face = tris_[edge.face];
+    const std::array corners = {face.pnt0, face.pnt1, face.pnt2};
+    int first = 0;
+    while (first < 3 && !((corners[first] == edge.from && corners[(first + 1) % 3] == edge.to) ||
+                          (corners[first] == edge.to && corners[(first + 1) % 3] == edge.from))) {
+        ++first;
+    }
+    if (first == 3) return;
+    const FVector3D start = corners[first], end = corners[(first + 1) % 3], apex = corners[(first + 2) % 3];
+    const auto planar = [](const FVector3D& point) { return FVector2D(point.x, point.y); };
+    std::vector<FVector3D> along;
+    for (const FVector3D& point : ends->second) {
+        if (planar(point) != planar(start) && planar(point) != planar(end)) along.push_back(point);
+    }
+    if (along.empty()) return;
+    std::ranges::sort(along, {}, [&](const FVector3D& point) { return (planar(point) - planar(start)).length(); });
+    // A fan from the apex, in the face's own turn.
+    FVector3D previous = start;
+    for (std::size_t k = 0; k <= along.size(); ++k) {
+        const FVector3D next = k < along.size() ? along[k] : end;
+        face.pnt0 = std::exchange(previous, next);
+        face.pnt1 = next;
+        face.pnt2 = apex;
+        if (k == 0) {
+            tris_[edge.face] = face;
+        } else {
+            tris_.push_back(face);
+        }
+    }
 }
 
 void CellSurfaces::finishWall(int first, int second) {

@@ -28,7 +28,8 @@ public:
     CellSurfaces(DigEmptyBase& task, const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris);
 
     /// For a tube of two layers or more; those of one column come from the bottom up. With side holes, the uncut
-    /// sides and the caps wait for `finishSides`, and the tube must last until then.
+    /// sides and the caps wait for `finishSides`, the tube must last until then, and the faces laid along the uncut
+    /// sides get there the points where bores end on them.
     void addCell(const HollowHexPaths& tube, Foot foot);
     /// Once, after the last cell.
     void finishSides();
@@ -47,6 +48,13 @@ private:
     /// Column, side, height and whether the side ends there going up.
     using HoleEndKey = std::tuple<int, int, float, bool>;
     using HoleEnds = std::map<HoleEndKey, std::vector<FVector3D>>;
+    /// A face of an outline strip along a whole side, on a level where a bore beside it may end.
+    struct StripEdge {
+        std::size_t face;
+        FVector3D from;
+        FVector3D to;
+        HoleEndKey ends;
+    };
 
     /// With the points where side holes end on its level, so that it meets their faces there.
     void addCap(const Cap& cap);
@@ -54,6 +62,8 @@ private:
     Sides addBand(const HollowHexPaths& tube, std::size_t lower);
     HollowHexSidePart sidePart(const HollowHexPaths& tube, std::size_t lower, int side) const;
     void closeAbove(int column, int side);
+    /// Splits the face at the points where side holes end on its edge.
+    void splitAtHoleEnds(const StripEdge& edge);
     void finishWall(int first, int second);
     /// With the points, on its bottom and its top edge, where bores beside it end.
     void addQuad(const HollowHexSidePart& part, std::vector<FVector3D> below = {}, std::vector<FVector3D> above = {});
@@ -69,4 +79,5 @@ private:
     std::vector<PairInt> capFaces_;
     std::vector<Cap> caps_;
     HoleEnds holeEnds_;  ///< where side holes meet the ends of sides, from bore to corner of the side
+    std::vector<StripEdge> stripEdges_;
 };

@@ -150,6 +150,12 @@ bool OutlineStrip::removeFace(int lowerEdge, int upperEdge) {
     return shareDiagonal;
 }
 
+int OutlineStrip::faceOf(bool onLower, int edge) const {
+    const auto face =
+        std::ranges::find_if(steps_, [&](const Step& step) { return step.onLower == onLower && step.edge == edge; });
+    return face == steps_.end() ? -1 : static_cast<int>(face - steps_.begin());
+}
+
 void OutlineStrip::appendTo(std::vector<DigEmptyTri>& tris) const {
     for (const Step& step : steps_) tris.push_back(step.triangle);
 }

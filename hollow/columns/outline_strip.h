@@ -21,6 +21,9 @@ public:
 
     /// Takes out the face between two edges. False, with nothing changed, unless their triangles form that face.
     bool removeFace(int lowerEdge, int upperEdge);
+    /// Where the triangle of an edge of the lower or the upper outline comes among those that `appendTo` appends, or
+    /// -1 where it was taken out.
+    int faceOf(bool onLower, int edge) const;
     void appendTo(std::vector<DigEmptyTri>& tris) const;
 
 private:
