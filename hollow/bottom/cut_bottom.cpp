@@ -26,6 +26,9 @@ bool liesOnPlane(float height, float z) { return height <= z ? z - height <= kOn
 /// Where the plane meets one face. Points 0 to 2 are the corners; the crossings follow.
 struct FaceCut {
     FaceCut(const FVector3D* corners, float z) : points{corners[0], corners[1], corners[2]} {
+        for (int corner = 0; corner < 3; ++corner) {
+            if (liesOnPlane(points[corner].z, z)) onPlane[corner] = corner;
+        }
         for (int edge = 0; edge < 3; ++edge) {
             const int next = VexaMathHelper::nxtIdx(edge, 3);
             const bool rises = points[edge].z < points[next].z;
@@ -37,12 +40,7 @@ struct FaceCut {
     void meetEdge(int edge, int lower, int upper, float z) {
         const FVector3D a = points[lower];
         const FVector3D b = points[upper];
-        if (z < a.z || z > b.z) return;
-        const bool lowerOn = liesOnPlane(a.z, z);
-        const bool upperOn = liesOnPlane(b.z, z);
-        if (lowerOn) onPlane[lower] = lower;
-        if (upperOn) onPlane[upper] = upper;
-        if (lowerOn || upperOn) return;
+        if (z < a.z || z > b.z || onPlane[lower] != kNone || onPlane[upper] != kNone) return;
         crossing[edge] = 3 + crossings++;
         points[crossing[edge]] = a + (b - a) * ((z - a.z) / (b.z - a.z));
         // The skirt meets the cut at the plane's own height, which the interpolation may miss by a float step.
@@ -89,9 +87,12 @@ enum class Fate { Stays, Goes, IsSplit, IsFaulty };
 /// Appends the segments of a face that reaches the plane.
 Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<PlaneCutModelInterSeg>& segments) {
     const Fate bySide = midHeight(cut.points[0], cut.points[1], cut.points[2]) < z ? Fate::Goes : Fate::Stays;
-    if (cut.cornersOnPlane >= 2) {
-        cut.joinNeighbours(cut.onPlane, normal, segments);
-        return cut.cornersOnPlane == 2 ? bySide : Fate::Stays;
+    // What the cut keeps is the model above the plane, so its outline is the section just above it: an edge on the
+    // plane bounds it only in a face that stays. A face lying in the plane goes with what lies below it.
+    if (cut.cornersOnPlane == 3) return Fate::Goes;
+    if (cut.cornersOnPlane == 2) {
+        if (bySide == Fate::Stays) cut.joinNeighbours(cut.onPlane, normal, segments);
+        return bySide;
     }
     if (cut.cornersOnPlane == 1) {
         if (cut.crossings == 0) return bySide;
@@ -134,9 +135,7 @@ PlaneCut cutAt(const VertexElements& mesh, float z, bool pathsOnly) {
         if (status == VertexElement::Deleted || (low > z && !liesOnPlane(low, z))) continue;
         const std::size_t segments = out.segments.size();
         Fate fate = Fate::Goes;  // wholly below
-        if (low > z) {
-            fate = Fate::Stays;  // above, but for a corner on the plane
-        } else if (high >= z) {
+        if (high >= z) {
             const FaceCut cut(corners, z);
             fate = trace(cut, FVector3D::normal(corners[0], corners[1], corners[2]), z, out.segments);
             if (fate == Fate::IsSplit && !pathsOnly) cut.appendPartsAbove(z, out.keptTris);

@@ -26,7 +26,8 @@ struct PlaneCut {
 /// Works out the cut of a mesh by a horizontal plane; it changes no face itself.
 class CutBottom {
 public:
-    /// Replaces `paths` by the outline at `z`; each path repeats its first point, and has the solid on its left.
+    /// Replaces `paths` by the outline of what lies just above `z`; each path repeats its first point, and has the
+    /// solid on its left. A face lying in the plane goes with what lies below it.
     /// Unless `pathsOnly`, appends the faces that reach below the plane to `deletedFaces`, and their parts above it
     /// to `keptTris`, three corners each. Every corner of those parts that lies on the plane, within 0.001 mm, is at
     /// exactly `z`; so that this holds for the faces that keep such a corner too, they are replaced the same way.

@@ -11,6 +11,7 @@
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -61,6 +62,41 @@ TEST(CutBottom, LeavesTheRestOpenAtThePlaneAlone) {
         }
         EXPECT_EQ(kit::openEdgeCount(kit::joined(rest, kit::flipped(mirrored))), 0);
         EXPECT_NEAR(kit::sectionAt(rest, z + 0.01).area, kit::sectionAt(shape, z + 0.01).area, 0.01);
+    }
+}
+
+/// Bases whose flat face lies on the plane 0.2 mm above the lowest point, or within the cut's reach of it.
+std::vector<std::pair<const char*, kit::Triangles>> basesWithAFaceAtTheCut() {
+    return {{"foot wider than the body",
+             kit::united(kit::box({0, 0, 0}, {20, 20, 0.2f}), kit::box({3, 3, 0.1f}, {17, 17, 8}))},
+            {"foot narrower than the body",
+             kit::united(kit::box({3, 3, 0}, {17, 17, 0.3f}), kit::box({0, 0, 0.2005f}, {20, 20, 8}))},
+            {"recess in the underside",
+             kit::subtracted(kit::box({0, 0, 0}, {20, 20, 8}), kit::box({6, 6, -1}, {14, 14, 0.2f}))}};
+}
+
+TEST(CutBottom, TheOutlineOnAFlatFaceIsTheSectionJustAboveIt) {
+    // What the cut keeps is what lies above the plane: the faces lying in it go, and so do the outlines of what lies
+    // below.
+    for (const auto& [name, shape] : basesWithAFaceAtTheCut()) {
+        SCOPED_TRACE(name);
+        const auto model = modelOf(shape);
+        Hollow::Paths paths;
+        std::vector<fIndex_t> deleted;
+        std::vector<FVector3D> kept;
+        CutBottom::Cut(model.get(), 0.2f, paths, deleted, kept, /*pathsOnly=*/false);
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_NEAR(VexaMathHelper::area(paths[0]), kit::sectionAt(shape, 0.21).area, 1e-3);
+
+        for (const fIndex_t& face : deleted) model->mesh.setFIdxStatus(face, VertexElement::Deleted);
+        const kit::Triangles rest = kit::joined(kit::liveFaces(model->mesh), trianglesOf(kept));
+        EXPECT_FLOAT_EQ(kit::bounds(rest).min.z, 0.2f);
+        EXPECT_EQ(std::ranges::count_if(rest,
+                                        [](const kit::Triangle& t) {
+                                            return std::ranges::all_of(t,
+                                                                       [](const FVector3D& c) { return c.z == 0.2f; });
+                                        }),
+                  0);
     }
 }
 
@@ -192,6 +228,23 @@ TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
     const kit::Section section = kit::sectionAt(shell, 0.1);
     EXPECT_NEAR(section.area, 12 * 12 - 9.6 * 9.6, 0.5);
     EXPECT_EQ(section.openEnds, 0);
+}
+
+TEST(OpenBottom, OpensABaseWithAFlatFaceAtTheCut) {
+    for (const auto& [name, shape] : basesWithAFaceAtTheCut()) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        const ModelBase& model = task.add(shape);
+        task.wallThickness = 2;
+        task.bottomMode = BottomMode::Open;
+        task.run();
+        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+        EXPECT_TRUE(task.bottomOpened);
+        const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+        EXPECT_EQ(kit::openEdgeCount(shell), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+        EXPECT_NEAR(kit::windingNumber(shell, {10, 10, 0.1f}), 0, 0.01);
+    }
 }
 
 TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
