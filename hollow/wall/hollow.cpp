@@ -127,10 +127,17 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     // as built, before the seams are closed.
     const bool lidded = openBottom_ && !largestPaths_ && !finalPaths_;
     if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
-    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close.
-    std::size_t seamsFound = 0;
-    wallClosed_ = closeSeams(wallTris_, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &seamsFound) == 0;
-    if (!lidded) seamsAsBuilt_ = seamsFound;
+    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. On an
+    // open bottom the wall's first layer is left open for the skirt, which the net would take for a seam and split at
+    // any point of the layer that lies near one of its edges: with nothing to mend, the wall stays as built.
+    if (lidded && seamsAsBuilt_ == 0) {
+        wallClosed_ = false;
+    } else {
+        std::size_t seamsFound = 0;
+        const float top = std::numeric_limits<float>::infinity();
+        wallClosed_ = closeSeams(wallTris_, 0, top, /*mayFold=*/false, &seamsFound) == 0;
+        if (!lidded) seamsAsBuilt_ = seamsFound;
+    }
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {

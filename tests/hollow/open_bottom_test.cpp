@@ -247,6 +247,29 @@ TEST(OpenBottom, OpensABaseWithAFlatFaceAtTheCut) {
     }
 }
 
+TEST(OpenBottom, KeepsAThinSpikeOfTheCavityAsBuilt) {
+    // A plate lying on its counterbores: where the inset round a counterbore meets the straight inset of the side, the
+    // cavity's first ring runs out to a point and back a few grid steps apart, and the wall and the skirt meet along
+    // both sides of that spike as built.
+    kit::Triangles plate = kit::box({-30, -20, 0}, {30, 20, 8});
+    for (const float x : {-22.0f, 22.0f}) {
+        for (const float y : {-12.0f, 12.0f}) {
+            plate = kit::subtracted(plate, kit::cylinder({x, y, -1}, 4.2f, 6, 32));
+            plate = kit::subtracted(plate, kit::cylinder({x, y, 4}, 2.2f, 5, 24));
+        }
+    }
+    TaskProbe task;
+    const ModelBase& model = task.add(plate);
+    task.wallThickness = 2;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+    ASSERT_TRUE(task.bottomOpened);
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    EXPECT_EQ(kit::openEdgeCount(shell), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+}
+
 TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
     // Each leg is exactly two walls thick at its foot, and thicker above: the cavity starts as a line in each leg.
     TaskProbe task;
