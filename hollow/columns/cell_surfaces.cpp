@@ -249,9 +249,15 @@ void CellSurfaces::finishWall(int first, int second) {
         DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
                                             task_.workModel->minPnt.z + pitch, pitch, holes[k]);
         if (holes[k].empty()) continue;
+        // Where both sides go on, the bands beyond hold the rest of the bore, cut at the same points, unless the bore
+        // only touches the level in one point.
+        const auto pointsOn = [&hole = holes[k]](float level) {
+            return std::ranges::count(hole, static_cast<double>(level), [](const auto& point) { return point.pnt.z; });
+        };
         const auto noteEnds = [&](const Placed& of, const DVector3D& shift) {
             for (const auto& [level, top] : {std::pair(part.z1, true), std::pair(part.z0, false)}) {
-                if (top ? part.openAbove && facing.openAbove : part.openBelow && facing.openBelow) continue;
+                const bool goesOn = top ? part.openAbove && facing.openAbove : part.openBelow && facing.openBelow;
+                if (goesOn && pointsOn(level) != 1) continue;
                 std::vector<FVector3D>& ends = holeEnds_[{of.column, of.side, level, top}];
                 for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : holes[k]) {
                     if (point.pnt.z == level) ends.push_back((point.pnt + shift).toFVector3D());

@@ -405,15 +405,16 @@ TEST(ColumnCells, MeetTheSideHolesThatEndAtTheirLevelInTheSamePoints) {
     using enum InfillKind;
     // The holes lie at 6, 12 and 18 mm above the base. In the cube the cells' tops cut the last row in half; in the
     // cone at 3 mm, where a side of one cell ends beside a hole, its neighbour's side goes on above the bore's ceiling;
-    // in the cone at 1.2 mm and the ball, the band beyond the bore's floor or ceiling is cut by the cavity's wall.
+    // in the cone at 1.2 mm and the ball, the band beyond the bore's floor or ceiling is cut by the cavity's wall; in
+    // the cone at 2 mm, a bore only touches the top of its band, and the sides go on above it.
     const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
     const kit::Triangles cone = kit::cone({}, 12, 25, 64);
     const kit::Triangles ball = kit::sphere({0, 0, 12}, 12, 32);
-    const std::tuple<const char*, kit::Triangles, InfillKind, float> cases[] = {{"cube", cube, HexColumns, 2},
-                                                                                {"cube", cube, SquareColumns, 2},
-                                                                                {"cone", cone, HexColumns, 3},
-                                                                                {"cone", cone, SquareColumns, 1.2f},
-                                                                                {"ball", ball, HexColumns, 3}};
+    using Case = std::tuple<const char*, kit::Triangles, InfillKind, float>;
+    const Case cases[] = {
+        {"cube", cube, HexColumns, 2},       {"cube", cube, SquareColumns, 2}, {"cone", cone, HexColumns, 3},
+        {"cone", cone, SquareColumns, 1.2f}, {"cone", cone, HexColumns, 2},    {"ball", ball, HexColumns, 3},
+    };
     for (const auto& [name, solid, kind, wall] : cases) {
         SCOPED_TRACE(name);
         TaskProbe task;
