@@ -14,6 +14,16 @@ namespace {
 constexpr double kFacingDown = -0.99;
 constexpr double kSliverArea = 0.01;  // mm²
 
+/// Not split where its outlines touch: split, a fan of thousands of faces that meet in one point leaves thousands of
+/// outlines through that point, and testing each foot against them takes minutes.
+ClipperLib::Paths unionOf(const ClipperLib::Paths& faces) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(faces, ClipperLib::ptSubject, /*closed=*/true);
+    ClipperLib::Paths united;
+    clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return united;
+}
+
 }  // namespace
 
 bool isBottomFace(const FVector3D* corners, const FVector3D& normal, float lowestZ) {
@@ -42,7 +52,7 @@ void BottomSurface::collectFaces() {
     }
     welded.genEdgeInfo(0, 0);
     welded.clearHash();
-    ClipperLib::SimplifyPolygons(region_, ClipperLib::pftNonZero);
+    region_ = unionOf(region_);
 }
 
 void BottomSurface::traceRim() {
