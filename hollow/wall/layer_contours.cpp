@@ -13,6 +13,8 @@
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/narrow_parts.h"
+#include "hollow/wall/section_rings.h"
 #include "slicing/contour/xy_path.h"
 #include "slicing/layer/slicer_element.h"
 
@@ -47,6 +49,22 @@ float perimeterOf(const Hollow::Path& ring) {
 /// Narrower than one step of the grid on average: its two sides fall onto one line once the strips node it.
 bool hasNoWidth(const Hollow::Path& ring) {
     return ring.size() >= 3 && 2 * std::abs(VexaMathHelper::area(ring)) < perimeterOf(ring) / Hollow::kScale;
+}
+
+/// The cavity's rings without detail finer than kFinestDetail; returns whether that dropped any point.
+bool tidy(const ClipperLib::Paths& cavity, Hollow::Paths& rings) {
+    Hollow::convertClipperPaths(cavity, rings);
+    bool thinned = false;
+    for (Hollow::Path& ring : rings) {
+        // A tiny ring may be down to one or two points after this. It stays as one, the tip of the cavity, which the
+        // strips on both sides of the layer close: two would have no inside, and leave a hole in both. So does a
+        // hairline with no width on the grid, whose strips would run each of its sides twice the same way.
+        const std::size_t points = ring.size();
+        VexaMathHelper::removeRepeatedPnts(ring, kFinestDetail);
+        if (ring.size() == 2 || hasNoWidth(ring)) ring.resize(1);
+        thinned |= ring.size() < points;
+    }
+    return thinned;
 }
 
 void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow::Paths& out) {
@@ -128,15 +146,6 @@ ClipperLib::Paths roomyPart(const ClipperLib::Paths& rings) {
     return eroded.empty() ? eroded : offsetBy(eroded, kNarrowestCavity / 2);
 }
 
-ClipperLib::Paths combined(const ClipperLib::Paths& a, const ClipperLib::Paths& b, ClipperLib::ClipType how) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(a, ClipperLib::ptSubject, /*closed=*/true);
-    clipper.AddPaths(b, ClipperLib::ptClip, /*closed=*/true);
-    ClipperLib::Paths result;
-    clipper.Execute(how, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    return result;
-}
-
 /// The cavity that a window of insets leaves, lowest first: the one at `centre`, cut by both ends, then by the rest.
 ClipperLib::Paths cavityOf(const std::vector<const Inset*>& insets, int centre) {
     ClipperLib::Paths cavity = insets[centre]->paths;
@@ -150,17 +159,6 @@ ClipperLib::Paths cavityOf(const std::vector<const Inset*>& insets, int centre) 
         if (position != centre) clipBy(position);
     }
     return cavity;
-}
-
-/// Each outer ring of the tree with the holes directly in it, the rings inside those holes as pieces of their own.
-void collectPieces(const ClipperLib::PolyNode& node, std::vector<ClipperLib::Paths>& pieces) {
-    for (const ClipperLib::PolyNode* outer : node.Childs) {
-        ClipperLib::Paths& piece = pieces.emplace_back(1, outer->Contour);
-        for (const ClipperLib::PolyNode* hole : outer->Childs) {
-            piece.push_back(hole->Contour);
-            collectPieces(*hole, pieces);
-        }
-    }
 }
 
 /// Where rings overlap, as the strips will see them on the grid, or a hole reaches out of its ring, the rings become
@@ -246,12 +244,7 @@ ClipperLib::Paths neighbourCavity(const HollowPart& part, int centre, const std:
 void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, const std::vector<float>& profile, double longestChord,
                            ClipperLib::Paths& cavity) {
     if (cavity.empty() || surelyRoomy(cavity)) return;
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(cavity, ClipperLib::ptSubject, /*closed=*/true);
-    ClipperLib::PolyTree nested;
-    clipper.Execute(ClipperLib::ctUnion, nested, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    std::vector<ClipperLib::Paths> pieces;
-    collectPieces(nested, pieces);
+    std::vector<ClipperLib::Paths> pieces = piecesOf(cavity, ClipperLib::pftEvenOdd);
 
     ClipperLib::Paths roomy, thin;
     for (ClipperLib::Paths& piece : pieces) {
@@ -438,17 +431,18 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     ClipperLib::Paths cavity = cavityOf(part.insets, subSteps_);
     leaveOutWhatHasNoRoom(part, subSteps_, offsetProfile, finalSpacing() * kScale, cavity);
-    convertClipperPaths(cavity, out);
+    bool thinned = tidy(cavity, out);
+    // Both strips beside the layer take these paths, and neither can build a part of them narrower than the grid.
+    // Tidying may make such a part, as a sharp tip, or only ruin one: where there is one, it goes before tidying as
+    // well as after.
+    if (leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * kScale)) {
+        leaveOutPartsTooNarrowForTheGrid(cavity, kNarrowestCavity * kScale);
+        tidy(cavity, out);
+        leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * kScale);
+        thinned = true;
+    }
     Path sampled;
-    bool thinned = false;
     for (Path& path : out) {
-        // A tiny path may be down to one or two points after this. It stays as one, the tip of the cavity, which the
-        // strips on both sides of the layer close: two would have no inside, and leave a hole in both. So does a
-        // hairline with no width on the grid, whose strips would run each of its sides twice the same way.
-        const std::size_t points = path.size();
-        VexaMathHelper::removeRepeatedPnts(path, kFinestDetail);
-        if (path.size() == 2 || hasNoWidth(path)) path.resize(1);
-        thinned |= path.size() < points;
         cutBackSharpTips(path);
         VexaMathHelper::samplePath(path, finalSpacing(), sampled);
         path.swap(sampled);

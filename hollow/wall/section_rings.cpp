@@ -1,0 +1,37 @@
+// Rings of a cavity section.
+
+#include "hollow/wall/section_rings.h"
+
+namespace {
+
+void collectPieces(const ClipperLib::PolyNode& node, std::vector<ClipperLib::Paths>& pieces) {
+    for (const ClipperLib::PolyNode* outer : node.Childs) {
+        ClipperLib::Paths& piece = pieces.emplace_back(1, outer->Contour);
+        for (const ClipperLib::PolyNode* hole : outer->Childs) {
+            piece.push_back(hole->Contour);
+            collectPieces(*hole, pieces);
+        }
+    }
+}
+
+}  // namespace
+
+ClipperLib::Paths combined(const ClipperLib::Paths& a, const ClipperLib::Paths& b, ClipperLib::ClipType how,
+                           ClipperLib::PolyFillType fill) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(a, ClipperLib::ptSubject, /*closed=*/true);
+    clipper.AddPaths(b, ClipperLib::ptClip, /*closed=*/true);
+    ClipperLib::Paths result;
+    clipper.Execute(how, result, fill, fill);
+    return result;
+}
+
+std::vector<ClipperLib::Paths> piecesOf(const ClipperLib::Paths& section, ClipperLib::PolyFillType fill) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(section, ClipperLib::ptSubject, /*closed=*/true);
+    ClipperLib::PolyTree nested;
+    clipper.Execute(ClipperLib::ctUnion, nested, fill, fill);
+    std::vector<ClipperLib::Paths> pieces;
+    collectPieces(nested, pieces);
+    return pieces;
+}
