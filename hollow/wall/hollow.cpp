@@ -98,7 +98,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     wallTris_.clear();
     wallClosed_ = false;
     seamsAsBuilt_ = 0;
-    workersRunning_ = false;
+    building_ = false;
     for (const auto& worker : workers_) {
         worker->wallTris.clear();
         worker->held.clear();
@@ -249,7 +249,7 @@ void Hollow::startHollow(const SlicerElement& element) {
     std::exception_ptr firstError;
     StdThread threads[2];
     std::array<Clock::time_point, 2> ends;
-    workersRunning_ = true;
+    building_ = true;
     for (const int worker : {kUpward, kDownward}) {
         threads[worker].setCallBackFunc([this, worker, element, &firstError, &ends] {
             try {
@@ -262,17 +262,16 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
-    workersRunning_ = false;
     for (const int worker : {kUpward, kDownward}) {
         workers_[worker]->stats.waitSeconds =
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
     }
-    if (firstError) std::rethrow_exception(firstError);
-    // The downward worker's strips to the layer where they met, on the cavity that the upward one cut there; its
-    // triangles follow the upward one's.
-    workersRunning_ = true;
+    if (firstError) {
+        building_ = false;
+        std::rethrow_exception(firstError);
+    }
+    // The downward worker's strips to the layer where they met, on the cavity that the upward one cut there.
     buildMeetingStep();
-    workersRunning_ = false;
     // Both end on the layer where they met, each with its own points on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     const float meeting = heights[meetingIndex_];
@@ -286,15 +285,14 @@ void Hollow::startHollow(const SlicerElement& element) {
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)
         .cancelFacing({{{&upward.held}, {&downward.held}}}, meeting);
     appendToWall(kUpward, upward.held);
-    workersRunning_ = true;  // the downward worker's triangles still follow the upward one's
     appendToWall(kDownward, downward.held);
-    workersRunning_ = false;
     for (HollowWorker* worker : {&upward, &downward}) {
         worker->held.clear();
         worker->heldNoded.clear();
     }
     wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
     downward.wallTris = {};
+    building_ = false;
     owner_->throwIfStopped();
 }
 
@@ -420,6 +418,6 @@ void Hollow::upDataProgress(float value) {
 }
 
 void Hollow::appendToWall(int worker, const std::vector<FVector3D>& corners) {
-    std::vector<FVector3D>& to = worker == kDownward && workersRunning_ ? workers_[worker]->wallTris : wallTris_;
+    std::vector<FVector3D>& to = worker == kDownward && building_ ? workers_[worker]->wallTris : wallTris_;
     to.insert(to.end(), corners.begin(), corners.end());
 }

@@ -252,8 +252,9 @@ private:
     std::mutex insetLogMutex_;
     std::set<std::tuple<float, float, std::vector<int>>> insetLog_;
 
-    /// While both workers run, the downward one's triangles wait in its own list, to follow the upward one's.
-    bool workersRunning_ = false;
+    /// During a build the downward worker's triangles wait in its own list, and follow all of the upward one's at its
+    /// end, so that the wall is the same however the threads took turns.
+    bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
     std::vector<std::pair<std::size_t, Path>> bottomFinals_;
     std::vector<FVector3D> wallTris_;
