@@ -300,6 +300,8 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
     HollowWorker& own = *workers_[worker];
     try {
         for (bool more = true; more;) {
+            // Before each batch too: slicing it is most of what a worker does between two of its layers.
+            if (stopping()) return dropFlights(own);
             const Clock::time_point start = Clock::now();
             sliceAhead(element, worker);
             for (std::size_t ahead = 0; ahead < own.ahead.size() && more; ++ahead) {
