@@ -250,27 +250,15 @@ bool SharedLayer::cut(const Triangle& triangle, float z, const Neighbours* neigh
     while (!work.empty()) {
         const Triangle t = work.back();
         work.pop_back();
-        const std::vector<PairInt>* points = nullptr;
-        int k = 0;
-        PairInt p, q;
-        for (; k < 3 && !points; ++k) {
-            if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
-            p = gridPointOf(t[k]);
-            q = gridPointOf(t[(k + 1) % 3]);
-            const auto it = missing_.find(keyOf(p, q));
-            if (it != missing_.end()) points = &it->second;
-        }
-        if (!points) {
+        const std::optional<Lack> lack = lackOf(t, z);
+        if (!lack) {
             out.insert(out.end(), t.begin(), t.end());
             continue;
         }
-        --k;
         // From the edge's first corner to its second, then a fan from the third.
-        std::vector<PairInt> chain{p};
-        chain.insert(chain.end(), points->begin(), points->end());
-        if (VexaMathHelper::pntKey(q) < VexaMathHelper::pntKey(p)) std::reverse(chain.begin() + 1, chain.end());
-        chain.push_back(q);
-        const FVector3D& apex = t[(k + 2) % 3];
+        const std::vector<PairInt>& chain = lack->chain;
+        const PairInt &p = chain.front(), &q = chain.back();
+        const FVector3D& apex = lack->apex;
         // A piece that faced against its triangle would fold over a neighbour: flat ones are told exactly, on the grid.
         if (!neighbours) {
             const PairInt r = gridPointOf(apex);
@@ -294,7 +282,7 @@ bool SharedLayer::cut(const Triangle& triangle, float z, const Neighbours* neigh
                 const double turn = DVector3D::dotProduct(piece, facing) / (piece.length() * facing.length());
                 if (!(turn > 0)) return false;
                 if (turn > kLeastCosine) continue;
-                if (!beyond) beyond = {neighbours->beyond(apex, t[k]), neighbours->beyond(t[(k + 1) % 3], apex)};
+                if (!beyond) beyond = {neighbours->beyond(apex, lack->p), neighbours->beyond(lack->q, apex)};
                 for (const DVector3D& other : *beyond) {
                     const double own = std::min(0.0, DVector3D::dotProduct(facing, other) / facing.length());
                     if (other != DVector3D() && DVector3D::dotProduct(piece, other) / piece.length() < own)
@@ -303,8 +291,8 @@ bool SharedLayer::cut(const Triangle& triangle, float z, const Neighbours* neigh
             }
         }
         for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
-            const FVector3D from = j == 0 ? t[k] : FVector3D(laidPoint(chain[j], scale_), z);
-            const FVector3D to = j + 2 == chain.size() ? t[(k + 1) % 3] : FVector3D(laidPoint(chain[j + 1], scale_), z);
+            const FVector3D from = j == 0 ? lack->p : FVector3D(laidPoint(chain[j], scale_), z);
+            const FVector3D to = j + 2 == chain.size() ? lack->q : FVector3D(laidPoint(chain[j + 1], scale_), z);
             work.push_back({from, to, apex});
         }
     }
