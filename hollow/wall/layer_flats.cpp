@@ -1,7 +1,6 @@
 #include "hollow/wall/layer_flats.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "geometry/triangulation/grid_geometry.h"
@@ -90,11 +89,8 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
                 const FVector3D* corner = list->data() + i;
                 if (corner[0].z != z || corner[1].z != z || corner[2].z != z) continue;
                 GridTriangle grid;
-                for (int k = 0; k < 3; ++k) {
-                    // Exact: a laid point lies within a float step of its grid point.
-                    grid[k] = {static_cast<int32_t>(std::lround(corner[k].x * scale_)),
-                               static_cast<int32_t>(std::lround(corner[k].y * scale_))};
-                }
+                for (int k = 0; k < 3; ++k)
+                    grid[k] = SharedLayer::gridPointOf(FVector2D(corner[k].x, corner[k].y), scale_);
                 const int turn = turnSign(grid[0], grid[1], grid[2]);
                 if (turn == 0) continue;
                 if (turn < 0) std::swap(grid[0], grid[2]);

@@ -119,8 +119,7 @@ SharedLayer::Key SharedLayer::keyOf(const PairInt& a, const PairInt& b) {
 }
 
 PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
-    // Exact: a laid point lies within a float step of the grid point that it was laid from.
-    return {static_cast<int32_t>(std::lround(corner.x * scale_)), static_cast<int32_t>(std::lround(corner.y * scale_))};
+    return gridPointOf(FVector2D(corner.x, corner.y), scale_);
 }
 
 SharedLayer::Neighbours::Neighbours(const std::vector<FVector3D>& corners) : corners_(corners) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -26,6 +27,10 @@ public:
     /// Where the wall puts a grid point: every piece that has the point puts it there.
     static FVector2D laidPoint(const PairInt& p, double scale) {
         return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
+    }
+    /// The grid point that a point was laid from. Exact: a laid point lies within a float step of it.
+    static PairInt gridPointOf(const FVector2D& laid, double scale) {
+        return {static_cast<int32_t>(std::lround(laid.x * scale)), static_cast<int32_t>(std::lround(laid.y * scale))};
     }
 
     /// The edges of the layer's paths as one piece noded them.
