@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hollow/wall/section_rings.h"
+#include "hollow/wall/shared_layer.h"
 
 namespace {
 
@@ -96,9 +97,10 @@ bool leaveOutTidiedPartsTooNarrowForTheGrid(Hollow::Paths& rings, double roomyWi
     for (const Hollow::Path& ring : rings) {
         if (ring.size() < 3) continue;
         ClipperLib::Path& onGrid = section.emplace_back();
-        // The points came from the grid: rounding finds them again exactly.
+        // The points came from the grid.
         for (const FVector2D& point : ring) {
-            onGrid.emplace_back(std::llround(Hollow::kScale * point.x), std::llround(Hollow::kScale * point.y));
+            const PairInt p = SharedLayer::gridPointOf(point, Hollow::kScale);
+            onGrid.emplace_back(p.x, p.y);
         }
     }
     if (!leaveOutNarrowParts(section, roomyWidth)) return false;
