@@ -132,18 +132,10 @@ void cutBackSharpTips(Hollow::Path& ring) {
     ring.swap(cut);
 }
 
-ClipperLib::Paths offsetBy(const ClipperLib::Paths& rings, double mm) {
-    ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
-    offset.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths moved;
-    offset.Execute(moved, Hollow::kScale * mm);
-    return moved;
-}
-
 /// What is left of the rings where a disc kNarrowestCavity wide fits.
 ClipperLib::Paths roomyPart(const ClipperLib::Paths& rings) {
-    const ClipperLib::Paths eroded = offsetBy(rings, -kNarrowestCavity / 2);
-    return eroded.empty() ? eroded : offsetBy(eroded, kNarrowestCavity / 2);
+    const ClipperLib::Paths eroded = offsetBy(rings, Hollow::kScale * (-kNarrowestCavity / 2));
+    return eroded.empty() ? eroded : offsetBy(eroded, Hollow::kScale * (kNarrowestCavity / 2));
 }
 
 /// The cavity that a window of insets leaves, lowest first: the one at `centre`, cut by both ends, then by the rest.
@@ -248,7 +240,7 @@ void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, const std::vector
 
     ClipperLib::Paths roomy, thin;
     for (ClipperLib::Paths& piece : pieces) {
-        ClipperLib::Paths& to = offsetBy(piece, -kNarrowestCavity / 2).empty() ? thin : roomy;
+        ClipperLib::Paths& to = offsetBy(piece, Hollow::kScale * (-kNarrowestCavity / 2)).empty() ? thin : roomy;
         to.insert(to.end(), piece.begin(), piece.end());
     }
     if (thin.empty()) return;

@@ -17,16 +17,6 @@ constexpr double kHalfNarrowest = 5;
 // Grid units. Offsetting there and back moves a side by a unit or so where it rounds; a side within this of where it
 // was is the same side.
 constexpr double kRoundingSlack = 2;
-constexpr double kMiterLimit = 2;  // times the offset
-
-ClipperLib::Paths offsetBy(const ClipperLib::Paths& rings, double units) {
-    ClipperLib::ClipperOffset offset(kMiterLimit);
-    offset.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths moved;
-    offset.Execute(moved, units);
-    return moved;
-}
-
 // Grid units. Where the opening only takes the last few units off a tip, as far as its mitres just miss, the new
 // points it leaves lie this near the tip's corner. They go back onto it: the sides of the tip then stay where the
 // neighbouring layers have them, not moved by a rounding that each layer makes in a way of its own.

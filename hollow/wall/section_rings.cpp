@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr double kMiterLimit = 2;  // times the offset
+
 void collectPieces(const ClipperLib::PolyNode& node, std::vector<ClipperLib::Paths>& pieces) {
     for (const ClipperLib::PolyNode* outer : node.Childs) {
         ClipperLib::Paths& piece = pieces.emplace_back(1, outer->Contour);
@@ -24,6 +26,14 @@ ClipperLib::Paths combined(const ClipperLib::Paths& a, const ClipperLib::Paths& 
     ClipperLib::Paths result;
     clipper.Execute(how, result, fill, fill);
     return result;
+}
+
+ClipperLib::Paths offsetBy(const ClipperLib::Paths& rings, double units) {
+    ClipperLib::ClipperOffset offset(kMiterLimit);
+    offset.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths moved;
+    offset.Execute(moved, units);
+    return moved;
 }
 
 std::vector<ClipperLib::Paths> piecesOf(const ClipperLib::Paths& section, ClipperLib::PolyFillType fill) {
