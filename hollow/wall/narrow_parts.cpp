@@ -51,7 +51,9 @@ void backOntoCorners(const ClipperLib::Paths& piece, ClipperLib::Paths& opened) 
     std::erase_if(opened, [](const ClipperLib::Path& ring) { return ring.size() < 3; });
 }
 
-bool leaveOutNarrowParts(ClipperLib::Paths& section, double roomyWidth) {
+}  // namespace
+
+bool leaveOutPartsTooNarrowForTheGrid(ClipperLib::Paths& section, double roomyWidth) {
     if (section.empty()) return false;
     // Opened by a disc, with mitred joins: every part at least twice kHalfNarrowest wide, its corners as sharp as
     // they were but for the sharpest tips, whose last few units go. What lies beyond the slack is narrow; the rest of
@@ -76,12 +78,6 @@ bool leaveOutNarrowParts(ClipperLib::Paths& section, double roomyWidth) {
     return changed;
 }
 
-}  // namespace
-
-bool leaveOutPartsTooNarrowForTheGrid(ClipperLib::Paths& section, double roomyWidth) {
-    return leaveOutNarrowParts(section, roomyWidth);
-}
-
 bool leaveOutTidiedPartsTooNarrowForTheGrid(Hollow::Paths& rings, double roomyWidth) {
     ClipperLib::Paths section;
     for (const Hollow::Path& ring : rings) {
@@ -93,7 +89,7 @@ bool leaveOutTidiedPartsTooNarrowForTheGrid(Hollow::Paths& rings, double roomyWi
             onGrid.emplace_back(p.x, p.y);
         }
     }
-    if (!leaveOutNarrowParts(section, roomyWidth)) return false;
+    if (!leaveOutPartsTooNarrowForTheGrid(section, roomyWidth)) return false;
 
     Hollow::Paths opened;
     Hollow::convertClipperPaths(section, opened);
