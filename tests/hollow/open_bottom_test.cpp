@@ -230,17 +230,25 @@ TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
     EXPECT_EQ(section.openEnds, 0);
 }
 
+/// The model and its wall after hollowing `shape` at 2 mm with an open bottom; empty, with a failure, where the base
+/// was not opened.
+kit::Triangles openedAtTwoMillimetres(const kit::Triangles& shape) {
+    TaskProbe task;
+    const ModelBase& model = task.add(shape);
+    task.wallThickness = 2;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    if (task.results.at(0).code != DigEmptyBase::kHollowed || !task.bottomOpened) {
+        ADD_FAILURE() << "the base was not opened";
+        return {};
+    }
+    return kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+}
+
 TEST(OpenBottom, OpensABaseWithAFlatFaceAtTheCut) {
     for (const auto& [name, shape] : basesWithAFaceAtTheCut()) {
         SCOPED_TRACE(name);
-        TaskProbe task;
-        const ModelBase& model = task.add(shape);
-        task.wallThickness = 2;
-        task.bottomMode = BottomMode::Open;
-        task.run();
-        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
-        EXPECT_TRUE(task.bottomOpened);
-        const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+        const kit::Triangles shell = openedAtTwoMillimetres(shape);
         EXPECT_EQ(kit::openEdgeCount(shell), 0);
         EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
         EXPECT_NEAR(kit::windingNumber(shell, {10, 10, 0.1f}), 0, 0.01);
@@ -258,14 +266,7 @@ TEST(OpenBottom, KeepsAThinSpikeOfTheCavityAsBuilt) {
             plate = kit::subtracted(plate, kit::cylinder({x, y, 4}, 2.2f, 5, 24));
         }
     }
-    TaskProbe task;
-    const ModelBase& model = task.add(plate);
-    task.wallThickness = 2;
-    task.bottomMode = BottomMode::Open;
-    task.run();
-    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
-    ASSERT_TRUE(task.bottomOpened);
-    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    const kit::Triangles shell = openedAtTwoMillimetres(plate);
     EXPECT_EQ(kit::openEdgeCount(shell), 0);
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
