@@ -8,9 +8,11 @@ constexpr double kMiterLimit = 2;  // times the offset
 
 void collectPieces(const ClipperLib::PolyNode& node, std::vector<ClipperLib::Paths>& pieces) {
     for (const ClipperLib::PolyNode* outer : node.Childs) {
-        ClipperLib::Paths& piece = pieces.emplace_back(1, outer->Contour);
+        // By index: the islands inside a hole are appended to the same vector, which may move it.
+        const std::size_t at = pieces.size();
+        pieces.emplace_back(1, outer->Contour);
         for (const ClipperLib::PolyNode* hole : outer->Childs) {
-            piece.push_back(hole->Contour);
+            pieces[at].push_back(hole->Contour);
             collectPieces(*hole, pieces);
         }
     }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/narrow_parts.h"
+#include "hollow/wall/section_rings.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
@@ -128,3 +130,23 @@ TEST(NarrowParts, KeepsTheCornerOfATipAsSharpAsTheMitresReach) {
 }
 
 }  // namespace
+
+TEST(SectionRings, KeepsEveryHoleOfAPieceWhoseHolesHoldIslandsOfTheirOwn) {
+    // A tray: one outer ring, eight compartments, a boss in each. The bosses are pieces of their own, appended while
+    // the tray's holes are still being gathered.
+    auto square = [](ClipperLib::cInt x, ClipperLib::cInt y, ClipperLib::cInt side, bool clockwise) {
+        ClipperLib::Path ring{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+        if (clockwise) std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    ClipperLib::Paths section{square(0, 0, 9000, false)};
+    for (int i = 0; i < 8; ++i) {
+        const ClipperLib::cInt x = 500 + 1000 * i;
+        section.push_back(square(x, 500, 800, true));
+        section.push_back(square(x + 200, 700, 400, false));
+    }
+    const std::vector<ClipperLib::Paths> pieces = piecesOf(section, ClipperLib::pftNonZero);
+    ASSERT_EQ(pieces.size(), 9u);
+    EXPECT_EQ(pieces.front().size(), 9u) << "the tray with its eight compartments";
+    for (std::size_t i = 1; i < pieces.size(); ++i) EXPECT_EQ(pieces[i].size(), 1u) << "boss " << i;
+}
