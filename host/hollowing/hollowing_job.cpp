@@ -252,8 +252,9 @@ const char* HollowingJob::refusalReason(ModelBase& model) const {
     if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
         return "The columns end inside the bottom wall: make them higher than the wall is thick.";
     }
-    // However hollow it is, a model too low for any wall would stay too low when filled.
-    if (hollowMode == HollowMode::NewCavity && wallLack != WallLack::Height) {
+    // However hollow it is, a model too low for any wall would stay too low when filled. Where the wall did find a
+    // cavity, what is missing lies in the columns, whatever voids the model has of its own.
+    if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room)) {
         // Its wall is too thin for a second one. An infill goes into a closed cavity only.
         if (!findCavityShells(model.mesh).empty()) {
             return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";

@@ -135,6 +135,8 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     // Hollow already: the cells stand in its slot, and none fits there.
     const kit::Triangles slotted =
         kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({3, 3, 3}, {5, 17, 17})));
+    // Hollow underneath, open at the base: the wall finds a cavity in its sides and top, where no column fits.
+    const kit::Triangles cover = kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::box({4, 4, -1}, {26, 26, 16}));
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
         {"slab", slab, {.wallThickness = 2}, "too low"},
         // The open bottom's cut takes all of it.
@@ -158,6 +160,7 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
         {"cone", cone, {.wallThickness = 2, .infill = SquareColumns, .columnHeight = 3}, "two layers high"},
         {"slotted", slotted, {.infill = SquareColumns}, "own cavity"},
+        {"cover", cover, {.wallThickness = 2, .infill = SquareColumns}, "over two layers"},
         {"low columns",
          kit::box({0, 0, 0}, {20, 20, 20}),
          {.wallThickness = 2, .infill = HexColumns, .columnHeight = 2},
