@@ -233,6 +233,8 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
                                       : "No infill was added: the cavity is too small for it, or is not closed.");
         }
         outcome.openEdges = assemble(*model);
+        // A piece of the cavity that the opened base does not reach keeps its resin all the same.
+        if (drains && !settings_.fillSolid && !findCavityShells(model->mesh).empty()) outcome.trapsResin = true;
         if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             warn("The bottom has further openings, which are still open.");

@@ -87,6 +87,15 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     EXPECT_FALSE(flat.trapsResin);
     EXPECT_THAT(findCavityShells(flat.model->mesh), testing::IsEmpty());
 
+    // The cut opens the lower block's cavity; the upper one, over a post too thin for a cavity, stays closed.
+    const kit::Triangles stacked =
+        kit::united(kit::united(kit::box({0, 0, 0}, {16, 16, 10}), kit::box({7, 7, 9}, {9, 9, 21})),
+                    kit::box({0, 0, 20}, {16, 16, 30}));
+    const HollowingOutcome partly = hollow(*modelOf(stacked), {.openBottom = true});
+    ASSERT_TRUE(partly.model) << partly.message;
+    EXPECT_TRUE(partly.trapsResin);
+    EXPECT_THAT(partly.message, testing::Not(HasSubstr("too small")));
+
     const HollowingOutcome round = hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true});
     EXPECT_TRUE(round.trapsResin);
     EXPECT_THAT(round.message, HasSubstr("too small"));
