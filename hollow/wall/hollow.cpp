@@ -123,13 +123,16 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
     owner_->setProgress(1);
     hollowOneModel(element);
-    // A wall that only records its paths for the columns has no faces, and no seams to be lidded. Counted on the wall
-    // as built, before the seams are closed.
-    const bool lidded = openBottom_ && !largestPaths_ && !finalPaths_;
+    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it; a wall
+    // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
+    // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as
+    // built, before the seams are closed.
+    const bool lidded =
+        openBottom_ && !largestPaths_ && !finalPaths_ && std::ranges::any_of(bottomRings, &Hollow::isCavityRing);
     if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
-    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. On an
-    // open bottom the wall's first layer is left open for the skirt, which the net would take for a seam and split at
-    // any point of the layer that lies near one of its edges: with nothing to mend, the wall stays as built.
+    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. The
+    // rim left open for the skirt, the net would take for a seam and split at any point of the layer that lies near
+    // one of its edges: with nothing to mend, the wall stays as built.
     if (lidded && seamsAsBuilt_ == 0) {
         wallClosed_ = false;
     } else {

@@ -100,11 +100,16 @@ TEST(InnerWall, SaysWhetherItCameOutClosed) {
         const char* name;
         kit::Triangles solid;
         bool openBottom;
+        bool closed;
     };
+    const kit::Triangles tiltedRing = kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35);
     const Case cases[] = {
-        {"cube", kit::box({0, 0, 0}, {20, 20, 20}), false},
-        {"tilted ring", kit::rotated(kit::torus({}, 10, 4.5f, 48), {1, 0.2f, 0}, 35), false},
-        {"cube, open bottom", kit::box({0, 0, 0}, {20, 20, 20}), true},
+        {"cube", kit::box({0, 0, 0}, {20, 20, 20}), false, true},
+        {"tilted ring", tiltedRing, false, true},
+        // The rim of the cavity where the bottom is cut waits for the skirt.
+        {"cube, open bottom", kit::box({0, 0, 0}, {20, 20, 20}), true, false},
+        // The ring stands on a point, and its cavity ends above the cut, on a floor of its own.
+        {"tilted ring, open bottom", tiltedRing, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +121,7 @@ TEST(InnerWall, SaysWhetherItCameOutClosed) {
         const TaskProbe::Result& result = task.results.at(0);
         ASSERT_FALSE(result.wall.empty());
         EXPECT_EQ(result.wallClosed, kit::isClosed(result.wall));
-        EXPECT_EQ(result.wallClosed, !c.openBottom);
+        EXPECT_EQ(result.wallClosed, c.closed);
     }
 }
 
