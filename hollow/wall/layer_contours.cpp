@@ -232,9 +232,9 @@ ClipperLib::Paths neighbourCavity(const HollowPart& part, int centre, const std:
 }
 
 /// Leaves out each piece of the cavity that has no room of its own, but where it ends over a roomy piece of the layer
-/// below or above. `centre` is the position of the current layer in the window.
-void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, const std::vector<float>& profile, double longestChord,
-                           ClipperLib::Paths& cavity) {
+/// below or above: `cavityBeside(side)` gives the cavity there, with `side` -1 or +1.
+template <class CavityBeside>
+void leaveOutWhatHasNoRoom(ClipperLib::Paths& cavity, const CavityBeside& cavityBeside) {
     if (cavity.empty() || surelyRoomy(cavity)) return;
     std::vector<ClipperLib::Paths> pieces = piecesOf(cavity, ClipperLib::pftEvenOdd);
 
@@ -247,11 +247,39 @@ void leaveOutWhatHasNoRoom(const HollowPart& part, int centre, const std::vector
 
     ClipperLib::Paths wide;
     for (const int side : {-1, 1}) {
-        wide =
-            combined(wide, roomyPart(neighbourCavity(part, centre, profile, longestChord, side)), ClipperLib::ctUnion);
+        wide = combined(wide, roomyPart(cavityBeside(side)), ClipperLib::ctUnion);
     }
     const ClipperLib::Paths endsOverWide = combined(thin, wide, ClipperLib::ctIntersection);
     cavity = combined(roomy, endsOverWide, ClipperLib::ctUnion);
+}
+
+/// The final paths of a cavity, as the strips on both sides of its layer can build them on the grid: tidied of detail
+/// finer than kFinestDetail and sampled every `spacing` mm, as every final path is, and rid of what is narrower than
+/// the grid, whose sides the strips would node through each other, each in a way of its own. That is, in this order:
+/// pieces with no room of their own, rings that tidying leaves without an inside, needles and tongues off a roomy
+/// piece, tips whose sides stay within two grid units of each other, and rings that thinning made overlap.
+template <class CavityBeside>
+void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBeside, double spacing,
+                         Hollow::Paths& out) {
+    leaveOutWhatHasNoRoom(cavity, cavityBeside);
+    bool thinned = tidy(cavity, out);
+    // Tidying may make a needle, as a sharp tip, or only ruin one: where there is one, it goes before tidying as well
+    // as after.
+    if (leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * Hollow::kScale)) {
+        leaveOutPartsTooNarrowForTheGrid(cavity, kNarrowestCavity * Hollow::kScale);
+        tidy(cavity, out);
+        leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * Hollow::kScale);
+        thinned = true;
+    }
+    Hollow::Path sampled;
+    for (Hollow::Path& path : out) {
+        cutBackSharpTips(path);
+        VexaMathHelper::samplePath(path, spacing, sampled);
+        path.swap(sampled);
+    }
+    // Thinning moves a side by up to kFinestDetail, so two rings of the cavity that came closer than that may now
+    // overlap, and the walls round them would cross. Sampling only adds points on the sides.
+    if (thinned) uniteOverlapping(out);
 }
 
 }  // namespace
@@ -421,27 +449,10 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
 }
 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
-    ClipperLib::Paths cavity = cavityOf(part.insets, subSteps_);
-    leaveOutWhatHasNoRoom(part, subSteps_, offsetProfile, finalSpacing() * kScale, cavity);
-    bool thinned = tidy(cavity, out);
-    // Both strips beside the layer take these paths, and neither can build a part of them narrower than the grid.
-    // Tidying may make such a part, as a sharp tip, or only ruin one: where there is one, it goes before tidying as
-    // well as after.
-    if (leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * kScale)) {
-        leaveOutPartsTooNarrowForTheGrid(cavity, kNarrowestCavity * kScale);
-        tidy(cavity, out);
-        leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * kScale);
-        thinned = true;
-    }
-    Path sampled;
-    for (Path& path : out) {
-        cutBackSharpTips(path);
-        VexaMathHelper::samplePath(path, finalSpacing(), sampled);
-        path.swap(sampled);
-    }
-    // Thinning moves a side by up to kFinestDetail, so two rings of the cavity that came closer than that may now
-    // overlap, and the walls round them would cross. Sampling only adds points on the sides.
-    if (thinned) uniteOverlapping(out);
+    const auto cavityBeside = [&](int side) {
+        return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side);
+    };
+    finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityBeside, finalSpacing(), out);
 }
 
 void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {
