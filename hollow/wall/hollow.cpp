@@ -71,6 +71,7 @@ void Hollow::clear() {
         worker->heldNoded = {};
     }
     bottomFinals_.clear();
+    idleStripTools_.clear();
 }
 
 void Hollow::init(float precision, float thickness) {
@@ -265,6 +266,7 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
+    idleStripTools_.clear();
     for (const int worker : {kUpward, kDownward}) {
         workers_[worker]->stats.waitSeconds =
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
@@ -358,13 +360,13 @@ void Hollow::buildOldestFlight(int worker) {
     own.stats += flight.stats;
 
     start = Clock::now();
-    for (HollowStep& step : flight.steps) {
-        if (worker == kDownward && step.meeting) {
-            own.meetingStep = std::move(step);
-        } else {
-            buildStep(worker, step);
-        }
-    }
+    // The downward worker's meeting step waits for the upward worker's cavity there; it is the last of its walk.
+    std::span<HollowStep> steps = flight.steps;
+    if (worker == kDownward && !steps.empty() && steps.back().meeting) steps = steps.first(steps.size() - 1);
+    for (const HollowStep& step : steps) takeFinals(step);
+    makeStrips(worker, steps);
+    for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
+    if (steps.size() < flight.steps.size()) own.meetingStep = std::move(flight.steps.back());
     own.stats.emitSeconds += secondsSince(start);
     own.stats.layers += static_cast<int>(flight.steps.size());
     own.flights.pop_front();

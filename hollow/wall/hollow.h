@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,12 +19,15 @@ class DigEmptyBase;
 class ModelBase;
 class PathBoolOp;
 class PathsContainment;
+class Triangulate;
 class TwoLayerMatchPaths;
+class TwoLayerSegsPrepro;
 class VertexForEach;
 struct HollowInset;
 struct HollowLayerInfo;
 struct HollowPart;
 struct HollowStep;
+struct HollowStripTools;
 struct HollowWorker;
 struct NodedEdge;
 class SharedLayer;
@@ -218,11 +222,22 @@ private:
     bool stopping() const;
     /// Builds none of the steps on the pool; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
-    void buildStep(int worker, const HollowStep& step);
+    /// Builds the step; `stripsMade` says that its final paths are taken already and its parts have their strips.
+    void buildStep(int worker, HollowStep& step, bool stripsMade = false);
+    /// Gives the current layer of the step the final paths of its parts.
+    void takeFinals(const HollowStep& step);
+    /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
+    void makeStrips(int worker, std::span<HollowStep> steps);
+    /// The final paths of `previous` that the given contours of it lead to.
+    static Paths finalsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
                                      std::vector<NodedEdge>* nodedCurrent = nullptr);
+    static std::vector<FVector3D> wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
+                                            const Paths& previous, float zPrevious, const Paths& current,
+                                            float zCurrent, std::vector<NodedEdge>* nodedPrevious,
+                                            std::vector<NodedEdge>* nodedCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, const std::vector<FVector3D>& corners);
@@ -257,6 +272,9 @@ private:
     bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
     std::vector<std::pair<std::size_t, Path>> bottomFinals_;
+    /// For the strips made on the pool: the sets that no thread is using.
+    std::mutex stripToolsMutex_;
+    std::vector<std::unique_ptr<HollowStripTools>> idleStripTools_;
     std::vector<FVector3D> wallTris_;
     bool wallClosed_ = false;
     std::size_t seamsAsBuilt_ = 0;

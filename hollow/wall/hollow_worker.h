@@ -28,6 +28,10 @@ struct HollowPart {
     /// is cut from: one for each entry of `layers`, null (or none at all) where neither step has that inset.
     std::array<std::vector<const HollowInset*>, 2> neighbourInsets;
     Hollow::Paths finals;
+    /// The strip from the layer before to the cavity, with the edges of each of the two layers that it noded, where it
+    /// was made ahead of its step.
+    std::vector<FVector3D> strip;
+    std::vector<NodedEdge> nodedPrevious, nodedCurrent;
 };
 
 /// One layer that a worker has decided on: its parts, in the order that they were found.
@@ -48,6 +52,13 @@ struct HollowFlight {
     std::vector<Hollow::InsetRequest> missing;
     HollowWallStats stats;  // its own, until it lands
     PoolWork work;
+};
+
+/// What a strip is made with: each set is used by one thread at a time, and keeps nothing from one strip to the next
+/// but the room that it took.
+struct HollowStripTools {
+    TwoLayerSegsPrepro preprocessor;
+    Triangulate triangulator{Hollow::kScale, false};
 };
 
 /// All that one worker of a `Hollow` has to itself.

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <ranges>
 #include <utility>
 
+#include "driver/parallel_for.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
@@ -64,15 +67,9 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     if (worker == kUpward || !step.meeting) requestInsets(worker, part);
 }
 
-void Hollow::buildStep(int worker, const HollowStep& step) {
-    HollowWorker& own = *workers_[worker];
+void Hollow::takeFinals(const HollowStep& step) {
     HollowLayerInfo& current = *step.current;
-    const HollowLayerInfo& previous = *step.previous;
-    own.usedMarks.assign(previous.preFinals.size(), false);
     if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
-
-    std::vector<FVector3D> strips;
-    std::vector<NodedEdge> nodedPrevious, nodedCurrent;
     for (const HollowPart& part : step.parts) {
         for (const Path& final : part.finals) {
             // The skirt meets the first strip in its points, once that has noded them.
@@ -83,12 +80,55 @@ void Hollow::buildStep(int worker, const HollowStep& step) {
             }
             current.preFinals.push_back(final);
         }
+    }
+}
+
+void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
+    std::vector<std::pair<const HollowStep*, HollowPart*>> parts;
+    for (HollowStep& step : steps) {
+        if (!emitsTriangles(step)) continue;
+        for (HollowPart& part : step.parts) parts.emplace_back(&step, &part);
+    }
+    qel::parallelFor(parts.size(), [&](std::size_t i) {
+        std::unique_ptr<HollowStripTools> tools;
+        {
+            const std::scoped_lock lock(stripToolsMutex_);
+            if (!idleStripTools_.empty()) {
+                tools = std::move(idleStripTools_.back());
+                idleStripTools_.pop_back();
+            }
+        }
+        if (!tools) tools = std::make_unique<HollowStripTools>();
+        const auto& [step, part] = parts[i];
+        part->strip = wallStrip(tools->preprocessor, tools->triangulator, worker == kUpward,
+                                finalsBefore(*step->previous, part->previousMembers), step->previous->z, part->finals,
+                                step->current->z, &part->nodedPrevious, &part->nodedCurrent);
+        const std::scoped_lock lock(stripToolsMutex_);
+        idleStripTools_.push_back(std::move(tools));
+    });
+}
+
+void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
+    HollowWorker& own = *workers_[worker];
+    HollowLayerInfo& current = *step.current;
+    const HollowLayerInfo& previous = *step.previous;
+    own.usedMarks.assign(previous.preFinals.size(), false);
+    if (!stripsMade) takeFinals(step);
+
+    std::vector<FVector3D> strips;
+    std::vector<NodedEdge> nodedPrevious, nodedCurrent;
+    for (HollowPart& part : step.parts) {
         Paths before;
         getPreFinalPaths(worker, previous, part.previousMembers, before);
         if (!emitsTriangles(step)) continue;
-        const std::vector<FVector3D> strip =
-            wallStrip(worker, before, previous.z, part.finals, current.z, &nodedPrevious, &nodedCurrent);
-        strips.insert(strips.end(), strip.begin(), strip.end());
+        if (!stripsMade) {
+            part.strip = wallStrip(worker, before, previous.z, part.finals, current.z, &nodedPrevious, &nodedCurrent);
+        } else {
+            std::ranges::move(part.nodedPrevious, std::back_inserter(nodedPrevious));
+            std::ranges::move(part.nodedCurrent, std::back_inserter(nodedCurrent));
+        }
+        strips.insert(strips.end(), part.strip.begin(), part.strip.end());
+        part.strip = {};
     }
 
     if (worker == kUpward && step.meeting) meetingCavity_ = current.preFinals;
@@ -220,6 +260,12 @@ void Hollow::getPreFinalPaths(int worker, const HollowLayerInfo& previous, const
         own.usedMarks[final] = true;
         out.push_back(previous.preFinals[final]);
     }
+}
+
+Hollow::Paths Hollow::finalsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
+    Paths before;
+    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.preFinals[final]);
+    return before;
 }
 void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
     HollowMaxFinalPath& record = maxFinalPathRecords[worker].emplace_back();

@@ -344,12 +344,19 @@ void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float z
 std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                          float zCurrent, std::vector<NodedEdge>* nodedPrevious,
                                          std::vector<NodedEdge>* nodedCurrent) {
-    if (previous.empty() && current.empty()) return {};
     HollowWorker& own = *workers_[worker];
-    own.preprocessor.clear();
-    own.preprocessor.preprocess(previous, current);
-    const std::vector<int> plane = triangulateOneLayerRegion(own.preprocessor, own.triangulator);
-    if (nodedPrevious) own.preprocessor.appendNodedEdges(0, *nodedPrevious);
-    if (nodedCurrent) own.preprocessor.appendNodedEdges(1, *nodedCurrent);
-    return WallStrip(own.preprocessor, worker == kUpward, zPrevious, zCurrent).build(plane);
+    return wallStrip(own.preprocessor, own.triangulator, worker == kUpward, previous, zPrevious, current, zCurrent,
+                     nodedPrevious, nodedCurrent);
+}
+
+std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
+                                         const Paths& previous, float zPrevious, const Paths& current, float zCurrent,
+                                         std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent) {
+    if (previous.empty() && current.empty()) return {};
+    preprocessor.clear();
+    preprocessor.preprocess(previous, current);
+    const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
+    if (nodedPrevious) preprocessor.appendNodedEdges(0, *nodedPrevious);
+    if (nodedCurrent) preprocessor.appendNodedEdges(1, *nodedCurrent);
+    return WallStrip(preprocessor, upward, zPrevious, zCurrent).build(plane);
 }
