@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "driver/parallel_for.h"
+#include "geometry/polygon/rings_apart.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
@@ -153,26 +154,43 @@ ClipperLib::Paths cavityOf(const std::vector<const Inset*>& insets, int centre) 
     return cavity;
 }
 
+/// Grid units. Where rings lie this far apart along x at the heights of their corners, no two edges are ever rounded
+/// onto one point as the union sweeps them: split where it touches itself or not, the union is then the same.
+constexpr int kUnionGap = 2;
+
 /// Where rings overlap, as the strips will see them on the grid, or a hole reaches out of its ring, the rings become
 /// what they cover: the region that more of them wind round counter-clockwise than clockwise.
 void uniteOverlapping(Hollow::Paths& rings) {
+    std::vector<std::vector<PairInt>> grid;
     ClipperLib::Paths onGrid;
     double windingArea = 0;
     for (const Hollow::Path& ring : rings) {
         if (ring.size() < 3) continue;
+        std::vector<PairInt>& corners = grid.emplace_back();
         ClipperLib::Path& path = onGrid.emplace_back();
         for (const FVector2D& point : ring) {
-            const PairInt p = toGrid(point, Hollow::kScale);
+            const PairInt p = corners.emplace_back(toGrid(point, Hollow::kScale));
             path.emplace_back(p.x, p.y);
         }
         windingArea += ClipperLib::Area(path);
     }
+    const auto areaOf = [](const ClipperLib::Paths& paths) {
+        double area = 0;
+        for (const ClipperLib::Path& path : paths) area += ClipperLib::Area(path);
+        return area;
+    };
+    // Areas of grid rings are exact: rings that neither overlap nor cross cover what they wind round. The union made
+    // strictly simple, split where it touches itself, takes time that grows with the square of a ring's corners; where
+    // the rings lie apart, it covers what the plain union covers, which is quicker to make.
     ClipperLib::Paths covered;
+    if (ringsLieApart(grid, kUnionGap)) {
+        ClipperLib::Clipper uniting;
+        uniting.AddPaths(onGrid, ClipperLib::ptSubject, /*closed=*/true);
+        uniting.Execute(ClipperLib::ctUnion, covered, ClipperLib::pftPositive, ClipperLib::pftPositive);
+        if (areaOf(covered) == windingArea) return;
+    }
     ClipperLib::SimplifyPolygons(onGrid, covered, ClipperLib::pftPositive);
-    double coveredArea = 0;
-    for (const ClipperLib::Path& path : covered) coveredArea += ClipperLib::Area(path);
-    // Areas of grid rings are exact: rings that neither overlap nor cross cover what they wind round.
-    if (coveredArea == windingArea) return;
+    if (areaOf(covered) == windingArea) return;
 
     std::erase_if(rings, [](const Hollow::Path& ring) { return ring.size() >= 3; });
     Hollow::Paths converted;
