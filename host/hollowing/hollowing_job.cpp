@@ -313,14 +313,21 @@ std::size_t HollowingJob::assemble(ModelBase& model) {
         std::vector<FVector3D> corners;
         if (remadeTop > -std::numeric_limits<float>::infinity()) corners = takeFacesBelow(model.mesh, remadeTop);
         const std::size_t modelCorners = corners.size();
-        const std::vector<FVector3D>& wall = hollow->getHollowTriVec();
-        corners.insert(corners.end(), wall.begin(), wall.end());
+        // The wall's list is taken over rather than copied: it may hold more than anything else of the run.
+        std::vector<FVector3D>& wall = hollow->getHollowTriVec();
+        const std::size_t wallCorners = wall.size();
+        if (corners.empty()) {
+            corners.swap(wall);
+        } else {
+            corners.insert(corners.end(), wall.begin(), wall.end());
+        }
+        wall = {};
         addLattice(corners);
         // A closed wall and a closed lattice make a closed whole. Looking at the lattice alone first pays where it is
         // the smaller of the two.
-        const auto lattice = std::span(corners).subspan(modelCorners + wall.size());
+        const auto lattice = std::span(corners).subspan(modelCorners + wallCorners);
         const bool closed =
-            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wall.size() && isBalanced(lattice);
+            modelCorners == 0 && hollow->wallClosed() && lattice.size() < wallCorners && isBalanced(lattice);
         if (!closed) openEdges = closeSeams(corners, modelCorners, remadeTop, /*mayFold=*/!lattice.empty());
         model.mesh.triangles(corners);
     }
