@@ -1,9 +1,10 @@
-// Hollowing with a 2 mm wall, of a generated ring or of the given files.
+// Hollowing with a 2 mm wall, of a generated ring or of the given files; and of a large ball with a thin wall.
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 #include "bench/report.h"
@@ -50,13 +51,14 @@ double processorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-bool timeModel(const std::string& name, const ModelBase& model) {
+bool timeModel(const std::string& name, const ModelBase& model, std::span<const Variant> variants = kVariants,
+               float wallThickness = HollowingSettings().wallThickness) {
     bool good = true;
-    for (const Variant& variant : kVariants) {
+    for (const Variant& variant : variants) {
         HollowWallStats wall;
         const double processorStart = processorSeconds();
         const double time = bench::seconds([&] {
-            const auto job = HollowingJob::Create({&model}, {.infill = variant.infill});
+            const auto job = HollowingJob::Create({&model}, {.wallThickness = wallThickness, .infill = variant.infill});
             job->digEmpty();
             job->waitForEnd();
             good &= job->takeOutcomes().at(0).model != nullptr;
@@ -77,7 +79,11 @@ int main(int argc, char** argv) {
     if (argc == 1) {
         ModelBase ring;
         kit::fill(ring.mesh, kit::rotated(kit::torus({}, 30, 12, 300), {1, 0, 0}, 60));
-        return timeModel("a tilted ring", ring) ? 0 : 1;
+        if (!timeModel("a tilted ring", ring)) return 1;
+        // As large as a model in the wrong units may be, at a thin wall: a layer's cavity has thousands of points.
+        ModelBase ball;
+        kit::fill(ball.mesh, kit::sphere({}, 100, 192));
+        return timeModel("a ball 200 mm across, 1.2 mm wall", ball, std::span(kVariants, 1), 1.2f) ? 0 : 1;
     }
     for (const std::filesystem::path path : std::span(argv + 1, argv + argc)) {
         ModelBase model;
