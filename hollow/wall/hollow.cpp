@@ -8,6 +8,10 @@
 #include <exception>
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "driver/parallel_for.h"
 #include "driver/std_thread.h"
 #include "foundation/numeric_cast.h"
@@ -267,6 +271,11 @@ void Hollow::startHollow(const SlicerElement& element) {
     }
     for (StdThread& thread : threads) thread.wait();
     idleStripTools_.clear();
+    // The strips were made on every thread of the pool, and each thread's share of the heap keeps the most that it
+    // held: what none of them uses any more goes back to the system before closing the seams takes more.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     for (const int worker : {kUpward, kDownward}) {
         workers_[worker]->stats.waitSeconds =
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
