@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <numeric>
 #include <ranges>
-#include <unordered_map>
 
 #include "foundation/text/translation_markers.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/bottom/cut_bottom.h"
+#include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr std::size_t kWordsWorthReporting = 20020;
 constexpr std::size_t kReports = 20;
-constexpr double kFloorScale = 1e5;      // grid steps per mm of the floor under an open bottom
 constexpr double kFloorSpacing = 0.002;  // mm: the floor's points lie at least this far apart on one axis
 
 /// Removes the index words of deleted faces. Without `progress` it reports nothing.
@@ -261,67 +261,46 @@ Hollow::Path withoutSpikes(const Hollow::Path& path) {
     return ring;
 }
 
-/// The wall from the ring at `top` down to its floor points at `plate`, through every point of the ring at the top. The
-/// ring does not repeat its first point.
-void appendBand(VertexElements& mesh, const Hollow::Path& ring, const std::vector<bool>& onFloor, float top,
-                float plate) {
+/// The wall from the ring at `top` down to its floor points at `plate`, through every point of the ring at the top.
+/// `floor` holds, for each point of the ring, where it stands on the floor's grid. The ring does not repeat its first
+/// point.
+void appendBand(VertexElements& mesh, const Hollow::Path& ring, const Hollow::Path& floor,
+                const std::vector<bool>& onFloor, float top, float plate) {
     std::vector<FVector3D> band;
     std::size_t below = 0;  // the floor point that the band has reached
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const std::size_t next = (i + 1) % ring.size();
         const FVector3D upper(ring[i], top), nextUpper(ring[next], top);
         if (onFloor[next]) {
-            band.insert(band.end(), {upper, FVector3D(ring[below], plate), FVector3D(ring[next], plate)});
+            band.insert(band.end(), {upper, FVector3D(floor[below], plate), FVector3D(floor[next], plate)});
             below = next;
         }
-        band.insert(band.end(), {upper, FVector3D(ring[below], plate), nextUpper});
+        band.insert(band.end(), {upper, FVector3D(floor[below], plate), nextUpper});
     }
     mesh.triangles(band);
 }
 
 /// Walls from the rings down to the plate at `plate` (mm): from `cutZ` for the first `outlineRings`, the model's own,
-/// from `wallZ` for the rest, the cavity's. Gives the rings of the floor that they stand on. The cavity's rings lie on
-/// the wall's grid, and the floor takes each of their points.
+/// from `wallZ` for the rest, the cavity's. Gives the rings of the floor that they stand on, on its grid of `scale`
+/// steps per mm. The cavity's rings lie on the wall's grid, and the floor takes each of their points.
 Hollow::Paths appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ,
-                          float wallZ, float plate) {
+                          float wallZ, float plate, double scale) {
     Hollow::Paths floorRings;
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const Hollow::Path ring = withoutSpikes(rings[i]);
         if (ring.size() < 3) continue;
         const bool outline = i < outlineRings;
         const std::vector<bool> onFloor = outline ? floorPointsOf(ring) : std::vector<bool>(ring.size(), true);
-        appendBand(mesh, ring, onFloor, outline ? cutZ : wallZ, plate);
+        Hollow::Path onGrid;
+        onGrid.reserve(ring.size());
+        for (const FVector2D& point : ring) onGrid.push_back(onFloorGrid(point, scale));
+        appendBand(mesh, ring, onGrid, onFloor, outline ? cutZ : wallZ, plate);
         Hollow::Path& floor = floorRings.emplace_back();
         for (std::size_t k = 0; k < ring.size(); ++k) {
-            if (onFloor[k]) floor.push_back(ring[k]);
+            if (onFloor[k]) floor.push_back(onGrid[k]);
         }
     }
     return floorRings;
-}
-
-/// The floor between the rings at `plate` (mm), facing down.
-void appendFloor(VertexElements& mesh, const Hollow::Paths& rings, float plate) {
-    // On the task's grid, corners would move by up to a step when they go back onto the rings, and fold the thinnest
-    // floor triangles over their neighbours. On this one, they move by less than a float can tell.
-    Triangulate fine(kFloorScale, false);
-    std::vector<PairInt> floor;
-    fine.triangulatePathsStrict(rings, /*rebuild=*/true);
-    fine.getTrisByType(floor, TriangulateTri::kSolid);
-
-    // The rings' own points keep the floor welded to the bands.
-    const double scale = fine.scale;
-    std::unordered_map<std::uint64_t, FVector2D> ringPointAt;
-    for (const FVector2D& point : rings | std::views::join) {
-        ringPointAt[VexaMathHelper::pntKey(truncateTo(point.x * scale), truncateTo(point.y * scale))] = point;
-    }
-    const auto onPlate = [&](const PairInt& point) {
-        const auto exact = ringPointAt.find(VexaMathHelper::pntKey(point));
-        return exact != ringPointAt.end() ? FVector3D(exact->second, plate)
-                                          : FVector3D(DVector3D(point.x / scale, point.y / scale, plate));
-    };
-    for (std::size_t i = 0; i < floor.size(); i += 3) {
-        mesh.triangle(onPlate(floor[i + 2]), onPlate(floor[i + 1]), onPlate(floor[i]));
-    }
 }
 
 }  // namespace
@@ -375,6 +354,8 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     Hollow::Paths rings = outlineAtCut(std::move(segments));
     const std::size_t outlineRings = rings.size();
     rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
-    appendFloor(model->mesh, appendBands(model->mesh, rings, outlineRings, bottomCutZ, hollow->heights.front(), plate),
-                plate);
+    const double scale = floorScaleOf(rings);
+    appendFloor(model->mesh,
+                appendBands(model->mesh, rings, outlineRings, bottomCutZ, hollow->heights.front(), plate, scale), plate,
+                scale);
 }

@@ -5,8 +5,11 @@
 #include <set>
 #include <tuple>
 
+#include "foundation/mesh/vertex_elements.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/bottom/cut_bottom.h"
+#include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
@@ -306,6 +309,37 @@ TEST(OpenBottom, FramesAnOutlineThatPassesThroughAPointTwice) {
     const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
     EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+}
+
+TEST(OpenBottomFloor, EachTriangleTurnsInTheOutputAsOnTheFloorsGrid) {
+    // Runs of three points that turn by a few millionths of a mm, as a scan's outline has them: on a grid of 0.00001 mm
+    // the first turns the other way, and a floor triangle put back onto its float corners would lie on its neighbour.
+    // Far from the origin, fewer grid points are floats.
+    const std::vector<std::vector<FVector2D>> slivers = {
+        {{-8.7925005f, -4.597785f}, {-8.78998089f, -4.59892321f}, {-8.78759861f, -4.5999999f}},
+        {{-9.25f, -4.38307428f}, {-9.24551582f, -4.38525915f}, {-9.23065758f, -4.39249849f}},
+        {{2.45750046f, 7.98452663f}, {2.45529914f, 7.98473454f}, {2.34515023f, 7.99514961f}},
+        {{300.000031f, 120.000008f}, {300.002502f, 120.001007f}, {300.005005f, 120.002014f}},
+    };
+    for (const std::vector<FVector2D>& sliver : slivers) {
+        for (const bool reversed : {false, true}) {
+            std::vector<std::vector<FVector2D>> rings{sliver};
+            if (reversed) std::ranges::reverse(rings[0]);
+            const double scale = floorScaleOf(rings);
+            for (FVector2D& point : rings[0]) point = onFloorGrid(point, scale);
+            VertexElements mesh;
+            appendFloor(mesh, rings, 0, scale);
+            const kit::Triangles floor = kit::liveFaces(mesh);
+            ASSERT_EQ(floor.size(), 1u);
+            std::array<PairInt, 3> corners;
+            for (int k = 0; k < 3; ++k) {
+                const FVector2D corner(floor[0][k].x, floor[0][k].y);
+                corners[k] = toGrid(corner, scale);
+                EXPECT_EQ(fromGrid(corners[k], scale), corner) << "a corner off the floor's grid";
+            }
+            EXPECT_EQ(turnSign(corners[0], corners[1], corners[2]), -1) << "a floor triangle facing up";
+        }
+    }
 }
 
 }  // namespace
