@@ -78,6 +78,9 @@ inline int32_t clampToGrid(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+/// Whether the closed ring's edges meet only in the corners that neighbours share, and no corner turns straight back.
+bool isSimpleRing(std::span<const PairInt> ring);
+
 /// True when p lies on the segment ab and is neither of its ends.
 inline bool liesStrictlyInside(const PairInt& p, const PairInt& a, const PairInt& b) {
     return GridBox::spanning(a, b).contains(p) && p != a && p != b && turnSign(a, b, p) == 0;

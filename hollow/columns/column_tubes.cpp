@@ -5,6 +5,7 @@
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/paths_contain_int.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "hollow/dig_empty_base.h"
 
 namespace {
@@ -46,9 +47,20 @@ ClipperLib::Paths ColumnTubes::columnOutlines() const {
 
 std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const {
     PathsContainInt::Rings rings;
-    for (const ClipperLib::Path& outline : outlines) {
+    const auto take = [&rings](const ClipperLib::Path& outline) -> const std::vector<PairInt>& {
         std::vector<PairInt>& ring = rings.emplace_back();
         for (const auto& [x, y] : outline) ring.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        return ring;
+    };
+    // Where the boolean rounds the points that it cuts to the grid, a piece can cross or touch itself. Its cap, cut
+    // into triangles on the same grid, would have a corner there that its walls lack: such a piece becomes the simple
+    // pieces of what it runs round counter-clockwise.
+    ClipperLib::Paths parts;
+    for (const ClipperLib::Path& outline : outlines) {
+        if (isSimpleRing(take(outline)) || !ClipperLib::Orientation(outline)) continue;
+        rings.pop_back();
+        ClipperLib::SimplifyPolygon(outline, parts, ClipperLib::pftPositive);
+        std::ranges::for_each(parts, take);
     }
     PathsContainInt nesting(kNestingColumnWidth);
     nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});

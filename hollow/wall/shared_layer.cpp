@@ -24,21 +24,6 @@ int64_t alongEdge(const PairInt& a, const PairInt& b, const PairInt& p) {
     return (int64_t{p.x} - a.x) * (int64_t{b.x} - a.x) + (int64_t{p.y} - a.y) * (int64_t{b.y} - a.y);
 }
 
-/// Whether the edges of the ring meet only in the corners that neighbours share, and no corner turns back.
-bool isSimple(const std::vector<PairInt>& ring) {
-    const std::size_t n = ring.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const PairInt &before = ring[(i + n - 1) % n], &at = ring[i], &after = ring[(i + 1) % n];
-        if (at == after || (turnSign(before, at, after) == 0 && alongEdge(at, before, after) > 0)) return false;
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;
-            const PairInt side[2] = {at, after}, other[2] = {ring[j], ring[(j + 1) % n]};
-            if (VexaMathHelper::segInterSeg(side, other, /*bbox=*/true)) return false;
-        }
-    }
-    return true;
-}
-
 /// Cuts a simple ring that turns `turn` ways into triangles that all turn so, ear by ear: three indices into the ring
 /// for each. False where some corner is left straight.
 bool cutIntoEars(const std::vector<PairInt>& ring, int turn, std::vector<int>& out) {
@@ -426,7 +411,7 @@ bool SharedLayer::cutInThePlane(const std::vector<FVector3D>& corners, std::size
         std::vector<PairInt> plane;
         for (const FVector3D& corner : ring) plane.push_back(gridPointOf(corner));
         std::vector<int> ears;
-        if (!isSimple(plane) || !cutIntoEars(plane, turn, ears)) return false;
+        if (!isSimpleRing(plane) || !cutIntoEars(plane, turn, ears)) return false;
         for (const int ear : ears) pieces.push_back(ring[ear]);
         replaced[1] = *next;
     }

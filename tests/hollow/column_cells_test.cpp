@@ -7,6 +7,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
@@ -327,6 +328,36 @@ TEST(ColumnTubes, EndWhereTheirColumnSplitsAndStartAgainAboveOnlyInsideACavity) 
     ASSERT_TRUE(fromFoot.startTube(feet.front(), -1));
     fromFoot.grow(fromFoot.columnOutlines(), layers, ColumnTubes::Start::OnlyAtFeet);
     EXPECT_THAT(heights(fromFoot), testing::ElementsAre(testing::ElementsAre(-1, 0, 1)));
+}
+
+TEST(ColumnTubes, PartAPieceThatCrossesOrTouchesItselfIntoSimplePiecesThatMakeClosedCells) {
+    // A 10 mm square column. The boolean rounds its cuts to the grid: near corner 2 the two long edges of a sliver come
+    // out crossing, leaving a loop of a grid unit's area turned the other way; elsewhere the cavity's wall touches side
+    // 0 between its corners.
+    const HexColInfo column{.pnts = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}};
+    const std::pair<ClipperLib::Path, std::size_t> cases[] = {
+        {{{1969, 1982}, {2003, 1998}, {2000, 2000}, {1968, 1981}}, 1},
+        {{{0, 0}, {2000, 0}, {2000, 300}, {1000, 0}, {0, 300}}, 2},
+    };
+    for (const auto& [outline, count] : cases) {
+        SCOPED_TRACE(count);
+        TaskProbe task;
+        task.infillKind = InfillKind::SquareColumns;
+        task.sideHolesEnabled = false;
+        ColumnTubes growth(task, {column});
+        const std::vector<ColumnTubes::Piece> pieces = growth.piecesOf({outline}, /*evenNested=*/false);
+        ASSERT_EQ(pieces.size(), count);
+        for (const ColumnTubes::Piece& piece : pieces) {
+            EXPECT_TRUE(isSimpleRing(piece.outline));
+            Outline floats;
+            std::ranges::transform(piece.outline, std::back_inserter(floats), fromColumnGrid);
+            const HollowHexPaths tube{
+                .paths = {floats, floats}, .marks = {piece.marks, piece.marks}, .zs = {0, 1}, .wholes = {false, false}};
+            std::vector<DigEmptyTri> tris;
+            CellSurfaces(task, {column}, tris).addCell(tube, CellSurfaces::Foot::Closed);
+            EXPECT_EQ(kit::unpairedRunCount(trianglesOf(tris)), 0);
+        }
+    }
 }
 
 TEST(ColumnTubes, StopAtTheCapHeight) {
