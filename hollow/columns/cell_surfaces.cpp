@@ -25,6 +25,47 @@ int edgeAlong(const std::vector<std::int32_t>& marks, int side, int cornerCount)
     return -1;
 }
 
+/// Where a cap has its corners: caps are cut into triangles on the column grid.
+PairInt onCapGrid(const FVector2D& point) {
+    return PairInt(static_cast<int>(std::lround(point.x * kColumnScale)),
+                   static_cast<int>(std::lround(point.y * kColumnScale)));
+}
+
+/// Where the face has an edge between `a` and `b`, either way round, splits it at `points` along that edge into a fan
+/// from its third corner, in its own turn. The first piece takes the face's place; the others are appended. False where
+/// the face has no such edge.
+bool splitAlong(std::vector<DigEmptyTri>& tris, std::size_t face, const FVector3D& a, const FVector3D& b,
+                const std::vector<FVector3D>& points) {
+    DigEmptyTri split = tris[face];
+    const std::array corners = {split.pnt0, split.pnt1, split.pnt2};
+    int first = 0;
+    while (first < 3 && !((corners[first] == a && corners[(first + 1) % 3] == b) ||
+                          (corners[first] == b && corners[(first + 1) % 3] == a))) {
+        ++first;
+    }
+    if (first == 3) return false;
+    const FVector3D start = corners[first], end = corners[(first + 1) % 3], apex = corners[(first + 2) % 3];
+    const auto planar = [](const FVector3D& point) { return FVector2D(point.x, point.y); };
+    std::vector<FVector3D> along;
+    for (const FVector3D& point : points) {
+        if (planar(point) != planar(start) && planar(point) != planar(end)) along.push_back(point);
+    }
+    std::ranges::sort(along, {}, [&](const FVector3D& point) { return (planar(point) - planar(start)).length(); });
+    FVector3D previous = start;
+    for (std::size_t k = 0; k <= along.size(); ++k) {
+        const FVector3D next = k < along.size() ? along[k] : end;
+        split.pnt0 = std::exchange(previous, next);
+        split.pnt1 = next;
+        split.pnt2 = apex;
+        if (k == 0) {
+            tris[face] = split;
+        } else {
+            tris.push_back(split);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CellSurfaces::CellSurfaces(DigEmptyBase& task, const std::vector<HexColInfo>& columns, std::vector<DigEmptyTri>& tris)
@@ -64,18 +105,17 @@ void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
 
 // Cut pieces can be slivers along a wall that is nearly straight, where cutting ears without looking into them would
 // lay faces over each other. On the grid that cut them, the cap has exactly the corners of the outline, and the points
-// where side holes end on its level, which its faces keep as the holes have them.
+// where side holes end on its level, which its faces keep as the holes have them. A hole's point that falls on a grid
+// point of the cap's, as one end of a bore's chord shorter than a grid unit does, splits the face along that edge.
 void CellSurfaces::addCap(const Cap& cap) {
     const std::vector<FVector2D>& outline = *cap.outline;
-    const auto onGrid = [](const FVector2D& point) {
-        return PairInt(static_cast<int>(std::lround(point.x * kColumnScale)),
-                       static_cast<int>(std::lround(point.y * kColumnScale)));
-    };
     std::vector<PairInt>& ring = capRing_.emplace_back();
     std::vector<std::pair<PairInt, FVector3D>> holePoints;
+    // Points of holes on a grid point that the ring has already, by the edge they lie on: from that point to the next.
+    std::vector<std::pair<std::size_t, std::vector<FVector3D>>> crowded;
     const int count = static_cast<int>(outline.size());
     for (int k = 0; k < count; ++k) {
-        ring.push_back(onGrid(outline[k]));
+        ring.push_back(onCapGrid(outline[k]));
         const int next = VexaMathHelper::nxtIdx(k, count);
         const std::int32_t side = (*cap.marks)[k];
         if (side < 0 || (*cap.marks)[next] != (side + 1) % cornerCount_) continue;
@@ -87,8 +127,13 @@ void CellSurfaces::addCap(const Cap& cap) {
         };
         std::ranges::sort(along, {}, fromCorner);
         for (const FVector3D& point : along) {
-            const PairInt gridPoint = onGrid({point.x, point.y});
-            if (gridPoint == ring.back() || gridPoint == onGrid(outline[next])) continue;
+            const PairInt gridPoint = onCapGrid({point.x, point.y});
+            if (gridPoint == ring.back() || gridPoint == onCapGrid(outline[next])) {
+                if (crowded.empty() || crowded.back().first != ring.size() - 1)
+                    crowded.push_back({ring.size() - 1, {}});
+                crowded.back().second.push_back(point);
+                continue;
+            }
             ring.push_back(gridPoint);
             holePoints.emplace_back(gridPoint, point);
         }
@@ -98,17 +143,24 @@ void CellSurfaces::addCap(const Cap& cap) {
     capGrid_.preprocessPaths(capRing_, /*rebuild=*/true);
     capGrid_.triangulatePathsSimple();
     capGrid_.getTrisByType(capFaces_, TriangulateTri::kSolid);
-    capRing_.clear();
     const float z = cap.z;
     const float normalZ = cap.normalZ;
     const auto at = [&holePoints, z](const PairInt& point) {
         const auto hole = std::ranges::find(holePoints, point, &std::pair<PairInt, FVector3D>::first);
         return hole != holePoints.end() ? hole->second : FVector3D(fromColumnGrid(point), z);
     };
+    const std::size_t first = tris_.size();
     for (std::size_t k = 0; k + 2 < capFaces_.size(); k += 3) {
         const FVector3D a = at(capFaces_[k]), b = at(capFaces_[k + 1]), c = at(capFaces_[k + 2]);
         tris_.push_back(normalZ > 0 ? DigEmptyTri{a, b, c} : DigEmptyTri{a, c, b});
     }
+    // The face along such an edge takes them, as the hole's own faces have them.
+    for (const auto& [vertex, points] : crowded) {
+        const FVector3D from = at(ring[vertex]), to = at(ring[(vertex + 1) % ring.size()]);
+        std::size_t face = first;
+        while (face < tris_.size() && !splitAlong(tris_, face, from, to, points)) ++face;
+    }
+    capRing_.clear();
 }
 
 CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_t lower) {
@@ -184,36 +236,7 @@ void CellSurfaces::finishSides() {
 
 void CellSurfaces::splitAtHoleEnds(const StripEdge& edge) {
     const auto ends = holeEnds_.find(edge.ends);
-    if (ends == holeEnds_.end()) return;
-    DigEmptyTri face = tris_[edge.face];
-    const std::array corners = {face.pnt0, face.pnt1, face.pnt2};
-    int first = 0;
-    while (first < 3 && !((corners[first] == edge.from && corners[(first + 1) % 3] == edge.to) ||
-                          (corners[first] == edge.to && corners[(first + 1) % 3] == edge.from))) {
-        ++first;
-    }
-    if (first == 3) return;
-    const FVector3D start = corners[first], end = corners[(first + 1) % 3], apex = corners[(first + 2) % 3];
-    const auto planar = [](const FVector3D& point) { return FVector2D(point.x, point.y); };
-    std::vector<FVector3D> along;
-    for (const FVector3D& point : ends->second) {
-        if (planar(point) != planar(start) && planar(point) != planar(end)) along.push_back(point);
-    }
-    if (along.empty()) return;
-    std::ranges::sort(along, {}, [&](const FVector3D& point) { return (planar(point) - planar(start)).length(); });
-    // A fan from the apex, in the face's own turn.
-    FVector3D previous = start;
-    for (std::size_t k = 0; k <= along.size(); ++k) {
-        const FVector3D next = k < along.size() ? along[k] : end;
-        face.pnt0 = std::exchange(previous, next);
-        face.pnt1 = next;
-        face.pnt2 = apex;
-        if (k == 0) {
-            tris_[edge.face] = face;
-        } else {
-            tris_.push_back(face);
-        }
-    }
+    if (ends != holeEnds_.end()) splitAlong(tris_, edge.face, edge.from, edge.to, ends->second);
 }
 
 void CellSurfaces::finishWall(int first, int second) {

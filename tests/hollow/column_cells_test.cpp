@@ -461,6 +461,37 @@ TEST(ColumnCells, MeetTheSideHolesThatEndAtTheirLevelInTheSamePoints) {
     }
 }
 
+TEST(ColumnCells, CapsKeepBothEndsOfABoresChordThatIsShorterThanAGridUnit) {
+    // Two square cells 1.25 mm apart. The bore between them, 1 mm across round 6 mm, dips 0.05 micrometres below
+    // 5.50005 mm and meets that level in a chord 0.002 mm long. The cap of the cell that ends there has both ends of
+    // the chord on one grid point, and the band above the other cell's side takes both.
+    TaskProbe task;
+    task.workModel = &task.add(kit::box({-1, -1, 0}, {11, 5, 9}));
+    task.infillKind = InfillKind::SquareColumns;
+    task.sideHolesEnabled = true;
+    task.sideHoleSize = 6;
+    task.sideHoleOffset = 1.25f;
+    const std::vector<HexColInfo> columns = {
+        {.pnts = {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}, .nbIdxs = {1}},
+        {.pnts = {{{5.25f, 0}, {9.25f, 0}, {9.25f, 4}, {5.25f, 4}}}, .nbIdxs = {0}},
+    };
+    const float level = 5.50005f;
+    const auto tube = [&](int column, std::vector<float> zs) {
+        const Outline outline(columns[column].pnts.begin(), columns[column].pnts.begin() + 4);
+        return HollowHexPaths{.paths = std::vector(zs.size(), outline),
+                              .marks = std::vector(zs.size(), std::vector<std::int32_t>{0, 1, 2, 3}),
+                              .zs = zs,
+                              .wholes = std::vector(zs.size(), true),
+                              .colIdx = column};
+    };
+    const HollowHexPaths tubes[] = {tube(0, {0, level, 8}), tube(1, {0, level})};
+    std::vector<DigEmptyTri> tris;
+    CellSurfaces surfaces(task, columns, tris);
+    for (const HollowHexPaths& each : tubes) surfaces.addCell(each, CellSurfaces::Foot::Closed);
+    surfaces.finishSides();
+    EXPECT_EQ(kit::unpairedRunCount(trianglesOf(tris)), 0);
+}
+
 TEST(ColumnCells, FacingSidesOfNeighbouringCellsAreTheGapApart) {
     for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
         for (const float gap : {1.2f, 0.7f}) {
