@@ -373,6 +373,23 @@ TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) 
     // The tube's cavity ends in sections that the tidying leaves two points of: a path with no inside, which left a
     // hole in the strips on both of its sides. The tip of one point closes them.
     expectClosedAsBuilt(kit::torus({}, 12, 5, 48), 2);
+
+    // So do the last sections of the turned block's round cavities over an open bottom: kept as two points, they had
+    // the strips on both sides leave seams and lay faces on each other.
+    const auto fixtures = kit::hollowFixtures();
+    const auto block = std::ranges::find(fixtures, "sealed_cavities", &kit::SupportFixture::name);
+    ASSERT_NE(block, fixtures.end());
+    std::mt19937 turns = kit::turnsOf("sealed_cavities", 17);
+    TaskProbe task;
+    const ModelBase& model = task.add(kit::randomlyTurned(block->make(), turns));
+    task.wallThickness = 1.2f;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), result.wall);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
 
 /// Two square pyramids base to base, the square turned by `turn` degrees about z.
