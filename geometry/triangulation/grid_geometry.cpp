@@ -1,6 +1,7 @@
 #include "geometry/triangulation/grid_geometry.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,33 @@ bool segmentsMeet(const PairInt& a, const PairInt& b, const PairInt& c, const Pa
            turnSign(c, d, a) * turnSign(c, d, b) <= 0;
 }
 
+/// The two corners of a triangle that lie farthest apart.
+std::pair<PairInt, PairInt> longestSide(const GridTriangle& t) {
+    std::pair<PairInt, PairInt> longest{t[0], t[1]};
+    for (const auto& [a, b] : {std::pair(t[1], t[2]), std::pair(t[2], t[0])}) {
+        if (alongEdge(a, b, b) > alongEdge(longest.first, longest.second, longest.second)) longest = {a, b};
+    }
+    return longest;
+}
+
+/// Whether a side of `a` has all of `b` on its outer side or on it, or, where `a` stands upright as a segment, its line
+/// has all of `b` on one side or on it.
+bool separatedBySidesOf(const GridTriangle& a, const GridTriangle& b) {
+    const int turn = turnSign(a[0], a[1], a[2]);
+    if (turn != 0) {
+        for (int k = 0; k < 3; ++k) {
+            if (std::ranges::all_of(b, [&](const PairInt& w) { return turn * turnSign(a[k], a[(k + 1) % 3], w) <= 0; }))
+                return true;
+        }
+        return false;
+    }
+    const auto [from, to] = longestSide(a);
+    if (from == to) return true;
+    const auto side = [&](const PairInt& w) { return turnSign(from, to, w); };
+    return std::ranges::none_of(b, [&](const PairInt& w) { return side(w) > 0; }) ||
+           std::ranges::none_of(b, [&](const PairInt& w) { return side(w) < 0; });
+}
+
 }  // namespace
 
 bool isSimpleRing(std::span<const PairInt> ring) {
@@ -41,6 +69,18 @@ bool isSimpleRing(std::span<const PairInt> ring) {
         }
     }
     return true;
+}
+
+bool insidesMeet(const GridTriangle& a, const GridTriangle& b) {
+    if (turnSign(a[0], a[1], a[2]) != 0 || turnSign(b[0], b[1], b[2]) != 0) {
+        return !separatedBySidesOf(a, b) && !separatedBySidesOf(b, a);
+    }
+    // Two upright ones meet where they stand on one line, and their segments overlap.
+    const auto [from, to] = longestSide(a);
+    const auto [start, end] = longestSide(b);
+    if (from == to || start == end || turnSign(from, to, start) != 0 || turnSign(from, to, end) != 0) return false;
+    const int64_t length = alongEdge(from, to, to), s = alongEdge(from, to, start), e = alongEdge(from, to, end);
+    return std::max(s, e) > 0 && std::min(s, e) < length;
 }
 
 int inCircleSign(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -85,3 +86,14 @@ bool isSimpleRing(std::span<const PairInt> ring);
 inline bool liesStrictlyInside(const PairInt& p, const PairInt& a, const PairInt& b) {
     return GridBox::spanning(a, b).contains(p) && p != a && p != b && turnSign(a, b, p) == 0;
 }
+
+/// How far along the segment ab the point p lies, in units of the segment's own length squared. Exact.
+inline int64_t alongEdge(const PairInt& a, const PairInt& b, const PairInt& p) {
+    return (int64_t{p.x} - a.x) * (int64_t{b.x} - a.x) + (int64_t{p.y} - a.y) * (int64_t{b.y} - a.y);
+}
+
+using GridTriangle = std::array<PairInt, 3>;
+
+/// Whether the insides of two triangles meet, either way round; a triangle that stands upright counts as its segment.
+/// Exact.
+bool insidesMeet(const GridTriangle& a, const GridTriangle& b);

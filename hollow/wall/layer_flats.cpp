@@ -11,8 +11,6 @@
 
 namespace {
 
-using GridTriangle = std::array<PairInt, 3>;
-
 /// A triangle that lies flat in the layer.
 struct Flat {
     std::size_t list;      // of all lists, those of the first side first
@@ -21,19 +19,6 @@ struct Flat {
     int turn;              // +1 where it was laid counter-clockwise seen from above: facing up
     GridBox box;
 };
-
-/// Whether the insides of two counter-clockwise triangles meet: no edge of either has the other wholly on or beyond
-/// it.
-bool insidesMeet(const GridTriangle& s, const GridTriangle& t) {
-    const auto separates = [](const GridTriangle& from, const GridTriangle& other) {
-        for (int k = 0; k < 3; ++k) {
-            const PairInt &a = from[k], &b = from[(k + 1) % 3];
-            if (std::ranges::all_of(other, [&](const PairInt& p) { return turnSign(a, b, p) <= 0; })) return true;
-        }
-        return false;
-    };
-    return !separates(s, t) && !separates(t, s);
-}
 
 /// For each side, the flats facing `turn` ways on the first side and the other way on the second whose insides meet
 /// one of the other side's.

@@ -19,11 +19,6 @@ namespace {
 // Of the angle between a piece of a cut triangle and the triangle, below which it is a crease.
 constexpr double kLeastCosine = 0.7;
 
-/// How far along the edge from `a` to `b` the point lies, in units of the edge's own length squared.
-int64_t alongEdge(const PairInt& a, const PairInt& b, const PairInt& p) {
-    return (int64_t{p.x} - a.x) * (int64_t{b.x} - a.x) + (int64_t{p.y} - a.y) * (int64_t{b.y} - a.y);
-}
-
 /// Cuts a simple ring that turns `turn` ways into triangles that all turn so, ear by ear: three indices into the ring
 /// for each. False where some corner is left straight.
 bool cutIntoEars(const std::vector<PairInt>& ring, int turn, std::vector<int>& out) {
@@ -48,48 +43,6 @@ bool cutIntoEars(const std::vector<PairInt>& ring, int turn, std::vector<int>& o
     if (!isEar(1)) return false;
     out.insert(out.end(), left.begin(), left.end());
     return true;
-}
-
-using PlaneTriangle = std::array<PairInt, 3>;
-
-/// The two corners of a triangle that lie farthest apart.
-std::pair<PairInt, PairInt> longestSide(const PlaneTriangle& t) {
-    std::pair<PairInt, PairInt> longest{t[0], t[1]};
-    for (const auto& [a, b] : {std::pair(t[1], t[2]), std::pair(t[2], t[0])}) {
-        if (alongEdge(a, b, b) > alongEdge(longest.first, longest.second, longest.second)) longest = {a, b};
-    }
-    return longest;
-}
-
-/// Whether a side of `a` has all of `b` on its outer side or on it, or, where `a` stands upright as a segment, its line
-/// has all of `b` on one side or on it. Exact.
-bool separatedBySidesOf(const PlaneTriangle& a, const PlaneTriangle& b) {
-    const int turn = turnSign(a[0], a[1], a[2]);
-    if (turn != 0) {
-        for (int k = 0; k < 3; ++k) {
-            if (std::ranges::all_of(b, [&](const PairInt& w) { return turn * turnSign(a[k], a[(k + 1) % 3], w) <= 0; }))
-                return true;
-        }
-        return false;
-    }
-    const auto [from, to] = longestSide(a);
-    if (from == to) return true;
-    const auto side = [&](const PairInt& w) { return turnSign(from, to, w); };
-    return std::ranges::none_of(b, [&](const PairInt& w) { return side(w) > 0; }) ||
-           std::ranges::none_of(b, [&](const PairInt& w) { return side(w) < 0; });
-}
-
-/// Whether the insides of two triangles seen from above meet; a triangle that stands upright counts as its segment.
-bool overlapInThePlane(const PlaneTriangle& a, const PlaneTriangle& b) {
-    if (turnSign(a[0], a[1], a[2]) != 0 || turnSign(b[0], b[1], b[2]) != 0) {
-        return !separatedBySidesOf(a, b) && !separatedBySidesOf(b, a);
-    }
-    // Two upright ones meet where they stand on one line, and their segments overlap.
-    const auto [from, to] = longestSide(a);
-    const auto [start, end] = longestSide(b);
-    if (from == to || start == end || turnSign(from, to, start) != 0 || turnSign(from, to, end) != 0) return false;
-    const int64_t length = alongEdge(from, to, to), s = alongEdge(from, to, start), e = alongEdge(from, to, end);
-    return std::max(s, e) > 0 && std::min(s, e) < length;
 }
 
 }  // namespace
@@ -427,9 +380,9 @@ bool SharedLayer::cutInThePlane(const std::vector<FVector3D>& corners, std::size
 bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
                                 const std::vector<bool>& gone, std::array<std::size_t, 2> replaced) const {
     const auto plane = [&](const FVector3D* t) {
-        return PlaneTriangle{gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2])};
+        return GridTriangle{gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2])};
     };
-    std::vector<PlaneTriangle> seen;
+    std::vector<GridTriangle> seen;
     GridBox box;
     for (std::size_t i = 0; i < pieces.size(); i += 3) {
         seen.push_back(plane(&pieces[i]));
@@ -437,9 +390,9 @@ bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std
     }
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         if (gone[i / 3] || i == replaced[0] || i == replaced[1]) continue;
-        const PlaneTriangle other = plane(&corners[i]);
+        const GridTriangle other = plane(&corners[i]);
         if (!box.overlaps(GridBox::around(other))) continue;
-        if (std::ranges::any_of(seen, [&](const PlaneTriangle& piece) { return overlapInThePlane(piece, other); }))
+        if (std::ranges::any_of(seen, [&](const GridTriangle& piece) { return insidesMeet(piece, other); }))
             return false;
     }
     return true;
