@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/paths_contain_int.h"
@@ -12,6 +13,47 @@ namespace {
 
 constexpr int kCornerSlots = 8;
 constexpr int kNestingColumnWidth = 100;  // grid units
+
+/// The ring with each of its corners that lies inside one of its edges put into that edge as well, so that the ring
+/// passes that point twice.
+ClipperLib::Path nodedAtItsOwnCorners(const ClipperLib::Path& ring) {
+    const auto point = [](const ClipperLib::IntPoint& p) {
+        return PairInt(static_cast<int32_t>(p.X), static_cast<int32_t>(p.Y));
+    };
+    ClipperLib::Path noded;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const PairInt a = point(ring[k]), b = point(ring[(k + 1) % ring.size()]);
+        std::vector<ClipperLib::IntPoint> inside;
+        for (const ClipperLib::IntPoint& corner : ring) {
+            if (liesStrictlyInside(point(corner), a, b)) inside.push_back(corner);
+        }
+        const auto fromA = [&](const ClipperLib::IntPoint& p) {
+            return std::abs(p.X - ring[k].X) + std::abs(p.Y - ring[k].Y);
+        };
+        std::ranges::sort(inside, {}, fromA);
+        noded.push_back(ring[k]);
+        noded.insert(noded.end(), inside.begin(), inside.end());
+    }
+    return noded;
+}
+
+/// The loops of a ring that passes some points twice, parted there.
+ClipperLib::Paths loopsOf(const ClipperLib::Path& ring) {
+    ClipperLib::Paths loops;
+    ClipperLib::Path open;
+    for (const ClipperLib::IntPoint& corner : ring) {
+        const auto again = std::ranges::find(open, corner);
+        if (again != open.end()) {
+            loops.emplace_back(again, open.end());
+            open.erase(again + 1, open.end());
+        } else {
+            open.push_back(corner);
+        }
+    }
+    if (open.size() >= 3) loops.push_back(std::move(open));
+    std::erase_if(loops, [](const ClipperLib::Path& loop) { return loop.size() < 3; });
+    return loops;
+}
 
 }  // namespace
 
@@ -53,14 +95,19 @@ std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& o
         return ring;
     };
     // Where the boolean rounds the points that it cuts to the grid, a piece can cross or touch itself. Its cap, cut
-    // into triangles on the same grid, would have a corner there that its walls lack: such a piece becomes the simple
+    // into triangles on the same grid, would have a corner there that its walls lack. Such a piece is parted where it
+    // touches itself into loops, which go on as pieces or holes, and a loop that crosses itself becomes the simple
     // pieces of what it runs round counter-clockwise.
     ClipperLib::Paths parts;
     for (const ClipperLib::Path& outline : outlines) {
         if (isSimpleRing(take(outline)) || !ClipperLib::Orientation(outline)) continue;
         rings.pop_back();
-        ClipperLib::SimplifyPolygon(outline, parts, ClipperLib::pftPositive);
-        std::ranges::for_each(parts, take);
+        for (const ClipperLib::Path& loop : loopsOf(nodedAtItsOwnCorners(outline))) {
+            if (isSimpleRing(take(loop))) continue;
+            rings.pop_back();
+            ClipperLib::SimplifyPolygon(loop, parts, ClipperLib::pftPositive);
+            std::ranges::for_each(parts, take);
+        }
     }
     PathsContainInt nesting(kNestingColumnWidth);
     nesting.determineContainment(rings, /*keep=*/true, /*useGiven=*/false, {});

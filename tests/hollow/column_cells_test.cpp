@@ -331,18 +331,29 @@ TEST(ColumnTubes, EndWhereTheirColumnSplitsAndStartAgainAboveOnlyInsideACavity) 
 }
 
 TEST(ColumnTubes, PartAPieceThatCrossesOrTouchesItselfIntoSimplePiecesThatMakeClosedCells) {
-    // A 10 mm square column. The boolean rounds its cuts to the grid: near corner 2 the two long edges of a sliver come
-    // out crossing, leaving a loop of a grid unit's area turned the other way; elsewhere the cavity's wall touches side
-    // 0 between its corners.
-    const HexColInfo column{.pnts = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}};
-    const std::pair<ClipperLib::Path, std::size_t> cases[] = {
-        {{{1969, 1982}, {2003, 1998}, {2000, 2000}, {1968, 1981}}, 1},
-        {{{0, 0}, {2000, 0}, {2000, 300}, {1000, 0}, {0, 300}}, 2},
+    // The boolean rounds its cuts to the grid. In a 10 mm square column, near corner 2 the two long edges of a sliver
+    // come out crossing, leaving a loop of a grid unit's area turned the other way; elsewhere the cavity's wall touches
+    // side 0 between its corners. In a hexagonal column of a turned cup, the cut piece touches side 1 from within,
+    // where the part beyond holds no corner and is no piece.
+    const HexColInfo square{.pnts = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}};
+    const HexColInfo hexagon{
+        .pnts = {{{2.1375f, 0.35f}, {5, 2}, {5, 5.3f}, {2.1375f, 7}, {-0.725f, 5.3f}, {-0.725f, 2}}}};
+    using enum InfillKind;
+    const std::tuple<HexColInfo, InfillKind, ClipperLib::Path, std::size_t> cases[] = {
+        {square, SquareColumns, {{1969, 1982}, {2003, 1998}, {2000, 2000}, {1968, 1981}}, 1},
+        {square, SquareColumns, {{0, 0}, {2000, 0}, {2000, 300}, {1000, 0}, {0, 300}}, 2},
+        {hexagon,
+         HexColumns,
+         {{1000, 400}, {1000, 1018}, {860, 1085}, {826, 885}, {859, 869}, {930, 823}, {1000, 777}, {939, 781},
+          {879, 785},  {810, 789},   {797, 715},  {785, 641}, {772, 567}, {582, 579}, {488, 586},  {393, 592},
+          {322, 596},  {252, 601},   {174, 606},  {96, 610},  {20, 616},  {-58, 622}, {-143, 627}, {-145, 627},
+          {-145, 400}, {306, 140},   {346, 137},  {442, 131}, {525, 126}},
+         1},
     };
-    for (const auto& [outline, count] : cases) {
-        SCOPED_TRACE(count);
+    for (const auto& [column, kind, outline, count] : cases) {
+        SCOPED_TRACE(outline.size());
         TaskProbe task;
-        task.infillKind = InfillKind::SquareColumns;
+        task.infillKind = kind;
         task.sideHolesEnabled = false;
         ColumnTubes growth(task, {column});
         const std::vector<ColumnTubes::Piece> pieces = growth.piecesOf({outline}, /*evenNested=*/false);
