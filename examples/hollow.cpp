@@ -103,9 +103,10 @@ void hollow(const Options& options) {
         std::fprintf(stderr, "warning: %zu edges are left open where hollowing could not close the surface.\n",
                      outcome.openEdges);
     }
+    // The count is of what was found as built: where edges stay open, closing the seams did not close them all.
     if (outcome.wallSeamsMended > 0) {
-        std::fprintf(stderr, "note: %zu edges of the wall did not meet as built, and were closed after.\n",
-                     outcome.wallSeamsMended);
+        std::fprintf(stderr, "note: %zu edges of the wall did not meet as built, and were closed after%s.\n",
+                     outcome.wallSeamsMended, outcome.openEdges > 0 ? " but for those left open" : "");
     }
 }
 

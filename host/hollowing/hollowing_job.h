@@ -41,7 +41,8 @@ struct HollowingOutcome {
     /// often it is run one way more than the other. The model is still whole, but has a gap there.
     std::size_t openEdges = 0;
     /// Edges where the wall's own pieces did not meet as they were built, each counted as often as it was run one way
-    /// more than the other, which closing its seams then mended: 0 when the wall came out closed.
+    /// more than the other, which closing its seams then mended but for any of `openEdges`: 0 when the wall came out
+    /// closed.
     std::size_t wallSeamsMended = 0;
 };
 
