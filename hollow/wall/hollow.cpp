@@ -19,6 +19,7 @@
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/mesh_shells.h"
 #include "hollow/wall/shared_layer.h"
 #include "model/model_base.h"
 #include "slicing/layer/slicer_element.h"
@@ -167,6 +168,7 @@ std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
 }
 
 void Hollow::hollowOneModel(const SlicerElement& element) {
+    faceShells_ = edgeConnectedShells(*element.mesh);
     layOutHeights();
     if (std::ssize(heights) < windowSize() + (openBottom_ ? 0 : 1)) return;
 
@@ -223,7 +225,7 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
         layer = {};
         layer.z = heights[next + step * static_cast<int>(i)];
         PathBoolOp boolOp(kScale, false);
-        sliceWith(element, boolOp, layer.z, layer.paths);
+        sliceWith(element, boolOp, layer.z, layer.paths, &layer.shells);
         PathsContainment containment;
         describeWith(containment, layer);
     });
@@ -243,7 +245,7 @@ void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
     HollowLayerInfo& layer = window.emplace_back();
     layer.z = z;
-    layerSlice(element, upward, z, layer.paths);
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, layer.paths, &layer.shells);
     genOriPathsInfos(layer, upward);
     if (window.size() == 1) {
         layer.chainDepth.assign(layer.paths.size(), 0);

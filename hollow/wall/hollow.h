@@ -143,7 +143,8 @@ public:
     /// Matches, and carries the chain depths on.
     void preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// The same steps on the given tools, so that any thread may take them.
-    void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const;
+    void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
+                   std::vector<std::vector<int>>* shells = nullptr) const;
     static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
     static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
     static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
@@ -252,6 +253,8 @@ private:
     bool openBottom_ = false;
     bool largestPaths_ = false;
     bool finalPaths_ = false;
+    /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
+    std::vector<int> faceShells_;
 
     std::array<std::unique_ptr<HollowWorker>, 2> workers_;
     bool firstStep_ = true;  // the upward worker's alone

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <numbers>
 #include <numeric>
@@ -300,6 +302,30 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
     if (thinned) uniteOverlapping(out);
 }
 
+std::uint64_t gridKey(const FVector2D& point) {
+    const PairInt onGrid = toGrid(point, Hollow::kScale);
+    return VexaMathHelper::pntKey(onGrid.x, onGrid.y);
+}
+
+/// The shells of the faces whose cut a contour keeps a point of: the union keeps the segments' ends where it keeps
+/// them at all.
+std::vector<std::vector<int>> shellsOfContours(const Hollow::Paths& contours,
+                                               std::vector<std::pair<std::uint64_t, int>>& shellsAt) {
+    std::ranges::sort(shellsAt);
+    shellsAt.erase(std::unique(shellsAt.begin(), shellsAt.end()), shellsAt.end());
+    std::vector<std::vector<int>> shells(contours.size());
+    for (std::size_t contour = 0; contour < contours.size(); ++contour) {
+        for (const FVector2D& point : contours[contour]) {
+            const std::uint64_t key = gridKey(point);
+            auto at = std::ranges::lower_bound(shellsAt, std::pair(key, std::numeric_limits<int>::min()));
+            for (; at != shellsAt.end() && at->first == key; ++at) shells[contour].push_back(at->second);
+        }
+        std::ranges::sort(shells[contour]);
+        shells[contour].erase(std::unique(shells[contour].begin(), shells[contour].end()), shells[contour].end());
+    }
+    return shells;
+}
+
 }  // namespace
 
 int HollowLayerInfo::getParent(int contour) {
@@ -318,11 +344,15 @@ void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Path
     sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out);
 }
 
-void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out) const {
+void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
+                       std::vector<std::vector<int>>* shells) const {
     out.clear();
+    if (shells) shells->clear();
     if (element.mesh->size() == 0) return;
 
     const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+    const bool tracksShells = shells && !faceShells_.empty();
+    std::vector<std::pair<std::uint64_t, int>> shellsAt;  // at the grid point of a segment's end, its face's shell
     XYPath::Segments segments;
     BoundBox2D extent;
     const auto faces = sliceSource_->begin();
@@ -334,7 +364,11 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
         extent.combine(BoundBox2D(ends[0], ends[1]));
-        XYPath::appendSnapped(ends, segments);
+        if (XYPath::appendSnapped(ends, segments) && tracksShells) {
+            const int shell = faceShells_[element.mesh->getTriIdxByPhaseSize(face)];
+            for (const FVector2D& end : {segments.back().start, segments.back().end})
+                shellsAt.emplace_back(gridKey(end), shell);
+        }
     }
 
     // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
@@ -344,6 +378,7 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
     } else if (!segments.empty()) {
         chainAndUnite(segments, boolOp, out);
     }
+    if (tracksShells) *shells = shellsOfContours(out, shellsAt);
 }
 
 void Hollow::genOriPathsInfos(HollowLayerInfo& layer, bool upward) {
@@ -372,6 +407,19 @@ void Hollow::matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, Holl
     matcher.match(/*ccwOnly=*/true, older.paths, newer.paths, /*useGivenBox=*/false, BoundBox2D());
     older.nextMatches.swap(matcher.matchesA);
     newer.prevMatches.swap(matcher.matchesB);
+    // Two shells of the mesh that touch at a point or along a line, with no layer at the touch, overlap in plan from
+    // one layer to the next; matched, they would be one part, and its cavity would run through the touch, where the
+    // wall has no thickness at all. A contour continues only one on a shell of its own.
+    if (older.shells.empty() || newer.shells.empty()) return;
+    const auto continues = [&](int before, int after) {
+        const std::vector<int>& a = older.shells[before];
+        const std::vector<int>& b = newer.shells[after];
+        return a.empty() || b.empty() || std::ranges::find_first_of(a, b) != a.end();
+    };
+    for (int before = 0; before < std::ssize(older.nextMatches); ++before)
+        std::erase_if(older.nextMatches[before], [&](int after) { return !continues(before, after); });
+    for (int after = 0; after < std::ssize(newer.prevMatches); ++after)
+        std::erase_if(newer.prevMatches[after], [&](int before) { return !continues(before, after); });
 }
 
 void Hollow::preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -532,6 +533,21 @@ TEST(InnerWall, OverlappingBodiesShareOneCavityAndThinOnesStaySolid) {
     const kit::Triangles wide = kit::joined(kit::box({0, 0, 0}, {12, 10, 10}), kit::box({8, 0, 0}, {20, 10, 10}));
     const kit::Triangles wall = wallOf(kit::joined(wide, kit::box({30, 0, 0}, {33, 10, 10})), 2, 0.2f);
     EXPECT_NEAR(kit::volume(wall), -16 * 6 * 6, 1);
+}
+
+TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
+    // No layer falls at the touch, so the plinth's section below it and the ball's above it overlap in plan.
+    const FVector3D touch(0.3f, 0.2f, 10.05f);
+    const kit::Triangles solid =
+        kit::joined(kit::box({-15, -15, 0}, {15, 15, touch.z}), kit::sphere(touch + FVector3D(0, 0, 8), 8, 64));
+    for (const float thickness : {1.2f, 2.0f}) {
+        const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
+        EXPECT_TRUE(kit::isClosed(wall)) << thickness;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& face : wall)
+            for (const FVector3D& point : face) nearest = std::min(nearest, (point - touch).length());
+        EXPECT_GT(nearest, 0.9f * thickness) << thickness;
+    }
 }
 
 TEST(InnerWall, ColumnsGetEveryLayerRecordedAndTheMeetingLayerTwice) {
