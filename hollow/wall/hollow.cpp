@@ -74,6 +74,7 @@ void Hollow::clear() {
         worker->wallTris = std::vector<FVector3D>();
         worker->held = {};
         worker->heldNoded = {};
+        worker->behind = {};
     }
     bottomFinals_.clear();
     idleStripTools_.clear();
@@ -109,6 +110,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->wallTris.clear();
         worker->held.clear();
         worker->heldNoded.clear();
+        worker->behind.clear();
         worker->stats = {};
         worker->pending.clear();
         worker->missing.clear();
@@ -117,6 +119,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     insetLog_.clear();
     bottomFinals_.clear();
     meetingCavity_.reset();
+    meetingRings_.clear();
     workers_[kDownward]->meetingStep.reset();
     maxFinalPathRecords = {};
     finalPathRecords = {};
@@ -374,7 +377,14 @@ void Hollow::buildOldestFlight(int worker) {
     // The downward worker's meeting step waits for the upward worker's cavity there; it is the last of its walk.
     std::span<HollowStep> steps = flight.steps;
     if (worker == kDownward && !steps.empty() && steps.back().meeting) steps = steps.first(steps.size() - 1);
-    for (const HollowStep& step : steps) takeFinals(step);
+    // The strips beyond the last step are those of the next flight's first.
+    const HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps.back() : nullptr;
+    if (!next && own.flights.size() > 1) {
+        own.flights[1]->work.finish();
+        next = &own.flights[1]->steps.front();
+    }
+    const std::vector<GridRings> rings = ringsOfSteps(worker, steps, next);
+    for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
     makeStrips(worker, steps);
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
     if (steps.size() < flight.steps.size()) own.meetingStep = std::move(flight.steps.back());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/math/bound_box.h"
+#include "foundation/math/int_points.h"
 #include "foundation/rw_mutex.h"
 
 class DigEmptyBase;
@@ -81,6 +82,8 @@ class Hollow {
 public:
     using Path = std::vector<FVector2D>;
     using Paths = std::vector<Path>;
+    using GridRing = std::vector<PairInt>;
+    using GridRings = std::vector<GridRing>;
     /// Some contours of a layer to move inward.
     using InsetRequest = std::pair<const HollowLayerInfo*, HollowInset*>;
 
@@ -223,20 +226,32 @@ private:
     bool stopping() const;
     /// Builds none of the steps on the pool; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
-    /// Builds the step; `stripsMade` says that its final paths are taken already and its parts have their strips.
+    /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
-    /// Gives the current layer of the step the final paths of its parts.
-    void takeFinals(const HollowStep& step);
+    /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid.
+    void takeFinals(HollowStep& step, const GridRings& rings);
+    /// The final paths of the step and of the next one noded together once, as both strips of each layer will take
+    /// them: for each of the two, the edges that the other cuts.
+    static std::array<std::vector<NodedEdge>, 2> nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step,
+                                                              const HollowStep& next);
+    /// The final paths of the step on the grid, one for each in order, with the points of the edges on them.
+    static GridRings ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
+                             const std::vector<NodedEdge>& ahead);
+    /// The rings of the steps, from the layers before and after each.
+    std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
     /// The final paths of `previous` that the given contours of it lead to.
-    static Paths finalsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
+    static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
+    /// A set of strip tools that no other thread uses, and back.
+    std::unique_ptr<HollowStripTools> takeStripTools();
+    void giveBackStripTools(std::unique_ptr<HollowStripTools> tools);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
                                      std::vector<NodedEdge>* nodedCurrent = nullptr);
     static std::vector<FVector3D> wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
-                                            const Paths& previous, float zPrevious, const Paths& current,
+                                            const GridRings& previous, float zPrevious, const GridRings& current,
                                             float zCurrent, std::vector<NodedEdge>* nodedPrevious,
                                             std::vector<NodedEdge>* nodedCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
@@ -265,6 +280,7 @@ private:
     int meetingIndex_ = 0;  // of the height that both workers process
     /// The final paths of the meeting layer, once the upward worker has built its strips to them.
     std::optional<Paths> meetingCavity_;
+    GridRings meetingRings_;  // those paths on the grid, as the upward worker's strips took them
 
     /// Every section offset in this build, by height, distance and contours: to count the repeats.
     std::mutex insetLogMutex_;
@@ -274,7 +290,7 @@ private:
     /// end, so that the wall is the same however the threads took turns.
     bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
-    std::vector<std::pair<std::size_t, Path>> bottomFinals_;
+    std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;
     /// For the strips made on the pool: the sets that no thread is using.
     std::mutex stripToolsMutex_;
     std::vector<std::unique_ptr<HollowStripTools>> idleStripTools_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/math/bound_box.h"
+#include "foundation/math/int_points.h"
 
 /// Some of the contours of a section, moved inward together. `paths` is filled once the steps that ask for it are
 /// built.
@@ -36,6 +37,9 @@ struct HollowLayerInfo {
     std::vector<int> chainDepth;                ///< how many layers the contour has run through already
     std::vector<std::vector<int>> preFinalIdx;  ///< the final paths of the contour's part
     std::vector<std::vector<FVector2D>> preFinals;
+    /// `preFinals` on the grid, with the points where the final paths of the layers on both sides cross them: the
+    /// rings that the strips on both sides take.
+    std::vector<std::vector<PairInt>> finalRings;
     std::vector<int> parents;              ///< contours that were one part earlier stay one part
     std::vector<std::vector<int>> groups;  ///< at each root, the contours of its part
     /// The shells of the mesh that each contour runs on, ascending; none where the mesh has one shell, or where the

@@ -28,6 +28,8 @@ struct HollowPart {
     /// is cut from: one for each entry of `layers`, null (or none at all) where neither step has that inset.
     std::array<std::vector<const HollowInset*>, 2> neighbourInsets;
     Hollow::Paths finals;
+    /// Where the final paths' rings begin among those of the layer.
+    std::size_t firstRing = 0;
     /// The strip from the layer before to the cavity, with the edges of each of the two layers that it noded, where it
     /// was made ahead of its step.
     std::vector<FVector3D> strip;
@@ -89,6 +91,8 @@ struct HollowWorker {
     /// layer as they noded them.
     std::vector<FVector3D> held;
     std::vector<NodedEdge> heldNoded;
+    /// The points that noding the final paths of the step built last with those of the next one put on the next one's.
+    std::vector<NodedEdge> behind;
     HollowWallStats stats;
 
     PathBoolOp boolOp{Hollow::kScale, false};

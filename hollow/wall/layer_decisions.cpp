@@ -67,20 +67,89 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     if (worker == kUpward || !step.meeting) requestInsets(worker, part);
 }
 
-void Hollow::takeFinals(const HollowStep& step) {
+void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     HollowLayerInfo& current = *step.current;
     if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
-    for (const HollowPart& part : step.parts) {
+    for (HollowPart& part : step.parts) {
+        part.firstRing = current.finalRings.size();
         for (const Path& final : part.finals) {
+            const GridRing& ring = rings[current.finalRings.size()];
             // The skirt meets the first strip in its points, once that has noded them.
-            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), final);
+            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), ring);
             if (step.onOpenBottom) bottomRings.emplace_back();
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }
             current.preFinals.push_back(final);
+            current.finalRings.push_back(ring);
         }
     }
+}
+
+std::array<std::vector<NodedEdge>, 2> Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step,
+                                                           const HollowStep& next) {
+    std::array<std::vector<NodedEdge>, 2> noded;
+    GridRings rings[2];
+    for (const int side : {0, 1}) {
+        for (const HollowPart& part : (side == 0 ? step : next).parts) {
+            for (const Path& final : part.finals) rings[side].push_back(SharedLayer::gridRing(final, kScale));
+        }
+    }
+    if (rings[0].empty() || rings[1].empty()) return noded;
+    noding.clear();
+    noding.preprocessGrid(std::move(rings[0]), std::move(rings[1]));
+    for (const int side : {0, 1}) noding.appendNodedEdges(side, noded[side]);
+    return noded;
+}
+
+Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
+                                  const std::vector<NodedEdge>& ahead) {
+    SharedLayer points(kScale);
+    points.add(behind);
+    points.add(ahead);
+    points.merge();
+    GridRings rings;
+    for (const HollowPart& part : step.parts) {
+        for (const Path& final : part.finals) rings.push_back(points.nodedRing(final));
+    }
+    return rings;
+}
+
+std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next) {
+    // Each pair of neighbouring layers is noded once, and the strips on both sides of a layer take the points of both
+    // of its pairs: so they meet in them by construction, not only where a strip put a point on the other's edge.
+    HollowWorker& own = *workers_[worker];
+    std::vector<std::array<std::vector<NodedEdge>, 2>> pairs(steps.size());
+    qel::parallelFor(steps.size(), [&](std::size_t i) {
+        const HollowStep* after = i + 1 < steps.size() ? &steps[i + 1] : next;
+        if (!after || !emitsTriangles(*after)) return;
+        std::unique_ptr<HollowStripTools> tools = takeStripTools();
+        pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
+        giveBackStripTools(std::move(tools));
+    });
+    std::vector<GridRings> rings;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        rings.push_back(ringsOf(steps[i], i == 0 ? own.behind : pairs[i - 1][1], pairs[i][0]));
+    }
+    own.behind = steps.empty() ? std::vector<NodedEdge>() : std::move(pairs.back()[1]);
+    return rings;
+}
+
+std::unique_ptr<HollowStripTools> Hollow::takeStripTools() {
+    {
+        const std::scoped_lock lock(stripToolsMutex_);
+        if (!idleStripTools_.empty()) {
+            std::unique_ptr<HollowStripTools> tools = std::move(idleStripTools_.back());
+            idleStripTools_.pop_back();
+            return tools;
+        }
+    }
+    return std::make_unique<HollowStripTools>();
+}
+
+void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
+    const std::scoped_lock lock(stripToolsMutex_);
+    idleStripTools_.push_back(std::move(tools));
 }
 
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
@@ -90,21 +159,14 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
         for (HollowPart& part : step.parts) parts.emplace_back(&step, &part);
     }
     qel::parallelFor(parts.size(), [&](std::size_t i) {
-        std::unique_ptr<HollowStripTools> tools;
-        {
-            const std::scoped_lock lock(stripToolsMutex_);
-            if (!idleStripTools_.empty()) {
-                tools = std::move(idleStripTools_.back());
-                idleStripTools_.pop_back();
-            }
-        }
-        if (!tools) tools = std::make_unique<HollowStripTools>();
+        std::unique_ptr<HollowStripTools> tools = takeStripTools();
         const auto& [step, part] = parts[i];
+        const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
+        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
         part->strip = wallStrip(tools->preprocessor, tools->triangulator, worker == kUpward,
-                                finalsBefore(*step->previous, part->previousMembers), step->previous->z, part->finals,
+                                ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
                                 step->current->z, &part->nodedPrevious, &part->nodedCurrent);
-        const std::scoped_lock lock(stripToolsMutex_);
-        idleStripTools_.push_back(std::move(tools));
+        giveBackStripTools(std::move(tools));
     });
 }
 
@@ -113,7 +175,6 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
     HollowLayerInfo& current = *step.current;
     const HollowLayerInfo& previous = *step.previous;
     own.usedMarks.assign(previous.preFinals.size(), false);
-    if (!stripsMade) takeFinals(step);
 
     std::vector<FVector3D> strips;
     std::vector<NodedEdge> nodedPrevious, nodedCurrent;
@@ -122,7 +183,12 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         getPreFinalPaths(worker, previous, part.previousMembers, before);
         if (!emitsTriangles(step)) continue;
         if (!stripsMade) {
-            part.strip = wallStrip(worker, before, previous.z, part.finals, current.z, &nodedPrevious, &nodedCurrent);
+            const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
+            HollowWorker& tools = *workers_[worker];
+            part.strip = wallStrip(tools.preprocessor, tools.triangulator, worker == kUpward,
+                                   ringsBefore(previous, part.previousMembers), previous.z,
+                                   GridRings(first, first + static_cast<std::ptrdiff_t>(part.finals.size())), current.z,
+                                   &nodedPrevious, &nodedCurrent);
         } else {
             std::ranges::move(part.nodedPrevious, std::back_inserter(nodedPrevious));
             std::ranges::move(part.nodedCurrent, std::back_inserter(nodedCurrent));
@@ -131,7 +197,10 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         part.strip = {};
     }
 
-    if (worker == kUpward && step.meeting) meetingCavity_ = current.preFinals;
+    if (worker == kUpward && step.meeting) {
+        meetingCavity_ = current.preFinals;
+        meetingRings_ = current.finalRings;
+    }
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(step)) {
@@ -170,7 +239,18 @@ void Hollow::nodeBottomRings(const SharedLayer& layer) {
 void Hollow::buildMeetingStep() {
     HollowWorker& downward = *workers_[kDownward];
     if (!downward.meetingStep || !meetingCavity_) return;
+    const Paths cavity = *meetingCavity_;
     takeMeetingCavity(*downward.meetingStep, std::exchange(meetingCavity_, std::nullopt).value());
+    // This side takes the layer's paths as the upward worker's strips took them.
+    GridRings rings;
+    for (const HollowPart& part : downward.meetingStep->parts) {
+        for (const Path& final : part.finals) {
+            const auto at = std::ranges::find(cavity, final);
+            rings.push_back(at != cavity.end() ? meetingRings_[at - cavity.begin()]
+                                               : SharedLayer::gridRing(final, kScale));
+        }
+    }
+    takeFinals(*downward.meetingStep, rings);
     buildStep(kDownward, *downward.meetingStep);
     downward.meetingStep.reset();
 }
@@ -262,9 +342,9 @@ void Hollow::getPreFinalPaths(int worker, const HollowLayerInfo& previous, const
     }
 }
 
-Hollow::Paths Hollow::finalsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
-    Paths before;
-    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.preFinals[final]);
+Hollow::GridRings Hollow::ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
+    GridRings before;
+    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.finalRings[final]);
     return before;
 }
 void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
@@ -294,7 +374,7 @@ std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& l
     HollowWorker& own = *workers_[worker];
     std::vector<std::vector<PairInt>> left;
     for (std::size_t final = 0; final < layer.preFinals.size(); ++final) {
-        if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.preFinals[final]));
+        if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.finalRings[final]));
     }
     if (left.empty()) return {};
 

@@ -471,13 +471,19 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
     return left;
 }
 
-std::vector<PairInt> SharedLayer::nodedRing(const Ring& ring) const {
+std::vector<PairInt> SharedLayer::gridRing(const Ring& ring, double scale) {
     std::vector<PairInt> grid;
     for (const FVector2D& point : ring) {
-        const PairInt p = withinNodingReach(toGrid(point, scale_));
+        const PairInt p = withinNodingReach(toGrid(point, scale));
         if (grid.empty() || !(grid.back() == p)) grid.push_back(p);
     }
     while (grid.size() > 1 && grid.back() == grid.front()) grid.pop_back();
+    return grid;
+}
+
+std::vector<PairInt> SharedLayer::nodedRing(const Ring& ring) const { return nodedRing(gridRing(ring, scale_)); }
+
+std::vector<PairInt> SharedLayer::nodedRing(const std::vector<PairInt>& grid) const {
     std::vector<PairInt> noded;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         const PairInt& p = grid[i];

@@ -43,6 +43,10 @@ public:
     std::size_t split(std::vector<FVector3D>& corners, float z) const;
     /// The ring on the grid, with the points of all sides on its edges.
     std::vector<PairInt> nodedRing(const Ring& ring) const;
+    /// The same for a ring that lies on the grid already.
+    std::vector<PairInt> nodedRing(const std::vector<PairInt>& ring) const;
+    /// The ring as the strips take it onto the grid.
+    static std::vector<PairInt> gridRing(const Ring& ring, double scale);
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;  // point keys of the ends, the lesser first

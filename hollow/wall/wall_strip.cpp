@@ -345,16 +345,22 @@ std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, floa
                                          float zCurrent, std::vector<NodedEdge>* nodedPrevious,
                                          std::vector<NodedEdge>* nodedCurrent) {
     HollowWorker& own = *workers_[worker];
-    return wallStrip(own.preprocessor, own.triangulator, worker == kUpward, previous, zPrevious, current, zCurrent,
-                     nodedPrevious, nodedCurrent);
+    const auto onGrid = [](const Paths& paths) {
+        GridRings rings;
+        for (const Path& path : paths) rings.push_back(SharedLayer::gridRing(path, kScale));
+        return rings;
+    };
+    return wallStrip(own.preprocessor, own.triangulator, worker == kUpward, onGrid(previous), zPrevious,
+                     onGrid(current), zCurrent, nodedPrevious, nodedCurrent);
 }
 
 std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
-                                         const Paths& previous, float zPrevious, const Paths& current, float zCurrent,
-                                         std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent) {
+                                         const GridRings& previous, float zPrevious, const GridRings& current,
+                                         float zCurrent, std::vector<NodedEdge>* nodedPrevious,
+                                         std::vector<NodedEdge>* nodedCurrent) {
     if (previous.empty() && current.empty()) return {};
     preprocessor.clear();
-    preprocessor.preprocess(previous, current);
+    preprocessor.preprocessGrid(previous, current);
     const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
     if (nodedPrevious) preprocessor.appendNodedEdges(0, *nodedPrevious);
     if (nodedCurrent) preprocessor.appendNodedEdges(1, *nodedCurrent);

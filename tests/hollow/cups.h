@@ -26,3 +26,20 @@ inline kit::Triangles cup(bool finerOpening = false) {
     }
     return kit::joined(faces, halves);
 }
+
+/// A box of `size` with a pit that opens through its top, `side` from its sides and `floor` above its bottom.
+inline kit::Triangles openBox(const FVector3D& size, float side, float floor) {
+    const FVector3D pitLow(side, side, floor), pitHigh(size.x - side, size.y - side, size.z);
+    kit::Triangles faces = kit::joined(kit::box({0, 0, 0}, size), kit::flipped(kit::box(pitLow, pitHigh)));
+    std::erase_if(faces, [&](const kit::Triangle& face) { return face[0].z + face[1].z + face[2].z == 3 * size.z; });
+    const FVector3D outer[] = {{0, 0, size.z}, {size.x, 0, size.z}, {size.x, size.y, size.z}, {0, size.y, size.z}};
+    const FVector3D inner[] = {{pitLow.x, pitLow.y, size.z},
+                               {pitHigh.x, pitLow.y, size.z},
+                               {pitHigh.x, pitHigh.y, size.z},
+                               {pitLow.x, pitHigh.y, size.z}};
+    for (int k = 0; k < 4; ++k) {
+        const int next = (k + 1) % 4;
+        faces.insert(faces.end(), {{outer[k], outer[next], inner[next]}, {outer[k], inner[next], inner[k]}});
+    }
+    return faces;
+}

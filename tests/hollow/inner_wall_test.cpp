@@ -16,6 +16,7 @@
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/layer/slicer_element.h"
+#include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
@@ -150,6 +151,26 @@ TEST(InnerWall, IsClosedAsBuiltWhereAStripPutsAPointOfTheLayerBesideTheOtherStri
     const auto block = std::ranges::find(fixtures, "sealed_cavities", &kit::SupportFixture::name);
     ASSERT_NE(block, fixtures.end());
     expectClosedAsBuilt(block->make(), 1.2f);
+}
+
+TEST(InnerWall, IsClosedAsBuiltWhereTheStripBeyondALayerPutsAPointOffItsSideNextToAThinFlat) {
+    // Turned, a box whose sides are 1.9 walls thick leaves slivers of cavity in them. Where the strip above a layer
+    // crosses one, its crossing rounds to a grid point just off the layer's side, next to a flat of the strip below
+    // that is thinner than a grid unit: cut there after the strip below was made, the flat folded or lost its edge.
+    std::mt19937 turns = kit::turnsOf("thin_box", 11);
+    for (int turn = 1; turn <= 34; ++turn) {
+        const kit::Triangles turned = kit::randomlyTurned(openBox({28, 20.6f, 15.6f}, 2.28f, 3), turns);
+        if (turn != 13 && turn != 30 && turn != 34) continue;
+        SCOPED_TRACE(turn);
+        TaskProbe task;
+        task.add(turned);
+        task.wallThickness = 1.2f;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        ASSERT_FALSE(result.wall.empty());
+        EXPECT_EQ(result.seamsAsBuilt, 0u);
+        EXPECT_TRUE(result.wallClosed);
+    }
 }
 
 TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhereNoPieceFolds) {
