@@ -248,7 +248,7 @@ void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
     HollowLayerInfo& layer = window.emplace_back();
     layer.z = z;
-    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, layer.paths, &layer.shells);
+    layerSlice(element, upward, z, layer.paths, &layer.shells);
     genOriPathsInfos(layer, upward);
     if (window.size() == 1) {
         layer.chainDepth.assign(layer.paths.size(), 0);

@@ -140,7 +140,8 @@ public:
 
     // ---- The steps. Each touches only the window and the tools of its worker.
 
-    void layerSlice(const SlicerElement& element, bool upward, float z, Paths& out);
+    void layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
+                    std::vector<std::vector<int>>* shells = nullptr);
     void genOriPathsInfos(HollowLayerInfo& layer, bool upward);
     void matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// Matches, and carries the chain depths on.

@@ -340,8 +340,9 @@ void HollowLayerInfo::genPaToChilds() {
     for (int contour = 0; contour < std::ssize(parents); ++contour) groups[getParent(contour)].push_back(contour);
 }
 
-void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out) {
-    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out);
+void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
+                        std::vector<std::vector<int>>* shells) {
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out, shells);
 }
 
 void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
