@@ -173,6 +173,33 @@ TEST(InnerWall, IsClosedAsBuiltWhereTheStripBeyondALayerPutsAPointOffItsSideNext
     }
 }
 
+TEST(InnerWall, IsClosedAsBuiltRoundACavityThatIsAThinTubeInABarelyTiltedRod) {
+    // A rod a little over two walls across, tilted by a degree or so: its cavity is a tube a few tenths of a mm wide,
+    // whose few points move by a grid unit or two from layer to layer. The strips below and above a layer each put a
+    // point of their own on its edge there, a unit from the other's, and the triangles that stand upright on a shared
+    // point could not take the other's point without a fold.
+    struct Case {
+        const char* name;
+        float diameter;
+        double tilt;  // degrees
+    };
+    for (const Case& c : {Case{"2.7 mm, 0.7 degrees", 2.7f, 0.7}, Case{"2.82 mm, 1.3 degrees", 2.82f, 1.3}}) {
+        for (const bool openBottom : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (openBottom ? ", open bottom" : ""));
+            TaskProbe task;
+            task.add(kit::rotated(kit::cylinder({0, 0, 0}, c.diameter / 2, 12, 96), {-0.29552f, 0.95534f, 0}, c.tilt));
+            task.wallThickness = 1.2f;
+            task.precision = 0.3f;
+            if (openBottom) task.bottomMode = BottomMode::Open;
+            task.run();
+            const TaskProbe::Result& result = task.results.at(0);
+            ASSERT_FALSE(result.wall.empty());
+            EXPECT_EQ(result.seamsAsBuilt, 0u);
+            EXPECT_TRUE(result.wallClosed || openBottom);
+        }
+    }
+}
+
 TEST(SharedLayer, CutsASlopedTriangleAtEveryPointThatTheOtherSidePutOnItsEdgeWhereNoPieceFolds) {
     // Triangles of the strip above or below a layer, as on a cylinder at 1.2 mm: the other side's crossing, rounded to
     // the grid, lies a grid unit beside the edge near one end, so the piece at that end is a needle that turns from its
