@@ -48,18 +48,18 @@ std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
         for (int inBlock = 0; inBlock < block->faceCount(); ++inBlock) live[face++] = !block->isDeleted(inBlock);
     }
 
-    // The faces round each vertex, in one list.
+    // The faces round each vertex, in one list: each vertex's count, summed up to its end, then filled from the
+    // last face back, which leaves each start where the vertex's faces begin, in ascending order.
     std::vector<std::uint32_t> firstAt(vertexCount + 1, 0);
     for (std::size_t f = 0; f < faceCount; ++f) {
         if (!live[f]) continue;
-        for (int k = 0; k < 3; ++k) ++firstAt[corners[3 * f + k] + 1];
+        for (int k = 0; k < 3; ++k) ++firstAt[corners[3 * f + k]];
     }
     std::partial_sum(firstAt.begin(), firstAt.end(), firstAt.begin());
     std::vector<std::uint32_t> facesAt(firstAt.back());
-    std::vector<std::uint32_t> filled(firstAt.begin(), firstAt.end() - 1);
-    for (std::size_t f = 0; f < faceCount; ++f) {
+    for (std::size_t f = faceCount; f-- > 0;) {
         if (!live[f]) continue;
-        for (int k = 0; k < 3; ++k) facesAt[filled[corners[3 * f + k]]++] = static_cast<std::uint32_t>(f);
+        for (int k = 3; k-- > 0;) facesAt[--firstAt[corners[3 * f + k]]] = static_cast<std::uint32_t>(f);
     }
 
     std::vector<int> shell(faceCount);
@@ -70,6 +70,7 @@ std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
     };
     for (std::size_t f = 0; f < faceCount; ++f) {
         if (!live[f]) continue;
+        const int own = root(static_cast<int>(f));  // stays the root: only other roots are hung under it
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t a = corners[3 * f + k];
             const std::uint32_t b = corners[3 * f + (k + 1) % 3];
@@ -78,7 +79,7 @@ std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
                 const std::uint32_t other = facesAt[i];
                 if (other <= f || std::find(&corners[3 * other], &corners[3 * other] + 3, b) == &corners[3 * other] + 3)
                     continue;
-                shell[root(static_cast<int>(other))] = root(static_cast<int>(f));
+                shell[root(static_cast<int>(other))] = own;
             }
         }
     }
