@@ -21,6 +21,10 @@ constexpr double kRoundingSlack = 2;
 // points it leaves lie this near the tip's corner. They go back onto it: the sides of the tip then stay where the
 // neighbouring layers have them, not moved by a rounding that each layer makes in a way of its own.
 constexpr double kNearTheCorner = 2 * kRoundingSlack;
+// Grid units: a tip whose sides stay this near each other for more than this long is a needle, as it is where the
+// final paths' tips are cut back.
+constexpr double kNeedleWidth = 2;
+constexpr double kNeedleLength = 10;
 
 /// The opened piece with every point of its own that lies near a corner of the piece put back on the nearest.
 void backOntoCorners(const ClipperLib::Paths& piece, ClipperLib::Paths& opened) {
@@ -51,6 +55,35 @@ void backOntoCorners(const ClipperLib::Paths& piece, ClipperLib::Paths& opened) 
     std::erase_if(opened, [](const ClipperLib::Path& ring) { return ring.size() < 3; });
 }
 
+double areaOf(const ClipperLib::Paths& rings) {
+    double area = 0;
+    for (const ClipperLib::Path& ring : rings) area += ClipperLib::Area(ring);
+    return area;
+}
+
+/// Whether a corner of the piece is so sharp that its sides stay within kNeedleWidth of each other for more than
+/// kNeedleLength: cutting back such a tip to where they lie that far apart leaves what is behind it as narrow.
+bool hasNeedle(const ClipperLib::Paths& piece) {
+    for (const ClipperLib::Path& ring : piece) {
+        const std::size_t n = ring.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const ClipperLib::IntPoint& corner = ring[i];
+            const ClipperLib::IntPoint& before = ring[(i + n - 1) % n];
+            const ClipperLib::IntPoint& after = ring[(i + 1) % n];
+            const double backX = static_cast<double>(before.X - corner.X),
+                         backY = static_cast<double>(before.Y - corner.Y);
+            const double onX = static_cast<double>(after.X - corner.X), onY = static_cast<double>(after.Y - corner.Y);
+            // The piece lies left of its rings, holes included: between the sides where the corner turns left.
+            const double turn = onX * backY - onY * backX;
+            const double along = onX * backX + onY * backY;
+            if (turn <= 0 || along <= 0) continue;
+            const double halfTan = turn / (along + std::hypot(backX, backY) * std::hypot(onX, onY));
+            if (kNeedleWidth / (2 * halfTan) > kNeedleLength) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool leaveOutPartsTooNarrowForTheGrid(ClipperLib::Paths& section, double roomyWidth) {
@@ -66,11 +99,16 @@ bool leaveOutPartsTooNarrowForTheGrid(ClipperLib::Paths& section, double roomyWi
     bool changed = false;
     for (ClipperLib::Paths& piece : piecesOf(section, ClipperLib::pftPositive)) {
         const bool narrowHere = !combined(piece, kept, ClipperLib::ctDifference, ClipperLib::pftPositive).empty();
-        if (narrowHere && !offsetBy(piece, -roomyWidth / 2).empty()) {
+        if (narrowHere) {
             ClipperLib::Paths opened = combined(piece, kept, ClipperLib::ctIntersection, ClipperLib::pftPositive);
             backOntoCorners(piece, opened);
-            piece.swap(opened);
-            changed = true;
+            // A piece with no room of its own keeps its corners but where one of them is a needle off a wider part; a
+            // piece that is mostly narrow is the tip or ridge where the cavity ends, and stays whole.
+            const bool needleOff = hasNeedle(piece) && 2 * areaOf(opened) >= areaOf(piece);
+            if (needleOff || !offsetBy(piece, -roomyWidth / 2).empty()) {
+                piece.swap(opened);
+                changed = true;
+            }
         }
         result.insert(result.end(), piece.begin(), piece.end());
     }

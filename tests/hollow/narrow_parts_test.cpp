@@ -23,7 +23,7 @@ Hollow::Path onGrid(std::initializer_list<std::pair<int, int>> corners) {
     return ring;
 }
 
-// Grid units: a piece in which no disc this wide fits is a tip or a ridge, and stays whole.
+// Grid units: a piece in which no disc this wide fits is a tip or a ridge, and stays whole but for a needle off it.
 constexpr double kRoomyWidth = 100;
 
 double areaOf(const Hollow::Paths& rings) {
@@ -75,6 +75,26 @@ TEST(NarrowParts, TakesOutWhatIsNarrowerThanTheGridAndLeavesTheRestAsItWas) {
                 << corner.x * Hollow::kScale << " " << corner.y * Hollow::kScale;
         }
     }
+}
+
+TEST(NarrowParts, LeavesNoNeedleOnAPieceWithNoRoomOfItsOwn) {
+    // A small piece of a turned plate's cavity as tidying leaves it, having dropped the points round its far end: a
+    // body in which no roomy disc fits, and a needle 2.5 units wide. Kept whole, the needle was cut back only where its
+    // sides lie two units apart, and the strips on both sides of the layer each built what was left of it a way of
+    // their own, leaving a hole between them.
+    const Hollow::Path needle = onGrid({{8244, 4674}, {8190, 4649}, {8029, 4699}, {7984, 4540}});
+    Hollow::Paths rings = {needle};
+    EXPECT_TRUE(leaveOutTidiedPartsTooNarrowForTheGrid(rings, kRoomyWidth));
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(std::ranges::find(rings[0], needle[0]), rings[0].end());
+    for (const FVector2D& corner : {needle[1], needle[2]}) {
+        EXPECT_NE(std::ranges::find(rings[0], corner), rings[0].end());
+    }
+    EXPECT_NEAR(areaOf(rings), areaOf({needle}), 300);
+    // Nothing narrow is left to take.
+    Hollow::Paths again = rings;
+    leaveOutTidiedPartsTooNarrowForTheGrid(again, kRoomyWidth);
+    EXPECT_EQ(again, rings);
 }
 
 TEST(NarrowParts, LeavesASectionWithNoNarrowPartUntouched) {
