@@ -39,15 +39,22 @@ kit::Triangles wallOf(const kit::Triangles& solid, float thickness, float precis
 Hollow::Path square(float low, float high) { return {{low, low}, {high, low}, {high, high}, {low, high}}; }
 
 /// Expects a wall in which the seam closing finds nothing to mend, and that comes out closed.
+/// Runs the task, which holds one model, and expects a wall whose pieces met as built: no seam left for the safety
+/// net, and closed unless the bottom is left open for the skirt.
+void expectMetAsBuilt(TaskProbe& task) {
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    ASSERT_FALSE(result.wall.empty());
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    EXPECT_TRUE(result.wallClosed || task.bottomMode == BottomMode::Open);
+}
+
 void expectClosedAsBuilt(const kit::Triangles& solid, float thickness) {
     TaskProbe task;
     task.add(solid);
     task.wallThickness = thickness;
     task.precision = 0.3f;
-    task.run();
-    const TaskProbe::Result& result = task.results.at(0);
-    EXPECT_EQ(result.seamsAsBuilt, 0u);
-    EXPECT_TRUE(result.wallClosed);
+    expectMetAsBuilt(task);
 }
 
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
@@ -136,11 +143,7 @@ TEST(InnerWall, StripsOnBothSidesOfALayerMeetInTheSamePoints) {
         task.add(kit::rotated(kit::cylinder({0, 0, 0}, 8, 14, 24), {1, 0.3f, 0}, 25));
         task.wallThickness = 2;
         if (openBottom) task.bottomMode = BottomMode::Open;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
-        ASSERT_FALSE(result.wall.empty());
-        EXPECT_EQ(result.seamsAsBuilt, 0u);
-        EXPECT_TRUE(result.wallClosed || openBottom);
+        expectMetAsBuilt(task);
     }
 }
 
@@ -165,11 +168,7 @@ TEST(InnerWall, IsClosedAsBuiltWhereTheStripBeyondALayerPutsAPointOffItsSideNext
         TaskProbe task;
         task.add(turned);
         task.wallThickness = 1.2f;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
-        ASSERT_FALSE(result.wall.empty());
-        EXPECT_EQ(result.seamsAsBuilt, 0u);
-        EXPECT_TRUE(result.wallClosed);
+        expectMetAsBuilt(task);
     }
 }
 
@@ -191,11 +190,7 @@ TEST(InnerWall, IsClosedAsBuiltRoundACavityThatIsAThinTubeInABarelyTiltedRod) {
             task.wallThickness = 1.2f;
             task.precision = 0.3f;
             if (openBottom) task.bottomMode = BottomMode::Open;
-            task.run();
-            const TaskProbe::Result& result = task.results.at(0);
-            ASSERT_FALSE(result.wall.empty());
-            EXPECT_EQ(result.seamsAsBuilt, 0u);
-            EXPECT_TRUE(result.wallClosed || openBottom);
+            expectMetAsBuilt(task);
         }
     }
 }
