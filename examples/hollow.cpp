@@ -75,9 +75,6 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     if (paths.size() != 2) throw std::runtime_error(kUsage);
-    if (settings.openBottom && settings.infill == InfillKind::Cross) {
-        throw std::runtime_error("cross infill needs a closed bottom");
-    }
     return {paths[0], paths[1], settings, threads};
 }
 
