@@ -3,92 +3,164 @@
 #include "hollow/wall/mesh_shells.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <tuple>
 
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_elements.h"
 
 namespace {
 
-/// Each corner's vertex, with a vertex that several blocks hold under one number. Within a block, corners with
-/// identical coordinates share their vertex already.
-std::vector<std::uint32_t> cornersOf(const VertexElements& mesh, std::size_t& vertexCount) {
-    std::vector<std::uint32_t> corners;
-    std::vector<const FVector3D*> vertices;
-    for (const auto& block : mesh.elements()) {
-        const auto first = static_cast<std::uint32_t>(vertices.size());
-        for (const FVector3D& vertex : block->vertices) vertices.push_back(&vertex);
-        for (const auto word : block->indices) corners.push_back(first + VertexElement::positionOf(word));
-    }
-    vertexCount = vertices.size();
-    if (mesh.size() < 2) return corners;
+using Vertex = std::uint32_t;
 
-    std::vector<std::uint32_t> order(vertices.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto key = [&](std::uint32_t v) { return std::tuple(vertices[v]->x, vertices[v]->y, vertices[v]->z); };
-    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
-    std::vector<std::uint32_t> same(vertices.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        same[order[i]] = i > 0 && key(order[i]) == key(order[i - 1]) ? same[order[i - 1]] : order[i];
+/// The corners of every face as vertex numbers, by the face's global number. A mesh of one block is read in place:
+/// within a block, corners with identical bits share their vertex already. Several blocks get a table of their own, in
+/// which vertices of equal coordinates (equal as floats compare, so a negative zero is a zero) have the lowest number
+/// of them.
+class Corners {
+public:
+    explicit Corners(const VertexElements& mesh) {
+        if (mesh.size() == 1) {
+            words_ = mesh.elements().front()->indices;
+            mask_ = VertexElement::kPositionMask;
+            return;
+        }
+        struct Key {
+            std::uint32_t x, y, z;
+            Vertex vertex;
+            auto operator<=>(const Key&) const = default;
+        };
+        const auto bitsOf = [](float value) { return value == 0 ? 0u : std::bit_cast<std::uint32_t>(value); };
+        std::size_t skipped = 0;
+        std::vector<Key> keys;
+        std::vector<Vertex> same(mesh.getVertexCount());
+        std::iota(same.begin(), same.end(), 0);
+        for (const auto& block : mesh.elements()) {
+            for (const FVector3D& point : block->vertices) {
+                const auto vertex = static_cast<Vertex>(keys.size() + skipped);
+                if (std::isnan(point.x) || std::isnan(point.y) || std::isnan(point.z)) {
+                    ++skipped;  // equal to nothing
+                    continue;
+                }
+                keys.push_back({bitsOf(point.x), bitsOf(point.y), bitsOf(point.z), vertex});
+            }
+        }
+        std::ranges::sort(keys);
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            if (std::tie(keys[i].x, keys[i].y, keys[i].z) == std::tie(keys[i - 1].x, keys[i - 1].y, keys[i - 1].z))
+                same[keys[i].vertex] = same[keys[i - 1].vertex];
+        }
+        own_.reserve(mesh.getVertexIndexCount(VertexElement::AnyStatus));
+        Vertex first = 0;
+        for (const auto& block : mesh.elements()) {
+            for (int face = 0; face < block->faceCount(); ++face) deleted_.push_back(block->isDeleted(face));
+            for (const VertexElement::vIndex_t word : block->indices)
+                own_.push_back(same[first + VertexElement::positionOf(word)]);
+            first += static_cast<Vertex>(block->vertices.size());
+        }
+        words_ = own_;
+        mask_ = ~Vertex{0};
     }
-    for (std::uint32_t& corner : corners) corner = same[corner];
-    return corners;
+
+    std::size_t faceCount() const { return words_.size() / 3; }
+    bool isDeleted(std::size_t face) const {
+        return deleted_.empty() ? VertexElement::statusOf(words_[3 * face]) == VertexElement::Deleted : deleted_[face];
+    }
+    Vertex at(std::size_t face, int k) const { return words_[3 * face + k] & mask_; }
+
+private:
+    std::vector<Vertex> own_;
+    std::vector<bool> deleted_;  // for a table of its own
+    std::span<const Vertex> words_;
+    Vertex mask_ = 0;
+};
+
+/// An edge of a face, filed under its lower vertex.
+struct FiledEdge {
+    Vertex higher;
+    int face;
+};
+
+/// Sorts the edges filed under one vertex by their higher one. Most vertices have a handful, some thousands.
+void sortByHigher(std::span<FiledEdge> run) {
+    constexpr std::size_t kFew = 16;
+    if (run.size() > kFew) {
+        std::ranges::sort(run, {}, &FiledEdge::higher);
+        return;
+    }
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        const FiledEdge edge = run[i];
+        std::size_t j = i;
+        for (; j > 0 && run[j - 1].higher > edge.higher; --j) run[j] = run[j - 1];
+        run[j] = edge;
+    }
 }
 
 }  // namespace
 
 std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
-    std::size_t vertexCount = 0;
-    const std::vector<std::uint32_t> corners = cornersOf(mesh, vertexCount);
-    const std::size_t faceCount = corners.size() / 3;
-    std::vector<bool> live(faceCount);
-    std::size_t face = 0;
-    for (const auto& block : mesh.elements()) {
-        for (int inBlock = 0; inBlock < block->faceCount(); ++inBlock) live[face++] = !block->isDeleted(inBlock);
+    const Corners corners(mesh);
+    const std::size_t faceCount = corners.faceCount();
+    const std::size_t vertexCount = mesh.getVertexCount();
+    const auto forEachEdge = [&](std::size_t face, auto&& visit) {
+        const std::array<Vertex, 3> ends = {corners.at(face, 0), corners.at(face, 1), corners.at(face, 2)};
+        for (int k = 0; k < 3; ++k) {
+            const Vertex a = ends[k];
+            const Vertex b = ends[(k + 1) % 3];
+            if (a != b) visit(std::min(a, b), std::max(a, b));
+        }
+    };
+
+    // Each edge of each face, filed under its lower vertex with its higher one, so that the faces on one edge meet in
+    // that vertex's short run: the runs are counted, summed up to their ends, and filled from there back. Two
+    // distinct corners of a triangle always make one of its edges.
+    std::vector<int> shell = largeVector<int>(faceCount);
+    std::vector<std::uint32_t> runAt = largeVector<std::uint32_t>(vertexCount + 1);
+    for (std::size_t face = 0; face < faceCount; ++face) {
+        if (corners.isDeleted(face)) {
+            shell[face] = -1;
+            continue;
+        }
+        shell[face] = static_cast<int>(face);
+        forEachEdge(face, [&](Vertex lower, Vertex) { ++runAt[lower]; });
+    }
+    std::partial_sum(runAt.begin(), runAt.end(), runAt.begin());
+    std::vector<FiledEdge> edges = largeVector<FiledEdge>(runAt.back());
+    for (std::size_t face = 0; face < faceCount; ++face) {
+        if (shell[face] < 0) continue;
+        forEachEdge(face, [&](Vertex lower, Vertex higher) {
+            edges[--runAt[lower]] = {higher, static_cast<int>(face)};
+        });
     }
 
-    // The faces round each vertex, in one list: each vertex's count, summed up to its end, then filled from the
-    // last face back, which leaves each start where the vertex's faces begin, in ascending order.
-    std::vector<std::uint32_t> firstAt(vertexCount + 1, 0);
-    for (std::size_t f = 0; f < faceCount; ++f) {
-        if (!live[f]) continue;
-        for (int k = 0; k < 3; ++k) ++firstAt[corners[3 * f + k]];
-    }
-    std::partial_sum(firstAt.begin(), firstAt.end(), firstAt.begin());
-    std::vector<std::uint32_t> facesAt(firstAt.back());
-    for (std::size_t f = faceCount; f-- > 0;) {
-        if (!live[f]) continue;
-        for (int k = 3; k-- > 0;) facesAt[--firstAt[corners[3 * f + k]]] = static_cast<std::uint32_t>(f);
-    }
-
-    std::vector<int> shell(faceCount);
-    std::iota(shell.begin(), shell.end(), 0);
+    // A face only ever hangs under a lower one, so each shell's root is its lowest face.
     const auto root = [&](int f) {
         while (shell[f] != f) f = shell[f] = shell[shell[f]];
         return f;
     };
-    for (std::size_t f = 0; f < faceCount; ++f) {
-        if (!live[f]) continue;
-        const int own = root(static_cast<int>(f));  // stays the root: only other roots are hung under it
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t a = corners[3 * f + k];
-            const std::uint32_t b = corners[3 * f + (k + 1) % 3];
-            if (a == b) continue;
-            for (std::uint32_t i = firstAt[a]; i < firstAt[a + 1]; ++i) {
-                const std::uint32_t other = facesAt[i];
-                if (other <= f || std::find(&corners[3 * other], &corners[3 * other] + 3, b) == &corners[3 * other] + 3)
-                    continue;
-                shell[root(static_cast<int>(other))] = own;
-            }
+    for (std::size_t vertex = 0; vertex < vertexCount; ++vertex) {
+        const std::span run = std::span(edges).subspan(runAt[vertex], runAt[vertex + 1] - runAt[vertex]);
+        sortByHigher(run);
+        for (std::size_t i = 1; i < run.size(); ++i) {
+            if (run[i].higher != run[i - 1].higher) continue;
+            const int a = root(run[i].face);
+            const int b = root(run[i - 1].face);
+            shell[std::max(a, b)] = std::min(a, b);
         }
     }
 
+    // A face's parent is lower, so it has its root by the time the face is reached.
     int shells = 0;
-    for (std::size_t f = 0; f < faceCount; ++f) {
-        shell[f] = live[f] ? root(static_cast<int>(f)) : -1;
-        shells += live[f] && shell[f] == static_cast<int>(f);
+    for (std::size_t face = 0; face < faceCount; ++face) {
+        if (shell[face] < 0) continue;  // deleted
+        shell[face] = shell[shell[face]];
+        shells += shell[face] == static_cast<int>(face);
     }
-    if (shells < 2) shell.clear();
+    if (shells < 2) return {};
     return shell;
 }

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/mesh/vertex_elements.h"
+#include "hollow/wall/mesh_shells.h"
+#include "tests/kit/shapes.h"
+
+namespace {
+
+/// Brute force: faces that share two distinct corners, by their coordinates, are on one shell; each shell is
+/// numbered by its lowest face, and a deleted face gets -1.
+std::vector<int> shellsByPairs(const kit::Triangles& faces, const std::vector<bool>& deleted) {
+    const auto shareAnEdge = [&](const kit::Triangle& a, const kit::Triangle& b) {
+        std::vector<FVector3D> shared;
+        for (const FVector3D& corner : a) {
+            const bool inB = std::ranges::find(b, corner) != b.end();
+            if (inB && std::ranges::find(shared, corner) == shared.end()) shared.push_back(corner);
+        }
+        return shared.size() >= 2;
+    };
+    std::vector<int> shell(faces.size(), -1);
+    for (std::size_t seed = 0; seed < faces.size(); ++seed) {
+        if (deleted[seed] || shell[seed] >= 0) continue;
+        std::vector<std::size_t> open = {seed};
+        shell[seed] = static_cast<int>(seed);
+        while (!open.empty()) {
+            const std::size_t face = open.back();
+            open.pop_back();
+            for (std::size_t other = 0; other < faces.size(); ++other) {
+                if (deleted[other] || shell[other] >= 0 || !shareAnEdge(faces[face], faces[other])) continue;
+                shell[other] = static_cast<int>(seed);
+                open.push_back(other);
+            }
+        }
+    }
+    return shell;
+}
+
+int shellCount(const std::vector<int>& shell) {
+    int count = 0;
+    for (std::size_t face = 0; face < shell.size(); ++face) count += shell[face] == static_cast<int>(face);
+    return count;
+}
+
+struct Case {
+    std::string name;
+    kit::Triangles faces;
+    int shells;
+};
+
+std::vector<Case> cases() {
+    const kit::Triangles unit = kit::box({0, 0, 0}, {1, 1, 1});
+    return {
+        {"one box", unit, 1},
+        {"two boxes apart", kit::joined(unit, kit::box({3, 0, 0}, {4, 1, 1})), 2},
+        {"two boxes on one corner", kit::joined(unit, kit::box({1, 1, 1}, {2, 2, 2})), 2},
+        {"two boxes on one edge", kit::joined(unit, kit::box({1, 1, 0}, {2, 2, 1})), 1},
+        {"a box round a cavity and a ring",
+         kit::joined(kit::joined(kit::box({-5, -5, -5}, {5, 5, 5}), kit::flipped(kit::sphere({}, 3, 24))),
+                     kit::torus({20, 0, 0}, 4, 1, 24)),
+         3},
+        // Tips with many faces round them, touching.
+        {"two cones tip to tip", kit::joined(kit::cone({}, 2, 3, 64), kit::flipped(kit::cone({0, 0, 6}, 2, -3, 64))),
+         2},
+    };
+}
+
+TEST(MeshShells, FacesThatShareAnEdgeShareAShellAndAPointIsNotEnough) {
+    for (const auto& [name, faces, shells] : cases()) {
+        SCOPED_TRACE(name);
+        VertexElements mesh;
+        kit::fill(mesh, faces);
+        ASSERT_EQ(mesh.triangleSize(), faces.size());
+        const std::vector<int> expected = shellsByPairs(faces, std::vector<bool>(faces.size()));
+        ASSERT_EQ(shellCount(expected), shells);
+        const std::vector<int> found = edgeConnectedShells(mesh);
+        if (shells < 2) {
+            EXPECT_THAT(found, testing::IsEmpty());
+        } else {
+            EXPECT_EQ(found, expected);
+        }
+    }
+}
+
+TEST(MeshShells, BlocksShareVerticesByCoordinatesAndDeletedFacesBelongToNone) {
+    // A box split over two blocks, a ball beside it in the second, and a face of each deleted.
+    const kit::Triangles box = kit::box({0, 0, 0}, {1, 1, 1});
+    const kit::Triangles ball = kit::sphere({5, 0, 0}, 1, 12);
+    VertexElements mesh;
+    kit::fill(mesh, kit::Triangles(box.begin(), box.begin() + 5));
+    mesh.switchToNewElement();
+    kit::fill(mesh, kit::joined(kit::Triangles(box.begin() + 5, box.end()), ball));
+    ASSERT_EQ(mesh.size(), 2u);
+    mesh.setFIdxStatus({0, 1}, VertexElement::Deleted);
+    mesh.setFIdxStatus({1, 10}, VertexElement::Deleted);
+
+    const kit::Triangles faces = kit::joined(box, ball);
+    std::vector<bool> deleted(faces.size());
+    deleted[1] = deleted[5 + 10] = true;
+    const std::vector<int> expected = shellsByPairs(faces, deleted);
+    ASSERT_EQ(shellCount(expected), 2);
+    EXPECT_EQ(edgeConnectedShells(mesh), expected);
+}
+
+}  // namespace
