@@ -98,7 +98,8 @@ void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& second
             for (const FVector2D& point : ring) path.push_back(withinNodingReach(toGrid(point, scale)));
         }
     }
-    init();
+    init(gridPaths_[0], gridPaths_[1]);
+    plantTrees();
     rollProcess();
 }
 
@@ -106,22 +107,29 @@ void TwoLayerSegsPrepro::preprocessGrid(std::vector<std::vector<PairInt>> firstL
                                         std::vector<std::vector<PairInt>> secondLayer) {
     gridPaths_[0] = std::move(firstLayer);
     gridPaths_[1] = std::move(secondLayer);
-    init();
+    init(gridPaths_[0], gridPaths_[1]);
+    plantTrees();
     rollProcess();
 }
 
-void TwoLayerSegsPrepro::init() {
-    GridBox bounds;
-    for (const auto& paths : gridPaths_) {
-        for (const auto& path : paths) bounds.takeIn(path);
+bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer) {
+    init(firstLayer, secondLayer);
+    if (cutsNothing()) {
+        mergeDoubles();
+        thisPass_.clear();
+        return true;
     }
-    pntTree_ = treeAround<TwoLayerSegsPreproPntTree>(bounds);
-    segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
+    plantTrees();
+    rollProcess();
+    return false;
+}
 
+void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& secondLayer) {
+    const GridRings* const layers[2] = {&firstLayer, &secondLayer};
     std::vector<int> ring;
     for (int layer = 0; layer < 2; ++layer) {
         const std::uint8_t bits = kBitsOfLayer[layer];
-        for (const auto& path : gridPaths_[layer]) {
+        for (const auto& path : *layers[layer]) {
             ring.clear();
             for (const PairInt& vertex : path) ring.push_back(addPnt(vertex, bits, /*isVertex=*/true));
             for (size_t i = 0; i < ring.size(); ++i) {
@@ -134,6 +142,83 @@ void TwoLayerSegsPrepro::init() {
             }
         }
     }
+}
+
+void TwoLayerSegsPrepro::plantTrees() {
+    GridBox bounds;
+    for (const Pnt& pnt : pnts) {
+        bounds = {std::min(bounds.minX, pnt.point.x), std::max(bounds.maxX, pnt.point.x),
+                  std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
+    }
+    pntTree_ = treeAround<TwoLayerSegsPreproPntTree>(bounds);
+    segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
+    // In the order in which they were made, as the passes find them.
+    for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
+    for (Seg& seg : segs) {
+        const QuadTreeIntBox box = boxOf(seg);
+        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    }
+}
+
+bool TwoLayerSegsPrepro::cutsNothing() {
+    // A sweep from the least x up: a segment meets only those that the sweep line crosses where it starts, and a point
+    // lies only on those that the line crosses at the point. At one x, segments start before points are met.
+    swept_.clear();
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        const Seg& seg = segs[i];
+        swept_.push_back({{pnts[seg.a].point, pnts[seg.b].point}, seg.a, seg.b, static_cast<int>(i), boxOf(seg)});
+    }
+    std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.box.minX; });
+    sweptPnts_.clear();
+    for (const Pnt& pnt : pnts) sweptPnts_.push_back(pnt.point);
+    std::ranges::sort(sweptPnts_, {}, &PairInt::x);
+    doubleOf_.resize(segs.size());
+    std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
+    crossingX_.clear();
+
+    const auto liesOnOne = [&](const PairInt& p) {
+        return std::ranges::any_of(
+            crossingX_, [&](const SweptSeg& seg) { return liesStrictlyInside(p, seg.ends[0], seg.ends[1]); });
+    };
+    auto nextPnt = sweptPnts_.cbegin();
+    for (const SweptSeg& seg : swept_) {
+        for (; nextPnt != sweptPnts_.cend() && nextPnt->x < seg.box.minX; ++nextPnt) {
+            if (liesOnOne(*nextPnt)) return false;
+        }
+        std::erase_if(crossingX_, [&](const SweptSeg& passed) { return passed.box.maxX < seg.box.minX; });
+        for (const SweptSeg& other : crossingX_) {
+            if (!seg.box.overlap(other.box)) continue;
+            const bool atA = seg.a == other.a || seg.b == other.a, atB = seg.a == other.b || seg.b == other.b;
+            if (atA && atB) {
+                int& first = doubleOf_[std::max(seg.index, other.index)];
+                first = std::min({first, seg.index, other.index});
+            }
+            if (atA || atB) continue;
+            if (VexaMathHelper::segInterSeg(seg.ends, other.ends, /*bbox=*/false)) return false;
+        }
+        crossingX_.push_back(seg);
+    }
+    for (; nextPnt != sweptPnts_.cend(); ++nextPnt) {
+        if (liesOnOne(*nextPnt)) return false;
+    }
+    return true;
+}
+
+void TwoLayerSegsPrepro::mergeDoubles() {
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        if (doubleOf_[i] != static_cast<int>(i)) absorb(segs[doubleOf_[i]], segs[i]);
+    }
+}
+
+void TwoLayerSegsPrepro::absorb(Seg& seg, Seg& other) {
+    other.dead = true;
+    seg.layerBits |= other.layerBits;
+    const bool sameWay = other.a == seg.a;
+    for (const int layer : {0, 1}) seg.runs[layer] += sameWay ? other.runs[layer] : -other.runs[layer];
+    other.origins.forEach([&](Seg::Origin origin) {
+        origin.along = origin.along == sameWay;
+        seg.origins.push_back(origin);
+    });
 }
 
 void TwoLayerSegsPrepro::rollProcess() {
@@ -154,7 +239,7 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool is
         Pnt& added = pnts.emplace_back();
         added.index = index;
         added.point = p;
-        pntTree_->insert(&added, p.x, p.x, p.y, p.y);
+        if (pntTree_) pntTree_->insert(&added, p.x, p.x, p.y, p.y);
     }
     pnts[index].layerBits |= layerBits;
     if (isVertex) pnts[index].vertexBits |= layerBits;
@@ -169,8 +254,10 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     seg.b = b;
     seg.layerBits = layerBits;
     seg.runs = runs;
-    const QuadTreeIntBox box = boxOf(seg);
-    segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    if (segTree_) {
+        const QuadTreeIntBox box = boxOf(seg);
+        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    }
     return seg;
 }
 
@@ -254,15 +341,7 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const auto& near = candidates(*segTree_, box);
     for (QuadTreeIntDataBase* item : near) {
         Seg& other = static_cast<Seg&>(*item);
-        if (other.dead || &other == &seg || !seg.endsAt(other.a) || !seg.endsAt(other.b)) continue;
-        other.dead = true;
-        seg.layerBits |= other.layerBits;
-        const bool sameWay = other.a == seg.a;
-        for (const int layer : {0, 1}) seg.runs[layer] += sameWay ? other.runs[layer] : -other.runs[layer];
-        other.origins.forEach([&](Seg::Origin origin) {
-            origin.along = origin.along == sameWay;
-            seg.origins.push_back(origin);
-        });
+        if (!other.dead && &other != &seg && seg.endsAt(other.a) && seg.endsAt(other.b)) absorb(seg, other);
     }
 
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;

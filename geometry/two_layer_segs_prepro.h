@@ -81,12 +81,16 @@ struct NodedEdge {
 class TwoLayerSegsPrepro {
 public:
     using Rings = std::vector<std::vector<FVector2D>>;
+    using GridRings = std::vector<std::vector<PairInt>>;
 
     /// Due before every `preprocess` but the first.
     void clear();
     void preprocess(const Rings& firstLayer, const Rings& secondLayer);
     /// The same on rings that lie on the grid already.
     void preprocessGrid(std::vector<std::vector<PairInt>> firstLayer, std::vector<std::vector<PairInt>> secondLayer);
+    /// The same, with the same result, on rings that are mostly noded already, as rings cut at the points that an
+    /// earlier noding of them made are: where one sweep finds nothing left to cut, the passes are skipped. True then.
+    bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
 
@@ -99,8 +103,16 @@ private:
     using Pnt = TwoLayerSegsPreproPnt;
     using Seg = TwoLayerSegsPreproSeg;
 
-    void init();
+    /// The input's points and segments, not yet in the trees.
+    void init(const GridRings& firstLayer, const GridRings& secondLayer);
+    void plantTrees();
     void rollProcess();
+    /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
+    /// that they share. Due right after `init`; notes the segments that merge into a double of theirs.
+    bool cutsNothing();
+    /// What the passes do where they cut nothing: each segment takes the later ones between the same two points.
+    void mergeDoubles();
+    static void absorb(Seg& seg, Seg& other);
 
     int addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex);
     Seg& addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits, std::array<int, 2> runs);
@@ -119,4 +131,15 @@ private:
     std::unique_ptr<TwoLayerSegsPreproSegTree> segTree_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
+    // For the sweep of `cutsNothing`, kept between nodings.
+    struct SweptSeg {
+        PairInt ends[2];
+        int a = 0, b = 0;  // point indices
+        int index = 0;
+        QuadTreeIntBox box;
+    };
+    std::vector<SweptSeg> swept_;  // by least x
+    std::vector<PairInt> sweptPnts_;
+    std::vector<SweptSeg> crossingX_;  // those that the sweep line crosses
+    std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
 };

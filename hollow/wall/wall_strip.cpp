@@ -360,7 +360,8 @@ std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Trian
                                          std::vector<NodedEdge>* nodedCurrent) {
     if (previous.empty() && current.empty()) return {};
     preprocessor.clear();
-    preprocessor.preprocessGrid(previous, current);
+    // The rings come cut where they cross already, wherever the pair of layers was noded before.
+    preprocessor.preprocessNoded(previous, current);
     const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
     if (nodedPrevious) preprocessor.appendNodedEdges(0, *nodedPrevious);
     if (nodedCurrent) preprocessor.appendNodedEdges(1, *nodedCurrent);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -124,6 +125,109 @@ TEST(TwoLayerSegsPrepro, MeetsTheOtherLayerAtATipThatLiesWithinAGridUnitOfItsSid
             }
         }
     }
+}
+
+using GridRings = std::vector<std::vector<PairInt>>;
+
+/// The rings with the points that noding them put on their edges.
+std::array<GridRings, 2> nodedRings(const std::array<GridRings, 2>& rings) {
+    TwoLayerSegsPrepro noder;
+    noder.preprocessGrid(rings[0], rings[1]);
+    std::array<GridRings, 2> noded;
+    for (const int layer : {0, 1}) {
+        std::vector<NodedEdge> edges;
+        noder.appendNodedEdges(layer, edges);
+        for (const auto& ring : rings[layer]) {
+            auto& out = noded[layer].emplace_back();
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const PairInt &a = ring[i], &b = ring[(i + 1) % ring.size()];
+                out.push_back(a);
+                const auto edge = std::ranges::find_if(edges, [&](const NodedEdge& e) { return e.a == a && e.b == b; });
+                if (edge != edges.end()) out.insert(out.end(), edge->inner.begin(), edge->inner.end());
+            }
+        }
+    }
+    return noded;
+}
+
+std::size_t inputSegments(const std::array<GridRings, 2>& rings) {
+    std::size_t count = 0;
+    for (const auto& layer : rings) {
+        for (const auto& ring : layer) {
+            for (std::size_t i = 0; i < ring.size(); ++i) count += !(ring[i] == ring[(i + 1) % ring.size()]);
+        }
+    }
+    return count;
+}
+
+void expectSameNoding(const TwoLayerSegsPrepro& expected, const TwoLayerSegsPrepro& actual) {
+    ASSERT_EQ(expected.pnts.size(), actual.pnts.size());
+    for (std::size_t i = 0; i < expected.pnts.size(); ++i) {
+        const auto &e = expected.pnts[i], &a = actual.pnts[i];
+        ASSERT_TRUE(e.point == a.point && e.layerBits == a.layerBits && e.vertexBits == a.vertexBits) << "point " << i;
+        ASSERT_EQ(actual.pntIdxMap.find(VexaMathHelper::pntKey(a.point)), static_cast<int>(i));
+    }
+    const auto originsOf = [](const TwoLayerSegsPreproSeg& seg) {
+        std::vector<std::array<int, 3>> all;
+        seg.origins.forEach([&](const auto& o) { all.push_back({o.layer, o.along, o.edge}); });
+        return all;
+    };
+    ASSERT_EQ(expected.segs.size(), actual.segs.size());
+    for (std::size_t i = 0; i < expected.segs.size(); ++i) {
+        const auto &e = expected.segs[i], &a = actual.segs[i];
+        ASSERT_TRUE(e.a == a.a && e.b == a.b && e.layerBits == a.layerBits && e.runs == a.runs && e.dead == a.dead)
+            << "segment " << i;
+        ASSERT_EQ(originsOf(e), originsOf(a)) << "segment " << i;
+    }
+}
+
+TEST(TwoLayerSegsPrepro, RingsNodedAlreadyComeOutAsNodingThemGives) {
+    std::mt19937 random(3);
+    const auto tangle = [&](int units) {
+        std::vector<PairInt> ring(9);
+        for (PairInt& p : ring) p = PairInt(static_cast<int>(random() % units), static_cast<int>(random() % units));
+        return ring;
+    };
+    // Nearly the same polygon on both layers, as a wall that stands upright gives: they cross again and again.
+    const auto wobbly = [&](int corners) {
+        std::vector<PairInt> ring;
+        for (int k = 0; k < corners; ++k) {
+            const double turn = 2 * M_PI * k / corners, radius = 3000 + random() % 3;
+            ring.emplace_back(static_cast<int>(radius * std::cos(turn)), static_cast<int>(radius * std::sin(turn)));
+        }
+        return ring;
+    };
+    const auto check = [](const std::array<GridRings, 2>& rings) {
+        TwoLayerSegsPrepro full, fast;
+        full.preprocessGrid(rings[0], rings[1]);
+        const bool wasNoded = fast.preprocessNoded(rings[0], rings[1]);
+        // The passes cut nothing exactly where they add no piece.
+        EXPECT_EQ(wasNoded, full.segs.size() == inputSegments(rings));
+        expectSameNoding(full, fast);
+        return wasNoded;
+    };
+    const GridRings square = {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}};
+    // Where a point lies on an edge but every segment from it shares an end with that edge, only the point tells.
+    const GridRings fixtures[][2] = {
+        {square, square},
+        {square, {{{2, 0}}}},
+        {square, {{{0, 0}, {2, 0}}}},
+        {square, {{{4, 4}, {2, 4}, {3, 5}}}},
+        {{{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 4}, {0, 4}}}, {{{4, 4}, {2, 4}, {3, 5}}}},
+    };
+    for (const auto& [first, second] : fixtures) check({first, second});
+
+    int skipped = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int units = 6 + round % 60;
+        const std::array<GridRings, 2> raw =
+            round % 3 == 0
+                ? std::array<GridRings, 2>{GridRings{wobbly(40 + round % 7)}, GridRings{wobbly(40)}}
+                : std::array<GridRings, 2>{GridRings{tangle(units)}, GridRings{tangle(units), tangle(units)}};
+        for (const auto& rings : {raw, nodedRings(raw)}) skipped += check(rings);
+    }
+    EXPECT_GT(skipped, 100);
 }
 
 TEST(TwoLayerSegsPrepro, NodesWildCoordinates) {
