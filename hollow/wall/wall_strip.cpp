@@ -125,11 +125,23 @@ private:
         return false;
     }
 
-    /// Whether a contour crosses itself or another of its layer at a point that neither has as a vertex.
+    /// Whether a contour crosses or touches itself or another of its layer: at a point that neither has as a vertex,
+    /// or at one that the layer's contours pass more than once. The rings of a layer come noded with those of both its
+    /// neighbours already, so a crossing that rounding made in them is a vertex of both sides by now.
     bool crossesItself() const {
-        return std::ranges::any_of(noded_.pnts, [](const TwoLayerSegsPreproPnt& pnt) {
+        const bool atANewPoint = std::ranges::any_of(noded_.pnts, [](const TwoLayerSegsPreproPnt& pnt) {
             return pnt.vertexBits == 0 && pnt.layerBits != kBothLayers;
         });
+        if (atANewPoint) return true;
+        std::vector<std::array<int, 2>> ends(noded_.pnts.size());  // by point and layer: runs into it or out of it
+        for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
+            if (seg.dead) continue;
+            for (const int level : {0, 1}) {
+                const int runs = std::abs(seg.runs[level]);
+                if ((ends[seg.a][level] += runs) > 2 || (ends[seg.b][level] += runs) > 2) return true;
+            }
+        }
+        return false;
     }
 
     /// How each layer runs each segment, as the strip must follow it. Where a contour crosses itself, it can run

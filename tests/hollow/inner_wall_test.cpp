@@ -806,41 +806,63 @@ TEST(WallStrip, StripsOnBothSidesOfALayerFaceAPieceThatItsContourRunsRoundTheWro
     // A section of a cavity with a spike, between a smaller one and a larger one. The spike's sides cross twice, as
     // rounding to the grid left them: between the crossings the contour runs round a sliver of its inside the wrong
     // way. The strip above the section and the strip below it must face that sliver alike, so that each edge of the
-    // section is run once each way.
+    // section is run once each way. The layer comes to its strips with its crossings found by their own noding, or,
+    // as the noding of each pair of layers hands it on, with both crossings a corner of both sides of the spike: there
+    // the contour only touches itself.
     const Hollow::Paths small = {{{1.2f, 7.7f}, {1.8f, 7.75f}, {1.3f, 8.2f}}};
-    const Hollow::Paths spiked = {{{1.972f, 7.57f},
-                                   {2.548f, 8.02f},
-                                   {2.732f, 8.16f},
-                                   {2.548f, 8.022f},
-                                   {2.354f, 7.868f},
-                                   {2.16f, 7.722f},
-                                   {1.2f, 8.5f},
-                                   {0.8f, 7.2f}}};
+    const FVector2D first(2.338f, 7.8561f), second(2.3921f, 7.8981f);  // the crossings, on grid points
+    const std::pair<const char*, Hollow::Path> sections[] = {
+        {"crossing itself",
+         {{1.972f, 7.57f},
+          {2.548f, 8.02f},
+          {2.732f, 8.16f},
+          {2.548f, 8.022f},
+          {2.354f, 7.868f},
+          {2.16f, 7.722f},
+          {1.2f, 8.5f},
+          {0.8f, 7.2f}}},
+        {"touching itself",
+         {{1.972f, 7.57f},
+          first,
+          second,
+          {2.548f, 8.02f},
+          {2.732f, 8.16f},
+          {2.548f, 8.022f},
+          second,
+          {2.354f, 7.868f},
+          first,
+          {2.16f, 7.722f},
+          {1.2f, 8.5f},
+          {0.8f, 7.2f}}},
+    };
     const Hollow::Paths large = {{{0.5f, 6.8f}, {3.2f, 7.2f}, {2.8f, 8.6f}, {0.9f, 8.9f}}};
     constexpr float kLow = 0, kMiddle = 0.2f, kHigh = 0.4f;
     TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        SCOPED_TRACE(worker == Hollow::kUpward ? "upward" : "downward");
-        Hollow& hollow = *task.hollow;
-        hollow.clear();
-        if (worker == Hollow::kUpward) {
-            hollow.triangulateTwoLayerPaths(worker, large, kLow, spiked, kMiddle);
-            hollow.triangulateTwoLayerPaths(worker, spiked, kMiddle, small, kHigh);
-        } else {
-            hollow.triangulateTwoLayerPaths(worker, small, kHigh, spiked, kMiddle);
-            hollow.triangulateTwoLayerPaths(worker, spiked, kMiddle, large, kLow);
-        }
-        // How often each edge in the section is run one way more than the other.
-        std::map<std::array<float, 4>, int> excess;
-        for (const kit::Triangle& t : trianglesOf(hollow.getHollowTriVec())) {
-            for (int k = 0; k < 3; ++k) {
-                const FVector3D &a = t[k], &b = t[(k + 1) % 3];
-                if (a.z != kMiddle || b.z != kMiddle) continue;
-                const std::array from{a.x, a.y}, to{b.x, b.y};
-                from < to ? ++excess[{a.x, a.y, b.x, b.y}] : --excess[{b.x, b.y, a.x, a.y}];
+    for (const auto& [name, section] : sections) {
+        for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+            SCOPED_TRACE(testing::Message() << name << (worker == Hollow::kUpward ? ", upward" : ", downward"));
+            const Hollow::Paths spiked = {section};
+            Hollow& hollow = *task.hollow;
+            hollow.clear();
+            if (worker == Hollow::kUpward) {
+                hollow.triangulateTwoLayerPaths(worker, large, kLow, spiked, kMiddle);
+                hollow.triangulateTwoLayerPaths(worker, spiked, kMiddle, small, kHigh);
+            } else {
+                hollow.triangulateTwoLayerPaths(worker, small, kHigh, spiked, kMiddle);
+                hollow.triangulateTwoLayerPaths(worker, spiked, kMiddle, large, kLow);
             }
+            // How often each edge in the section is run one way more than the other.
+            std::map<std::array<float, 4>, int> excess;
+            for (const kit::Triangle& t : trianglesOf(hollow.getHollowTriVec())) {
+                for (int k = 0; k < 3; ++k) {
+                    const FVector3D &a = t[k], &b = t[(k + 1) % 3];
+                    if (a.z != kMiddle || b.z != kMiddle) continue;
+                    const std::array from{a.x, a.y}, to{b.x, b.y};
+                    from < to ? ++excess[{a.x, a.y, b.x, b.y}] : --excess[{b.x, b.y, a.x, a.y}];
+                }
+            }
+            EXPECT_THAT(excess, testing::Each(testing::Pair(testing::_, 0)));
         }
-        EXPECT_THAT(excess, testing::Each(testing::Pair(testing::_, 0)));
     }
 }
 
