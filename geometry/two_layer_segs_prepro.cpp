@@ -14,6 +14,8 @@ namespace {
 constexpr int64_t kTreeMargin = 10;  // grid units
 constexpr short kTreeDepth = 7;
 constexpr std::uint8_t kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
+/// How many nodings in a row may go without that check after it failed.
+constexpr int kMostChecksSkipped = 15;
 
 template <class Tree>
 std::unique_ptr<Tree> treeAround(const GridBox& box) {
@@ -70,6 +72,10 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
     return nearest;
 }
 
+/// Where the sweep line of the check for anything left to cut passes through `p`. Two segments that share a point are
+/// crossed by the line together there, and so are a point and a segment through it.
+int64_t sweepAt(const PairInt& p) { return 5 * int64_t{p.x} + 3 * int64_t{p.y}; }
+
 /// The items that may touch `box`, valid until the tree's next search.
 const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const QuadTreeIntBox& box) {
     tree.search(box.minX, box.maxX, box.minY, box.maxY);
@@ -114,10 +120,18 @@ void TwoLayerSegsPrepro::preprocessGrid(std::vector<std::vector<PairInt>> firstL
 
 bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer) {
     init(firstLayer, secondLayer);
-    if (cutsNothing()) {
+    // Where the rings of the last nodings were not noded, as where upright walls make neighbouring layers cross again
+    // and again, the check only costs: it waits out as many nodings as have failed it in a row, up to a bound.
+    if (checksToSkip_ > 0) {
+        --checksToSkip_;
+    } else if (cutsNothing()) {
+        failedChecks_ = 0;
         mergeDoubles();
         thisPass_.clear();
         return true;
+    } else {
+        failedChecks_ = std::min(failedChecks_ + 1, kMostChecksSkipped);
+        checksToSkip_ = failedChecks_;
     }
     plantTrees();
     rollProcess();
@@ -161,32 +175,35 @@ void TwoLayerSegsPrepro::plantTrees() {
 }
 
 bool TwoLayerSegsPrepro::cutsNothing() {
-    // A sweep from the least x up: a segment meets only those that the sweep line crosses where it starts, and a point
-    // lies only on those that the line crosses at the point. At one x, segments start before points are met.
+    // A sweep across the plane: a segment meets only those that the sweep line crosses where the segment starts, and a
+    // point lies only on those that the line crosses at the point. Where both start at once, the segment comes first.
+    // The line runs at a slant, so that the upright and level runs of segments that walls and their rounding to the
+    // grid make cross it one by one, not all at once.
     swept_.clear();
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& seg = segs[i];
-        swept_.push_back({{pnts[seg.a].point, pnts[seg.b].point}, seg.a, seg.b, static_cast<int>(i), boxOf(seg)});
+        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), boxOf(seg), std::minmax(sweepAt(a), sweepAt(b))});
     }
-    std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.box.minX; });
+    std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.sweep.first; });
     sweptPnts_.clear();
-    for (const Pnt& pnt : pnts) sweptPnts_.push_back(pnt.point);
-    std::ranges::sort(sweptPnts_, {}, &PairInt::x);
+    for (const Pnt& pnt : pnts) sweptPnts_.emplace_back(sweepAt(pnt.point), pnt.point);
+    std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
     doubleOf_.resize(segs.size());
     std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
-    crossingX_.clear();
+    crossed_.clear();
 
     const auto liesOnOne = [&](const PairInt& p) {
         return std::ranges::any_of(
-            crossingX_, [&](const SweptSeg& seg) { return liesStrictlyInside(p, seg.ends[0], seg.ends[1]); });
+            crossed_, [&](const SweptSeg& seg) { return liesStrictlyInside(p, seg.ends[0], seg.ends[1]); });
     };
     auto nextPnt = sweptPnts_.cbegin();
     for (const SweptSeg& seg : swept_) {
-        for (; nextPnt != sweptPnts_.cend() && nextPnt->x < seg.box.minX; ++nextPnt) {
-            if (liesOnOne(*nextPnt)) return false;
+        for (; nextPnt != sweptPnts_.cend() && nextPnt->first < seg.sweep.first; ++nextPnt) {
+            if (liesOnOne(nextPnt->second)) return false;
         }
-        std::erase_if(crossingX_, [&](const SweptSeg& passed) { return passed.box.maxX < seg.box.minX; });
-        for (const SweptSeg& other : crossingX_) {
+        std::erase_if(crossed_, [&](const SweptSeg& passed) { return passed.sweep.second < seg.sweep.first; });
+        for (const SweptSeg& other : crossed_) {
             if (!seg.box.overlap(other.box)) continue;
             const bool atA = seg.a == other.a || seg.b == other.a, atB = seg.a == other.b || seg.b == other.b;
             if (atA && atB) {
@@ -196,10 +213,10 @@ bool TwoLayerSegsPrepro::cutsNothing() {
             if (atA || atB) continue;
             if (VexaMathHelper::segInterSeg(seg.ends, other.ends, /*bbox=*/false)) return false;
         }
-        crossingX_.push_back(seg);
+        crossed_.push_back(seg);
     }
     for (; nextPnt != sweptPnts_.cend(); ++nextPnt) {
-        if (liesOnOne(*nextPnt)) return false;
+        if (liesOnOne(nextPnt->second)) return false;
     }
     return true;
 }

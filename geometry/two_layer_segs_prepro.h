@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/math/int_points.h"
@@ -89,7 +90,8 @@ public:
     /// The same on rings that lie on the grid already.
     void preprocessGrid(std::vector<std::vector<PairInt>> firstLayer, std::vector<std::vector<PairInt>> secondLayer);
     /// The same, with the same result, on rings that are mostly noded already, as rings cut at the points that an
-    /// earlier noding of them made are: where one sweep finds nothing left to cut, the passes are skipped. True then.
+    /// earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True then.
+    /// After checks that failed, the next few nodings go without.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
@@ -137,9 +139,12 @@ private:
         int a = 0, b = 0;  // point indices
         int index = 0;
         QuadTreeIntBox box;
+        std::pair<int64_t, int64_t> sweep;  // where the sweep line meets it first and last
     };
-    std::vector<SweptSeg> swept_;  // by least x
-    std::vector<PairInt> sweptPnts_;
-    std::vector<SweptSeg> crossingX_;  // those that the sweep line crosses
-    std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
+    std::vector<SweptSeg> swept_;  // in the order that the sweep meets them
+    std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
+    std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
+    std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
+    int failedChecks_ = 0;           // in a row
+    int checksToSkip_ = 0;
 };
