@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "geometry/triangulation/point_key_index.h"
@@ -18,6 +19,11 @@ using StripTriangle = std::array<StripCorner, 3>;
 class StripSeams {
 public:
     void run(StripCorner from, StripCorner to, int times = 1);
+    /// Room for this many edges of the plane, made at once rather than by doubling as the table fills.
+    void reserve(std::size_t edges) {
+        index_.reserve(edges);
+        edges_.reserve(edges);
+    }
 
     /// Whether the runs cancel out when heights are ignored. If not, some triangle faces the wrong way.
     bool closedFromAbove() const;

@@ -49,6 +49,13 @@ Corners reversed(const Corners& c) {
 /// The half-edges that the triangles made so far ask their neighbours to have.
 class Border {
 public:
+    /// Room for the half-edges of `triangles` triangles and of the `segments` that the contours run, made at once
+    /// rather than by doubling as the tables fill.
+    void reserve(std::size_t triangles, std::size_t segments) {
+        wanted_.reserve(3 * triangles + 2 * segments);
+        uses_.reserve(3 * triangles + 2 * segments);
+    }
+
     void want(const Corner& from, const Corner& to) {
         wanted_.set(dirEdgeKey(from, to), 1);
         const uint64_t edge = edgeTimesKey(from, to);
@@ -73,6 +80,10 @@ public:
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
+        const std::size_t triangles = plane.size() / 3;
+        border_.reserve(triangles, noded_.segs.size());
+        seams_.reserve(3 * triangles / 2 + noded_.segs.size());
+        contourLevels_.reserve(noded_.segs.size());
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
