@@ -11,9 +11,9 @@
 /// when they are equal). Where an open edge passes a corner of another piece, it is split there; no corner moves, and
 /// no piece of a split triangle faces against it. A ring that is still open is filled only where it is a sliver: where
 /// it can be cut into triangles that run its edges the other way round, reach no farther than 0.01 mm from it, and
-/// fold back over none of their neighbours. Pairs of triangles that lie on each other the opposite ways are dropped,
-/// and so, on a surface given whole without `mayFold`, is a face or a pair of neighbours that runs all its outer edges
-/// once more its own way than the rest runs them back.
+/// fold back over none of their neighbours, nor lie on a triangle the same way round. Pairs of triangles that lie on
+/// each other the opposite ways are dropped, and so, on a surface given whole without `mayFold`, is a face or a pair of
+/// neighbours that runs all its outer edges once more its own way than the rest runs them back.
 ///
 /// The first `partCorners` corners may be the faces of a closed surface that reach down to `partTop` (mm), without the
 /// rest of it. Where they are open with both ends above `partTop` and on no other triangle, they meet that rest, and

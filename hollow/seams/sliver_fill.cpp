@@ -47,10 +47,36 @@ std::vector<std::vector<DVector3D>> facingBeyond(const Soup& soup,
     return beyond;
 }
 
+/// The triangle turned to start at its least corner: the same for the same face the same way round.
+Triangle turnedToLeast(const Triangle& t) {
+    const auto least = std::ranges::min_element(t) - t.begin();
+    return {t[least], t[(least + 1) % 3], t[(least + 2) % 3]};
+}
+
+/// The triangles whose corners all lie on the rings, each turned to start at its least corner, in order.
+std::vector<Triangle> facesWithinRings(const Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings) {
+    std::vector<bool> onRing(soup.vertices.size());
+    for (const auto& ring : rings) {
+        for (const std::uint32_t vertex : ring) onRing[vertex] = true;
+    }
+    std::vector<Triangle> faces;
+    for (const Triangle& t : soup.triangles) {
+        if (onRing[t[0]] && onRing[t[1]] && onRing[t[2]] && !isDegenerate(t)) faces.push_back(turnedToLeast(t));
+    }
+    std::ranges::sort(faces);
+    return faces;
+}
+
 }  // namespace
 
 std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings, bool mayFold) {
     const std::vector<std::vector<DVector3D>> beyond = facingBeyond(soup, rings);
+    const std::vector<Triangle> given = facesWithinRings(soup, rings);
+    // A fill that lies on its reverse goes with it, as a face laid once too often would; one that lies on a face the
+    // same way round would stay, two faces on one.
+    const auto liesOnAFace = [&](const std::vector<std::uint32_t>& ring, const std::array<int, 3>& ear) {
+        return std::ranges::binary_search(given, turnedToLeast({ring[ear[0]], ring[ear[1]], ring[ear[2]]}));
+    };
     std::size_t stillOpen = 0;
     std::vector<DVector3D> corners;
     std::vector<std::array<int, 3>> fill;
@@ -61,7 +87,7 @@ std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>
         fill.clear();
         const bool filled = ring.size() <= kLongestRing && (fillRing(corners, beyond[r], kWidestGap, fill) ||
                                                             (mayFold && fillRing(corners, {}, kWidestGap, fill)));
-        if (!filled) {
+        if (!filled || std::ranges::any_of(fill, [&](const auto& ear) { return liesOnAFace(ring, ear); })) {
             stillOpen += ring.size();
             continue;
         }

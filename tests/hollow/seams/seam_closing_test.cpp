@@ -198,6 +198,18 @@ TEST(SeamClosing, ClosesASeamOnlyWhereItsRingIsASliverAndFoldsNothing) {
     }
 }
 
+TEST(SeamClosing, LeavesOpenASliverWhoseFillWouldLieOnAFaceTheSameWayRound) {
+    // A thin tetrahedron on a flat face, and a fan whose rim runs that face's edges the other way once more: the fill
+    // of the rim would be the face once again.
+    const FVector3D a(0, 0, 0), b(kSide, 0, 0), c(kSide / 2, 0.004f, 0), below(kSide / 2, 2, -5),
+        above(kSide / 2, 2, 5);
+    const kit::Triangles soup = {{a, b, c},     {b, a, below}, {c, b, below}, {a, c, below},
+                                 {b, a, above}, {c, b, above}, {a, c, above}};
+    std::vector<FVector3D> corners = cornersOf(soup);
+    EXPECT_EQ(closeSeams(corners), 3u);
+    EXPECT_EQ(kit::coincidentFacePairs(trianglesOf(corners)), 0);
+}
+
 TEST(SeamClosing, DropsFacesThatLieOnTheirOwnReverse) {
     const kit::Triangles cube = kit::box({0, 0, 0}, {kSide, kSide, kSide});
     kit::Triangles doubled = cube;
