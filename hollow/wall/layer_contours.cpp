@@ -156,6 +156,25 @@ ClipperLib::Paths cavityOf(const std::vector<const Inset*>& insets, int centre) 
     return cavity;
 }
 
+double lengthOf(const ClipperLib::Path& ring) {
+    double length = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const ClipperLib::IntPoint& a = ring[i];
+        const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
+        length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+    }
+    return length;
+}
+
+// Grid units: the narrowest cavity that the grid holds. Noding rounds a point of each side of a narrower one by up to a
+// unit, each towards the other, where the two may land on one point; the strips then run the two sides as one.
+constexpr double kHairline = 3;
+
+/// Narrower than kHairline on average: twice its area is what it is wide times its length, both ways round.
+bool isHairline(const ClipperLib::Path& ring) {
+    return 2 * std::abs(ClipperLib::Area(ring)) < kHairline * lengthOf(ring);
+}
+
 /// Grid units. Where rings lie this far apart along x at the heights of their corners, no two edges are ever rounded
 /// onto one point as the union sweeps them: split where it touches itself or not, the union is then the same.
 constexpr int kUnionGap = 2;
@@ -193,21 +212,13 @@ void uniteOverlapping(Hollow::Paths& rings) {
     }
     ClipperLib::SimplifyPolygons(onGrid, covered, ClipperLib::pftPositive);
     if (areaOf(covered) == windingArea) return;
+    // Where a ring ran back over itself, the union may leave a hairline of it: no cavity, as the grid cannot hold it.
+    std::erase_if(covered, isHairline);
 
     std::erase_if(rings, [](const Hollow::Path& ring) { return ring.size() >= 3; });
     Hollow::Paths converted;
     Hollow::convertClipperPaths(covered, converted);
     rings.insert(rings.end(), converted.begin(), converted.end());
-}
-
-double lengthOf(const ClipperLib::Path& ring) {
-    double length = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        const ClipperLib::IntPoint& a = ring[i];
-        const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
-        length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
-    }
-    return length;
 }
 
 /// Whether every piece of the cavity holds a disc kNarrowestCavity wide, as far as its area tells: where none fits,

@@ -912,6 +912,66 @@ TEST(InnerWall, CutsBackATipOfTheCavityThatIsThinnerThanTheGrid) {
     }
 }
 
+TEST(InnerWall, LeavesOutAHairlineWhereTidyingRunsACavitySectionBackOverItself) {
+    // A section of a turned funnel's cavity at a 2 mm wall, grid units. Tidying moves its sides, runs it back over
+    // itself near its narrow end and leaves a loop there, a hairline of about a grid unit across once united: the
+    // strips on both sides of the layer noded one point onto both of its sides and laid faces on each other there.
+    const ClipperLib::Path section = {
+        {-1185, -5828}, {-1318, -5813}, {-1331, -5811}, {-1425, -5798}, {-1433, -5797}, {-1582, -5772}, {-1612, -5767},
+        {-1711, -5743}, {-1839, -5715}, {-1859, -5710}, {-1942, -5687}, {-2083, -5650}, {-2116, -5640}, {-2218, -5606},
+        {-2323, -5574}, {-2354, -5563}, {-2455, -5524}, {-2460, -5522}, {-2579, -5474}, {-2584, -5472}, {-2679, -5433},
+        {-2691, -5428}, {-2819, -5370}, {-2844, -5358}, {-2925, -5314}, {-3038, -5259}, {-3063, -5246}, {-3143, -5200},
+        {-3259, -5136}, {-3287, -5120}, {-3366, -5068}, {-3479, -4998}, {-3507, -4980}, {-3581, -4926}, {-3687, -4853},
+        {-3710, -4837}, {-3799, -4767}, {-3898, -4690}, {-3912, -4678}, {-3995, -4607}, {-4001, -4602}, {-4097, -4517},
+        {-4112, -4503}, {-4192, -4426}, {-4273, -4349}, {-4283, -4339}, {-4362, -4258}, {-4370, -4251}, {-4457, -4157},
+        {-4471, -4143}, {-4542, -4059}, {-4627, -3959}, {-4645, -3937}, {-4696, -3869}, {-4772, -3776}, {-4798, -3742},
+        {-4864, -3645}, {-4928, -3554}, {-4937, -3541}, {-4997, -3448}, {-5005, -3436}, {-5074, -3322}, {-5082, -3307},
+        {-5125, -3230}, {-5190, -3116}, {-5203, -3093}, {-5252, -2994}, {-5254, -2991}, {-5312, -2872}, {-5320, -2854},
+        {-5358, -2768}, {-5412, -2646}, {-5418, -2632}, {-5458, -2533}, {-5465, -2513}, {-5511, -2378}, {-5515, -2368},
+        {-5537, -2298}, {-5584, -2162}, {-5593, -2133}, {-5619, -2036}, {-5619, -2034}, {-5656, -1894}, {-5662, -1867},
+        {-5677, -1792}, {-5687, -1747}, {-5657, -1899}, {-5644, -1946}, {-5582, -2176}, {-5580, -2176}, {-5572, -2200},
+        {-5508, -2397}, {-5480, -2478}, {-5414, -2648}, {-5393, -2696}, {-5315, -2872}, {-5284, -2936}, {-5200, -3104},
+        {-5165, -3169}, {-5080, -3322}, {-5081, -3324}, {-5036, -3395}, {-4930, -3563}, {-4905, -3601}, {-4787, -3762},
+        {-4727, -3845}, {-4642, -3954}, {-4584, -4019}, {-4581, -4022}, {-4582, -4022}, {-4454, -4169}, {-4411, -4216},
+        {-4301, -4331}, {-4302, -4332}, {-4236, -4398}, {-4087, -4539}, {-4085, -4537}, {-4040, -4575}, {-3910, -4686},
+        {-3831, -4751}, {-3706, -4846}, {-3664, -4876}, {-3506, -4986}, {-3506, -4989}, {-3429, -5036}, {-3425, -5037},
+        {-3280, -5131}, {-3214, -5168}, {-2995, -5291}, {-2995, -5286}, {-2827, -5370}, {-2827, -5372}, {-2750, -5408},
+        {-2600, -5470}, {-2451, -5531}, {-2451, -5528}, {-2385, -5553}, {-2385, -5555}, {-2275, -5591}, {-2108, -5645},
+        {-2041, -5664}, {-1857, -5714}, {-1800, -5725}, {-1791, -5727}, {-1590, -5772}, {-1536, -5780}, {-1536, -5783},
+        {-1295, -5820}, {-1295, -5817}, {-1294, -5817}, {-1168, -5831}};
+    TaskProbe task;
+    Hollow& hollow = *task.hollow;
+    hollow.init(0.3f, 2);
+    HollowInset everywhere;
+    everywhere.paths = {section};
+    everywhere.contours = {0};
+    HollowLayerInfo around;
+    Hollow::Path& outline = around.paths.emplace_back();
+    for (const FVector2D& corner : square(-20, 20)) outline.push_back(corner);
+    HollowPart part;
+    part.insets.assign(hollow.offsetProfile.size(), &everywhere);
+    part.layers.assign(hollow.offsetProfile.size(), &around);
+    Hollow::Paths cavity;
+    hollow.genCurFinalPaths(part, cavity);
+    ASSERT_THAT(cavity, testing::Not(IsEmpty()));
+    // A disc three grid units across fits in every ring, either way round: told on a grid a hundred times finer,
+    // where the offset's own rounding leaves nothing of a narrower one.
+    constexpr double kFiner = 100;
+    for (const Hollow::Path& ring : cavity) {
+        ClipperLib::Paths onGrid(1);
+        for (const FVector2D& point : ring) {
+            const PairInt p = SharedLayer::gridPointOf(point, Hollow::kScale);
+            onGrid[0].emplace_back(p.x * kFiner, p.y * kFiner);
+        }
+        if (!ClipperLib::Orientation(onGrid[0])) ClipperLib::ReversePath(onGrid[0]);
+        ClipperLib::ClipperOffset offset;
+        offset.AddPaths(onGrid, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+        ClipperLib::Paths inside;
+        offset.Execute(inside, -1.5 * kFiner);
+        EXPECT_THAT(inside, testing::Not(IsEmpty())) << "a ring of " << ring.size() << " points";
+    }
+}
+
 TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
     Hollow::Path hole = square(2, 8);
     std::ranges::reverse(hole);
