@@ -27,6 +27,9 @@ struct HollowPart {
     /// Where the neighbouring steps ask for the insets that the cavity of the layer below (first) and above (second)
     /// is cut from: one for each entry of `layers`, null (or none at all) where neither step has that inset.
     std::array<std::vector<const HollowInset*>, 2> neighbourInsets;
+    /// The part lies on an open bottom, where no layer lies below it: the window's copies of it there only stand for
+    /// the model going on.
+    bool onOpenBottom = false;
     Hollow::Paths finals;
     /// Where the final paths' rings begin among those of the layer.
     std::size_t firstRing = 0;

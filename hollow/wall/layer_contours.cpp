@@ -528,6 +528,9 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     const auto cavityBeside = [&](int side) {
+        // Over an open bottom no layer lies below: the window's copies of the first layer there are no layer of their
+        // own, and a piece of the cavity with no room ends over nothing roomy.
+        if (side < 0 && part.onOpenBottom) return ClipperLib::Paths();
         return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side);
     };
     finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityBeside, finalSpacing(), out);

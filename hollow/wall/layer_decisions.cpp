@@ -64,6 +64,7 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     HollowPart& part = step.parts.emplace_back();
     part.members = own.related[subSteps_];
     part.previousMembers = own.related[subSteps_ - 1];
+    part.onOpenBottom = step.onOpenBottom;
     if (worker == kUpward || !step.meeting) requestInsets(worker, part);
 }
 

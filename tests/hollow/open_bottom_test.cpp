@@ -274,6 +274,32 @@ TEST(OpenBottom, KeepsAThinSpikeOfTheCavityAsBuilt) {
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
 
+TEST(OpenBottom, LeavesACupAsThickAsTheWallSolidHoweverFinelyItIsCut) {
+    // A cup of 120 segments whose side and floor are each one wall thick. Over the open bottom, the window's first
+    // layer took its copies below for a roomy layer, and kept the slivers that rounding left between the floor's inset
+    // and the bore: a wall a grid unit thick at the bottom of a cavity with no room. A side half a millimetre thicker
+    // leaves room.
+    const auto cup = [](float wall) {
+        return kit::subtracted(kit::cylinder({0, 0, 0}, 29.6f, 10, 120),
+                               kit::cylinder({0, 0, wall}, 29.6f - wall, 11, 120));
+    };
+    const std::tuple<const char*, float, bool> cases[] = {{"one wall thick", 2, false}, {"thicker", 2.5f, true}};
+    for (const auto& [name, side, hasCavity] : cases) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        const ModelBase& model = task.add(cup(side));
+        task.wallThickness = 2;
+        task.precision = 0.3f;
+        task.bottomMode = BottomMode::Open;
+        task.run();
+        EXPECT_EQ(task.results.at(0).code == DigEmptyBase::kHollowed, hasCavity);
+        if (!hasCavity) continue;
+        const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+        EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+    }
+}
+
 TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
     // Each leg is exactly two walls thick at its foot, and thicker above: the cavity starts as a line in each leg.
     TaskProbe task;
