@@ -255,6 +255,16 @@ bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, 
     }
     Triangulate triangulator(scale_, false);
     std::vector<std::pair<int, int>> border;
+    // How often each edge is run from its lesser point to its greater, less the other way: the border's, less those of
+    // the new triangles.
+    std::unordered_map<std::uint64_t, int> excess;
+    const auto run = [&](int from, int to, int times) {
+        if (from < to) {
+            excess[VexaMathHelper::edgeKey(from, to)] += times;
+        } else {
+            excess[VexaMathHelper::edgeKey(to, from)] -= times;
+        }
+    };
     for (const auto& [key, runs] : balance) {
         if (runs == 0) continue;
         const PairInt a{static_cast<int32_t>(key.first >> 32), static_cast<int32_t>(key.first & 0xffffffffu)};
@@ -263,8 +273,11 @@ bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, 
         if (const auto it = missing_.find(key); it != missing_.end())
             chain.insert(chain.end(), it->second.begin(), it->second.end());
         chain.push_back(b);
-        for (std::size_t j = 0; j + 1 < chain.size(); ++j)
-            border.emplace_back(indexOf(chain[j]), indexOf(chain[j + 1]));
+        for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
+            const int from = indexOf(chain[j]), to = indexOf(chain[j + 1]);
+            border.emplace_back(from, to);
+            run(from, to, runs);
+        }
     }
     triangulator.delaunay.points = points;  // the border's copies are read below
     std::swap(triangulator.delaunay.pointIndex, index);
@@ -273,26 +286,18 @@ bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, 
     triangulator.triangulate();
     std::vector<int> filled;
     triangulator.getTrisByType(filled, TriangulateTri::kSolid);
-    // The flats must have covered their region once: where they lay on each other, the border tells nothing.
-    const auto twiceArea = [](const PairInt& a, const PairInt& b, const PairInt& c) {
-        return std::abs(static_cast<double>(int64_t{b.x} - a.x) * static_cast<double>(int64_t{c.y} - a.y) -
-                        static_cast<double>(int64_t{b.y} - a.y) * static_cast<double>(int64_t{c.x} - a.x));
-    };
-    double before = 0, after = 0;
-    for (const Triangle& t : flats) before += twiceArea(gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2]));
-    for (std::size_t i = 0; i + 2 < filled.size(); i += 3) {
-        const auto& at = triangulator.delaunay.points;
-        after += twiceArea(at[filled[i]], at[filled[i + 1]], at[filled[i + 2]]);
-    }
-    // A point less than two grid units off an edge changes twice the area by less than four times that edge's length.
-    double perimeter = 0;
-    for (const auto& [a, b] : border) {
-        perimeter += std::hypot(double(points[b].x - points[a].x), double(points[b].y - points[a].y));
-    }
-    if (std::abs(after - before) > 4 * perimeter) return false;
     if (filled.empty()) return false;
+    // The new triangles must run the border exactly, each piece of it once its way, and nothing else: where the flats
+    // lay on each other, or a point moved off an edge lies on another edge or beyond it, the region is not what its
+    // border says, and a piece of it, or a point that a neighbour must share, would be lost.
+    std::vector<std::array<int, 3>> laid;
     for (std::size_t i = 0; i + 2 < filled.size(); i += 3) {
-        const int corners[3] = {filled[i], filled[i + (turn > 0 ? 1 : 2)], filled[i + (turn > 0 ? 2 : 1)]};
+        const std::array<int, 3> corners{filled[i], filled[i + (turn > 0 ? 1 : 2)], filled[i + (turn > 0 ? 2 : 1)]};
+        for (int k = 0; k < 3; ++k) run(corners[k], corners[(k + 1) % 3], -1);
+        laid.push_back(corners);
+    }
+    if (std::ranges::any_of(excess, [](const auto& edge) { return edge.second != 0; })) return false;
+    for (const std::array<int, 3>& corners : laid) {
         for (const int corner : corners) out.emplace_back(laidPoint(triangulator.delaunay.points[corner], scale_), z);
     }
     return true;

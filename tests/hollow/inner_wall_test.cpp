@@ -331,6 +331,34 @@ TEST(SharedLayer, CutsATriangleInThePlaneWhereTheOtherSidesPointLiesBesideItsApe
     }
 }
 
+TEST(SharedLayer, CutsAFlatSliverWithItsNeighbourWhereTheOtherSidesPointLiesOnTheirSharedEdge) {
+    // As on a solid bottle at 1.2 mm: the strip above a layer has a flat sliver between the layer's ring and a chord,
+    // and a sloped triangle beyond the chord. The strip below put a point on the ring's edge that lies exactly on the
+    // chord. Laid anew alone, the sliver lost the piece between the ring and the chord, which has no area, and the
+    // sloped triangle kept the chord without the point.
+    constexpr double kScale = 500;
+    constexpr float z = 1;
+    const PairInt ringFrom{-7752, 698}, ringTo{-7753, 683}, point{-7752, 693}, chordEnd{-7751, 703};
+    const auto laid = [&](const PairInt& p, float height) {
+        return FVector3D(SharedLayer::laidPoint(p, kScale), height);
+    };
+    SharedLayer layer(kScale);
+    layer.add({{ringFrom, ringTo, {point}}});
+    layer.add({{ringFrom, ringTo, {}}});
+    layer.merge();
+    std::vector<FVector3D> corners{laid(ringFrom, z), laid(chordEnd, z), laid(ringTo, z),
+                                   laid(ringTo, z),   laid(chordEnd, z), laid({-7745, 753}, 1.2f)};
+    kit::Triangles check;
+    for (std::size_t i = 0; i < corners.size(); i += 3) check.push_back({corners[i + 2], corners[i + 1], corners[i]});
+    ASSERT_EQ(layer.split(corners, z), 0u);
+
+    // With the strip as it was, run back, and the sliver that the point adds on the ring's edge, every edge is run
+    // both ways.
+    check.push_back({laid(ringFrom, z), laid(point, z), laid(ringTo, z)});
+    for (std::size_t i = 0; i < corners.size(); i += 3) check.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    EXPECT_EQ(kit::unpairedRunCount(check), 0);
+}
+
 /// A block with two round prongs standing on it.
 kit::Triangles fork(float gap, float radius, float blockHeight, float height) {
     const float centre = gap / 2 + radius;
