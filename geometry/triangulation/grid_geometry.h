@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -16,6 +17,21 @@ inline PairInt toGrid(const FVector2D& point, double scale) {
 
 inline FVector2D fromGrid(const PairInt& point, double scale) {
     return {static_cast<float>(point.x / scale), static_cast<float>(point.y / scale)};
+}
+
+/// The grid point that `fromGrid` laid `laid` from. Exact: a laid point lies within half a float step of it, where
+/// `toGrid` may land a unit nearer zero.
+inline PairInt gridPointOfLaid(const FVector2D& laid, double scale) {
+    return {static_cast<int32_t>(std::lround(scale * laid.x)), static_cast<int32_t>(std::lround(scale * laid.y))};
+}
+
+/// As `toGrid`, but a coordinate that `fromGrid` laid goes back to the grid point it was laid from: so a point may go
+/// from the grid to a float and back any number of times, and stay where it was.
+inline PairInt toGridKeepingLaid(const FVector2D& point, double scale) {
+    const PairInt nearest = gridPointOfLaid(point, scale);
+    const PairInt truncated = toGrid(point, scale);
+    const FVector2D laid = fromGrid(nearest, scale);
+    return {laid.x == point.x ? nearest.x : truncated.x, laid.y == point.y ? nearest.y : truncated.y};
 }
 
 /// +1 when a, b, c turn counter-clockwise, -1 when clockwise, 0 on one line. Exact for all coordinates.

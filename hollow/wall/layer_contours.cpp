@@ -313,10 +313,7 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
     if (thinned) uniteOverlapping(out);
 }
 
-std::uint64_t gridKey(const FVector2D& point) {
-    const PairInt onGrid = toGrid(point, Hollow::kScale);
-    return VexaMathHelper::pntKey(onGrid.x, onGrid.y);
-}
+std::uint64_t keyOf(const PairInt& point) { return VexaMathHelper::pntKey(point.x, point.y); }
 
 /// The shells of the faces whose cut a contour keeps a point of: the union keeps the segments' ends where it keeps
 /// them at all.
@@ -327,7 +324,8 @@ std::vector<std::vector<int>> shellsOfContours(const Hollow::Paths& contours,
     std::vector<std::vector<int>> shells(contours.size());
     for (std::size_t contour = 0; contour < contours.size(); ++contour) {
         for (const FVector2D& point : contours[contour]) {
-            const std::uint64_t key = gridKey(point);
+            // The union laid the contour from its grid points.
+            const std::uint64_t key = keyOf(toGridKeepingLaid(point, Hollow::kScale));
             auto at = std::ranges::lower_bound(shellsAt, std::pair(key, std::numeric_limits<int>::min()));
             for (; at != shellsAt.end() && at->first == key; ++at) shells[contour].push_back(at->second);
         }
@@ -379,7 +377,7 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         if (XYPath::appendSnapped(ends, segments) && tracksShells) {
             const int shell = faceShells_[element.mesh->getTriIdxByPhaseSize(face)];
             for (const FVector2D& end : {segments.back().start, segments.back().end})
-                shellsAt.emplace_back(gridKey(end), shell);
+                shellsAt.emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
     }
 

@@ -621,6 +621,21 @@ TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
     }
 }
 
+TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthWithCornersThatTruncationMoves) {
+    // Each coordinate of the block's corners, laid from the grid as a float and truncated back, lands a unit off: the
+    // block's sections were found on no shell, and continued the plinth's through the face where the two touch.
+    const float touch = 10.05f;
+    const kit::Triangles solid =
+        kit::joined(kit::box({-8, -8, 0}, {8, 8, touch}), kit::box({-2.02f, -2.02f, touch}, {2.02f, 2.02f, 20}));
+    const float thickness = 1.2f;
+    const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
+    EXPECT_TRUE(kit::isClosed(wall));
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& face : wall)
+        for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.z - touch));
+    EXPECT_GT(nearest, 0.9f * thickness);
+}
+
 TEST(InnerWall, ColumnsGetEveryLayerRecordedAndTheMeetingLayerTwice) {
     TaskProbe task;
     ModelBase& ring = task.add(kit::torus({}, 10, 4, 32));
