@@ -190,7 +190,7 @@ void uniteOverlapping(Hollow::Paths& rings) {
         std::vector<PairInt>& corners = grid.emplace_back();
         ClipperLib::Path& path = onGrid.emplace_back();
         for (const FVector2D& point : ring) {
-            const PairInt p = corners.emplace_back(toGrid(point, Hollow::kScale));
+            const PairInt p = corners.emplace_back(toGridKeepingLaid(point, Hollow::kScale));
             path.emplace_back(p.x, p.y);
         }
         windingArea += ClipperLib::Area(path);

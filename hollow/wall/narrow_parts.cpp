@@ -123,7 +123,7 @@ bool leaveOutTidiedPartsTooNarrowForTheGrid(Hollow::Paths& rings, double roomyWi
         ClipperLib::Path& onGrid = section.emplace_back();
         // The points came from the grid.
         for (const FVector2D& point : ring) {
-            const PairInt p = SharedLayer::gridPointOf(point, Hollow::kScale);
+            const PairInt p = toGridKeepingLaid(point, Hollow::kScale);
             onGrid.emplace_back(p.x, p.y);
         }
     }

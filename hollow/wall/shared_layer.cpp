@@ -479,7 +479,7 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
 std::vector<PairInt> SharedLayer::gridRing(const Ring& ring, double scale) {
     std::vector<PairInt> grid;
     for (const FVector2D& point : ring) {
-        const PairInt p = withinNodingReach(toGrid(point, scale));
+        const PairInt p = withinNodingReach(toGridKeepingLaid(point, scale));
         if (grid.empty() || !(grid.back() == p)) grid.push_back(p);
     }
     while (grid.size() > 1 && grid.back() == grid.front()) grid.pop_back();

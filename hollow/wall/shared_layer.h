@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 
 #include "foundation/math/int_points.h"
 #include "foundation/math/vectors.h"
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/point_key_index.h"
 #include "geometry/two_layer_segs_prepro.h"
 
@@ -28,10 +28,8 @@ public:
     static FVector2D laidPoint(const PairInt& p, double scale) {
         return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
     }
-    /// The grid point that a point was laid from. Exact: a laid point lies within a float step of it.
-    static PairInt gridPointOf(const FVector2D& laid, double scale) {
-        return {static_cast<int32_t>(std::lround(laid.x * scale)), static_cast<int32_t>(std::lround(laid.y * scale))};
-    }
+    /// The grid point that a point was laid from, exactly.
+    static PairInt gridPointOf(const FVector2D& laid, double scale) { return gridPointOfLaid(laid, scale); }
 
     /// The edges of the layer's paths as one piece noded them.
     void add(const std::vector<NodedEdge>& edges);
@@ -45,7 +43,8 @@ public:
     std::vector<PairInt> nodedRing(const Ring& ring) const;
     /// The same for a ring that lies on the grid already.
     std::vector<PairInt> nodedRing(const std::vector<PairInt>& ring) const;
-    /// The ring as the strips take it onto the grid.
+    /// The ring as the strips, the caps and the checks of the cavity take it onto the grid: each point that came from
+    /// the grid where it came from, any other truncated toward zero.
     static std::vector<PairInt> gridRing(const Ring& ring, double scale);
 
 private:

@@ -356,7 +356,7 @@ private:
 
 FVector2D Hollow::wallPoint(const FVector2D& point) {
     // As the strips node it.
-    return laidPoint(withinNodingReach(toGrid(point, kScale)), kScale);
+    return laidPoint(withinNodingReach(toGridKeepingLaid(point, kScale)), kScale);
 }
 
 void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,

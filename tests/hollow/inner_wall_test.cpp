@@ -25,6 +25,7 @@
 namespace {
 
 using std::numbers::pi;
+using testing::Contains;
 using testing::IsEmpty;
 
 kit::Triangles wallOf(const kit::Triangles& solid, float thickness, float precision) {
@@ -906,6 +907,37 @@ TEST(WallStrip, StripsOnBothSidesOfALayerFaceAPieceThatItsContourRunsRoundTheWro
             }
             EXPECT_THAT(excess, testing::Each(testing::Pair(testing::_, 0)));
         }
+    }
+}
+
+TEST(InnerWall, GivesTheStripsTheCavityOnTheGridPointsItWasCutOn) {
+    // Each coordinate of these corners, laid as a float, lies a little nearer zero than its grid point: truncated
+    // back, it landed a unit off, and the strips built a ring a little unlike the one the checks of the cavity had
+    // judged, which take a laid point back where it came from.
+    const std::vector<PairInt> corners = {{1005, 1009}, {3018, 1009}, {3018, 2010}, {1005, 2010}};
+    TaskProbe task;
+    Hollow& hollow = *task.hollow;
+    hollow.init(0, 1.2f);
+    HollowInset section;
+    ClipperLib::Path& onGrid = section.paths.emplace_back();
+    for (const PairInt& corner : corners) onGrid.emplace_back(corner.x, corner.y);
+    section.contours = {0};
+    HollowPart part;
+    part.insets.assign(hollow.offsetProfile.size(), &section);
+    HollowLayerInfo layer;
+    layer.paths.push_back(square(0, 8));
+    part.layers.assign(hollow.offsetProfile.size(), &layer);
+    Hollow::Paths cavity;
+    hollow.genCurFinalPaths(part, cavity);
+    ASSERT_EQ(cavity.size(), 1u);
+
+    // The corners are the cut's, and the points sampled between them lie on its sides.
+    const std::vector<PairInt> ring = SharedLayer::gridRing(cavity[0], Hollow::kScale);
+    for (const PairInt& corner : corners) EXPECT_THAT(ring, Contains(corner)) << corner.x << ", " << corner.y;
+    EXPECT_GT(ring.size(), corners.size());
+    for (const PairInt& point : ring) {
+        EXPECT_TRUE(point.x == 1005 || point.x == 3018 || point.y == 1009 || point.y == 2010)
+            << point.x << ", " << point.y;
     }
 }
 
