@@ -18,6 +18,8 @@ namespace {
 
 // Of the angle between a piece of a cut triangle and the triangle, below which it is a crease.
 constexpr double kLeastCosine = 0.7;
+// Where the points lie beyond more triangles than this, the cut would remake a stretch of the strip.
+constexpr std::size_t kMostNeighboursTaken = 4;
 
 /// Cuts a simple ring that turns `turn` ways into triangles that all turn so, ear by ear: three indices into the ring
 /// for each. False where some corner is left straight.
@@ -43,6 +45,13 @@ bool cutIntoEars(const std::vector<PairInt>& ring, int turn, std::vector<int>& o
     if (!isEar(1)) return false;
     out.insert(out.end(), left.begin(), left.end());
     return true;
+}
+
+/// Bit for bit.
+bool sameCorner(const FVector3D& p, const FVector3D& q) {
+    return std::bit_cast<std::uint32_t>(p.x) == std::bit_cast<std::uint32_t>(q.x) &&
+           std::bit_cast<std::uint32_t>(p.y) == std::bit_cast<std::uint32_t>(q.y) &&
+           std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(q.z);
 }
 
 }  // namespace
@@ -81,13 +90,8 @@ std::uint64_t SharedLayer::Neighbours::hashOf(const FVector3D& a, const FVector3
 }
 
 bool SharedLayer::Neighbours::runs(std::size_t first, const FVector3D& a, const FVector3D& b) const {
-    const auto same = [](const FVector3D& p, const FVector3D& q) {
-        return std::bit_cast<std::uint32_t>(p.x) == std::bit_cast<std::uint32_t>(q.x) &&
-               std::bit_cast<std::uint32_t>(p.y) == std::bit_cast<std::uint32_t>(q.y) &&
-               std::bit_cast<std::uint32_t>(p.z) == std::bit_cast<std::uint32_t>(q.z);
-    };
     for (int k = 0; k < 3; ++k) {
-        if (same(corners_[first + k], a) && same(corners_[first + (k + 1) % 3], b)) return true;
+        if (sameCorner(corners_[first + k], a) && sameCorner(corners_[first + (k + 1) % 3], b)) return true;
     }
     return false;
 }
@@ -382,8 +386,62 @@ bool SharedLayer::cutInThePlane(const std::vector<FVector3D>& corners, std::size
     return true;
 }
 
+bool SharedLayer::cutOverNeighbours(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours,
+                                    float z, std::vector<bool>& gone, std::vector<FVector3D>& out) const {
+    const std::optional<Lack> lack = lackOf({corners[at], corners[at + 1], corners[at + 2]}, z);
+    if (!lack) return false;
+    const std::span<const PairInt> inner(lack->chain.begin() + 1, lack->chain.end() - 1);
+    const int turn = turnSign(lack->chain.front(), lack->chain.back(), gridPointOf(lack->apex));
+    if (turn == 0) return false;
+    // The triangles taken, and their border as a ring from the lacking edge's second corner round to its first.
+    std::vector<std::size_t> taken{at};
+    std::vector<FVector3D> border{lack->q, lack->apex, lack->p};
+    for (;;) {
+        std::vector<FVector3D> ring{lack->p};
+        for (const PairInt& c : inner) ring.emplace_back(laidPoint(c, scale_), z);
+        ring.insert(ring.end(), border.begin(), border.end() - 1);
+        std::vector<PairInt> plane;
+        for (const FVector3D& corner : ring) plane.push_back(gridPointOf(corner));
+        std::vector<int> ears;
+        if (isSimpleRing(plane) && cutIntoEars(plane, turn, ears)) {
+            std::vector<FVector3D> pieces;
+            for (const int ear : ears) pieces.push_back(ring[ear]);
+            bool whole = true;
+            for (std::size_t e = 0; e < pieces.size() && whole; e += 3) {
+                whole = !lacksPoints({pieces[e], pieces[e + 1], pieces[e + 2]}, z);
+            }
+            if (whole && clearOfOthers(corners, pieces, gone, taken)) {
+                for (const std::size_t i : taken) gone[i / 3] = true;
+                out.insert(out.end(), pieces.begin(), pieces.end());
+                return true;
+            }
+        }
+        if (taken.size() == kMostNeighboursTaken + 1) return false;
+        // Take the triangle across the first side of the border that a point lies beyond.
+        std::optional<std::size_t> step;
+        for (std::size_t k = 0; k + 1 < border.size() && !step; ++k) {
+            const PairInt a = gridPointOf(border[k]), b = gridPointOf(border[k + 1]);
+            if (std::ranges::none_of(inner, [&](const PairInt& c) { return turnSign(a, b, c) == -turn; })) continue;
+            const std::optional<std::size_t> next = neighbours.across(border[k], border[k + 1]);
+            if (!next || gone[*next / 3] || std::ranges::find(taken, *next) != taken.end()) return false;
+            const GridTriangle t{gridPointOf(corners[*next]), gridPointOf(corners[*next + 1]),
+                                 gridPointOf(corners[*next + 2])};
+            if (turnSign(t[0], t[1], t[2]) != turn) return false;
+            const auto first = corners.begin() + static_cast<std::ptrdiff_t>(*next);
+            const auto far = std::find_if(first, first + 3, [&](const FVector3D& c) {
+                return !sameCorner(c, border[k]) && !sameCorner(c, border[k + 1]);
+            });
+            if (far == first + 3) return false;
+            border.insert(border.begin() + static_cast<std::ptrdiff_t>(k) + 1, *far);
+            taken.push_back(*next);
+            step = *next;
+        }
+        if (!step) return false;
+    }
+}
+
 bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
-                                const std::vector<bool>& gone, std::array<std::size_t, 2> replaced) const {
+                                const std::vector<bool>& gone, std::span<const std::size_t> replaced) const {
     const auto plane = [&](const FVector3D* t) {
         return GridTriangle{gridPointOf(t[0]), gridPointOf(t[1]), gridPointOf(t[2])};
     };
@@ -394,7 +452,7 @@ bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std
         box.takeIn(seen.back());
     }
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        if (gone[i / 3] || i == replaced[0] || i == replaced[1]) continue;
+        if (gone[i / 3] || std::ranges::find(replaced, i) != replaced.end()) continue;
         const GridTriangle other = plane(&corners[i]);
         if (!box.overlaps(GridBox::around(other))) continue;
         if (std::ranges::any_of(seen, [&](const GridTriangle& piece) { return insidesMeet(piece, other); }))
@@ -463,7 +521,11 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
     std::vector<bool> gone(corners.size() / 3);
     std::vector<FVector3D> joined;
     std::size_t left = 0;
-    for (const std::size_t at : whole) left += !cutInThePlane(corners, at, around, z, gone, joined);
+    for (const std::size_t at : whole) {
+        if (gone[at / 3]) continue;  // cut already, with a neighbour
+        left += !cutInThePlane(corners, at, around, z, gone, joined) &&
+                !cutOverNeighbours(corners, at, around, z, gone, joined);
+    }
     std::size_t kept = 0;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         if (gone[i / 3]) continue;

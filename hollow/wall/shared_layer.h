@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -95,8 +96,12 @@ private:
     bool cutInThePlane(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours, float z,
                        std::vector<bool>& gone, std::vector<FVector3D>& out) const;
     /// Whether the pieces, seen from above, lie on no triangle of `corners` but those that they replace.
+    /// The same over as many neighbours as the points lie beyond, one after another: where a point lies beyond a
+    /// thin triangle and beyond the one across its side too, as on a wall that stands upright.
+    bool cutOverNeighbours(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours, float z,
+                           std::vector<bool>& gone, std::vector<FVector3D>& out) const;
     bool clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
-                       const std::vector<bool>& gone, std::array<std::size_t, 2> replaced) const;
+                       const std::vector<bool>& gone, std::span<const std::size_t> replaced) const;
     /// Appends the region of the flat triangles, all turning `turn` ways, triangulated anew with the missing points on
     /// its border. False where that gives nothing.
     bool refill(const std::vector<Triangle>& flats, int turn, float z, std::vector<FVector3D>& out) const;

@@ -360,6 +360,37 @@ TEST(SharedLayer, CutsAFlatSliverWithItsNeighbourWhereTheOtherSidesPointLiesOnTh
     EXPECT_EQ(kit::unpairedRunCount(check), 0);
 }
 
+TEST(SharedLayer, CutsOverAsManyNeighboursAsTheOtherSidesPointLiesBeyond) {
+    // As on a solid mug's handle at 1.2 mm, where neighbouring layers lie within a grid unit of each other: the other
+    // side's point lies beyond a flat sliver of this side and beyond the sloped triangle across its side too, so that
+    // neither a fan nor a cut with that one neighbour took it.
+    constexpr double kScale = 500;
+    constexpr float z = 1, below = 0.8f;
+    const PairInt from{-14453, -9280}, to{-14410, -9312}, point{-14428, -9298};
+    const auto at = [&](int x, int y, float height) {
+        return FVector3D(SharedLayer::laidPoint({x, y}, kScale), height);
+    };
+    SharedLayer layer(kScale);
+    layer.add({{from, to, {point}}});
+    layer.add({{from, to, {}}});
+    layer.merge();
+    const std::vector<FVector3D> strip{at(-14410, -9312, z),     at(-14460, -9274, z),     at(-14453, -9280, z),
+                                       at(-14376, -9337, below), at(-14410, -9312, z),     at(-14367, -9345, z),
+                                       at(-14410, -9312, z),     at(-14465, -9270, below), at(-14460, -9274, z),
+                                       at(-14376, -9337, below), at(-14465, -9270, below), at(-14410, -9312, z),
+                                       at(-14465, -9270, below), at(-14469, -9266, z),     at(-14465, -9270, z),
+                                       at(-14465, -9270, z),     at(-14460, -9274, z),     at(-14465, -9270, below)};
+    std::vector<FVector3D> corners = strip;
+    ASSERT_EQ(layer.split(corners, z), 0u);
+
+    // With the strip as it was, run back, and the sliver that the point adds on the edge, every edge is run both ways.
+    kit::Triangles check;
+    for (std::size_t i = 0; i < strip.size(); i += 3) check.push_back({strip[i + 2], strip[i + 1], strip[i]});
+    check.push_back({at(to.x, to.y, z), at(point.x, point.y, z), at(from.x, from.y, z)});
+    for (std::size_t i = 0; i < corners.size(); i += 3) check.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    EXPECT_EQ(kit::unpairedRunCount(check), 0);
+}
+
 /// A block with two round prongs standing on it.
 kit::Triangles fork(float gap, float radius, float blockHeight, float height) {
     const float centre = gap / 2 + radius;
