@@ -246,6 +246,13 @@ public:
     std::vector<TriOpData> bottomCutFaces;               ///< those that the cut removed
     PlaneCut bottomCut;                                  ///< of an open bottom, face by face
     bool bottomOpened = false;  ///< the cavity opens through the cut, where the skirt stands it on the plate
+    /// Why an open bottom was left closed after all, if it was.
+    enum class BottomLack : std::uint8_t {
+        Nothing,
+        Base,    ///< nothing is left of the model's outline at the cut once the wall is taken off its rim
+        Cavity,  ///< the base is wide enough, but the cavity does not reach down to the cut
+    };
+    BottomLack bottomLack = BottomLack::Nothing;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything.

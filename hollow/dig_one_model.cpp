@@ -34,6 +34,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     feetOnRim = 0;
     wallLack = WallLack::Nothing;
     closedCellsLack = ClosedCellsLack::Nothing;
+    bottomLack = BottomLack::Nothing;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
     throwIfStopped();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;

@@ -15,6 +15,7 @@
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
+#include "hollow/columns/column_grid.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow.h"
 #include "model/model_base.h"
@@ -348,7 +349,11 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     // opening to frame.
     std::vector<PlaneCutModelInterSeg> segments;
     bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
-    if (!bottomOpened) return;
+    if (!bottomOpened) {
+        const bool narrow = insideOfWall(outlineAtCut(bottomCut.segments), wallThickness).empty();
+        bottomLack = narrow ? BottomLack::Base : BottomLack::Cavity;
+        return;
+    }
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
     Hollow::Paths rings = outlineAtCut(std::move(segments));

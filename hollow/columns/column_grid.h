@@ -8,6 +8,7 @@
 #include "foundation/math/int_points.h"
 #include "foundation/math/vectors.h"
 #include "foundation/numeric_cast.h"
+#include "geometry/vexa_math_helper.h"
 
 constexpr double kColumnScale = 200;  // grid units per mm
 
@@ -38,4 +39,17 @@ inline ClipperLib::Paths clipEvenOdd(ClipperLib::ClipType operation, const Clipp
     ClipperLib::Paths result;
     if (!clipper.Execute(operation, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd)) result.clear();
     return result;
+}
+
+/// What is left of the area within the outlines once a wall `wallThickness` (mm) thick is taken off their rims.
+inline ClipperLib::Paths insideOfWall(const std::vector<std::vector<FVector2D>>& outlines, float wallThickness) {
+    ClipperLib::ClipperOffset offset(/*miterLimit=*/2, /*roundPrecision=*/0.25);
+    for (const std::vector<FVector2D>& outline : outlines) {
+        ClipperLib::Path path = toColumnGrid(outline);
+        VexaMathHelper::removeRepeatedPnts(path, 1);
+        offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+    }
+    ClipperLib::Paths inside;
+    offset.Execute(inside, -kColumnScale * wallThickness);
+    return inside;
 }

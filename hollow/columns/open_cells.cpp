@@ -12,18 +12,6 @@ namespace {
 
 constexpr double kShallowestCell = 0.1;  // mm
 
-ClipperLib::Paths insideOfWall(const Hollow::Paths& outlines, float wallThickness) {
-    ClipperLib::ClipperOffset offset(/*miterLimit=*/2, /*roundPrecision=*/0.25);
-    for (const Hollow::Path& outline : outlines) {
-        ClipperLib::Path path = toColumnGrid(outline);
-        VexaMathHelper::removeRepeatedPnts(path, 1);
-        offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
-    }
-    ClipperLib::Paths inside;
-    offset.Execute(inside, -kColumnScale * wallThickness);
-    return inside;
-}
-
 Hollow::Paths takePaths(HollowMaxFinalPath& record) {
     HollowMaxFinalPath taken = std::move(record);
     for (const Hollow::Paths& holes : taken.holes) taken.paths.insert(taken.paths.end(), holes.begin(), holes.end());

@@ -73,6 +73,19 @@ const char* lackOf(DigEmptyBase::WallLack lack) {
     return "";
 }
 
+const char* lackOf(DigEmptyBase::BottomLack lack) {
+    using enum DigEmptyBase::BottomLack;
+    switch (lack) {
+        case Nothing:
+            break;
+        case Base:
+            return "The base is too small to be opened.";
+        case Cavity:
+            return "The bottom was left closed: the cavity does not reach down to the base.";
+    }
+    return "";
+}
+
 const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
     using enum DigEmptyBase::ClosedCellsLack;
     switch (lack) {
@@ -222,10 +235,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
         outcome.trapsResin = !settings_.fillSolid && !drains;
         // Each warning that holds, in this order.
-        const auto warn = [&](const char* warning) {
-            outcome.message += outcome.message.empty() ? warning : std::string(" ") + warning;
+        const auto warn = [&](const std::string& warning) {
+            outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
-        if (outcome.trapsResin && settings_.openBottom) warn("The base is too small to be opened.");
+        if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
         if (feetOffFlatBase > 0) warn(kFeetOffFlatBase);
         if (feetOnRim > 0) warn(kFeetOnRim);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {

@@ -87,18 +87,26 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     EXPECT_FALSE(flat.trapsResin);
     EXPECT_THAT(findCavityShells(flat.model->mesh), testing::IsEmpty());
 
-    // The cut opens the lower block's cavity; the upper one, over a post too thin for a cavity, stays closed.
-    const kit::Triangles stacked =
-        kit::united(kit::united(kit::box({0, 0, 0}, {16, 16, 10}), kit::box({7, 7, 9}, {9, 9, 21})),
-                    kit::box({0, 0, 20}, {16, 16, 30}));
-    const HollowingOutcome partly = hollow(*modelOf(stacked), {.openBottom = true});
-    ASSERT_TRUE(partly.model) << partly.message;
-    EXPECT_TRUE(partly.trapsResin);
-    EXPECT_THAT(partly.message, testing::Not(HasSubstr("too small")));
-
-    const HollowingOutcome round = hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true});
-    EXPECT_TRUE(round.trapsResin);
-    EXPECT_THAT(round.message, HasSubstr("too small"));
+    // A block over a post too thin for a cavity.
+    const auto onPost = [](const kit::Triangles& below, float top) {
+        return kit::united(kit::united(below, kit::box({7, 7, top - 1}, {9, 9, top + 11})),
+                           kit::box({0, 0, top + 10}, {16, 16, top + 20}));
+    };
+    const std::tuple<const char*, kit::Triangles, const char*> cases[] = {
+        // The cut opens the lower block's cavity; the upper one stays closed.
+        {"stacked blocks", onPost(kit::box({0, 0, 0}, {16, 16, 10}), 10), ""},
+        {"a ball on its lowest point", kit::sphere({}, 6, 24), "The base is too small to be opened."},
+        // As wide as the block, but too thin for a cavity of its own, a plate under the post holds the cavity off.
+        {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f),
+         "The bottom was left closed: the cavity does not reach down to the base."},
+    };
+    for (const auto& [name, solid, warning] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome outcome = hollow(*modelOf(solid), {.openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_TRUE(outcome.trapsResin);
+        EXPECT_EQ(outcome.message, warning);
+    }
     // Every warning that holds is told, not only the last.
     const HollowingOutcome bare =
         hollow(*modelOf(kit::sphere({}, 6, 24)), {.openBottom = true, .infill = InfillKind::Cross});
