@@ -106,6 +106,11 @@ const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
     return "";
 }
 
+/// Cross infill needs a closed bottom: over an open one the model is hollowed as without infill.
+bool buildsInfill(const HollowingSettings& settings) {
+    return settings.infill != InfillKind::None && !(settings.infill == InfillKind::Cross && settings.openBottom);
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -206,7 +211,8 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
     columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
-    if (settings_.fillSolid || settings_.infill != InfillKind::None) cavities_.shells = findCavityShells(model->mesh);
+    // Without an infill the model's own cavities make no difference: the new wall's cavity takes them in.
+    if (settings_.fillSolid || buildsInfill(settings_)) cavities_.shells = findCavityShells(model->mesh);
     if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {
         // Open cells rise from the base and know of no cavity, so they need the solid model.
         markDeleted(model->mesh, std::exchange(cavities_, {}));
@@ -272,6 +278,10 @@ const char* HollowingJob::refusalReason(ModelBase& model) const {
     if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room)) {
         // Its wall is too thin for a second one. An infill goes into a closed cavity only.
         if (!findCavityShells(model.mesh).empty()) {
+            if (settings_.infill == InfillKind::Cross && settings_.openBottom) {
+                return "The model is hollow already, and cross infill needs a closed bottom: close the bottom to fill "
+                       "its cavity with the infill, or fill it solid first to hollow it anew.";
+            }
             return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
         }
         if (opensThroughBase(model, settings_.wallThickness)) {

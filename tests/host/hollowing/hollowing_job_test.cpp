@@ -142,6 +142,23 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     }
 }
 
+TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollowAlready) {
+    // A ball in a void, as nested dolls are, and a hollow ball with too thin a shell for a second wall.
+    const kit::Triangles shell = kit::joined(kit::sphere({}, 10, 24), kit::flipped(kit::sphere({}, 7, 24)));
+    const kit::Triangles nested = kit::joined(shell, kit::sphere({0, 0, -2}, 4.5f, 24));
+    const HollowingOutcome plain = hollow(*modelOf(nested), {.openBottom = true});
+    ASSERT_TRUE(plain.model) << plain.message;
+    const HollowingOutcome crossed = hollow(*modelOf(nested), {.openBottom = true, .infill = InfillKind::Cross});
+    ASSERT_TRUE(crossed.model) << crossed.message;
+    EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
+    EXPECT_EQ(placedFaces(*crossed.model), placedFaces(*plain.model));
+
+    const HollowingOutcome thin = hollow(*modelOf(shell), {.openBottom = true, .infill = InfillKind::Cross});
+    EXPECT_FALSE(thin.model);
+    EXPECT_THAT(thin.message, AllOf(StartsWith("Cann't hollow with the thickness ! The model is hollow already"),
+                                    HasSubstr("cross infill needs a closed bottom")));
+}
+
 TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     using enum InfillKind;
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
