@@ -59,6 +59,8 @@ public:
     /// The result codes of a run that ended early.
     static constexpr int kStopped = -1;
     static constexpr int kFailed = -2;
+    /// The message of a model that got no wall, or no columns; the host tells why after it.
+    static constexpr std::string_view kCannotHollow = "Cann't hollow with the thickness !";
 
     /// The types of its progress reports: the milestones of the task, and the way through one stage.
     static constexpr ProgressType kTaskProgress = 0;

@@ -84,7 +84,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     if (bottomMode == BottomMode::Open) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
 
-    return producedAnything() || refuse("Cann't hollow with the thickness !") ? kHollowed : kNotHollowed;
+    return producedAnything() || refuse(kCannotHollow) ? kHollowed : kNotHollowed;
 }
 
 bool DigEmptyBase::refuse(std::string_view reason) {

@@ -260,8 +260,11 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
     } else {
-        // The task's own message first, then why.
+        // The task's own message first, then why. Where the task stopped before it told that the wall is missing,
+        // as the grid of cross infill stops on a tiny model, the missing wall is the reason all the same.
         outcome.message = withoutTranslationMarkers(taskMessage());
+        const bool noWall = wallLack != WallLack::Nothing && wallLack != WallLack::Measure;
+        if (outcome.message.empty() && noWall) outcome.message = kCannotHollow;
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
         if (const char* reason = refusalReason(*model); *reason != '\0') outcome.message += std::string(" ") + reason;
     }

@@ -173,6 +173,9 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     const kit::Triangles cover = kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::box({4, 4, -1}, {26, 26, 16}));
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
         {"slab", slab, {.wallThickness = 2}, "too low"},
+        // Too small for the grid of the pillars as well.
+        {"tiny ball, cross infill", kit::sphere({}, 0.25f, 24), {.infill = Cross}, "too low"},
+        {"tiny ball, columns", kit::sphere({}, 0.25f, 24), {.infill = HexColumns}, "too low"},
         // The open bottom's cut takes all of it.
         {"sheet", kit::box({0, 0, 0}, {40, 30, 0.15f}), {.openBottom = true}, "too low"},
         {"sheet with columns",
