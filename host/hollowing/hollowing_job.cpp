@@ -13,6 +13,7 @@
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
+#include "host/hollowing/open_edges.h"
 #include "model/baked_copy.h"
 
 namespace {
@@ -211,6 +212,8 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
     columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
+    // Its openings stay open in the result, where the user would not look for them.
+    sourceOpenEdges_ = settings_.fillSolid ? 0 : countOpenEdges(model->mesh);
     // Without an infill the model's own cavities make no difference: the new wall's cavity takes them in.
     if (settings_.fillSolid || buildsInfill(settings_)) cavities_.shells = findCavityShells(model->mesh);
     if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {
@@ -250,6 +253,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             warn(settings_.openBottom ? "No infill was added: cross infill needs a closed bottom."
                                       : "No infill was added: the cavity is too small for it, or is not closed.");
+        }
+        if (sourceOpenEdges_ > 0) {
+            warn("The model is not closed: " + std::to_string(sourceOpenEdges_) +
+                 " of its edges are open, and the result is open there too. Repair the model to close them.");
         }
         outcome.openEdges = assemble(*model);
         // A piece of the cavity that the opened base does not reach keeps its resin all the same.

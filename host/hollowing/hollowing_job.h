@@ -93,6 +93,7 @@ private:
     std::optional<MeshRollback> unturnedMesh_;
     FVector3D translation_;
     const char* shapeLack_ = "";  // what the source lacks for any cavity, or ""
+    std::size_t sourceOpenEdges_ = 0;
 
     std::vector<HollowingOutcome> outcomes_;
     std::unique_lock<std::mutex> prepassTurn_;  // from the start to the end of a run with columns

@@ -5,6 +5,7 @@
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
+#include "host/hollowing/open_edges.h"
 #include "model/boolean/tris_bool_op.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
@@ -119,6 +120,9 @@ TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     const HollowingOutcome outcome = hollow(*modelOf(torn), {});
     ASSERT_TRUE(outcome.model);
     EXPECT_NEAR(kit::windingNumber(placedFaces(*outcome.model), {}), 0, 0.1);
+    // Its holes stay, and the user is told of them.
+    EXPECT_THAT(outcome.message,
+                StartsWith("The model is not closed: " + std::to_string(kit::openEdgeCount(torn)) + " of its edges"));
 
     EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness ! The model has no faces.");
 }
@@ -353,6 +357,25 @@ TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
         ASSERT_EQ(shells.size(), 1u);
         EXPECT_EQ(shells[0].faces.size(), inner.size());
         EXPECT_EQ(shells[0].faces.front(), std::ssize(outer));
+    }
+}
+
+TEST(OpenEdges, AreCountedOnceEachHoweverTheStoreHoldsTheFaces) {
+    kit::Triangles torn = kit::sphere({}, 8, 24);
+    std::erase_if(torn, [n = 0](const auto&) mutable { return ++n % 17 == 0; });
+    torn.push_back(torn.front());  // an edge of three faces
+    const auto middle = torn.begin() + std::ssize(torn) / 2;
+    for (const bool inTwoBlocks : {false, true}) {
+        SCOPED_TRACE(inTwoBlocks);
+        VertexElements mesh;
+        kit::fill(mesh, kit::Triangles(torn.begin(), middle));
+        if (inTwoBlocks) mesh.switchToNewElement();
+        kit::fill(mesh, kit::Triangles(middle, torn.end()));
+        EXPECT_EQ(countOpenEdges(mesh), kit::openEdgeCount(torn));
+        fIndex_t face;
+        ASSERT_TRUE(mesh.getTriIdx(0, face));
+        mesh.setFIdxStatus(face, VertexElement::Deleted);
+        EXPECT_EQ(countOpenEdges(mesh), kit::openEdgeCount(kit::Triangles(torn.begin() + 1, torn.end())));
     }
 }
 
