@@ -24,7 +24,8 @@ namespace {
 
 constexpr std::size_t kWordsWorthReporting = 20020;
 constexpr std::size_t kReports = 20;
-constexpr double kFloorSpacing = 0.002;  // mm: the floor's points lie at least this far apart on one axis
+constexpr double kFloorSpacing = 0.002;    // mm: the floor's points lie at least this far apart on one axis
+constexpr float kNarrowestOpening = 0.1f;  // mm; the wall tidies away any narrower piece of its contours
 
 /// Removes the index words of deleted faces. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
@@ -350,7 +351,8 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     std::vector<PlaneCutModelInterSeg> segments;
     bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
     if (!bottomOpened) {
-        const bool narrow = insideOfWall(outlineAtCut(bottomCut.segments), wallThickness).empty();
+        const float rim = wallThickness + kNarrowestOpening / 2;
+        const bool narrow = insideOfWall(outlineAtCut(bottomCut.segments), rim).empty();
         bottomLack = narrow ? BottomLack::Base : BottomLack::Cavity;
         return;
     }

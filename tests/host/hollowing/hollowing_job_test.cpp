@@ -9,6 +9,7 @@
 #include "model/boolean/tris_bool_op.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
+#include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
 #include "tests/kit/support_fixtures.h"
@@ -93,17 +94,19 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
         return kit::united(kit::united(below, kit::box({7, 7, top - 1}, {9, 9, top + 11})),
                            kit::box({0, 0, top + 10}, {16, 16, top + 20}));
     };
-    const std::tuple<const char*, kit::Triangles, const char*> cases[] = {
+    const std::tuple<const char*, kit::Triangles, float, const char*> cases[] = {
         // The cut opens the lower block's cavity; the upper one stays closed.
-        {"stacked blocks", onPost(kit::box({0, 0, 0}, {16, 16, 10}), 10), ""},
-        {"a ball on its lowest point", kit::sphere({}, 6, 24), "The base is too small to be opened."},
+        {"stacked blocks", onPost(kit::box({0, 0, 0}, {16, 16, 10}), 10), 2, ""},
+        {"a ball on its lowest point", kit::sphere({}, 6, 24), 2, "The base is too small to be opened."},
+        // Where the cut meets them, they are a hair wider than two walls.
+        {"an arch on legs 6 mm wide", kit::arch(), 3, "The base is too small to be opened."},
         // As wide as the block, but too thin for a cavity of its own, a plate under the post holds the cavity off.
-        {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f),
+        {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f), 2,
          "The bottom was left closed: the cavity does not reach down to the base."},
     };
-    for (const auto& [name, solid, warning] : cases) {
+    for (const auto& [name, solid, wall, warning] : cases) {
         SCOPED_TRACE(name);
-        const HollowingOutcome outcome = hollow(*modelOf(solid), {.openBottom = true});
+        const HollowingOutcome outcome = hollow(*modelOf(solid), {.wallThickness = wall, .openBottom = true});
         ASSERT_TRUE(outcome.model) << outcome.message;
         EXPECT_TRUE(outcome.trapsResin);
         EXPECT_EQ(outcome.message, warning);
