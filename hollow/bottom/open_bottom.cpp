@@ -25,7 +25,7 @@ namespace {
 constexpr std::size_t kWordsWorthReporting = 20020;
 constexpr std::size_t kReports = 20;
 constexpr double kFloorSpacing = 0.002;    // mm: the floor's points lie at least this far apart on one axis
-constexpr float kNarrowestOpening = 0.1f;  // mm; the wall tidies away any narrower piece of its contours
+constexpr float kNarrowestOpening = 0.2f;  // mm; the wall keeps no piece of its cavity narrower than this
 
 /// Removes the index words of deleted faces. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
