@@ -76,15 +76,8 @@ const char* lackOf(DigEmptyBase::WallLack lack) {
 
 const char* lackOf(DigEmptyBase::BottomLack lack) {
     using enum DigEmptyBase::BottomLack;
-    switch (lack) {
-        case Nothing:
-            break;
-        case Base:
-            return "The base is too small to be opened.";
-        case Cavity:
-            return "The bottom was left closed: the cavity does not reach down to the base.";
-    }
-    return "";
+    if (lack == Base) return "The base is too small to be opened.";
+    return lack == Cavity ? "The bottom was left closed: the cavity does not reach down to the base." : "";
 }
 
 const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
