@@ -29,6 +29,7 @@ struct HollowLayerInfo;
 struct HollowPart;
 struct HollowStep;
 struct HollowStripTools;
+struct WallStripTables;
 struct HollowWorker;
 struct NodedEdge;
 class SharedLayer;
@@ -251,9 +252,10 @@ private:
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
                                      std::vector<NodedEdge>* nodedCurrent = nullptr);
-    static std::vector<FVector3D> wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
-                                            const GridRings& previous, float zPrevious, const GridRings& current,
-                                            float zCurrent, std::vector<NodedEdge>* nodedPrevious,
+    static std::vector<FVector3D> wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
+                                            WallStripTables& tables, bool upward, const GridRings& previous,
+                                            float zPrevious, const GridRings& current, float zCurrent,
+                                            std::vector<NodedEdge>* nodedPrevious,
                                             std::vector<NodedEdge>* nodedCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);

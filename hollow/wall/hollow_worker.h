@@ -13,6 +13,7 @@
 #include "hollow/wall/hollow_layer_info.h"
 #include "hollow/wall/pool_work.h"
 #include "hollow/wall/two_layer_match_paths.h"
+#include "hollow/wall/wall_strip_tables.h"
 
 /// One part of a processed layer: what it was decided from, and the cavity in it once that is built.
 struct HollowPart {
@@ -64,6 +65,7 @@ struct HollowFlight {
 struct HollowStripTools {
     TwoLayerSegsPrepro preprocessor;
     Triangulate triangulator{Hollow::kScale, false};
+    WallStripTables tables;
 };
 
 /// All that one worker of a `Hollow` has to itself.
@@ -102,5 +104,6 @@ struct HollowWorker {
     TwoLayerMatchPaths matcher;
     TwoLayerSegsPrepro preprocessor;
     Triangulate triangulator{Hollow::kScale, false};
+    WallStripTables stripTables;
     PathsContainment containment;
 };

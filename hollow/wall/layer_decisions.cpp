@@ -164,7 +164,7 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
         const auto& [step, part] = parts[i];
         const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
         const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
-        part->strip = wallStrip(tools->preprocessor, tools->triangulator, worker == kUpward,
+        part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
                                 ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
                                 step->current->z, &part->nodedPrevious, &part->nodedCurrent);
         giveBackStripTools(std::move(tools));
@@ -186,7 +186,7 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         if (!stripsMade) {
             const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
             HollowWorker& tools = *workers_[worker];
-            part.strip = wallStrip(tools.preprocessor, tools.triangulator, worker == kUpward,
+            part.strip = wallStrip(tools.preprocessor, tools.triangulator, tools.stripTables, worker == kUpward,
                                    ringsBefore(previous, part.previousMembers), previous.z,
                                    GridRings(first, first + static_cast<std::ptrdiff_t>(part.finals.size())), current.z,
                                    &nodedPrevious, &nodedCurrent);

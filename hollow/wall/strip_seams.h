@@ -19,6 +19,11 @@ using StripTriangle = std::array<StripCorner, 3>;
 class StripSeams {
 public:
     void run(StripCorner from, StripCorner to, int times = 1);
+    /// Forgets every run, and keeps the room.
+    void clear() {
+        index_.clear();
+        edges_.clear();
+    }
     /// Room for this many edges of the plane, made at once rather than by doubling as the table fills.
     void reserve(std::size_t edges) {
         index_.reserve(edges);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <queue>
 
 #include "foundation/diagnostics.h"
 #include "geometry/triangulation/grid_crossing.h"
@@ -19,6 +18,7 @@
 #include "hollow/wall/one_layer_region.h"
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/strip_seams.h"
+#include "hollow/wall/wall_strip_tables.h"
 
 namespace {
 
@@ -49,11 +49,15 @@ Corners reversed(const Corners& c) {
 /// The half-edges that the triangles made so far ask their neighbours to have.
 class Border {
 public:
-    /// Room for the half-edges of `triangles` triangles and of the `segments` that the contours run, made at once
-    /// rather than by doubling as the tables fill.
-    void reserve(std::size_t triangles, std::size_t segments) {
-        wanted_.reserve(3 * triangles + 2 * segments);
-        uses_.reserve(3 * triangles + 2 * segments);
+    Border(PointKeyIndex& wanted, PointKeyIndex& uses) : wanted_(wanted), uses_(uses) {}
+
+    /// Empty, with room for the half-edges of `triangles` triangles and of the `segments` that the contours run, made
+    /// at once rather than by doubling as the tables fill.
+    void clear(std::size_t triangles, std::size_t segments) {
+        for (PointKeyIndex* table : {&wanted_, &uses_}) {
+            table->clear();
+            table->reserve(3 * triangles + 2 * segments);
+        }
     }
 
     void want(const Corner& from, const Corner& to) {
@@ -69,21 +73,33 @@ public:
     }
 
 private:
-    PointKeyIndex wanted_;
-    PointKeyIndex uses_;
+    PointKeyIndex& wanted_;
+    PointKeyIndex& uses_;
 };
 
 class WallStrip {
 public:
-    WallStrip(const TwoLayerSegsPrepro& noded, bool upward, float zPrevious, float zCurrent)
-        : noded_(noded), upward_(upward), heights_{zPrevious, zCurrent}, sides_(sidesOfSegments()) {}
+    WallStrip(const TwoLayerSegsPrepro& noded, WallStripTables& tables, bool upward, float zPrevious, float zCurrent)
+        : noded_(noded),
+          upward_(upward),
+          heights_{zPrevious, zCurrent},
+          sides_(sidesOfSegments()),
+          border_(tables.wanted, tables.uses),
+          contourLevels_(tables.contourLevels),
+          seams_(tables.seams),
+          deferred_(tables.deferred),
+          deferredAt_(tables.deferredAt),
+          turns_(tables.turns) {}
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
         const std::size_t triangles = plane.size() / 3;
-        border_.reserve(triangles, noded_.segs.size());
+        border_.clear(triangles, noded_.segs.size());
+        seams_.clear();
         seams_.reserve(3 * triangles / 2 + noded_.segs.size());
+        contourLevels_.clear();
         contourLevels_.reserve(noded_.segs.size());
+        deferred_.clear();
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
@@ -97,11 +113,7 @@ public:
 private:
     using Wanted = bool (Border::*)(const Corner&, const Corner&) const;
 
-    /// A triangle that could not be decided at first sight.
-    struct Deferred {
-        Triple points;  // counter-clockwise
-        bool placed = false;
-    };
+    using Deferred = WallStripTables::Deferred;
 
     bool isShared(int point) const { return noded_.pnts[point].layerBits == kBothLayers; }
     int levelOf(int unsharedPoint) const { return noded_.pnts[unsharedPoint].layerBits - 1; }
@@ -254,23 +266,30 @@ private:
     /// Passes over the deferred triangles in order until one places nothing. Only a triangle whose neighbour has been
     /// placed since its last turn can have become decidable, so a pass visits no others.
     void retryDeferred() {
-        using Turn = std::pair<int, int>;  // pass, triangle
-        std::priority_queue<Turn, std::vector<Turn>, std::greater<>> turns;
-        PointKeyIndex triangleAt;  // by directed edge in the plane
+        // A heap of (pass, triangle), the earliest first.
+        const auto push = [&](int pass, int triangle) {
+            turns_.emplace_back(pass, triangle);
+            std::ranges::push_heap(turns_, std::greater<>());
+        };
+        turns_.clear();
+        turns_.reserve(deferred_.size());
+        deferredAt_.clear();
+        deferredAt_.reserve(3 * deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
             const Triple& points = deferred_[i].points;
-            for (int k = 0; k < 3; ++k) triangleAt.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
-            turns.emplace(0, i);
+            for (int k = 0; k < 3; ++k) deferredAt_.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
+            push(0, i);
         }
 
-        while (!turns.empty()) {
-            const auto [pass, i] = turns.top();
-            turns.pop();
+        while (!turns_.empty()) {
+            std::ranges::pop_heap(turns_, std::greater<>());
+            const auto [pass, i] = turns_.back();
+            turns_.pop_back();
             if (deferred_[i].placed || !retry(deferred_[i], pass)) continue;
             const Triple& points = deferred_[i].points;
             for (int k = 0; k < 3; ++k) {
-                const int neighbour = triangleAt.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
-                if (neighbour != PointKeyIndex::kAbsent) turns.emplace(neighbour > i ? pass : pass + 1, neighbour);
+                const int neighbour = deferredAt_.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
+                if (neighbour != PointKeyIndex::kAbsent) push(neighbour > i ? pass : pass + 1, neighbour);
             }
         }
 
@@ -297,7 +316,7 @@ private:
 
     void startOverByCover(const std::vector<int>& plane) {
         corners_.clear();
-        seams_ = {};
+        seams_.clear();
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeByCover({plane[i], plane[i + 1], plane[i + 2]});
     }
@@ -346,9 +365,11 @@ private:
     const float heights_[2];
     const std::vector<std::array<int, 2>> sides_;  // by segment
     Border border_;
-    PointKeyIndex contourLevels_;  // by undirected edge
-    StripSeams seams_;
-    std::vector<Deferred> deferred_;
+    PointKeyIndex& contourLevels_;  // by undirected edge
+    StripSeams& seams_;
+    std::vector<Deferred>& deferred_;
+    PointKeyIndex& deferredAt_;
+    std::vector<std::pair<int, int>>& turns_;
     std::vector<FVector3D> corners_;
 };
 
@@ -373,14 +394,14 @@ std::vector<FVector3D> Hollow::wallStrip(int worker, const Paths& previous, floa
         for (const Path& path : paths) rings.push_back(SharedLayer::gridRing(path, kScale));
         return rings;
     };
-    return wallStrip(own.preprocessor, own.triangulator, worker == kUpward, onGrid(previous), zPrevious,
-                     onGrid(current), zCurrent, nodedPrevious, nodedCurrent);
+    return wallStrip(own.preprocessor, own.triangulator, own.stripTables, worker == kUpward, onGrid(previous),
+                     zPrevious, onGrid(current), zCurrent, nodedPrevious, nodedCurrent);
 }
 
-std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator, bool upward,
-                                         const GridRings& previous, float zPrevious, const GridRings& current,
-                                         float zCurrent, std::vector<NodedEdge>* nodedPrevious,
-                                         std::vector<NodedEdge>* nodedCurrent) {
+std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
+                                         WallStripTables& tables, bool upward, const GridRings& previous,
+                                         float zPrevious, const GridRings& current, float zCurrent,
+                                         std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent) {
     if (previous.empty() && current.empty()) return {};
     preprocessor.clear();
     // The rings come cut where they cross already, wherever the pair of layers was noded before.
@@ -388,5 +409,5 @@ std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Trian
     const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
     if (nodedPrevious) preprocessor.appendNodedEdges(0, *nodedPrevious);
     if (nodedCurrent) preprocessor.appendNodedEdges(1, *nodedCurrent);
-    return WallStrip(preprocessor, upward, zPrevious, zCurrent).build(plane);
+    return WallStrip(preprocessor, tables, upward, zPrevious, zCurrent).build(plane);
 }
