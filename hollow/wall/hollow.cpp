@@ -71,7 +71,7 @@ void Hollow::clear() {
     for (const auto& worker : workers_) {
         worker->window.clear();
         worker->related.clear();
-        worker->wallTris = std::vector<FVector3D>();
+        worker->wallPieces = {};
         worker->held = {};
         worker->heldNoded = {};
         worker->behind = {};
@@ -107,7 +107,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     seamsAsBuilt_ = 0;
     building_ = false;
     for (const auto& worker : workers_) {
-        worker->wallTris.clear();
+        worker->wallPieces.clear();
         worker->held.clear();
         worker->heldNoded.clear();
         worker->behind.clear();
@@ -303,14 +303,13 @@ void Hollow::startHollow(const SlicerElement& element) {
     layer.split(downward.held, meeting);
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)
         .cancelFacing({{{&upward.held}, {&downward.held}}}, meeting);
-    appendToWall(kUpward, upward.held);
-    appendToWall(kDownward, downward.held);
+    appendToWall(kUpward, std::move(upward.held));
+    appendToWall(kDownward, std::move(downward.held));
     for (HollowWorker* worker : {&upward, &downward}) {
         worker->held.clear();
         worker->heldNoded.clear();
     }
-    wallTris_.insert(wallTris_.end(), downward.wallTris.begin(), downward.wallTris.end());
-    downward.wallTris = {};
+    joinWallPieces();
     building_ = false;
     owner_->throwIfStopped();
 }
@@ -445,7 +444,25 @@ void Hollow::upDataProgress(float value) {
     owner_->setProgress(value);
 }
 
-void Hollow::appendToWall(int worker, const std::vector<FVector3D>& corners) {
-    std::vector<FVector3D>& to = worker == kDownward && building_ ? workers_[worker]->wallTris : wallTris_;
-    to.insert(to.end(), corners.begin(), corners.end());
+void Hollow::appendToWall(int worker, std::vector<FVector3D>&& corners) {
+    if (!building_) {
+        wallTris_.insert(wallTris_.end(), corners.begin(), corners.end());
+    } else if (!corners.empty()) {
+        workers_[worker]->wallPieces.push_back(std::move(corners));
+    }
+}
+
+void Hollow::joinWallPieces() {
+    std::size_t corners = wallTris_.size();
+    for (const auto& worker : workers_) {
+        for (const std::vector<FVector3D>& piece : worker->wallPieces) corners += piece.size();
+    }
+    wallTris_.reserve(corners);
+    for (const int worker : {kUpward, kDownward}) {
+        for (std::vector<FVector3D>& piece : workers_[worker]->wallPieces) {
+            wallTris_.insert(wallTris_.end(), piece.begin(), piece.end());
+            piece = {};
+        }
+        workers_[worker]->wallPieces = {};
+    }
 }

@@ -259,7 +259,9 @@ private:
                                             std::vector<NodedEdge>* nodedCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);
-    void appendToWall(int worker, const std::vector<FVector3D>& corners);
+    void appendToWall(int worker, std::vector<FVector3D>&& corners);
+    /// The wall's pieces in one list: the upward worker's, then the downward one's, each in the order made.
+    void joinWallPieces();
 
     DigEmptyBase* const owner_;
     ModelBase* model_ = nullptr;
@@ -289,8 +291,9 @@ private:
     std::mutex insetLogMutex_;
     std::set<std::tuple<float, float, std::vector<int>>> insetLog_;
 
-    /// During a build the downward worker's triangles wait in its own list, and follow all of the upward one's at its
-    /// end, so that the wall is the same however the threads took turns.
+    /// During a build each worker's triangles wait in its own pieces, and the downward worker's follow all of the
+    /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them
+    /// once, at its size.
     bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
     std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;

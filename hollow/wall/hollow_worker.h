@@ -90,8 +90,8 @@ struct HollowWorker {
     std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.
     std::vector<bool> usedMarks;
-    /// The wall that this worker built, three corners for each triangle.
-    std::vector<FVector3D> wallTris;
+    /// The wall that this worker built, three corners for each triangle, as the pieces came.
+    std::vector<std::vector<FVector3D>> wallPieces;
     /// The strips of the last step built, until the other side of their current layer is made; with the edges of that
     /// layer as they noded them.
     std::vector<FVector3D> held;

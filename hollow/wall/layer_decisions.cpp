@@ -218,8 +218,8 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         layer.split(strips, previous.z);
         LayerFlats(own.preprocessor, own.triangulator, kScale)
             .cancelFacing({{{&own.held}, {&strips, &caps}}}, previous.z);
-        appendToWall(worker, own.held);
-        appendToWall(worker, caps);
+        appendToWall(worker, std::move(own.held));
+        appendToWall(worker, std::move(caps));
         own.held = std::move(strips);
         own.heldNoded = std::move(nodedCurrent);
     }

@@ -21,6 +21,6 @@ struct WallStripTables {
     PointKeyIndex contourLevels;  // by undirected edge
     StripSeams seams;
     std::vector<Deferred> deferred;
-    PointKeyIndex deferredAt;                 // by directed edge in the plane
-    std::vector<std::pair<int, int>> turns;   // a heap of (pass, deferred triangle)
+    PointKeyIndex deferredAt;                // by directed edge in the plane
+    std::vector<std::pair<int, int>> turns;  // a heap of (pass, deferred triangle)
 };
