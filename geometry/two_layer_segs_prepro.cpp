@@ -140,6 +140,12 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
 
 void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& secondLayer) {
     const GridRings* const layers[2] = {&firstLayer, &secondLayer};
+    // Room for every vertex at once; only the points that cutting adds can make the table grow.
+    std::size_t vertices = pntIdxMap.size();
+    for (const GridRings* rings : layers) {
+        for (const auto& path : *rings) vertices += path.size();
+    }
+    pntIdxMap.reserve(vertices);
     std::vector<int> ring;
     for (int layer = 0; layer < 2; ++layer) {
         const std::uint8_t bits = kBitsOfLayer[layer];
