@@ -38,10 +38,11 @@ constexpr double kNarrowestCavity = 2 * kFinestDetail;
 constexpr double kNarrowTip = 2 / Hollow::kScale;
 constexpr double kLongestNarrowTip = 10 / Hollow::kScale;
 // Grid units. A contour point this near the chord of its neighbours is in line with them, as far as slicing knows
-// where it lies; the many such points that a finely cut surface leaves would only slow the offset. A chord no longer
-// than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
-// run of points in line, which the strips on both sides of a layer would node apart.
-constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
+// where it lies: the slicer truncates each cut end to its own grid, and ours truncates again, so a point on a straight
+// side of the model comes out up to both steps on each axis off it. Where a side is made of several faces, the point
+// between them lies off the side by a different amount on every layer, and the offset carries that on to the cavity's
+// corners, moving them by a grid unit or more from one layer to the next where the model does not change at all.
+constexpr double kInLineWithin = (XYPath::kSnapStep * Hollow::kScale + 1) * std::numbers::sqrt2;
 
 float perimeterOf(const Hollow::Path& ring) {
     float length = 0;
@@ -82,9 +83,63 @@ void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow:
     boolOp.getResultPaths(out);
 }
 
-/// Fills the inset's paths; returns how many points went into the offset. A point is dropped only for a chord of at
-/// most `longestChord`, grid units.
-std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double longestChord) {
+/// The ring with each straight side from corner to corner, starting at its lowest point: the same ring on every layer
+/// of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. Where points in line are
+/// dropped from a side longer than `spacing` (grid units), as many go back, evenly spaced by the side's ends alone, so
+/// that the side keeps about as many points as the cut gave it.
+void straightenSides(ClipperLib::Path& ring, double spacing) {
+    const std::size_t n = ring.size();
+    if (n < 4) return;
+    // Dropping keeps the ring's first point: let that be its sharpest corner.
+    const auto offChord = [&](std::size_t i) {
+        const ClipperLib::IntPoint& a = ring[(i + n - 1) % n];
+        const ClipperLib::IntPoint& p = ring[i];
+        const ClipperLib::IntPoint& b = ring[(i + 1) % n];
+        const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+        const double cross = dx * static_cast<double>(p.Y - a.Y) - dy * static_cast<double>(p.X - a.X);
+        return std::abs(cross) / std::max(std::hypot(dx, dy), 1.0);
+    };
+    std::size_t sharpest = 0;
+    double farthest = offChord(0);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (const double off = offChord(i); off > farthest) sharpest = i, farthest = off;
+    }
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(sharpest), ring.end());
+    const ClipperLib::Path cut = ring;
+    VexaMathHelper::dropPointsNearChords(ring, kInLineWithin, std::numeric_limits<double>::infinity());
+
+    // The corners are the cut's points in its order, the first one first.
+    ClipperLib::Path spaced;
+    spaced.reserve(n);
+    for (std::size_t i = 0, at = 0; i < ring.size(); ++i) {
+        const ClipperLib::IntPoint& a = ring[i];
+        const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
+        std::size_t dropped = 0;
+        if (i + 1 < ring.size()) {
+            while (++at < n && !(cut[at] == b)) ++dropped;
+        } else {
+            dropped = n - 1 - at;
+        }
+        spaced.push_back(a);
+        const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+        const auto pieces = std::min(static_cast<std::size_t>(std::ceil(std::hypot(dx, dy) / spacing)), dropped + 1);
+        for (std::size_t k = 1; k < pieces; ++k) {
+            const double share = static_cast<double>(k) / static_cast<double>(pieces);
+            spaced.emplace_back(a.X + std::llround(dx * share), a.Y + std::llround(dy * share));
+        }
+    }
+    // The offset's rounding depends on where a ring starts, and the slicer starts it anywhere.
+    const auto lowest =
+        std::ranges::min_element(spaced, [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+            return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+        });
+    std::rotate(spaced.begin(), lowest, spaced.end());
+    ring.swap(spaced);
+}
+
+/// Fills the inset's paths; returns how many points went into the offset. `spacing`: the most that two points of a
+/// section's side that are put back lie apart, grid units.
+std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
     for (const int contour : inset.contours) {
         ClipperLib::Path& path = inset.paths.emplace_back();
         for (const FVector2D& point : layer.paths[contour]) {
@@ -98,7 +153,7 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double long
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
     for (ClipperLib::Path& path : inset.paths) {
         VexaMathHelper::removeRepeatedPnts(path, 1);
-        VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, longestChord);
+        straightenSides(path, spacing);
         points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }

@@ -496,6 +496,56 @@ TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) 
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
 
+/// An upright prism `height` tall over a star of `points` points at `outer` mm and as many inner corners at `inner` mm.
+kit::Triangles starPrism(int points, float outer, float inner, float height) {
+    std::vector<FVector3D> star;
+    for (int k = 0; k < 2 * points; ++k) {
+        const double angle = pi * k / points;
+        const float radius = k % 2 ? inner : outer;
+        star.emplace_back(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)),
+                          0);
+    }
+    const FVector3D up(0, 0, height);
+    kit::Triangles solid;
+    for (std::size_t k = 0; k < star.size(); ++k) {
+        const FVector3D& a = star[k];
+        const FVector3D& b = star[(k + 1) % star.size()];
+        solid.push_back({a, b, b + up});
+        solid.push_back({a, b + up, a + up});
+        solid.push_back({FVector3D(), b, a});
+        solid.push_back({up, a + up, b + up});
+    }
+    return solid;
+}
+
+TEST(InnerWall, GivesAPrismTheSameCavityOnEveryLayer) {
+    // Each side of the prism is two faces, and the point where a layer cuts the diagonal between them lies off the
+    // side by up to a step of the slicer's grid, a different way on each layer. Kept, it moved the tips of the cavity
+    // by a grid unit or more from layer to layer; the strips then noded sides that ran within a unit of each other,
+    // and folded where they rounded the crossings.
+    const kit::Triangles solid = starPrism(6, 20, 8, 20);
+    for (const float thickness : {1.2f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(thickness);
+        TaskProbe task;
+        task.add(solid);
+        task.wallThickness = thickness;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        ASSERT_FALSE(result.wall.empty());
+        const BoundBox cavity = kit::bounds(result.wall);
+        int sloping = 0;
+        for (const kit::Triangle& t : result.wall) {
+            const auto above = [](const FVector3D& a, const FVector3D& b) { return a.x == b.x && a.y == b.y; };
+            const bool upright = above(t[0], t[1]) || above(t[1], t[2]) || above(t[2], t[0]);
+            const bool cap = t[0].z == t[1].z && t[1].z == t[2].z && (t[0].z == cavity.min.z || t[0].z == cavity.max.z);
+            sloping += !upright && !cap;
+        }
+        EXPECT_EQ(sloping, 0);
+        EXPECT_EQ(result.seamsAsBuilt, 0u);
+        EXPECT_EQ(kit::coincidentFacePairs(result.wall), 0);
+    }
+}
+
 /// Two square pyramids base to base, the square turned by `turn` degrees about z.
 kit::Triangles doublePyramid(float halfDiagonal, float below, float above, double turn) {
     const FVector3D corners[4] = {
