@@ -228,7 +228,7 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
         layer = {};
         layer.z = heights[next + step * static_cast<int>(i)];
         PathBoolOp boolOp(kScale, false);
-        sliceWith(element, boolOp, layer.z, layer.paths, &layer.shells);
+        sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;
         describeWith(containment, layer);
     });
@@ -248,7 +248,7 @@ void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
     HollowLayerInfo& layer = window.emplace_back();
     layer.z = z;
-    layerSlice(element, upward, z, layer.paths, &layer.shells);
+    layerSlice(element, upward, z, layer.paths, layer.inLine, &layer.shells);
     genOriPathsInfos(layer, upward);
     if (window.size() == 1) {
         layer.chainDepth.assign(layer.paths.size(), 0);

@@ -141,15 +141,16 @@ public:
 
     // ---- The steps. Each touches only the window and the tools of its worker.
 
+    /// `inLine`: for each point of each contour, whether it lies on a straight side of the model between two corners.
     void layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
-                    std::vector<std::vector<int>>* shells = nullptr);
+                    std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells = nullptr);
     void genOriPathsInfos(HollowLayerInfo& layer, bool upward);
     void matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// Matches, and carries the chain depths on.
     void preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// The same steps on the given tools, so that any thread may take them.
     void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
-                   std::vector<std::vector<int>>* shells = nullptr) const;
+                   std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells = nullptr) const;
     static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
     static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
     static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);

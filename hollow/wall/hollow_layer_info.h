@@ -27,6 +27,9 @@ struct HollowLayerInfo {
 
     float z = 0;
     std::vector<std::vector<FVector2D>> paths;
+    /// For each point of a contour: it is no corner of the model's section but lies on a straight side between two,
+    /// off it only by the slicer's rounding.
+    std::vector<std::vector<bool>> inLine;
     std::vector<bool> ccw;
     std::vector<float> perimeters;
     std::vector<float> areas;  ///< signed

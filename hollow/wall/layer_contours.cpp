@@ -9,6 +9,7 @@
 #include <mutex>
 #include <numbers>
 #include <numeric>
+#include <optional>
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/rings_apart.h"
@@ -37,12 +38,137 @@ constexpr double kNarrowestCavity = 2 * kFinestDetail;
 // where they lie that far apart.
 constexpr double kNarrowTip = 2 / Hollow::kScale;
 constexpr double kLongestNarrowTip = 10 / Hollow::kScale;
+// mm. A point of a section whose cut, before the slicer rounds it, lies this near the line between the corners on
+// either side is no corner of the model's section: the cut passes there from one face of a flat side to the next.
+// Rounded, it lies off that side by up to a step of each grid, a different way on every layer. Well above a float's
+// error on a model a metre wide, well below a grid unit.
+constexpr double kOnStraightSide = 0.0002;
 // Grid units. A contour point this near the chord of its neighbours is in line with them, as far as slicing knows
-// where it lies: the slicer truncates each cut end to its own grid, and ours truncates again, so a point on a straight
-// side of the model comes out up to both steps on each axis off it. Where a side is made of several faces, the point
-// between them lies off the side by a different amount on every layer, and the offset carries that on to the cavity's
-// corners, moving them by a grid unit or more from one layer to the next where the model does not change at all.
-constexpr double kInLineWithin = (XYPath::kSnapStep * Hollow::kScale + 1) * std::numbers::sqrt2;
+// where it lies; the many such points that a finely cut surface leaves would only slow the offset. A chord no longer
+// than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
+// run of points in line, which the strips on both sides of a layer would node apart.
+constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
+
+/// Where the cuts of a layer were before the slicer rounded them, by the point of our grid that they went to. A grid
+/// point that cuts from places further apart than kOnStraightSide went to is left out: it has no one place.
+class CutPlaces {
+public:
+    void add(const FVector2D& rounded, const FVector2D& exact) {
+        places_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), DVector2D(exact), true});
+    }
+    /// Once all are added.
+    void sort() {
+        std::ranges::sort(places_, {}, &Place::key);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            if (kept > 0 && places_[kept - 1].key == places_[i].key) {
+                Place& first = places_[kept - 1];
+                first.sure = first.sure && (first.at - places_[i].at).length() <= kOnStraightSide;
+            } else {
+                places_[kept++] = places_[i];
+            }
+        }
+        places_.resize(kept);
+    }
+    std::optional<DVector2D> of(const PairInt& onGrid) const {
+        const std::uint64_t key = VexaMathHelper::pntKey(onGrid);
+        const auto found = std::ranges::lower_bound(places_, key, {}, &Place::key);
+        if (found == places_.end() || found->key != key || !found->sure) return std::nullopt;
+        return found->at;
+    }
+
+private:
+    struct Place {
+        std::uint64_t key;
+        DVector2D at;
+        bool sure;
+    };
+    std::vector<Place> places_;
+};
+
+/// The directions from an origin of the lines that pass within kOnStraightSide of every point given, as angles from a
+/// first direction, for points that go on away from the origin along it.
+class Sleeve {
+public:
+    explicit Sleeve(const DVector2D& origin) : origin_(origin) {}
+    /// Whether the line from the origin to `point` passes by every point given so far.
+    bool reaches(const DVector2D& point) const {
+        const std::optional<double> angle = angleOf(point);
+        return angle && *angle >= low_ && *angle <= high_;
+    }
+    /// Narrows the directions to those that pass by `point`; false where none is left.
+    bool add(const DVector2D& point) {
+        const DVector2D towards = point - origin_;
+        const double distance = towards.length();
+        if (!along_) along_ = towards / std::max(distance, kOnStraightSide);
+        const std::optional<double> angle = angleOf(point);
+        if (!angle) return false;
+        const double spread =
+            distance <= kOnStraightSide ? std::numbers::pi / 2 : std::asin(kOnStraightSide / distance);
+        low_ = std::max(low_, *angle - spread);
+        high_ = std::min(high_, *angle + spread);
+        reach_ = DVector2D::dotProduct(towards, *along_);
+        return low_ <= high_;
+    }
+
+private:
+    /// None for a point that does not lie further along than the last one given.
+    std::optional<double> angleOf(const DVector2D& point) const {
+        const DVector2D towards = point - origin_;
+        if (!along_) return 0.0;
+        const double ahead = DVector2D::dotProduct(towards, *along_);
+        if (!(ahead > reach_)) return std::nullopt;
+        return std::atan2(DVector2D::crossProduct(*along_, towards), ahead);
+    }
+
+    DVector2D origin_;
+    std::optional<DVector2D> along_;
+    double low_ = -std::numbers::pi / 2, high_ = std::numbers::pi / 2;
+    double reach_ = 0;
+};
+
+/// For each point of the ring, whether it lies on a straight side of the model's section between the corners around
+/// it, where its cut was: it is no corner, and only rounding put it off the side. The choice starts at the lowest
+/// corner, so that the same section gets the same corners on every layer.
+std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const CutPlaces& cuts) {
+    const std::size_t n = ring.size();
+    std::vector<bool> inLine(n, false);
+    if (n < 4) return inLine;
+    std::vector<std::optional<DVector2D>> cut(n);
+    for (std::size_t i = 0; i < n; ++i) cut[i] = cuts.of(ring[i]);
+    const auto placeOf = [&](std::size_t i) {
+        i %= n;
+        return cut[i] ? *cut[i] : DVector2D(ring[i].x / Hollow::kScale, ring[i].y / Hollow::kScale);
+    };
+    // A corner at least: a point whose cut is not known, or lies off the line between its neighbours.
+    const auto isCorner = [&](std::size_t i) {
+        Sleeve sleeve(placeOf(i + n - 1));
+        return !cut[i] || !sleeve.add(placeOf(i)) || !sleeve.reaches(placeOf(i + 1));
+    };
+    std::optional<std::size_t> start;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto lower = [&](std::size_t a, std::size_t b) {
+            return ring[a].y != ring[b].y ? ring[a].y < ring[b].y : ring[a].x < ring[b].x;
+        };
+        if (isCorner(i) && (!start || lower(i, *start))) start = i;
+    }
+    // A ring without a corner curves evenly all round: it stays as it is.
+    if (!start) return inLine;
+
+    std::size_t corners = 0;
+    for (std::size_t from = 0; from < n; ++corners) {
+        Sleeve sleeve(placeOf(*start + from));
+        std::size_t to = from + 1;
+        while (to < n && cut[(*start + to) % n] && sleeve.add(placeOf(*start + to)) &&
+               sleeve.reaches(placeOf(*start + to + 1))) {
+            ++to;
+        }
+        for (std::size_t i = from + 1; i < to; ++i) inLine[(*start + i) % n] = true;
+        from = to;
+    }
+    if (corners < 3) inLine.assign(n, false);
+    return inLine;
+}
 
 float perimeterOf(const Hollow::Path& ring) {
     float length = 0;
@@ -71,7 +197,8 @@ bool tidy(const ClipperLib::Paths& cavity, Hollow::Paths& rings) {
     return thinned;
 }
 
-void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow::Paths& out) {
+void chainAndUnite(const XYPath::Segments& segments, const CutPlaces& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
+                   std::vector<std::vector<bool>>& inLine) {
     Hollow::Paths chains;
     if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
     PathBoolOp::GridRings rings;
@@ -81,64 +208,48 @@ void chainAndUnite(const XYPath::Segments& segments, PathBoolOp& boolOp, Hollow:
     }
     boolOp.unionOpInt(rings, PathBoolOpRetainMethod::Union, /*filter=*/false, 0.05f, 0.05f);
     boolOp.getResultPaths(out);
+    for (const std::vector<PairInt>& ring : boolOp.rings) inLine.push_back(pointsOnStraightSides(ring, cuts));
 }
 
-/// The ring with each straight side from corner to corner, starting at its lowest point: the same ring on every layer
-/// of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. Where points in line are
-/// dropped from a side longer than `spacing` (grid units), as many go back, evenly spaced by the side's ends alone, so
-/// that the side keeps about as many points as the cut gave it.
-void straightenSides(ClipperLib::Path& ring, double spacing) {
+/// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
+/// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. Where points
+/// are dropped from a side longer than `spacing` (grid units), as many go back, evenly spaced by the side's ends alone,
+/// so that the side keeps about as many points as the cut gave it.
+void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine, double spacing) {
     const std::size_t n = ring.size();
-    if (n < 4) return;
-    // Dropping keeps the ring's first point: let that be its sharpest corner.
-    const auto offChord = [&](std::size_t i) {
-        const ClipperLib::IntPoint& a = ring[(i + n - 1) % n];
-        const ClipperLib::IntPoint& p = ring[i];
-        const ClipperLib::IntPoint& b = ring[(i + 1) % n];
-        const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
-        const double cross = dx * static_cast<double>(p.Y - a.Y) - dy * static_cast<double>(p.X - a.X);
-        return std::abs(cross) / std::max(std::hypot(dx, dy), 1.0);
-    };
-    std::size_t sharpest = 0;
-    double farthest = offChord(0);
-    for (std::size_t i = 1; i < n; ++i) {
-        if (const double off = offChord(i); off > farthest) sharpest = i, farthest = off;
-    }
-    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(sharpest), ring.end());
-    const ClipperLib::Path cut = ring;
-    VexaMathHelper::dropPointsNearChords(ring, kInLineWithin, std::numeric_limits<double>::infinity());
-
-    // The corners are the cut's points in its order, the first one first.
-    ClipperLib::Path spaced;
-    spaced.reserve(n);
-    for (std::size_t i = 0, at = 0; i < ring.size(); ++i) {
-        const ClipperLib::IntPoint& a = ring[i];
-        const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
-        std::size_t dropped = 0;
-        if (i + 1 < ring.size()) {
-            while (++at < n && !(cut[at] == b)) ++dropped;
-        } else {
-            dropped = n - 1 - at;
+    if (n < 3) return;
+    const auto start = static_cast<std::size_t>(std::ranges::find(inLine, false) - inLine.begin());
+    if (inLine.size() == n && start < n) {
+        ClipperLib::Path spaced;
+        spaced.reserve(n);
+        for (std::size_t i = start, passed = 0; passed < n;) {
+            std::size_t next = (i + 1) % n, dropped = 0;
+            for (; inLine[next]; next = (next + 1) % n) ++dropped;
+            const ClipperLib::IntPoint& a = ring[i];
+            const ClipperLib::IntPoint& b = ring[next];
+            spaced.push_back(a);
+            const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+            const auto pieces =
+                std::min(static_cast<std::size_t>(std::ceil(std::hypot(dx, dy) / spacing)), dropped + 1);
+            for (std::size_t k = 1; k < pieces; ++k) {
+                const double share = static_cast<double>(k) / static_cast<double>(pieces);
+                spaced.emplace_back(a.X + std::llround(dx * share), a.Y + std::llround(dy * share));
+            }
+            passed += dropped + 1;
+            i = next;
         }
-        spaced.push_back(a);
-        const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
-        const auto pieces = std::min(static_cast<std::size_t>(std::ceil(std::hypot(dx, dy) / spacing)), dropped + 1);
-        for (std::size_t k = 1; k < pieces; ++k) {
-            const double share = static_cast<double>(k) / static_cast<double>(pieces);
-            spaced.emplace_back(a.X + std::llround(dx * share), a.Y + std::llround(dy * share));
-        }
+        ring.swap(spaced);
     }
     // The offset's rounding depends on where a ring starts, and the slicer starts it anywhere.
     const auto lowest =
-        std::ranges::min_element(spaced, [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+        std::ranges::min_element(ring, [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
             return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
         });
-    std::rotate(spaced.begin(), lowest, spaced.end());
-    ring.swap(spaced);
+    std::rotate(ring.begin(), lowest, ring.end());
 }
 
-/// Fills the inset's paths; returns how many points went into the offset. `spacing`: the most that two points of a
-/// section's side that are put back lie apart, grid units.
+/// Fills the inset's paths; returns how many points went into the offset. `spacing`, grid units: the most that two
+/// points of a final path lie apart; no point is dropped for a longer chord, and none put back further apart.
 std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
     for (const int contour : inset.contours) {
         ClipperLib::Path& path = inset.paths.emplace_back();
@@ -151,9 +262,12 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spac
 
     std::size_t points = 0;
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
-    for (ClipperLib::Path& path : inset.paths) {
+    for (std::size_t i = 0; i < inset.paths.size(); ++i) {
+        ClipperLib::Path& path = inset.paths[i];
+        const auto contour = static_cast<std::size_t>(inset.contours[i]);
+        straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>(), spacing);
         VexaMathHelper::removeRepeatedPnts(path, 1);
-        straightenSides(path, spacing);
+        VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
         points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }
@@ -405,13 +519,14 @@ void HollowLayerInfo::genPaToChilds() {
 }
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
-                        std::vector<std::vector<int>>* shells) {
-    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out, shells);
+                        std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells) {
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out, inLine, shells);
 }
 
 void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
-                       std::vector<std::vector<int>>* shells) const {
+                       std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells) const {
     out.clear();
+    inLine.clear();
     if (shells) shells->clear();
     if (element.mesh->size() == 0) return;
 
@@ -419,6 +534,7 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
     const bool tracksShells = shells && !faceShells_.empty();
     std::vector<std::pair<std::uint64_t, int>> shellsAt;  // at the grid point of a segment's end, its face's shell
     XYPath::Segments segments;
+    CutPlaces cuts;
     BoundBox2D extent;
     const auto faces = sliceSource_->begin();
     FVector3D corners[3];
@@ -429,19 +545,24 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
         extent.combine(BoundBox2D(ends[0], ends[1]));
-        if (XYPath::appendSnapped(ends, segments) && tracksShells) {
+        if (!XYPath::appendSnapped(ends, segments)) continue;
+        cuts.add(segments.back().start, ends[0]);
+        cuts.add(segments.back().end, ends[1]);
+        if (tracksShells) {
             const int shell = faceShells_[element.mesh->getTriIdxByPhaseSize(face)];
             for (const FVector2D& end : {segments.back().start, segments.back().end})
                 shellsAt.emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
     }
+    cuts.sort();
 
     // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
     if (!extent.isEmpty() && std::max(extent.size().x, extent.size().y) < kTipWidth) {
         const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
         out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
+        inLine.emplace_back(out.back().size(), false);
     } else if (!segments.empty()) {
-        chainAndUnite(segments, boolOp, out);
+        chainAndUnite(segments, cuts, boolOp, out, inLine);
     }
     if (tracksShells) *shells = shellsOfContours(out, shellsAt);
 }

@@ -15,6 +15,7 @@
 #include "hollow/wall/layer_flats.h"
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/two_layer_match_paths.h"
+#include "slicing/contour/xy_path.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
@@ -496,6 +497,21 @@ TEST(InnerWall, IsClosedAsBuiltWhereACavitySectionIsThinnerThanItsFinestDetail) 
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
 
+/// An upright prism `height` tall over a ring of points at z 0 that the origin sees all of, each side two faces.
+kit::Triangles prism(const std::vector<FVector3D>& ring, float height) {
+    const FVector3D up(0, 0, height);
+    kit::Triangles solid;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const FVector3D& a = ring[k];
+        const FVector3D& b = ring[(k + 1) % ring.size()];
+        solid.push_back({a, b, b + up});
+        solid.push_back({a, b + up, a + up});
+        solid.push_back({FVector3D(), b, a});
+        solid.push_back({up, a + up, b + up});
+    }
+    return solid;
+}
+
 /// An upright prism `height` tall over a star of `points` points at `outer` mm and as many inner corners at `inner` mm.
 kit::Triangles starPrism(int points, float outer, float inner, float height) {
     std::vector<FVector3D> star;
@@ -505,17 +521,7 @@ kit::Triangles starPrism(int points, float outer, float inner, float height) {
         star.emplace_back(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)),
                           0);
     }
-    const FVector3D up(0, 0, height);
-    kit::Triangles solid;
-    for (std::size_t k = 0; k < star.size(); ++k) {
-        const FVector3D& a = star[k];
-        const FVector3D& b = star[(k + 1) % star.size()];
-        solid.push_back({a, b, b + up});
-        solid.push_back({a, b + up, a + up});
-        solid.push_back({FVector3D(), b, a});
-        solid.push_back({up, a + up, b + up});
-    }
-    return solid;
+    return prism(star, height);
 }
 
 TEST(InnerWall, GivesAPrismTheSameCavityOnEveryLayer) {
@@ -543,6 +549,105 @@ TEST(InnerWall, GivesAPrismTheSameCavityOnEveryLayer) {
         EXPECT_EQ(sloping, 0);
         EXPECT_EQ(result.seamsAsBuilt, 0u);
         EXPECT_EQ(kit::coincidentFacePairs(result.wall), 0);
+    }
+}
+
+/// Distance from a point to the nearest of the segments, each two points in a row.
+double distanceToSegments(const DVector2D& p, const std::vector<DVector2D>& ends) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        const DVector2D along = ends[i + 1] - ends[i];
+        const double share = std::clamp(
+            DVector2D::dotProduct(p - ends[i], along) / std::max(DVector2D::dotProduct(along, along), 1e-30), 0.0, 1.0);
+        nearest = std::min(nearest, (p - (ends[i] + along * share)).length());
+    }
+    return nearest;
+}
+
+/// The model's own section at `z`, in double: a segment for each face that crosses it.
+std::vector<DVector2D> exactSection(const kit::Triangles& solid, double z) {
+    std::vector<DVector2D> ends;
+    for (const kit::Triangle& t : solid) {
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D a(t[k]), b(t[(k + 1) % 3]);
+            if ((a.z < z) == (b.z < z)) continue;
+            const double share = (z - a.z) / (b.z - a.z);
+            ends.emplace_back(a.x + (b.x - a.x) * share, a.y + (b.y - a.y) * share);
+        }
+    }
+    return ends;
+}
+
+TEST(InnerWall, TakesOutOfASectionOnlyThePointsThatLieOnAStraightSideOfTheModel) {
+    // Where the slicer's cut passes from one face of a flat side to the next, its rounding puts the point off the side.
+    // That point goes; any point where the section turns, however little, stays, so that the section without them is
+    // as near the model's own as the sliced points are: within the slicer's rounding and our own, on each axis.
+    constexpr double kRounding = (XYPath::kSnapStep + 1 / Hollow::kScale) * std::numbers::sqrt2 + 0.0002;
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        bool flat;                // its sides are flat, each of more than one face
+        std::size_t corners = 0;  // of each section, where it is known
+    };
+    // Two corners, where the arc meets the chord, and a gentle curve.
+    std::vector<FVector3D> arcAndChord;
+    for (int k = 0; k <= 1000; ++k) {
+        const double angle = (-60 + 0.3 * k) * pi / 180;
+        arcAndChord.emplace_back(static_cast<float>(4 * std::cos(angle)), static_cast<float>(4 * std::sin(angle)), 0);
+    }
+    const Case cases[] = {
+        {"star prism", starPrism(6, 20, 8, 20), true, 12},
+        {"turned box", kit::rotated(kit::box({-5, -5, 0}, {5, 5, 10}), {1, 0.4f, 0}, 17), true},
+        {"fine arc and its chord", prism(arcAndChord, 5), true, 0},
+        {"sphere", kit::sphere({0, 0, 10}, 10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskProbe task;
+        ModelBase& model = task.add(c.solid);
+        task.sliceSource = model.mesh.newPreProcessSlice(2, 0.01);
+        SlicerElement element;
+        element.mesh = &model.mesh;
+        Hollow& hollow = *task.hollow;
+        hollow.init(0, 1.2f);
+        hollow.hollowOneModel(element, false, false, &model, task.sliceSource, /*largestPaths=*/true, false);
+        const kit::Triangles faces = kit::liveFaces(model.mesh);
+        int dropped = 0;
+        for (const double share : {0.23, 0.5, 0.71}) {
+            const auto z = static_cast<float>(model.minPnt.z + (model.maxPnt.z - model.minPnt.z) * share);
+            SCOPED_TRACE(z);
+            Hollow::Paths sections;
+            std::vector<std::vector<bool>> inLine;
+            hollow.layerSlice(element, /*upward=*/true, z, sections, inLine);
+            ASSERT_EQ(inLine.size(), sections.size());
+            const std::vector<DVector2D> exact = exactSection(faces, z);
+            std::vector<DVector2D> chords;  // the sections without the points in line, as segments
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                ASSERT_EQ(inLine[i].size(), sections[i].size());
+                std::vector<DVector2D> kept;
+                for (std::size_t k = 0; k < sections[i].size(); ++k) {
+                    if (!inLine[i][k]) kept.emplace_back(sections[i][k]);
+                }
+                dropped += static_cast<int>(sections[i].size() - kept.size());
+                if (c.corners != 0) {
+                    EXPECT_EQ(kept.size(), c.corners);
+                }
+                for (std::size_t k = 0; k < kept.size(); ++k)
+                    chords.insert(chords.end(), {kept[k], kept[(k + 1) % kept.size()]});
+            }
+            double off = 0, lost = 0;
+            for (std::size_t i = 0; i < chords.size(); i += 2) {
+                for (const double along : {0.0, 0.25, 0.5, 0.75}) {
+                    off = std::max(off, distanceToSegments(chords[i] + (chords[i + 1] - chords[i]) * along, exact));
+                }
+            }
+            for (const DVector2D& corner : exact) lost = std::max(lost, distanceToSegments(corner, chords));
+            EXPECT_LE(off, kRounding);
+            EXPECT_LE(lost, kRounding);
+        }
+        if (c.flat) {
+            EXPECT_GT(dropped, 0);
+        }
     }
 }
 
