@@ -246,7 +246,7 @@ TEST_F(Sending, AnOlderPrinterGetsTheFileOverTcp) {
     QUdpSocket requests;
     QTcpServer server;
     ASSERT_TRUE(requests.bind(QHostAddress::AnyIPv4, discovery::kPrinterUdpPort));
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, discovery::kPrinterTcpPort));
+    ASSERT_TRUE(kit::listenOnFixedPort(server, discovery::kPrinterTcpPort));
     // Other applications on this machine may scan too: each is answered at the port that its own query named.
     QHash<quint16, quint16> replyPorts;
     QObject::connect(&requests, &QUdpSocket::readyRead, [&] {

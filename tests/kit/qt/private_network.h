@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QLockFile>
+#include <cstdint>
+
+class QTcpServer;
 
 namespace kit {
 
@@ -15,6 +18,11 @@ public:
 private:
     QLockFile file;
 };
+
+/// Listens on loopback at one of the printers' fixed ports. Those lie where the system picks the local ends of
+/// outgoing connections, and such an end keeps its port for a minute after the connection closes, so this waits for
+/// the port as long as that.
+[[nodiscard]] bool listenOnFixedPort(QTcpServer& server, std::uint16_t port);
 
 }  // namespace kit
 

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "printer_link/discovery/discovery_protocol.h"
 #include "tests/kit/qt/bytes.h"
 #include "tests/kit/qt/event_loop.h"
 #include "tests/kit/qt/private_network.h"
@@ -17,7 +18,7 @@ using kit::kMiB;
 class TcpTransTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 40454));
+        ASSERT_TRUE(kit::listenOnFixedPort(listener, discovery::kPrinterTcpPort));
         QObject::connect(&trans, &BasicTcpTrans::signalProgressValue, [this](int percent) { progress << percent; });
         QObject::connect(&trans, &BasicTcpTrans::signalTransFailed, [this] { ++failures; });
     }
@@ -85,7 +86,7 @@ TEST_F(TcpTransTest, MissingFileOrPrinterIsRefused) {
     listener.close();
     const QString path = kit::fileIn(folder, "part", "abc");
     EXPECT_EQ(send(path), -1);
-    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 40454));
+    ASSERT_TRUE(kit::listenOnFixedPort(listener, discovery::kPrinterTcpPort));
     ASSERT_EQ(send(path), 0);
     EXPECT_EQ(wholeStream(accept()).mid(20), "nabc");
     EXPECT_EQ(failures, 0);
