@@ -48,8 +48,14 @@ function(vesta_folder deliverable)
         set_target_properties(${name}_tests PROPERTIES AUTOMOC ${arg_QT})
         target_link_libraries(${name}_tests PRIVATE test_kit ${name} ${arg_TEST_USES} GTest::gmock ${arg_TEST_MAIN})
         add_dependencies(${name}_tests resources)
+        # A sanitized build runs several times slower, the thread sanitizer most of all.
+        if(VESTA_SANITIZE)
+            set(timeout 900)
+        else()
+            set(timeout 300)
+        endif()
         gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            PROPERTIES LABELS ${name} TIMEOUT 300)
+            PROPERTIES LABELS ${name} TIMEOUT ${timeout})
     endif()
 endfunction()
 
