@@ -665,3 +665,34 @@ TEST(ColumnCells, BadSettingsAreRefusedWithAReason) {
         EXPECT_THAT(task.results.at(1).message, testing::HasSubstr("No columns"));
     }
 }
+
+TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOfAMillimetreHigh) {
+    // Over a low cone the wall's first layer is narrowed by the slope within a wall above it, so that some columns
+    // with a foot on the base have no corner there. Their cells rise 0.1 mm from the base and are capped there.
+    const kit::Triangles cone = kit::cone({}, 20, 10, 64);
+    const float shallow = static_cast<float>(0 + 0.1);
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TaskProbe task;
+        task.add(cone);
+        task.infillKind = kind;
+        task.bottomMode = BottomMode::Open;
+        const TaskProbe::Result result = runColumns(task);
+        ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+        const kit::Triangles cells = trianglesOf(result.lattice);
+
+        int caps = 0;
+        for (const kit::Triangle& face : cells) {
+            if (std::ranges::any_of(face, [&](const FVector3D& corner) { return corner.z != shallow; })) continue;
+            ++caps;
+            EXPECT_LT(FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]).z, 0);
+        }
+        EXPECT_GT(caps, 0);
+        // The remade base takes the place of the cone's own. Cut bands of the cells fold on a few edges, as bodies
+        // that touch, so the runs are counted.
+        kit::Triangles sides = cone;
+        std::erase_if(sides,
+                      [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
+        EXPECT_EQ(kit::unpairedRunCount(kit::joined(sides, cells)), 0);
+    }
+}
