@@ -823,6 +823,51 @@ TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthWithCornersThatTruncationM
     EXPECT_GT(nearest, 0.9f * thickness);
 }
 
+TEST(InnerWall, StepsAWallThicknessInNLayersAndOffsetsEachByTheBallAtItsHeight) {
+    // n = trunc(precision * 10 + 3); layer k steps from the middle is offset by sqrt(t^2 - (k t / n)^2).
+    const struct {
+        float precision;
+        int n;
+    } precisions[] = {{0, 3}, {0.01f, 3}, {1, 13}};
+    TaskProbe task;
+    for (const auto& [precision, n] : precisions) {
+        SCOPED_TRACE(precision);
+        task.hollow->init(precision, 1.2f);
+        ASSERT_EQ(std::ssize(task.hollow->offsetProfile), 2 * n + 1);
+        for (int k = -n; k <= n; ++k) {
+            const double rise = 1.2 * k / n;
+            EXPECT_NEAR(task.hollow->offsetProfile[n + k], std::abs(k) == n ? 0 : std::sqrt(1.44 - rise * rise), 1e-6);
+        }
+    }
+}
+
+TEST(InnerWall, LaysOneHeightForEachLayerStepOfTheModelAndBuildsOnlyWhereAWindowFitsTwice) {
+    // At 1.2 mm and n = 3 the step is 0.4 mm. A wall needs two layers with a whole window of 2n + 1 heights round
+    // each: 2n + 2 heights at least. The count of steps is rounded in float: 2.6 / 0.4 comes out just below 6.5
+    // there, where it is 6.5 in double.
+    const struct {
+        float height;
+        std::size_t heights;
+        bool built;
+    } cases[] = {{2, 6, false}, {2.6f, 7, false}, {2.8f, 8, true}, {3, 9, true}};
+    for (const auto& [height, heights, built] : cases) {
+        SCOPED_TRACE(height);
+        TaskProbe task;
+        ModelBase& box = task.add(kit::box({0, 0, 0}, {20, 20, height}));
+        task.sliceSource = box.mesh.newPreProcessSlice(2, 0.01);
+        SlicerElement element;
+        element.mesh = &box.mesh;
+        Hollow& hollow = *task.hollow;
+        hollow.init(0.01f, 1.2f);
+        hollow.hollowOneModel(element, false, /*openBottom=*/false, &box, task.sliceSource, false, false);
+
+        ASSERT_EQ(hollow.heights.size(), heights);
+        EXPECT_FLOAT_EQ(hollow.heights.front(), 0.0001f);
+        EXPECT_FLOAT_EQ(hollow.heights.back(), height - 0.0001f);
+        EXPECT_EQ(!hollow.getHollowTriVec().empty(), built);
+    }
+}
+
 TEST(InnerWall, ColumnsGetEveryLayerRecordedAndTheMeetingLayerTwice) {
     TaskProbe task;
     ModelBase& ring = task.add(kit::torus({}, 10, 4, 32));
