@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kOnPlane = 0.001f;  // mm
 constexpr int kNone = -1;
+// The numbers that the error lines give for the faces that the plane cannot have met as they say, one for each way.
+constexpr int kNeitherCornerNorCrossing = 120;
+constexpr int kOddCrossings = 148;
+constexpr int kCornerAndCrossings = 182;
 
 double midHeight(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
     const auto [low, high] = std::minmax({a.z, b.z, c.z});
@@ -100,14 +104,18 @@ Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<Pla
             segments.push_back(cut.segment(std::ranges::max(cut.onPlane), std::ranges::max(cut.crossing), normal));
             return Fate::IsSplit;
         }
-        reportError("Errorvalue = " + std::to_string(cut.crossings), "Cut");
+        reportError("Errorvalue = " + std::to_string(cut.crossings), "Cut", kCornerAndCrossings);
         return Fate::IsFaulty;
     }
     if (cut.crossings == 2) {
         cut.joinNeighbours(cut.crossing, normal, segments);
         return Fate::IsSplit;
     }
-    reportError(cut.crossings == 0 ? "Error" : "", "Cut");
+    if (cut.crossings == 0) {
+        reportError("Error", "Cut", kNeitherCornerNorCrossing);
+    } else {
+        reportError("", "Cut", kOddCrossings);
+    }
     return Fate::IsFaulty;
 }
 
