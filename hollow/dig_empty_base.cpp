@@ -18,20 +18,6 @@ constexpr double kGridScale = 200;  // units per mm
 constexpr DVector3D kDown(0, 0, -1);
 constexpr DVector3D kDiagonal(1, 1, 1);
 
-/// Gives a setting its present value again when the scope ends.
-template <class Value>
-class Restored {
-public:
-    explicit Restored(Value& setting) : setting_(setting), value_(setting) {}
-    ~Restored() { setting_ = value_; }
-    Restored(const Restored&) = delete;
-    Restored& operator=(const Restored&) = delete;
-
-private:
-    Value& setting_;
-    const Value value_;
-};
-
 }  // namespace
 
 DigEmptyBase::DigEmptyBase()
@@ -86,9 +72,6 @@ void DigEmptyBase::digAllModels() {
         model->applyTransformModel(false, nullptr, nullptr);
         clear();
         setCurrentModel(model);
-
-        const Restored bottom(bottomMode);
-        const Restored thickness(wallThickness);
         hollowModelResult(model, digOneModel(model));
         hollow->upDataProgress(99);
     }

@@ -45,7 +45,9 @@ enum class HollowMode : std::uint8_t {
 };
 
 /// The task that turns models into shells. A host derives from it, fills the settings and `models`, calls `digEmpty`
-/// and leaves all of them alone until `hollowEnd`.
+/// and leaves all of them alone until `hollowEnd`, but from its own hooks. A model may change `wallThickness` and
+/// `bottomMode` for the models after it; a host that wants each to start from its own settings sets them again in
+/// `hollowModelStart`.
 ///
 /// It works on the stored vertices and ignores transforms; the models' bounds must be fresh. It adds neither the wall
 /// nor the lattice to a mesh: `hollowModelResult` finds them in `hollow` and `latticeTris`, facing into the void. The
@@ -106,10 +108,10 @@ public:
 
     // ---- Settings; lengths in mm
 
-    std::int32_t cellsPerWall = 2;  ///< grid cells across the wall
-    float wallThickness = 1.2f;     ///< for the length of one model, a detected or a raised one takes its place
-    float precision = 0.01f;        ///< 0 to 1: from 3 to 13 layers for each wall thickness
-    BottomMode bottomMode = BottomMode::Closed;
+    std::int32_t cellsPerWall = 2;               ///< grid cells across the wall
+    float wallThickness = 1.2f;                  ///< a measured or a raised one takes its place, from that model on
+    float precision = 0.01f;                     ///< 0 to 1: from 3 to 13 layers for each wall thickness
+    BottomMode bottomMode = BottomMode::Closed;  ///< columns turn `Open` into `Closed`, from that model on
     InfillKind infillKind = InfillKind::None;
     float sideHoleSize = 6;    ///< the distance between side holes, and six times their diameter
     float sideHoleOffset = 2;  ///< the length of a side hole

@@ -203,6 +203,9 @@ void HollowingJob::hollowStart() {
 
 void HollowingJob::hollowModelStart(ModelBase* model) {
     ++modelsStarted_;
+    // The model before may have left a wall that it measured or raised for itself, or a bottom that its columns closed.
+    wallThickness = settings_.wallThickness;
+    bottomMode = settings_.openBottom ? BottomMode::Open : BottomMode::Closed;
     columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
     // Its openings stay open in the result, where the user would not look for them.

@@ -280,7 +280,7 @@ TEST_F(CrossInfill, ARecordedCavityNeitherShortensThePillarsNorLetsThemIntoASoli
     }
 }
 
-TEST_F(CrossInfill, ALargeModelGetsAThickerWallForItselfAlone) {
+TEST_F(CrossInfill, ALargeModelGetsAThickerWall) {
     task.wallThickness = 1.2f;
     task.infillDensity = 1;
     task.add(kit::box({0, 0, 0}, {200, 200, 200}));
@@ -292,7 +292,7 @@ TEST_F(CrossInfill, ALargeModelGetsAThickerWallForItselfAlone) {
     });
     task.run();
     EXPECT_NEAR(raised, 2.09, 0.01);
-    EXPECT_EQ(task.wallThickness, 1.2f);
+    EXPECT_EQ(task.wallThickness, raised) << "it stays for the models after";
 }
 
 TEST_F(CrossInfill, ACancelDuringTheSamplingGivesTheMeshBackUnturned) {

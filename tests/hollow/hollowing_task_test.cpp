@@ -210,7 +210,39 @@ TEST(HollowingTask, AHollowModelGetsANewWallOfTheThicknessItHad) {
         EXPECT_NEAR(task.results[0].thickness, 2, 0.06);
         EXPECT_NEAR(-kit::volume(task.results[0].wall), kit::volume(cavity), 0.04 * kit::volume(cavity));
         EXPECT_EQ(task.results[1].code, DigEmptyBase::kNotHollowed) << "it has no record";
-        EXPECT_EQ(task.wallThickness, 1.2f);
+    }
+}
+
+TEST(HollowingTask, AModelLeavesTheWallItMeasuredAndTheBottomItsColumnsClosedToTheModelsAfterIt) {
+    {
+        TaskProbe task;
+        DetermHollowResultInfo record;
+        addHollow(task, kit::cylinder({0, 0, 0}, 10, 14), kit::cylinder({0, 0, 2}, 8, 10), record);
+        const ModelBase* solid = &task.add(kCube);
+        task.hollowMode = HollowMode::WallAndLattice;
+        task.onModelStart = [&](const ModelBase* model) {
+            if (model == solid) task.hollowMode = HollowMode::NewCavity;
+        };
+        task.run();
+        ASSERT_EQ(task.results.size(), 2u);
+        const float measured = task.results[0].thickness;
+        ASSERT_NEAR(measured, 2, 0.06);
+        EXPECT_EQ(task.results[1].thickness, measured);
+        EXPECT_NEAR(-kit::volume(task.results[1].wall), std::pow(12 - 2 * measured, 3), 0.02 * std::pow(8, 3));
+    }
+    {
+        TaskProbe task;
+        task.add(kCube);
+        task.add(kit::translated(kCube, {20, 0, 0}));
+        task.infillKind = InfillKind::HexColumns;
+        task.bottomMode = BottomMode::Open;
+        task.columnPrepass()->init(task.models, 4, 1.2f);
+        std::vector<BottomMode> bottoms;
+        task.onModelStart = [&](const ModelBase*) { bottoms.push_back(task.bottomMode); };
+        task.run();
+        task.columnPrepass()->clear();
+        EXPECT_EQ(bottoms, (std::vector{BottomMode::Open, BottomMode::Closed}));
+        EXPECT_FALSE(task.openBottomColumns);
     }
 }
 

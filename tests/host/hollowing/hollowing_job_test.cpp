@@ -399,6 +399,23 @@ TEST_F(HollowingJobTest, CrossInfillStandsInTheCavityOfANewOrAnOldWall) {
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {5, 5, 5})), cross).message, HasSubstr("No infill"));
 }
 
+TEST_F(HollowingJobTest, EachModelIsHollowedAsIfItWereAlone) {
+    // The first keeps its wall of 3 mm, which the task measures; the second gets a wall of its own.
+    const auto shell =
+        modelOf(kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({3, 3, 3}, {17, 17, 17}))));
+    const auto solid = modelOf(kit::box({30, 0, 0}, {50, 20, 20}));
+    const HollowingSettings cross{.infill = InfillKind::Cross};
+    const auto job = HollowingJob::Create({shell.get(), solid.get()}, cross);
+    job->digEmpty();
+    job->waitForEnd();
+    const std::vector<HollowingOutcome> outcomes = job->takeOutcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    ASSERT_TRUE(outcomes[0].model) << outcomes[0].message;
+    const HollowingOutcome alone = hollow(*solid, cross);
+    ASSERT_TRUE(outcomes[1].model && alone.model);
+    EXPECT_EQ(placedFaces(*outcomes[1].model), placedFaces(*alone.model));
+}
+
 TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     const kit::Triangles bodies = kit::joined(kit::sphere({0, 0, 11}, 8, 24), kit::box({20, 0, 3}, {23, 3, 6}));
     const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
