@@ -44,7 +44,7 @@ void DigEmptyBase::run() {
     try {
         hollowStart();
         setProgressBase(0.1f, kTaskProgress);
-        digAllModels();
+        if (!digAllModels()) return;
     } catch (const qel::ExceptionBase&) {
         setResultCode(kStopped);
         printLine("stop hollow!");
@@ -60,13 +60,16 @@ void DigEmptyBase::run() {
     printLine("All hollow success done!!");
 }
 
-void DigEmptyBase::digAllModels() {
+bool DigEmptyBase::digAllModels() {
     // Hollowing a model may clear the list, so the loop counts rather than iterates.
     for (std::size_t index = 0; index < models.size(); ++index) {  // NOLINT(modernize-loop-convert)
         ModelBase* model = models[index];
         hollowModelStart(model);
         setProgressBase(0.11f, kTaskProgress);
-        if (models.empty()) return printLine("Not have any model to hollow!!");
+        if (models.empty()) {
+            printLine("Not have any model to hollow!!");
+            return false;
+        }
 
         clampPrecision();
         model->applyTransformModel(false, nullptr, nullptr);
@@ -75,6 +78,7 @@ void DigEmptyBase::digAllModels() {
         hollowModelResult(model, digOneModel(model));
         hollow->upDataProgress(99);
     }
+    return true;
 }
 
 void DigEmptyBase::clampPrecision() {

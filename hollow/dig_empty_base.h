@@ -85,6 +85,7 @@ public:
 
     // The hooks run on the task's thread. `hollowEnd` runs after a failure too, and must not destroy the task.
     virtual void hollowModelResult(ModelBase* model, int result) = 0;
+    /// Emptying `models` here ends the run at once: no model more, no `hollowEnd`.
     virtual void hollowModelStart(ModelBase* /*model*/) {}
     virtual void hollowStart() = 0;
     virtual void hollowEnd() = 0;
@@ -334,7 +335,8 @@ public:
     StdThread worker;
 
 private:
-    void digAllModels();
+    /// False where a hook emptied the list.
+    bool digAllModels();
     void clampPrecision();
     /// Runs `body` on three threads, with 0, 1 and 2. When all have ended, throws what the first of them threw.
     void runWorkers(const std::function<void(int)>& body);

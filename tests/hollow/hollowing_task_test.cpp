@@ -109,8 +109,13 @@ TEST(HollowingTask, AHookMayCancelOrEmptyTheListBetweenModels) {
         task.run();
         EXPECT_EQ(task.results.size(), 1u);
         EXPECT_EQ(task.resultCode(), cancels ? DigEmptyBase::kStopped : 0);
-        EXPECT_EQ(task.ends, 1);
+        // An emptied list ends the run where it stands, before its end.
+        EXPECT_EQ(task.ends, cancels ? 1 : 0);
+        EXPECT_EQ(task.getProgress(), cancels ? 100 : 0.11f);
     }
+    TaskProbe none;  // a list that was empty from the start makes a run like any other
+    none.run();
+    EXPECT_EQ(none.ends, 1);
 }
 
 TEST(HollowingTask, GivesTheSameTrianglesInTheSameOrderOnEveryRunAndAnyNumberOfThreads) {
