@@ -207,11 +207,7 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
 bool DigEmptyBase::producedAnything() const {
     // Without a skirt, the cut would leave the model without its foot.
     if (bottomMode == BottomMode::Open && hollow->bottomRings.empty()) return false;
-    // The recorded cavity stays as it is, with a lattice or without one.
-    if (hollowMode == HollowMode::LatticeOnly) return true;
-    const bool wall = !hollow->getHollowTriVec().empty();
-    const bool lattice = !latticeTris.empty();
-    // The new wall takes the place of the recorded cavity: without it the model would be left solid.
-    if (hollowMode != HollowMode::NewCavity) return wall || lattice;
-    return hasColumnInfill() ? lattice : wall;
+    // The recorded cavity stays as it is, whatever was built round it.
+    if (hollowMode != HollowMode::NewCavity) return true;
+    return hasColumnInfill() ? !latticeTris.empty() : !hollow->getHollowTriVec().empty();
 }

@@ -232,6 +232,13 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
 
 void HollowingJob::hollowModelResult(ModelBase* model, int result) {
     unturnedMesh_.reset();
+    // A wall built anew takes the place of the model's own cavity, which `assemble` removes: where neither a wall nor
+    // a lattice came out, the model would come back solid.
+    if (result == kHollowed && hollowMode == HollowMode::WallAndLattice && hollow->getHollowTriVec().empty() &&
+        latticeTris.empty()) {
+        result = kNotHollowed;
+        setTaskMessage(markedForTranslation(kCannotHollow));
+    }
     model->translation = translation_;
     HollowingOutcome outcome;
     if (settings_.fillSolid && cavities_.shells.empty()) {

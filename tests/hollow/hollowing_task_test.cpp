@@ -252,16 +252,28 @@ TEST(HollowingTask, AModelLeavesTheWallItMeasuredAndTheBottomItsColumnsClosedToT
 }
 
 TEST(HollowingTask, AHollowModelThatTakesNoLatticeIsDoneWithItsCavityAsItWas) {
-    TaskProbe task;
-    DetermHollowResultInfo record;
-    addHollow(task, kCube, kit::box({2, 2, 2}, {10, 10, 10}), record);
-    const kit::Triangles before = kit::liveFaces(task.models[0]->mesh);
-    task.hollowMode = HollowMode::LatticeOnly;
-    task.run();
-    EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
-    EXPECT_THAT(task.results[0].wall, IsEmpty());
-    EXPECT_THAT(task.results[0].lattice, IsEmpty());
-    EXPECT_EQ(kit::liveFaces(task.models[0]->mesh), before);
+    // Square columns would stand only in the slot, where none fits; their cells are all the wall they would build.
+    const kit::Triangles slot = kit::box({3, 3, 3}, {5, 17, 17});
+    const std::tuple<HollowMode, InfillKind, kit::Triangles, kit::Triangles> cases[] = {
+        {HollowMode::LatticeOnly, InfillKind::None, kCube, kit::box({2, 2, 2}, {10, 10, 10})},
+        {HollowMode::WallAndLattice, InfillKind::SquareColumns, kit::box({0, 0, 0}, {20, 20, 20}), slot},
+    };
+    for (const auto& [mode, infill, outside, cavity] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TaskProbe task;
+        DetermHollowResultInfo record;
+        addHollow(task, outside, cavity, record);
+        const kit::Triangles before = kit::liveFaces(task.models[0]->mesh);
+        task.hollowMode = mode;
+        task.infillKind = infill;
+        if (infill == InfillKind::SquareColumns) task.columnPrepass()->init(task.models, 8, 1.2f);
+        task.run();
+        if (infill == InfillKind::SquareColumns) task.columnPrepass()->clear();
+        EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+        EXPECT_THAT(task.results[0].wall, IsEmpty());
+        EXPECT_THAT(task.results[0].lattice, IsEmpty());
+        EXPECT_EQ(kit::liveFaces(task.models[0]->mesh), before);
+    }
 }
 
 }  // namespace
