@@ -24,6 +24,9 @@ namespace {
 
 using Corner = StripCorner;
 
+// The fixed place that the report of a segment on neither layer names, whatever the source line.
+constexpr int kBadLayerBitsTag = 1159;
+
 FVector2D laidPoint(const PairInt& p, double scale) { return SharedLayer::laidPoint(p, scale); }
 
 using Lifted = StripTriangle;
@@ -198,6 +201,11 @@ private:
             const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
             if (seg.dead) continue;
             const std::array<int, 2>& runs = sides_[i];
+            // A segment on neither layer bounds nothing, and adds nothing to the strip.
+            if (seg.layerBits < kFirstLayer || seg.layerBits > kBothLayers) {
+                reportError("Error", "triangulateTwoLayerPaths", kBadLayerBitsTag);
+                continue;
+            }
             const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
             if (seg.layerBits == kFirstLayer || seg.layerBits == kSecondLayer) {
                 contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
@@ -205,9 +213,7 @@ private:
             // These two stand for the strips next to this one.
             seams_.run(a0, b0, runs[0]);
             seams_.run(b1, a1, runs[1]);
-            if (seg.layerBits < kFirstLayer || seg.layerBits > kBothLayers) {
-                reportError("Error", "triangulateTwoLayerPaths");
-            } else if (seg.layerBits == kBothLayers && runs[0] == runs[1] && runs[0] != 0) {
+            if (seg.layerBits == kBothLayers && runs[0] == runs[1] && runs[0] != 0) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
             } else {
