@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -920,6 +921,41 @@ TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
         double facingUp = 0;
         for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
         ASSERT_NEAR(facingUp, VexaMathHelper::area(upper) - VexaMathHelper::area(lower), 0.05);
+    }
+}
+
+TEST(WallStrip, StandsOnlyUprightQuadsOnTheGridBetweenLayersWithTheSameRings) {
+    // Nothing lies inside just one of the layers: a sloped or flat face there would be a floor and a ceiling of no
+    // height. The corner at 0.0013 mm is off the grid of 1/500 mm, and goes to the grid point below it.
+    const Hollow::Paths rings = {{{0.0013f, 0.0013f}, {4, 0}, {4, 4}, {0, 4}}, {{1, 3}, {3, 3}, {3, 1}, {1, 1}}};
+    const auto inCavity = [](double x, double y) {
+        const auto inSquare = [&](double low, double high) { return x > low && x < high && y > low && y < high; };
+        return inSquare(0, 4) && !inSquare(1, 3);
+    };
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const float zPrevious = worker == Hollow::kUpward ? 0.0f : 1.0f;
+        task.hollow->clear();
+        task.hollow->triangulateTwoLayerPaths(worker, rings, zPrevious, rings, 1 - zPrevious);
+        const kit::Triangles strip = trianglesOf(task.hollow->getHollowTriVec());
+        ASSERT_EQ(strip.size(), 2u * 8);
+        bool reachesOrigin = false;
+        EXPECT_EQ(kit::sectionAt(strip, 0.5).openEnds, 0);
+        for (const auto& [a, b, c] : strip) {
+            const FVector3D normal = FVector3D::crossProduct(b - a, c - a);
+            EXPECT_EQ(normal.z, 0);
+            // Faces into the cavity, between the outer ring and the hole.
+            const FVector3D middle = (a + b + c) / 3;
+            const double step = 0.01 / std::hypot(normal.x, normal.y);
+            EXPECT_TRUE(inCavity(middle.x + normal.x * step, middle.y + normal.y * step));
+            for (const FVector3D& corner : {a, b, c}) {
+                const FVector2D point(corner.x, corner.y);
+                EXPECT_EQ(SharedLayer::laidPoint(SharedLayer::gridPointOf(point, 500), 500), point);
+                reachesOrigin = reachesOrigin || (point.x == 0 && point.y == 0);
+            }
+        }
+        EXPECT_TRUE(reachesOrigin);
     }
 }
 
