@@ -251,6 +251,37 @@ TEST(HollowingTask, AModelLeavesTheWallItMeasuredAndTheBottomItsColumnsClosedToT
     }
 }
 
+TEST(WallThickness, MeasuresNoWallWhereTheCavityTouchesTheOutsideOrHasNoHeight) {
+    const kit::Triangles outside = kit::box({0, 0, 0}, {20, 20, 20});
+    struct Case {
+        const char* name;
+        kit::Triangles cavity;
+        bool topOnly;  ///< the record lists only the cavity's flat top
+        double thickness;
+    };
+    const Case cases[] = {
+        {"a wall 2 mm thick all round", kit::box({2, 2, 2}, {18, 18, 18}), false, 2},
+        {"a cavity 0.03 mm from one side: a vent, not a wall", kit::box({0.03f, 2, 2}, {18, 18, 18}), false, 0},
+        {"a shell of no height", kit::box({2, 2, 2}, {18, 18, 18}), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskProbe task;
+        DetermHollowResultInfo record;
+        addHollow(task, outside, c.cavity, record);
+        if (c.topOnly) {
+            std::erase_if(record.shells[0].faces, [&](std::int32_t face) {
+                const kit::Triangle& corners = c.cavity[face - outside.size()];
+                return !std::ranges::all_of(corners, [](const FVector3D& p) { return p.z == 18; });
+            });
+            ASSERT_EQ(record.shells[0].faces.size(), 2u);
+        }
+        task.workModel = task.models[0];
+        task.workModel->mesh.genElesPhaseSize();
+        EXPECT_NEAR(task.detectModelThick(), c.thickness, 1e-4);
+    }
+}
+
 TEST(HollowingTask, AHollowModelThatTakesNoLatticeIsDoneWithItsCavityAsItWas) {
     // Square columns would stand only in the slot, where none fits; their cells are all the wall they would build.
     const kit::Triangles slot = kit::box({3, 3, 3}, {5, 17, 17});
