@@ -91,8 +91,8 @@ void ColumnPreproOp::init(const std::vector<ModelBase*>& newModels, float column
 }
 
 void ColumnPreproOp::clear() {
+    // The base sizes stay until a pass sets them again; `init` only resizes them.
     models.clear();
-    colBase.clear();
     origins.clear();
     bounds.clear();
     startCells.clear();

@@ -24,13 +24,13 @@ struct ColumnSizes {
     double cellZ = 0;
 };
 
-/// The store of one kind of column; every table has an entry for each of `models`. It has no lock, so only one
-/// hollowing run or preview job at a time may use it.
+/// The store of one kind of column; every table has an entry for each of `models`, and `clear` leaves `colBase` as
+/// it was. It has no lock, so only one hollowing run or preview job at a time may use it.
 class ColumnPreproOp : public ColumnSizes {
 public:
     virtual ~ColumnPreproOp() = default;
 
-    /// Borrows the models until `clear`.
+    /// Borrows the models until `clear`. Base sizes that an earlier pass left are kept until a pass sets them again.
     void init(const std::vector<ModelBase*>& models, float columnSize, float columnGap);
     void clear();
     /// Fills the entry of one model, as if it had no offset.

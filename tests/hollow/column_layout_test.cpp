@@ -100,6 +100,14 @@ TEST(ColumnPrepass, ThePatternDependsOnTheOffsetModuloItsPeriodAndThePreviewSpan
                                               hex->startCells[0], hex->bounds[0]);
         EXPECT_EQ(hex->startCells[0], PairInt(6, 5));
     }
+
+    // Clearing forgets the models and their layouts but not the base sizes, which the next models keep by place until
+    // a pass sets them again.
+    const float base = hex->colBase[0];
+    hex->clear();
+    EXPECT_TRUE(hex->models.empty() && hex->startCells.empty() && hex->previewTris.empty());
+    hex->init({model.get(), model.get()}, 8, 1);
+    EXPECT_THAT(hex->colBase, testing::ElementsAre(base, 0));
     hex->clear();
     quad->clear();
 }
