@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kProbeOvershoot = 1;    // mm
 constexpr float kPreviewOvershoot = 2;  // mm
+// The diagonal of a unit square to seven decimals, which the square pattern's cell is made with: a closer value
+// moves the cell of most column sizes by a float step.
+constexpr double kSquareDiagonal = 1.4142135;
 
 template <class Store>
 std::shared_ptr<Store> instanceOf() {
@@ -184,7 +187,7 @@ void HexPreproJob::genHexInfoByOffset(const ModelBase* model, const FVector2D& o
 std::shared_ptr<QuadPreproOp> QuadPreproOp::GetInstance() { return instanceOf<QuadPreproOp>(); }
 
 void QuadPreproOp::deriveCellSizes() {
-    baseSize = static_cast<float>(colSize / std::numbers::sqrt2 * 0.5);
+    baseSize = static_cast<float>(colSize / kSquareDiagonal * 0.5);
     cellX = cellY = cellZ = baseSize;
 }
 

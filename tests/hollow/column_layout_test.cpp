@@ -68,6 +68,7 @@ TEST(ColumnPrepass, ThePatternDependsOnTheOffsetModuloItsPeriodAndThePreviewSpan
     QuadPreproJob().run();
     EXPECT_EQ(hex->startCells[0], PairInt(5, 5));
     EXPECT_EQ(quad->startCells[0], PairInt(3, 2));
+    EXPECT_EQ(quad->baseSize, 2.8284273f) << "half the side of a square 8 across its corners";
     EXPECT_NEAR(hex->origins[0].x, -5 * hex->cellX, 1e-4);
     EXPECT_NEAR(quad->origins[0].y, -2 * quad->cellY, 1e-4);
 
