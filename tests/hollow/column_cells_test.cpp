@@ -596,6 +596,44 @@ TEST(ColumnCells, InAModelThatWasHollowStandOnlyInItsOldCavity) {
     }
 }
 
+TEST(ColumnCells, ATubeLiesInTheOldCavityWhereOneOfItsQuartersHasASectionRoundItsCentreAtExactlyItsLevel) {
+    // A tube 1 mm square round (5, 5), with its layers at z = 1, 2, ...; sections round it or beside it.
+    const auto tubeOf = [](int layers) {
+        HollowHexPaths tube;
+        for (int k = 0; k < layers; ++k) {
+            tube.paths.push_back({{4.5f, 4.5f}, {5.5f, 4.5f}, {5.5f, 5.5f}, {4.5f, 5.5f}});
+            tube.zs.push_back(static_cast<float>(k + 1));
+        }
+        return tube;
+    };
+    const Outline around = {{3, 3}, {7, 3}, {7, 7}, {3, 7}};
+    const Outline beside = {{13, 3}, {17, 3}, {17, 7}, {13, 7}};
+    const float justAbove2 = std::nextafter(2.0f, 3.0f);
+    const struct {
+        const char* name;
+        int layers;
+        std::vector<std::pair<float, bool>> sections;  // height, and whether round the tube
+        bool inside;
+    } cases[] = {
+        {"one layer", 1, {{1, true}}, true},
+        {"two layers: the first quarter is layer 0", 2, {{1, true}, {2, false}}, true},
+        {"only the third quarter", 4, {{1, false}, {2, false}, {3, false}, {4, true}}, true},
+        {"only the bottom layer, which is no quarter", 4, {{1, true}, {2, false}, {3, false}, {4, false}}, false},
+        {"a quarter with no section at its level ends the search", 4, {{1, true}, {3, true}, {4, true}}, false},
+        {"a section a float step above the level", 4, {{1, true}, {justAbove2, true}, {3, true}, {4, true}}, false},
+        {"no sections", 4, {}, false},
+    };
+    for (const auto& [name, layers, sections, inside] : cases) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        for (const auto& [z, round] : sections) {
+            const Outline& section = round ? around : beside;
+            task.cavityPaths.push_back({.paths = {section}, .pathBounds = {BoundBox2D(section)}, .z = z});
+        }
+        EXPECT_EQ(task.checkCavitySpecify_(tubeOf(layers)), inside);
+    }
+}
+
 TEST(ColumnCells, EndAtTheCapHeight) {
     for (const BottomMode bottom : {BottomMode::Closed, BottomMode::Open}) {
         for (const float cap : {7.f, 0.1f}) {
