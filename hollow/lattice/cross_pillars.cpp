@@ -59,27 +59,34 @@ void FillInnerCross::fillOneColumnInnerOutline_(int axis, int i, int j, std::vec
     const double cell = grid->dx;
     const double inset = insets[axis];
     const auto [u, v] = kAcross[axis];
-    const auto corner = [&](double along, const int* high) {
+    // A coordinate is a cell face first, then moved off it, each step rounded in double.
+    const auto corner = [&](int face, double reach, const int* high) {
         DVector3D point(grid->origin);
-        point[axis] += along * cell;
-        point[u] += (i + high[0]) * cell + (high[0] ? -inset : inset);
-        point[v] += (j + high[1]) * cell + (high[1] ? -inset : inset);
+        point[axis] += face * cell;
+        point[axis] += reach * cell;
+        point[u] += (i + high[0]) * cell;
+        point[u] += high[0] ? -inset : inset;
+        point[v] += (j + high[1]) * cell;
+        point[v] += high[1] ? -inset : inset;
         return FVector3D(point);
     };
     FVector3D forward;
     forward[axis] = 1;
 
     for (std::size_t run = 0; run + 1 < runs.size(); run += 2) {
-        const double start = runs[run].idx + 1 - reachIntoWall;
-        const double end = runs[run + 1].idx + reachIntoWall;
+        // The faces between the run and its boundary cells.
+        const int startFace = runs[run].idx + 1;
+        const int endFace = runs[run + 1].idx;
         constexpr int kLowEdge[2] = {0, 0};
-        if (!checkSegInSpeCavity_(corner(start, kLowEdge), corner(end, kLowEdge))) continue;
+        if (!checkSegInSpeCavity_(corner(startFace, -reachIntoWall, kLowEdge),
+                                  corner(endFace, reachIntoWall, kLowEdge)))
+            continue;
 
         FVector3D p[4];
         FVector3D q[4];
         for (int k = 0; k < 4; ++k) {
-            p[k] = corner(start, kCapCorners[axis][k]);
-            q[k] = corner(end, kCapCorners[axis][k]);
+            p[k] = corner(startFace, -reachIntoWall, kCapCorners[axis][k]);
+            q[k] = corner(endFace, reachIntoWall, kCapCorners[axis][k]);
         }
         genTrisCommon_(p[0], p[1], p[2], p[3], -forward, out);
         genTrisCommon_(q[3], q[2], q[1], q[0], forward, out);

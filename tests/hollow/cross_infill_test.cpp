@@ -238,6 +238,28 @@ TEST(CrossPillars, BoxesFollowThePitchAndReachIntoTheWall) {
     }
 }
 
+TEST(CrossPillars, BoxEndsAreLaidFromTheCellFaces) {
+    // The far face of cell 1 and the near face of cell 5, moved 1.6 cells into the wall: ox + 2c - 1.6c and
+    // ox + 5c + 1.6c, in double and then in float. Adding 0.4 cells to the origin instead rounds to 0.40685520.
+    Grid grid = unitGrid(13, 13, 13);
+    grid.dx = 0.6f;
+    grid.origin.x = 0.1668552f;
+    FillInnerCross::IntervalTable alongX =
+        FillInnerCross::IntervalTable(13, FillInnerCross::IntervalTable::value_type(13));
+    FillInnerCross::IntervalTable alongY = alongX;
+    FillInnerCross::IntervalTable alongZ = alongX;
+    alongX[0][2] = {{5, 0}, {1, 1}};
+    FillInnerCross pillars;
+    pillars.density = 100;
+    std::vector<DigEmptyTri> tris;
+    pillars.fill(&grid, alongX, alongY, alongZ, tris);
+
+    ASSERT_EQ(tris.size(), 12u);
+    const BoundBox box = kit::bounds(turned(tris));
+    EXPECT_EQ(box.min.x, 0.4068552255630493f);
+    EXPECT_EQ(box.max.x, 4.126855373382568f);
+}
+
 TEST_F(CrossInfill, PillarsLeanAlikeAndEndInsideTheWall) {
     for (const int cellsPerWall : {1, 2}) {
         SCOPED_TRACE(cellsPerWall);
