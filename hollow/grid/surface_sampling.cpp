@@ -68,17 +68,24 @@ void DigEmptyBase::sampleSlices(ModelBase* model, bool horizontal, float firstPr
     const auto steps = truncateTo<std::size_t>((high.z - low.z) / sampleStep + 2);
     const RWMutex::ReadMutex lock(model->modelMutex);
     const SliceLevels levels(model->mesh, horizontal ? kAxisZ : kAxisY, low.z, high.z, steps);
-    qel::parallelFor(levels.count(), [&](std::size_t i) {
-        throwIfStopped();
-        if (i == 5 * steps / 13) {
-            setProgress(firstProgress);
-        } else if (i == 10 * steps / 13) {
-            setProgress(firstProgress + 1);
-        }
-        std::vector<Path> paths;
-        layerSlice_(horizontal, levels.height(i), levels.faces(i), sliceBox, paths);
-        updateGridData(horizontal, levels.height(i), paths);
-    });
+    // The levels run in batches between the two reports, so that these come in order and from this thread.
+    std::size_t first = 0;
+    const auto sliceUpTo = [&](std::size_t end) {
+        qel::parallelFor(end - first, [&, from = first](std::size_t k) {
+            throwIfStopped();
+            std::vector<Path> paths;
+            layerSlice_(horizontal, levels.height(from + k), levels.faces(from + k), sliceBox, paths);
+            updateGridData(horizontal, levels.height(from + k), paths);
+        });
+        first = end;
+    };
+    const std::size_t firstReport = 5 * steps / 13;
+    const std::size_t secondReport = 10 * steps / 13;
+    sliceUpTo(firstReport);
+    setProgress(firstProgress);
+    sliceUpTo(secondReport);
+    if (secondReport != firstReport) setProgress(firstProgress + 1);
+    sliceUpTo(levels.count());
 }
 
 void DigEmptyBase::layerSlice_(bool horizontal, float level, std::span<const MeshFace> faces, const BoundBox2D& box,

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "foundation/mesh/vertex_element.h"
 #include "foundation/mesh/vertex_element_iterator.h"
@@ -300,6 +302,24 @@ TEST_F(CrossInfill, ARecordedCavityNeitherShortensThePillarsNorLetsThemIntoASoli
         EXPECT_NEAR(reach.min.x, 1, 1);
         EXPECT_NEAR(reach.max.x, mode == HollowMode::LatticeOnly ? 17 : 43, 1);
     }
+}
+
+TEST_F(CrossInfill, TheSamplingReportsItsStagesInOrderFromTheTaskThread) {
+    task.add(kit::sphere({0, 0, 10}, 10, 32));
+    std::vector<std::pair<float, std::thread::id>> reports;
+    std::mutex reportsLock;
+    task.setCallProgressBackFunc([&](float value, auto type, auto*) {
+        if (type != DigEmptyBase::kStageProgress || value < 93 || value > 97) return;
+        const std::scoped_lock lock(reportsLock);
+        reports.emplace_back(value, std::this_thread::get_id());
+    });
+    task.run();
+    ASSERT_EQ(task.results.back().code, DigEmptyBase::kHollowed);
+
+    const std::thread::id taskThread = std::this_thread::get_id();
+    const std::vector<std::pair<float, std::thread::id>> expected = {
+        {93, taskThread}, {94, taskThread}, {96, taskThread}, {97, taskThread}};
+    EXPECT_EQ(reports, expected);
 }
 
 TEST_F(CrossInfill, ALargeModelGetsAThickerWall) {
