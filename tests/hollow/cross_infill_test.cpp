@@ -47,6 +47,42 @@ protected:
     TaskProbe task;
 };
 
+TEST(CavityGrid, SetupLeavesTheMarginRoundTheBoxAndCentresTheSpan) {
+    struct Case {
+        const char* name;
+        float extent;  // on x and y; z is flat
+        double cell;
+        int margin;
+        bool centred;
+        int count;         // on x and y
+        int flatCount;     // on z
+        double originGap;  // box.min - origin, on x and y
+    };
+    const Case cases[] = {
+        {"cell 1, centred", 10, 1, 3, true, 18, 8, 4},
+        {"cell 1", 10, 1, 3, false, 17, 7, 3},
+        {"cell 0.3, centred", 10, 0.3, 3, true, 41, 8, 1.15},
+        {"no margin, whole cells", 10, 2, 0, false, 6, 1, 0},
+    };
+    const FVector3D low(-7, 2, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid{.dx = c.cell, .dy = c.cell, .dz = c.cell};
+        grid.GridFastTemplCommon_({low, low + FVector3D(c.extent, c.extent, 0)}, c.margin, c.centred);
+        EXPECT_EQ(grid.nx, c.count);
+        EXPECT_EQ(grid.ny, c.count);
+        EXPECT_EQ(grid.nz, c.flatCount);
+        EXPECT_NEAR(low.x - grid.origin.x, c.originGap, 1e-5);
+        EXPECT_NEAR(low.y - grid.origin.y, c.originGap, 1e-5);
+        if (c.centred) {
+            EXPECT_NEAR(grid.origin.x + grid.nx * c.cell / 2, low.x + c.extent / 2, 1e-5);
+            EXPECT_NEAR(grid.origin.z + grid.nz * c.cell / 2, low.z, 1e-5);
+        }
+        EXPECT_EQ(grid.cells.size(), std::size_t(c.count) * c.count * c.flatCount);
+        EXPECT_TRUE(std::ranges::all_of(grid.cells, [](DigEmptyCellType cell) { return cell == CellEmpty; }));
+    }
+}
+
 TEST(CavityCells, PeelingLeavesTheCoreUnlessTheSurfaceLeaks) {
     for (const bool leaks : {false, true}) {
         TaskProbe task;
