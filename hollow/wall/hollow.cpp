@@ -231,6 +231,7 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;
         describeWith(containment, layer);
+        prepareInsetSources(layer);
     });
     qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
         TwoLayerMatchPaths matcher;
@@ -250,6 +251,7 @@ void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
     layer.z = z;
     layerSlice(element, upward, z, layer.paths, layer.inLine, &layer.shells);
     genOriPathsInfos(layer, upward);
+    prepareInsetSources(layer);
     if (window.size() == 1) {
         layer.chainDepth.assign(layer.paths.size(), 0);
     } else {

@@ -152,6 +152,8 @@ public:
     void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
                    std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells = nullptr) const;
     static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
+    /// Once for each section, however many insets are cut from it.
+    void prepareInsetSources(HollowLayerInfo& layer) const;
     static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
     static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
     /// The cavity in a part, from the insets of its window.

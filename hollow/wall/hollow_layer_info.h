@@ -30,6 +30,9 @@ struct HollowLayerInfo {
     /// For each point of a contour: it is no corner of the model's section but lies on a straight side between two,
     /// off it only by the slicer's rounding.
     std::vector<std::vector<bool>> inLine;
+    /// Each contour on the grid as every inset of it starts from, whatever the distance; made once the layer is sliced,
+    /// or else for each inset anew.
+    std::vector<ClipperLib::Path> insetSources;
     std::vector<bool> ccw;
     std::vector<float> perimeters;
     std::vector<float> areas;  ///< signed

@@ -248,26 +248,41 @@ void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine, do
     std::rotate(ring.begin(), lowest, ring.end());
 }
 
-/// Fills the inset's paths; returns how many points went into the offset. `spacing`, grid units: the most that two
-/// points of a final path lie apart; no point is dropped for a longer chord, and none put back further apart.
-std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
-    for (const int contour : inset.contours) {
-        ClipperLib::Path& path = inset.paths.emplace_back();
-        for (const FVector2D& point : layer.paths[contour]) {
-            const PairInt onGrid = toGrid(point, Hollow::kScale);
-            path.emplace_back(onGrid.x, onGrid.y);
-        }
+ClipperLib::Path onGrid(const Hollow::Path& contour) {
+    ClipperLib::Path path;
+    for (const FVector2D& point : contour) {
+        const PairInt p = toGrid(point, Hollow::kScale);
+        path.emplace_back(p.x, p.y);
     }
-    if (inset.distance == 0) return 0;
+    return path;
+}
+
+/// The contour on the grid as it goes into an offset, at any distance: its straight sides rid of the points that
+/// slicing put off them, and of points in line with their neighbours. `spacing`, grid units: the most that two points
+/// of a final path lie apart; no point is dropped for a longer chord, and none put back further apart.
+ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, double spacing) {
+    ClipperLib::Path path = onGrid(layer.paths[contour]);
+    straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>(), spacing);
+    VexaMathHelper::removeRepeatedPnts(path, 1);
+    VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
+    return path;
+}
+
+/// Fills the inset's paths; returns how many points went into the offset. `spacing` as for `insetSource`, for a layer
+/// whose sources were not made when it was sliced.
+std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
+    if (inset.distance == 0) {
+        for (const int contour : inset.contours) inset.paths.push_back(onGrid(layer.paths[contour]));
+        return 0;
+    }
 
     std::size_t points = 0;
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
-    for (std::size_t i = 0; i < inset.paths.size(); ++i) {
-        ClipperLib::Path& path = inset.paths[i];
-        const auto contour = static_cast<std::size_t>(inset.contours[i]);
-        straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>(), spacing);
-        VexaMathHelper::removeRepeatedPnts(path, 1);
-        VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
+    const bool prepared = layer.insetSources.size() == layer.paths.size();
+    ClipperLib::Path made;
+    for (const int contour : inset.contours) {
+        if (!prepared) made = insetSource(layer, contour, spacing);
+        const ClipperLib::Path& path = prepared ? layer.insetSources[contour] : made;
         points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }
@@ -583,6 +598,12 @@ void Hollow::describeWith(PathsContainment& containment, HollowLayerInfo& layer)
     layer.preFinalIdx.resize(layer.paths.size());
     layer.parents.resize(layer.paths.size());
     std::iota(layer.parents.begin(), layer.parents.end(), 0);
+}
+
+void Hollow::prepareInsetSources(HollowLayerInfo& layer) const {
+    layer.insetSources.clear();
+    for (std::size_t contour = 0; contour < layer.paths.size(); ++contour)
+        layer.insetSources.push_back(insetSource(layer, contour, finalSpacing() * kScale));
 }
 
 void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
