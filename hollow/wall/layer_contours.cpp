@@ -54,21 +54,25 @@ constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
 class CutPlaces {
 public:
     void add(const FVector2D& rounded, const FVector2D& exact) {
-        places_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), DVector2D(exact), true});
+        const auto index = static_cast<std::uint32_t>(exact_.size());
+        filed_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), index});
+        exact_.emplace_back(exact);
     }
     /// Once all are added.
     void sort() {
-        std::ranges::sort(places_, {}, &Place::key);
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < places_.size(); ++i) {
-            if (kept > 0 && places_[kept - 1].key == places_[i].key) {
-                Place& first = places_[kept - 1];
-                first.sure = first.sure && (first.at - places_[i].at).length() <= kOnStraightSide;
+        // The cuts are sorted by reference, small to move, and each grid point takes the place of the first of its
+        // cuts that the sort leaves.
+        std::ranges::sort(filed_, {}, &Filed::key);
+        places_.reserve(filed_.size());
+        for (const Filed& cut : filed_) {
+            const DVector2D& at = exact_[cut.index];
+            if (!places_.empty() && places_.back().key == cut.key) {
+                Place& first = places_.back();
+                first.sure = first.sure && (first.at - at).length() <= kOnStraightSide;
             } else {
-                places_[kept++] = places_[i];
+                places_.push_back({cut.key, at, true});
             }
         }
-        places_.resize(kept);
     }
     std::optional<DVector2D> of(const PairInt& onGrid) const {
         const std::uint64_t key = VexaMathHelper::pntKey(onGrid);
@@ -78,11 +82,17 @@ public:
     }
 
 private:
+    struct Filed {
+        std::uint64_t key;
+        std::uint32_t index;  // in exact_
+    };
     struct Place {
         std::uint64_t key;
         DVector2D at;
         bool sure;
     };
+    std::vector<Filed> filed_;
+    std::vector<DVector2D> exact_;
     std::vector<Place> places_;
 };
 
