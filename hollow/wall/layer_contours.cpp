@@ -102,8 +102,10 @@ class Sleeve {
 public:
     explicit Sleeve(const DVector2D& origin) : origin_(origin) {}
     /// Whether the line from the origin to `point` passes by every point given so far.
-    bool reaches(const DVector2D& point) const {
+    bool reaches(const DVector2D& point) {
         const std::optional<double> angle = angleOf(point);
+        // The walk along a side adds next the point it asked about: its angle is the same then.
+        if (along_) asked_ = {point, angle};
         return angle && *angle >= low_ && *angle <= high_;
     }
     /// Narrows the directions to those that pass by `point`; false where none is left.
@@ -111,7 +113,8 @@ public:
         const DVector2D towards = point - origin_;
         const double distance = towards.length();
         if (!along_) along_ = towards / std::max(distance, kOnStraightSide);
-        const std::optional<double> angle = angleOf(point);
+        const std::optional<double> angle = asked_ && asked_->point == point ? asked_->angle : angleOf(point);
+        asked_.reset();
         if (!angle) return false;
         const double spread =
             distance <= kOnStraightSide ? std::numbers::pi / 2 : std::asin(kOnStraightSide / distance);
@@ -131,8 +134,14 @@ private:
         return std::atan2(DVector2D::crossProduct(*along_, towards), ahead);
     }
 
+    struct Asked {
+        DVector2D point;
+        std::optional<double> angle;
+    };
+
     DVector2D origin_;
     std::optional<DVector2D> along_;
+    std::optional<Asked> asked_;  // the last point that `reaches` was asked about, since the last `add`
     double low_ = -std::numbers::pi / 2, high_ = std::numbers::pi / 2;
     double reach_ = 0;
 };
@@ -160,7 +169,7 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
         const auto lower = [&](std::size_t a, std::size_t b) {
             return ring[a].y != ring[b].y ? ring[a].y < ring[b].y : ring[a].x < ring[b].x;
         };
-        if (isCorner(i) && (!start || lower(i, *start))) start = i;
+        if ((!start || lower(i, *start)) && isCorner(i)) start = i;  // the cheaper test first
     }
     // A ring without a corner curves evenly all round: it stays as it is.
     if (!start) return inLine;
