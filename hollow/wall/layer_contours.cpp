@@ -14,6 +14,7 @@
 #include "driver/parallel_for.h"
 #include "geometry/polygon/rings_apart.h"
 #include "geometry/triangulation/grid_geometry.h"
+#include "geometry/triangulation/point_key_index.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow_worker.h"
@@ -73,12 +74,13 @@ public:
                 places_.push_back({cut.key, at, true});
             }
         }
+        index_.reserve(places_.size());
+        for (std::size_t i = 0; i < places_.size(); ++i) index_.set(places_[i].key, static_cast<int>(i));
     }
     std::optional<DVector2D> of(const PairInt& onGrid) const {
-        const std::uint64_t key = VexaMathHelper::pntKey(onGrid);
-        const auto found = std::ranges::lower_bound(places_, key, {}, &Place::key);
-        if (found == places_.end() || found->key != key || !found->sure) return std::nullopt;
-        return found->at;
+        const int found = index_.find(VexaMathHelper::pntKey(onGrid));
+        if (found == PointKeyIndex::kAbsent || !places_[found].sure) return std::nullopt;
+        return places_[found].at;
     }
 
 private:
@@ -94,6 +96,7 @@ private:
     std::vector<Filed> filed_;
     std::vector<DVector2D> exact_;
     std::vector<Place> places_;
+    PointKeyIndex index_;  // of places_, by key
 };
 
 /// The directions from an origin of the lines that pass within kOnStraightSide of every point given, as angles from a
