@@ -64,23 +64,26 @@ public:
         // The cuts are sorted by reference, small to move, and each grid point takes the place of the first of its
         // cuts that the sort leaves.
         std::ranges::sort(filed_, {}, &Filed::key);
-        places_.reserve(filed_.size());
-        for (const Filed& cut : filed_) {
-            const DVector2D& at = exact_[cut.index];
-            if (!places_.empty() && places_.back().key == cut.key) {
+        std::size_t points = 0;
+        for (std::size_t i = 0; i < filed_.size(); ++i) points += i == 0 || filed_[i - 1].key != filed_[i].key;
+        places_.reserve(points);
+        index_.reserve(points);
+        for (std::size_t i = 0; i < filed_.size(); ++i) {
+            const Filed& cut = filed_[i];
+            if (i > 0 && filed_[i - 1].key == cut.key) {
                 Place& first = places_.back();
-                first.sure = first.sure && (first.at - at).length() <= kOnStraightSide;
+                first.sure = first.sure && (exact_[first.cut] - exact_[cut.index]).length() <= kOnStraightSide;
             } else {
-                places_.push_back({cut.key, at, true});
+                places_.push_back({cut.index, true});
+                index_.set(cut.key, static_cast<int>(places_.size() - 1));
             }
         }
-        index_.reserve(places_.size());
-        for (std::size_t i = 0; i < places_.size(); ++i) index_.set(places_[i].key, static_cast<int>(i));
+        std::vector<Filed>().swap(filed_);
     }
     std::optional<DVector2D> of(const PairInt& onGrid) const {
         const int found = index_.find(VexaMathHelper::pntKey(onGrid));
         if (found == PointKeyIndex::kAbsent || !places_[found].sure) return std::nullopt;
-        return places_[found].at;
+        return exact_[places_[found].cut];
     }
 
 private:
@@ -89,8 +92,7 @@ private:
         std::uint32_t index;  // in exact_
     };
     struct Place {
-        std::uint64_t key;
-        DVector2D at;
+        std::uint32_t cut;  // in exact_
         bool sure;
     };
     std::vector<Filed> filed_;
