@@ -32,7 +32,7 @@ struct HollowLayerInfo {
     std::vector<std::vector<bool>> inLine;
     /// Each contour on the grid as every inset of it starts from, whatever the distance; made once the layer is sliced,
     /// or else for each inset anew.
-    std::vector<ClipperLib::Path> insetSources;
+    std::vector<std::vector<PairInt>> insetSources;
     std::vector<bool> ccw;
     std::vector<float> perimeters;
     std::vector<float> areas;  ///< signed

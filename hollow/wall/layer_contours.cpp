@@ -272,6 +272,7 @@ void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine, do
     std::rotate(ring.begin(), lowest, ring.end());
 }
 
+/// The contour's points, truncated to the wall's grid.
 ClipperLib::Path onGrid(const Hollow::Path& contour) {
     ClipperLib::Path path;
     for (const FVector2D& point : contour) {
@@ -303,10 +304,14 @@ std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spac
     std::size_t points = 0;
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
     const bool prepared = layer.insetSources.size() == layer.paths.size();
-    ClipperLib::Path made;
+    ClipperLib::Path path;
     for (const int contour : inset.contours) {
-        if (!prepared) made = insetSource(layer, contour, spacing);
-        const ClipperLib::Path& path = prepared ? layer.insetSources[contour] : made;
+        if (prepared) {
+            path.clear();
+            for (const PairInt& point : layer.insetSources[contour]) path.emplace_back(point.x, point.y);
+        } else {
+            path = insetSource(layer, contour, spacing);
+        }
         points += path.size();
         offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
     }
@@ -626,8 +631,12 @@ void Hollow::describeWith(PathsContainment& containment, HollowLayerInfo& layer)
 
 void Hollow::prepareInsetSources(HollowLayerInfo& layer) const {
     layer.insetSources.clear();
-    for (std::size_t contour = 0; contour < layer.paths.size(); ++contour)
-        layer.insetSources.push_back(insetSource(layer, contour, finalSpacing() * kScale));
+    for (std::size_t contour = 0; contour < layer.paths.size(); ++contour) {
+        // Kept in half the room of a path for the offset: every coordinate on the grid fits 32 bits.
+        std::vector<PairInt>& source = layer.insetSources.emplace_back();
+        for (const ClipperLib::IntPoint& point : insetSource(layer, contour, finalSpacing() * kScale))
+            source.emplace_back(static_cast<std::int32_t>(point.X), static_cast<std::int32_t>(point.Y));
+    }
 }
 
 void Hollow::matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward) {
