@@ -10,6 +10,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/rings_apart.h"
@@ -221,18 +222,108 @@ bool tidy(const ClipperLib::Paths& cavity, Hollow::Paths& rings) {
     return thinned;
 }
 
-void chainAndUnite(const XYPath::Segments& segments, const CutPlaces& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
-                   std::vector<std::vector<bool>>& inLine) {
+/// The section's chains, closed or joined closed, on the grid.
+PathBoolOp::GridRings chainsOf(const XYPath::Segments& segments) {
     Hollow::Paths chains;
-    if (!XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return;
     PathBoolOp::GridRings rings;
+    if (segments.empty() || !XYPath::segsToPath(segments, chains, FVector2D(), /*joinOpen=*/true)) return rings;
     for (const Hollow::Path& chain : chains) {
         std::vector<PairInt>& ring = rings.emplace_back();
         for (const FVector2D& point : chain) ring.push_back(toGrid(point, Hollow::kScale));
     }
+    return rings;
+}
+
+/// Appends the union of `rings` to `out`, and to `inLine` which of each ring's points lie on a straight side.
+void unite(const PathBoolOp::GridRings& rings, const CutPlaces& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
+           std::vector<std::vector<bool>>& inLine) {
+    if (rings.empty()) return;
     boolOp.unionOpInt(rings, PathBoolOpRetainMethod::Union, /*filter=*/false, 0.05f, 0.05f);
-    boolOp.getResultPaths(out);
+    Hollow::Paths united;
+    boolOp.getResultPaths(united);
+    out.insert(out.end(), united.begin(), united.end());
     for (const std::vector<PairInt>& ring : boolOp.rings) inLine.push_back(pointsOnStraightSides(ring, cuts));
+}
+
+void chainAndUnite(const XYPath::Segments& segments, const CutPlaces& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
+                   std::vector<std::vector<bool>>& inLine) {
+    unite(chainsOf(segments), cuts, boolOp, out, inLine);
+}
+
+ClipperLib::Paths clipperPathsOf(const PathBoolOp::GridRings& rings) {
+    ClipperLib::Paths paths;
+    for (const std::vector<PairInt>& ring : rings) {
+        ClipperLib::Path& path = paths.emplace_back();
+        for (const PairInt& point : ring) path.emplace_back(point.x, point.y);
+    }
+    return paths;
+}
+
+/// Whether what two shells' chains wind round shares more than a sliver: a piece that is on average wider than a step
+/// of the cut's snapping. Chains of two shells that snapping only laid side by side share at most a sliver; a shell
+/// round a void of another, or one that faces inward round a cavity of another, shares its whole inside.
+bool overlapInArea(const PathBoolOp::GridRings& a, const PathBoolOp::GridRings& b) {
+    if (a.empty() || b.empty()) return false;
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(clipperPathsOf(a), ClipperLib::ptSubject, /*closed=*/true);
+    clipper.AddPaths(clipperPathsOf(b), ClipperLib::ptClip, /*closed=*/true);
+    ClipperLib::Paths shared;
+    clipper.Execute(ClipperLib::ctIntersection, shared, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    const double snapStep = XYPath::kSnapStep * Hollow::kScale;
+    return std::ranges::any_of(shared, [&](const ClipperLib::Path& piece) {
+        double perimeter = 0;
+        for (std::size_t k = 0; k < piece.size(); ++k) {
+            const ClipperLib::IntPoint& from = piece[k];
+            const ClipperLib::IntPoint& to = piece[(k + 1) % piece.size()];
+            perimeter += std::hypot(static_cast<double>(to.X - from.X), static_cast<double>(to.Y - from.Y));
+        }
+        return std::abs(ClipperLib::Area(piece)) > snapStep * perimeter / 2;
+    });
+}
+
+/// The section's rings, each shell's united on its own: snapping the cut to its grid lays the sides of two shells
+/// that lie closer than a step of it onto one line, and one union would make one solid of them, with one cavity
+/// through the faces between them. Shells whose chains overlap in area are united together, as one solid.
+void chainAndUniteByShell(const XYPath::Segments& segments, std::span<const int> shellOf, const CutPlaces& cuts,
+                          PathBoolOp& boolOp, Hollow::Paths& out, std::vector<std::vector<bool>>& inLine) {
+    std::vector<int> shells(shellOf.begin(), shellOf.end());
+    std::ranges::sort(shells);
+    shells.erase(std::unique(shells.begin(), shells.end()), shells.end());
+    if (shells.size() < 2) {
+        chainAndUnite(segments, cuts, boolOp, out, inLine);
+        return;
+    }
+    std::vector<XYPath::Segments> own(shells.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        own[std::ranges::lower_bound(shells, shellOf[k]) - shells.begin()].push_back(segments[k]);
+    }
+    std::vector<PathBoolOp::GridRings> chains(shells.size());
+    std::vector<GridBox> boxes(shells.size());
+    for (std::size_t g = 0; g < shells.size(); ++g) {
+        chains[g] = chainsOf(own[g]);
+        for (const std::vector<PairInt>& ring : chains[g]) boxes[g].takeIn(ring);
+    }
+
+    std::vector<std::size_t> joined(shells.size());
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto rootOf = [&](std::size_t g) {
+        while (joined[g] != g) g = joined[g] = joined[joined[g]];
+        return g;
+    };
+    for (std::size_t g = 0; g < shells.size(); ++g) {
+        for (std::size_t h = g + 1; h < shells.size(); ++h) {
+            if (!boxes[g].overlaps(boxes[h]) || rootOf(g) == rootOf(h)) continue;
+            if (overlapInArea(chains[g], chains[h])) joined[rootOf(h)] = rootOf(g);
+        }
+    }
+    for (std::size_t g = 0; g < shells.size(); ++g) {
+        if (rootOf(g) != g) continue;
+        PathBoolOp::GridRings together;
+        for (std::size_t h = 0; h < shells.size(); ++h) {
+            if (rootOf(h) == g) together.insert(together.end(), chains[h].begin(), chains[h].end());
+        }
+        unite(together, cuts, boolOp, out, inLine);
+    }
 }
 
 /// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
@@ -577,6 +668,7 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
     const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
     const bool tracksShells = shells && !faceShells_.empty();
     std::vector<std::pair<std::uint64_t, int>> shellsAt;  // at the grid point of a segment's end, its face's shell
+    std::vector<int> segmentShells;                       // the shell of each segment's face
     XYPath::Segments segments;
     CutPlaces cuts;
     BoundBox2D extent;
@@ -592,8 +684,9 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         if (!XYPath::appendSnapped(ends, segments)) continue;
         cuts.add(segments.back().start, ends[0]);
         cuts.add(segments.back().end, ends[1]);
+        if (!faceShells_.empty()) segmentShells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
         if (tracksShells) {
-            const int shell = faceShells_[element.mesh->getTriIdxByPhaseSize(face)];
+            const int shell = segmentShells.back();
             for (const FVector2D& end : {segments.back().start, segments.back().end})
                 shellsAt.emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
@@ -605,6 +698,8 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
         out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
         inLine.emplace_back(out.back().size(), false);
+    } else if (!segments.empty() && !segmentShells.empty()) {
+        chainAndUniteByShell(segments, segmentShells, cuts, boolOp, out, inLine);
     } else if (!segments.empty()) {
         chainAndUnite(segments, cuts, boolOp, out, inLine);
     }

@@ -794,6 +794,42 @@ TEST(InnerWall, OverlappingBodiesShareOneCavityAndThinOnesStaySolid) {
     EXPECT_NEAR(kit::volume(wall), -16 * 6 * 6, 1);
 }
 
+TEST(InnerWall, GivesACavityEachToBodiesThatTheCutsSnappingLaysSideBySide) {
+    // Sides closer than a step of the snapping land on one line: across the origin, where truncation makes the step
+    // twice as wide, or within one step elsewhere.
+    const struct {
+        const char* name;
+        float left, right;  // x of the facing sides
+    } gaps[] = {{"across the origin", -0.001f, 0.001f}, {"within one step", 5.0005f, 5.0035f}};
+    for (const auto& [name, left, right] : gaps) {
+        SCOPED_TRACE(name);
+        const kit::Triangles solid =
+            kit::joined(kit::box({left - 10, 0, 0}, {left, 10, 10}), kit::box({right, 0, 0}, {right + 10, 10, 10}));
+        const float thickness = 2;
+        const kit::Triangles wall = wallOf(solid, thickness, 0.2f);
+        EXPECT_TRUE(kit::isClosed(wall));
+        EXPECT_NEAR(kit::volume(wall), -2 * 6 * 6 * 6, 1);
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& face : wall)
+            for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.x - left));
+        EXPECT_GT(nearest, 0.9f * thickness);
+    }
+}
+
+TEST(InnerWall, KeepsTheWallRoundAVoidOfTheModelAndGivesABallInItACavityOfItsOwn) {
+    // The void's shell faces inward and the ball is a shell of its own: each is sliced apart from the box round them.
+    const FVector3D centre(0, 0, 15);
+    const kit::Triangles solid =
+        kit::joined(kit::joined(kit::box({-15, -15, 0}, {15, 15, 30}), kit::flipped(kit::sphere(centre, 9, 64))),
+                    kit::sphere(centre, 4, 64));
+    const float thickness = 2;
+    const kit::Triangles wall = wallOf(solid, thickness, 0.2f);
+    EXPECT_TRUE(kit::isClosed(wall));
+    const double ball = 4.0 / 3.0 * pi;
+    const double cavities = 26.0 * 26.0 * 26.0 - ball * 11 * 11 * 11 + ball * 2 * 2 * 2;
+    EXPECT_NEAR(kit::volume(wall), -cavities, 0.02 * cavities);
+}
+
 TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
     // No layer falls at the touch, so the plinth's section below it and the ball's above it overlap in plan.
     const FVector3D touch(0.3f, 0.2f, 10.05f);
