@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <numbers>
@@ -15,7 +16,6 @@
 #include "driver/parallel_for.h"
 #include "geometry/polygon/rings_apart.h"
 #include "geometry/triangulation/grid_geometry.h"
-#include "geometry/triangulation/point_key_index.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow_worker.h"
@@ -51,55 +51,45 @@ constexpr double kOnStraightSide = 0.0002;
 // run of points in line, which the strips on both sides of a layer would node apart.
 constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
 
-/// Where the cuts of a layer were before the slicer rounded them, by the point of our grid that they went to. A grid
-/// point that cuts from places further apart than kOnStraightSide went to is left out: it has no one place.
+/// Where the cuts of a layer were before the slicer rounded them, by the point of our grid that they went to. Several
+/// places may go to one grid point: where a sliver of a face between two others is cut, its own cut is too short to
+/// keep, and the grid point stands for the short piece of the section between the ends of its neighbours' cuts.
 class CutPlaces {
 public:
     void add(const FVector2D& rounded, const FVector2D& exact) {
-        const auto index = static_cast<std::uint32_t>(exact_.size());
-        filed_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), index});
-        exact_.emplace_back(exact);
+        places_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), DVector2D(exact)});
     }
     /// Once all are added.
     void sort() {
-        // The cuts are sorted by reference, small to move, and each grid point takes the place of the first of its
-        // cuts that the sort leaves.
-        std::ranges::sort(filed_, {}, &Filed::key);
-        std::size_t points = 0;
-        for (std::size_t i = 0; i < filed_.size(); ++i) points += i == 0 || filed_[i - 1].key != filed_[i].key;
-        places_.reserve(points);
-        index_.reserve(points);
-        for (std::size_t i = 0; i < filed_.size(); ++i) {
-            const Filed& cut = filed_[i];
-            if (i > 0 && filed_[i - 1].key == cut.key) {
-                Place& first = places_.back();
-                first.sure = first.sure && (exact_[first.cut] - exact_[cut.index]).length() <= kOnStraightSide;
-            } else {
-                places_.push_back({cut.index, true});
-                index_.set(cut.key, static_cast<int>(places_.size() - 1));
-            }
+        std::ranges::sort(places_, [](const Place& a, const Place& b) {
+            return a.key != b.key ? a.key < b.key : a.at.x != b.at.x ? a.at.x < b.at.x : a.at.y < b.at.y;
+        });
+        // The ends of two faces that meet along an edge are one place.
+        keys_.clear();
+        at_.clear();
+        for (const Place& place : places_) {
+            if (!keys_.empty() && keys_.back() == place.key && (at_.back() - place.at).length() <= kOnStraightSide)
+                continue;
+            keys_.push_back(place.key);
+            at_.push_back(place.at);
         }
-        std::vector<Filed>().swap(filed_);
+        places_ = {};
     }
-    std::optional<DVector2D> of(const PairInt& onGrid) const {
-        const int found = index_.find(VexaMathHelper::pntKey(onGrid));
-        if (found == PointKeyIndex::kAbsent || !places_[found].sure) return std::nullopt;
-        return exact_[places_[found].cut];
+    /// Every place that went to the grid point; none where no cut did.
+    std::span<const DVector2D> of(const PairInt& onGrid) const {
+        const std::uint64_t key = VexaMathHelper::pntKey(onGrid);
+        const auto [first, last] = std::ranges::equal_range(keys_, key);
+        return {at_.begin() + (first - keys_.begin()), at_.begin() + (last - keys_.begin())};
     }
 
 private:
-    struct Filed {
-        std::uint64_t key;
-        std::uint32_t index;  // in exact_
-    };
     struct Place {
-        std::uint32_t cut;  // in exact_
-        bool sure;
+        std::uint64_t key;
+        DVector2D at;
     };
-    std::vector<Filed> filed_;
-    std::vector<DVector2D> exact_;
     std::vector<Place> places_;
-    PointKeyIndex index_;  // of places_, by key
+    std::vector<std::uint64_t> keys_;
+    std::vector<DVector2D> at_;
 };
 
 /// The directions from an origin of the lines that pass within kOnStraightSide of every point given, as angles from a
@@ -111,22 +101,24 @@ public:
     bool reaches(const DVector2D& point) {
         const std::optional<double> angle = angleOf(point);
         // The walk along a side adds next the point it asked about: its angle is the same then.
-        if (along_) asked_ = {point, angle};
+        if (started_) asked_ = {point, angle.value_or(0), angle.has_value(), true};
         return angle && *angle >= low_ && *angle <= high_;
     }
     /// Narrows the directions to those that pass by `point`; false where none is left.
     bool add(const DVector2D& point) {
         const DVector2D towards = point - origin_;
         const double distance = towards.length();
-        if (!along_) along_ = towards / std::max(distance, kOnStraightSide);
-        const std::optional<double> angle = asked_ && asked_->point == point ? asked_->angle : angleOf(point);
-        asked_.reset();
+        if (!started_) along_ = towards / std::max(distance, kOnStraightSide), started_ = true;
+        const bool known = asked_.valid && asked_.point == point;
+        const std::optional<double> angle =
+            known ? (asked_.ahead ? std::optional(asked_.angle) : std::nullopt) : angleOf(point);
+        asked_.valid = false;
         if (!angle) return false;
         const double spread =
             distance <= kOnStraightSide ? std::numbers::pi / 2 : std::asin(kOnStraightSide / distance);
         low_ = std::max(low_, *angle - spread);
         high_ = std::min(high_, *angle + spread);
-        reach_ = DVector2D::dotProduct(towards, *along_);
+        reach_ = DVector2D::dotProduct(towards, along_);
         return low_ <= high_;
     }
 
@@ -134,41 +126,67 @@ private:
     /// None for a point that does not lie further along than the last one given.
     std::optional<double> angleOf(const DVector2D& point) const {
         const DVector2D towards = point - origin_;
-        if (!along_) return 0.0;
-        const double ahead = DVector2D::dotProduct(towards, *along_);
+        if (!started_) return 0.0;
+        const double ahead = DVector2D::dotProduct(towards, along_);
         if (!(ahead > reach_)) return std::nullopt;
-        return std::atan2(DVector2D::crossProduct(*along_, towards), ahead);
+        return std::atan2(DVector2D::crossProduct(along_, towards), ahead);
     }
 
     struct Asked {
         DVector2D point;
-        std::optional<double> angle;
+        double angle = 0;
+        bool ahead = false;  // whether `point` lay further along, and `angle` is its angle
+        bool valid = false;
     };
 
     DVector2D origin_;
-    std::optional<DVector2D> along_;
-    std::optional<Asked> asked_;  // the last point that `reaches` was asked about, since the last `add`
+    DVector2D along_;
+    bool started_ = false;  // once a first point set `along_`
+    Asked asked_;           // the last point that `reaches` was asked about, valid until the next `add`
     double low_ = -std::numbers::pi / 2, high_ = std::numbers::pi / 2;
     double reach_ = 0;
 };
 
 /// For each point of the ring, whether it lies on a straight side of the model's section between the corners around
-/// it, where its cut was: it is no corner, and only rounding put it off the side. The choice starts at the lowest
-/// corner, so that the same section gets the same corners on every layer.
+/// it, where its cut was: it is no corner, and only rounding put it off the side. A point that stands for several
+/// places of the cut lies on the side where all of them do. The choice starts at the lowest corner, so that the same
+/// section gets the same corners on every layer.
 std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const CutPlaces& cuts) {
     const std::size_t n = ring.size();
     std::vector<bool> inLine(n, false);
     if (n < 4) return inLine;
-    std::vector<std::optional<DVector2D>> cut(n);
-    for (std::size_t i = 0; i < n; ++i) cut[i] = cuts.of(ring[i]);
-    const auto placeOf = [&](std::size_t i) {
+    // The places of each point in the order that the ring passes them, along the chord of its neighbours.
+    std::vector<std::span<const DVector2D>> cut(n);
+    std::deque<std::vector<DVector2D>> ordered;
+    for (std::size_t i = 0; i < n; ++i) {
+        cut[i] = cuts.of(ring[i]);
+        if (cut[i].size() < 2) continue;
+        const PairInt &a = ring[(i + n - 1) % n], &b = ring[(i + 1) % n];
+        const DVector2D along(b.x - a.x, b.y - a.y);
+        std::vector<DVector2D>& places = ordered.emplace_back(cut[i].begin(), cut[i].end());
+        std::ranges::sort(places, {}, [&](const DVector2D& p) { return DVector2D::dotProduct(p, along); });
+        cut[i] = places;
+    }
+    const auto known = [&](std::size_t i) { return !cut[i % n].empty(); };
+    const auto onGrid = [&](std::size_t i) {
+        return DVector2D(ring[i].x / Hollow::kScale, ring[i].y / Hollow::kScale);
+    };
+    // A side leaves a point at its last place and comes to the next at its first.
+    const auto leaving = [&](std::size_t i) {
         i %= n;
-        return cut[i] ? *cut[i] : DVector2D(ring[i].x / Hollow::kScale, ring[i].y / Hollow::kScale);
+        return known(i) ? cut[i].back() : onGrid(i);
+    };
+    const auto arriving = [&](std::size_t i) {
+        i %= n;
+        return known(i) ? cut[i].front() : onGrid(i);
+    };
+    const auto passes = [&](Sleeve& sleeve, std::size_t i) {
+        return std::ranges::all_of(cut[i % n], [&](const DVector2D& place) { return sleeve.add(place); });
     };
     // A corner at least: a point whose cut is not known, or lies off the line between its neighbours.
     const auto isCorner = [&](std::size_t i) {
-        Sleeve sleeve(placeOf(i + n - 1));
-        return !cut[i] || !sleeve.add(placeOf(i)) || !sleeve.reaches(placeOf(i + 1));
+        Sleeve sleeve(leaving(i + n - 1));
+        return !known(i) || !passes(sleeve, i) || !sleeve.reaches(arriving(i + 1));
     };
     std::optional<std::size_t> start;
     for (std::size_t i = 0; i < n; ++i) {
@@ -182,10 +200,10 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
 
     std::size_t corners = 0;
     for (std::size_t from = 0; from < n; ++corners) {
-        Sleeve sleeve(placeOf(*start + from));
+        Sleeve sleeve(leaving(*start + from));
         std::size_t to = from + 1;
-        while (to < n && cut[(*start + to) % n] && sleeve.add(placeOf(*start + to)) &&
-               sleeve.reaches(placeOf(*start + to + 1))) {
+        while (to < n && known(*start + to) && passes(sleeve, *start + to) &&
+               sleeve.reaches(arriving(*start + to + 1))) {
             ++to;
         }
         for (std::size_t i = from + 1; i < to; ++i) inLine[(*start + i) % n] = true;
@@ -327,33 +345,18 @@ void chainAndUniteByShell(const XYPath::Segments& segments, std::span<const int>
 }
 
 /// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
-/// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. Where points
-/// are dropped from a side longer than `spacing` (grid units), as many go back, evenly spaced by the side's ends alone,
-/// so that the side keeps about as many points as the cut gave it.
-void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine, double spacing) {
+/// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. A side keeps no
+/// point between its corners: how many the cut gave it depends on where the layer's rounding fell, and the final path
+/// is sampled by its corners alone.
+void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine) {
     const std::size_t n = ring.size();
     if (n < 3) return;
-    const auto start = static_cast<std::size_t>(std::ranges::find(inLine, false) - inLine.begin());
-    if (inLine.size() == n && start < n) {
-        ClipperLib::Path spaced;
-        spaced.reserve(n);
-        for (std::size_t i = start, passed = 0; passed < n;) {
-            std::size_t next = (i + 1) % n, dropped = 0;
-            for (; inLine[next]; next = (next + 1) % n) ++dropped;
-            const ClipperLib::IntPoint& a = ring[i];
-            const ClipperLib::IntPoint& b = ring[next];
-            spaced.push_back(a);
-            const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
-            const auto pieces =
-                std::min(static_cast<std::size_t>(std::ceil(std::hypot(dx, dy) / spacing)), dropped + 1);
-            for (std::size_t k = 1; k < pieces; ++k) {
-                const double share = static_cast<double>(k) / static_cast<double>(pieces);
-                spaced.emplace_back(a.X + std::llround(dx * share), a.Y + std::llround(dy * share));
-            }
-            passed += dropped + 1;
-            i = next;
+    if (inLine.size() == n && std::ranges::find(inLine, false) != inLine.end()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!inLine[i]) ring[kept++] = ring[i];
         }
-        ring.swap(spaced);
+        ring.resize(kept);
     }
     // The offset's rounding depends on where a ring starts, and the slicer starts it anywhere.
     const auto lowest =
@@ -375,10 +378,10 @@ ClipperLib::Path onGrid(const Hollow::Path& contour) {
 
 /// The contour on the grid as it goes into an offset, at any distance: its straight sides rid of the points that
 /// slicing put off them, and of points in line with their neighbours. `spacing`, grid units: the most that two points
-/// of a final path lie apart; no point is dropped for a longer chord, and none put back further apart.
+/// of a final path lie apart; no point is dropped for a longer chord, but for those on a straight side.
 ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, double spacing) {
     ClipperLib::Path path = onGrid(layer.paths[contour]);
-    straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>(), spacing);
+    straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>());
     VexaMathHelper::removeRepeatedPnts(path, 1);
     VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
     return path;

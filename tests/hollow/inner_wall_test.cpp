@@ -525,31 +525,59 @@ kit::Triangles starPrism(int points, float outer, float inner, float height) {
     return prism(star, height);
 }
 
+/// An upright prism `height` tall over a regular polygon of `sides` sides, `radius` mm to its corners.
+kit::Triangles polygonPrism(int sides, float radius, float height) {
+    std::vector<FVector3D> ring;
+    for (int k = 0; k < sides; ++k) {
+        const double angle = 2 * pi * k / sides;
+        ring.emplace_back(static_cast<float>(radius * std::cos(angle)), static_cast<float>(radius * std::sin(angle)),
+                          0);
+    }
+    return prism(ring, height);
+}
+
+/// Runs the task, which holds one prism, and expects the cavity's sides to stand upright between every two layers, as
+/// the same cavity on every layer gives them, and to meet as built.
+void expectTheSameCavityOnEveryLayer(TaskProbe& task) {
+    task.run();
+    const TaskProbe::Result& result = task.results.at(0);
+    ASSERT_FALSE(result.wall.empty());
+    const BoundBox cavity = kit::bounds(result.wall);
+    int sloping = 0;
+    for (const kit::Triangle& t : result.wall) {
+        const auto above = [](const FVector3D& a, const FVector3D& b) { return a.x == b.x && a.y == b.y; };
+        const bool upright = above(t[0], t[1]) || above(t[1], t[2]) || above(t[2], t[0]);
+        const bool cap = t[0].z == t[1].z && t[1].z == t[2].z && (t[0].z == cavity.min.z || t[0].z == cavity.max.z);
+        sloping += !upright && !cap;
+    }
+    EXPECT_EQ(sloping, 0);
+    EXPECT_EQ(result.seamsAsBuilt, 0u);
+    EXPECT_EQ(kit::coincidentFacePairs(result.wall), 0);
+}
+
 TEST(InnerWall, GivesAPrismTheSameCavityOnEveryLayer) {
     // Each side of the prism is two faces, and the point where a layer cuts the diagonal between them lies off the
     // side by up to a step of the slicer's grid, a different way on each layer. Kept, it moved the tips of the cavity
     // by a grid unit or more from layer to layer; the strips then noded sides that ran within a unit of each other,
     // and folded where they rounded the crossings.
-    const kit::Triangles solid = starPrism(6, 20, 8, 20);
     for (const float thickness : {1.2f, 2.0f, 3.0f}) {
         SCOPED_TRACE(thickness);
         TaskProbe task;
-        task.add(solid);
+        task.add(starPrism(6, 20, 8, 20));
         task.wallThickness = thickness;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
-        ASSERT_FALSE(result.wall.empty());
-        const BoundBox cavity = kit::bounds(result.wall);
-        int sloping = 0;
-        for (const kit::Triangle& t : result.wall) {
-            const auto above = [](const FVector3D& a, const FVector3D& b) { return a.x == b.x && a.y == b.y; };
-            const bool upright = above(t[0], t[1]) || above(t[1], t[2]) || above(t[2], t[0]);
-            const bool cap = t[0].z == t[1].z && t[1].z == t[2].z && (t[0].z == cavity.min.z || t[0].z == cavity.max.z);
-            sloping += !upright && !cap;
-        }
-        EXPECT_EQ(sloping, 0);
-        EXPECT_EQ(result.seamsAsBuilt, 0u);
-        EXPECT_EQ(kit::coincidentFacePairs(result.wall), 0);
+        expectTheSameCavityOnEveryLayer(task);
+    }
+    // Opening the bottom cuts each side's diagonal just above the base, and leaves a sliver of a face beside the two.
+    // The layers cut the sliver too short to keep, and the one point that stands for its ends was taken for a corner
+    // where they fell on one grid point: a 96-sided prism had 12 edges mended at 2 mm.
+    for (const float thickness : {1.2f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(testing::Message() << "96 sides, open bottom, " << thickness << " mm");
+        TaskProbe task;
+        task.add(polygonPrism(96, 13.583f, 36.047f));
+        task.wallThickness = thickness;
+        task.bottomMode = BottomMode::Open;
+        task.precision = 0.3f;
+        expectTheSameCavityOnEveryLayer(task);
     }
 }
 
