@@ -22,7 +22,10 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     : lower_(lower), upper_(upper), lowerZ_(lowerZ), upperZ_(upperZ) {
     steps_.reserve(lower.size() + upper.size());
     const std::vector<Front> corners = sharedCorners(lowerMarks, upperMarks);
-    if (corners.empty()) stitchRound();
+    if (corners.empty()) {
+        stitchRound();
+        keepFansApart();
+    }
     for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
 }
 
@@ -77,6 +80,39 @@ void OutlineStrip::stitch(Front forward, Front backward, int lowerLeft, int uppe
     }
     for (; upperLeft > 0; --upperLeft) stepForward(forward, Move::Upper);
     for (; lowerLeft > 0; --lowerLeft) stepForward(forward, Move::Lower);
+}
+
+// Once round, the fronts can use up one outline while standing on a single vertex of the other: every edge of each
+// outline then reaches one vertex of the other, and the strip is two fans that meet along the edge between those two
+// vertices, which four of its faces share. One edge moves to a neighbouring vertex, so that no edge across the band is
+// laid twice; of the two neighbours, the one that gives the shorter new edge. A strip built between upright edges
+// cannot be two fans, since neither part of it goes round a whole outline.
+void OutlineStrip::keepFansApart() {
+    const auto isLower = [](const Step& step) { return step.onLower; };
+    const auto lowerStep = std::ranges::find_if(steps_, isLower);
+    const auto upperStep = std::ranges::find_if_not(steps_, isLower);
+    if (lowerStep == steps_.end() || upperStep == steps_.end()) return;
+    const int tip = lowerStep->apex;  // on the upper outline
+    const int hub = upperStep->apex;  // on the lower outline
+    const bool twoFans =
+        std::ranges::all_of(steps_, [&](const Step& step) { return step.apex == (step.onLower ? tip : hub); });
+    if (!twoFans) return;
+
+    const int lowerCount = static_cast<int>(lower_.size());
+    const int upperCount = static_cast<int>(upper_.size());
+    const int afterHub = VexaMathHelper::nxtIdx(hub, lowerCount), beforeHub = VexaMathHelper::preIdx(hub, lowerCount);
+    const int afterTip = VexaMathHelper::nxtIdx(tip, upperCount), beforeTip = VexaMathHelper::preIdx(tip, upperCount);
+    const auto replace = [&](const Step& step) {
+        *std::ranges::find_if(
+            steps_, [&](const Step& old) { return old.onLower == step.onLower && old.edge == step.edge; }) = step;
+    };
+    if (squaredDistance(lower_[afterHub], upper_[beforeTip]) <= squaredDistance(lower_[beforeHub], upper_[afterTip])) {
+        replace({true, hub, beforeTip, {low(afterHub), low(hub), high(beforeTip)}});
+        replace({false, beforeTip, afterHub, {low(afterHub), high(beforeTip), high(tip)}});
+    } else {
+        replace({true, beforeHub, afterTip, {low(hub), low(beforeHub), high(afterTip)}});
+        replace({false, tip, beforeHub, {low(beforeHub), high(tip), high(afterTip)}});
+    }
 }
 
 OutlineStrip::Front OutlineStrip::farthestNeighbours() const {

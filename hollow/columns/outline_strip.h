@@ -46,6 +46,8 @@ private:
     void stitchBetween(const Front& from, const Front& to);
     /// Once round from the place where the outlines differ most.
     void stitchRound();
+    /// Where the strip is two fans that meet along one edge across the band, moves one of their edges.
+    void keepFansApart();
     /// Two fronts, one leaving `forward` ahead and one leaving `backward` back, in turn, until they have covered the
     /// edges left between them.
     void stitch(Front forward, Front backward, int lowerLeft, int upperLeft);

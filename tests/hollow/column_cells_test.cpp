@@ -243,6 +243,29 @@ TEST(OutlineStrip, RunsFromEachUprightEdgeOfTheColumnToTheNext) {
     }
 }
 
+TEST(OutlineStrip, LaysNoEdgeAcrossTheBandTwiceWhereOneOutlineWouldBeFannedWholeToOneVertex) {
+    // A column cut by the wall over a low cone: the lower piece is a sliver along the wall, the upper one a small piece
+    // at the corner (-3.46, 7.19) that both share. Once round from where they differ most, the fronts use up the
+    // upper outline while standing on that corner, and every lower edge reaches one upper vertex: two fans that would
+    // meet along one edge across the band, run twice each way.
+    const Outline lower = {{-0.98f, 8.625f}, {-1.12f, 8.605f},  {-1.41f, 8.56f},  {-1.695f, 8.515f}, {-1.97f, 8.445f},
+                           {-2.245f, 8.38f}, {-2.52f, 8.31f},   {-3.06f, 8.12f},  {-3.325f, 8.025f}, {-3.58f, 7.905f},
+                           {-3.83f, 7.785f}, {-4.085f, 7.665f}, {-4.18f, 7.605f}, {-3.46f, 7.19f}};
+    const Outline upper = {{-3.035f, 7.435f}, {-3.065f, 7.425f}, {-3.305f, 7.31f}, {-3.505f, 7.215f}, {-3.46f, 7.19f}};
+    OutlineStrip::Marks lowerMarks(lower.size(), HollowHexPaths::kNoCorner);
+    OutlineStrip::Marks upperMarks(upper.size(), HollowHexPaths::kNoCorner);
+    lowerMarks.back() = upperMarks.back() = 0;
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        std::vector<DigEmptyTri> tris;
+        OutlineStrip(lower, 0, upper, 1, marked ? lowerMarks : OutlineStrip::Marks{},
+                     marked ? upperMarks : OutlineStrip::Marks{})
+            .appendTo(tris);
+        EXPECT_EQ(tris.size(), lower.size() + upper.size());
+        EXPECT_TRUE(kit::isClosed(withLids(trianglesOf(tris), lower, upper)));
+    }
+}
+
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
     const std::vector<float> bandings[] = {
         {0, 9}, {0, 6, 9}, {0, 5.5f, 6.5f, 9}, {0, 5.7f, 5.71f, 6.2f, 6.49f, 9}, {5.8f, 6.1f, 6.3f}};
