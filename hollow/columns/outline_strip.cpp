@@ -78,7 +78,12 @@ void OutlineStrip::stitch(Front forward, Front backward, int lowerLeft, int uppe
             count(move);
         }
     }
-    for (; upperLeft > 0; --upperLeft) stepForward(forward, Move::Upper);
+    // What is left of one outline is fanned to the vertex where the fronts met on the other.
+    for (; upperLeft > 0; --upperLeft) {
+        const Front to = after(forward);
+        add({false, forward.upper, forward.lower, {high(forward.upper), high(to.upper), low(forward.lower)}});
+        forward.upper = to.upper;
+    }
     for (; lowerLeft > 0; --lowerLeft) stepForward(forward, Move::Lower);
 }
 
@@ -153,7 +158,9 @@ void OutlineStrip::stepForward(Front& front, Move move) {
         front.lower = to.lower;
     }
     if (move != Move::Lower) {
-        add({false, front.upper, front.lower, {low(front.lower), high(front.upper), high(to.upper)}});
+        add({false, front.upper, front.lower,
+             move == Move::Both ? DigEmptyTri{high(to.upper), low(front.lower), high(front.upper)}
+                                : DigEmptyTri{low(front.lower), high(front.upper), high(to.upper)}});
         front.upper = to.upper;
     }
 }
@@ -165,7 +172,9 @@ void OutlineStrip::stepBackward(Front& front, Move move) {
         front.lower = to.lower;
     }
     if (move != Move::Lower) {
-        add({false, to.upper, front.lower, {high(to.upper), high(front.upper), low(front.lower)}});
+        add({false, to.upper, front.lower,
+             move == Move::Both ? DigEmptyTri{high(front.upper), low(front.lower), high(to.upper)}
+                                : DigEmptyTri{high(to.upper), high(front.upper), low(front.lower)}});
         front.upper = to.upper;
     }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <string>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
@@ -184,6 +185,34 @@ TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
         OutlineStrip(lower, 0, upper, 1).appendTo(tris);
         EXPECT_EQ(tris.size(), lower.size() + upper.size());
         EXPECT_TRUE(kit::isClosed(withLids(trianglesOf(tris), lower, upper)));
+    }
+}
+
+TEST(OutlineStrip, LaysEachTriangleWithTheCornersInTheOrderOfItsStep) {
+    // Worked through the stitch's rules by hand: two equal squares take one quad an edge, the forward and the backward
+    // front in turn; a triangle inside a pentagon ends with the pentagon's last edge fanned to where the fronts met.
+    // A triangle is written as its three corners, "a2" being vertex 2 of the lower outline and "b2" of the upper.
+    const Outline square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const Outline triangle = {{0, 0}, {1, 0}, {0, 1}};
+    const Outline pentagon = {{3.2f, 0}, {1.13f, 2.85f}, {-2.23f, 1.76f}, {-2.23f, -1.76f}, {1.13f, -2.85f}};
+    const std::tuple<const char*, Outline, Outline, std::string> cases[] = {
+        {"squares", square, square, "a1a0b0 b1a1b0 b0a0a3 b0a3b3 a2a1b1 b2a2b1 b3a3a2 b3a2b2"},
+        {"triangle in a pentagon", triangle, pentagon, "a1b4b0 b4a1a0 b4a0b3 a2a1b0 b1a2b0 b3a0a2 b3a2b2 b1b2a2"},
+    };
+    for (const auto& [name, lower, upper, expected] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<DigEmptyTri> tris;
+        OutlineStrip(lower, 0, upper, 1).appendTo(tris);
+        std::string laid;
+        for (const DigEmptyTri& tri : tris) {
+            if (!laid.empty()) laid += ' ';
+            for (const FVector3D& corner : {tri.pnt0, tri.pnt1, tri.pnt2}) {
+                const Outline& outline = corner.z == 0 ? lower : upper;
+                const auto vertex = std::ranges::find(outline, FVector2D(corner.x, corner.y)) - outline.begin();
+                laid += (corner.z == 0 ? 'a' : 'b') + std::to_string(vertex);
+            }
+        }
+        EXPECT_EQ(laid, expected);
     }
 }
 
