@@ -484,8 +484,7 @@ TEST(ColumnCells, AreClosedAndKeepTheWallInAnUprightRing) {
         task.infillKind = kind;
         task.columnCapHeight = 100;
         const kit::Triangles cells = trianglesOf(runColumns(task, 6, 0.6f).lattice);
-        // Where the columns end and start again, a few edges are run twice each way, as bodies that touch.
-        EXPECT_EQ(kit::unpairedRunCount(cells), 0);
+        EXPECT_TRUE(kit::isClosed(cells));
 
         const double cavity = 2 * std::numbers::pi * 12 * std::numbers::pi * 3.8 * 3.8;
         EXPECT_THAT(-kit::volume(cells) / cavity, testing::AllOf(testing::Gt(0.55), testing::Lt(0.8)));
@@ -778,11 +777,10 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
             EXPECT_LT(FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]).z, 0);
         }
         EXPECT_GT(caps, 0);
-        // The remade base takes the place of the cone's own. Cut bands of the cells fold on a few edges, as bodies
-        // that touch, so the runs are counted.
+        // The remade base takes the place of the cone's own.
         kit::Triangles sides = cone;
         std::erase_if(sides,
                       [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
-        EXPECT_EQ(kit::unpairedRunCount(kit::joined(sides, cells)), 0);
+        EXPECT_TRUE(kit::isClosed(kit::joined(sides, cells)));
     }
 }
