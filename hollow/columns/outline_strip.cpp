@@ -1,6 +1,7 @@
 #include "hollow/columns/outline_strip.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "geometry/vexa_math_helper.h"
 
@@ -22,11 +23,17 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     : lower_(lower), upper_(upper), lowerZ_(lowerZ), upperZ_(upperZ) {
     steps_.reserve(lower.size() + upper.size());
     const std::vector<Front> corners = sharedCorners(lowerMarks, upperMarks);
-    if (corners.empty()) {
-        stitchRound();
-        keepFansApart();
+    if (corners.size() >= 2) {
+        for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
+        return;
     }
-    for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
+    stitchRound();
+    // Two fans from there fold across the layers' one upright edge where they have one: start from that edge instead.
+    if (corners.size() == 1 && fanCentres()) {
+        steps_.clear();
+        stitchBetween(corners.front(), corners.front());
+    }
+    keepFansApart();
 }
 
 std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const {
@@ -45,7 +52,7 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerM
         const int to = corners[(k + 1) % corners.size()].upper;
         turn += to > from ? to - from : to - from + count;
     }
-    if (corners.size() < 2 || turn != count) return {};
+    if (corners.empty() || turn != count) return {};
     return corners;
 }
 
@@ -87,21 +94,27 @@ void OutlineStrip::stitch(Front forward, Front backward, int lowerLeft, int uppe
     for (; lowerLeft > 0; --lowerLeft) stepForward(forward, Move::Lower);
 }
 
-// Once round, the fronts can use up one outline while standing on a single vertex of the other: every edge of each
-// outline then reaches one vertex of the other, and the strip is two fans that meet along the edge between those two
-// vertices, which four of its faces share. One edge moves to a neighbouring vertex, so that no edge across the band is
-// laid twice; of the two neighbours, the one that gives the shorter new edge. A strip built between upright edges
-// cannot be two fans, since neither part of it goes round a whole outline.
-void OutlineStrip::keepFansApart() {
+std::optional<OutlineStrip::Front> OutlineStrip::fanCentres() const {
     const auto isLower = [](const Step& step) { return step.onLower; };
     const auto lowerStep = std::ranges::find_if(steps_, isLower);
     const auto upperStep = std::ranges::find_if_not(steps_, isLower);
-    if (lowerStep == steps_.end() || upperStep == steps_.end()) return;
-    const int tip = lowerStep->apex;  // on the upper outline
-    const int hub = upperStep->apex;  // on the lower outline
-    const bool twoFans =
-        std::ranges::all_of(steps_, [&](const Step& step) { return step.apex == (step.onLower ? tip : hub); });
-    if (!twoFans) return;
+    if (lowerStep == steps_.end() || upperStep == steps_.end()) return std::nullopt;
+    const Front centres{upperStep->apex, lowerStep->apex};
+    const bool twoFans = std::ranges::all_of(
+        steps_, [&](const Step& step) { return step.apex == (step.onLower ? centres.upper : centres.lower); });
+    return twoFans ? std::optional(centres) : std::nullopt;
+}
+
+// Once round, the fronts can use up one outline while standing on a single vertex of the other: every edge of each
+// outline then reaches one vertex of the other, and the strip is two fans that meet along the edge between those two
+// vertices, which four of its faces share. One edge moves to a neighbouring vertex, so that no edge across the band is
+// laid twice; of the two neighbours, the one that gives the shorter new edge. A strip built between two or more
+// upright edges cannot be two fans, since no part of it goes round a whole outline.
+void OutlineStrip::keepFansApart() {
+    const std::optional<Front> centres = fanCentres();
+    if (!centres) return;
+    const int hub = centres->lower;
+    const int tip = centres->upper;
 
     const int lowerCount = static_cast<int>(lower_.size());
     const int upperCount = static_cast<int>(upper_.size());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "hollow/dig_empty_tri.h"
@@ -11,7 +12,8 @@
 ///
 /// The marks give the column corner that a vertex lies on, or a negative number. A corner on both outlines is an
 /// upright edge of the cell. Where there are two or more, the strip is built from one such edge to the next, so that
-/// it cannot fold across one; elsewhere once round from where the outlines differ most.
+/// it cannot fold across one; elsewhere once round from where the outlines differ most, and from the one such edge
+/// where that would make it two fans.
 class OutlineStrip {
 public:
     using Marks = std::vector<std::int32_t>;
@@ -40,12 +42,14 @@ private:
     };
     enum class Move { Lower, Upper, Both };
 
-    /// The corners on both outlines, in the order of both; empty unless there are two or more, and both orders agree.
+    /// The corners on both outlines, in the order of both; empty unless both orders agree.
     std::vector<Front> sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const;
     /// From one common corner to the next.
     void stitchBetween(const Front& from, const Front& to);
     /// Once round from the place where the outlines differ most.
     void stitchRound();
+    /// Where every edge of each outline reaches one vertex of the other, those two vertices.
+    std::optional<Front> fanCentres() const;
     /// Where the strip is two fans that meet along one edge across the band, moves one of their edges.
     void keepFansApart();
     /// Two fronts, one leaving `forward` ahead and one leaving `backward` back, in turn, until they have covered the

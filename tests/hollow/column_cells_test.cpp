@@ -55,6 +55,18 @@ bool cross(const kit::Triangle& first, const kit::Triangle& second) {
     return pierces(first, second) || pierces(second, first);
 }
 
+/// The strip between two outlines, with lids, is closed, and no two of its faces cross.
+void expectClosedAndUncrossed(const Outline& lower, const Outline& upper, const OutlineStrip::Marks& lowerMarks,
+                              const OutlineStrip::Marks& upperMarks) {
+    std::vector<DigEmptyTri> tris;
+    OutlineStrip(lower, 0, upper, 1, lowerMarks, upperMarks).appendTo(tris);
+    const kit::Triangles strip = trianglesOf(tris);
+    EXPECT_TRUE(kit::isClosed(withLids(strip, lower, upper)));
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+        for (std::size_t j = i + 1; j < strip.size(); ++j) EXPECT_FALSE(cross(strip[i], strip[j])) << i << " " << j;
+    }
+}
+
 TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) {
     task.columnPrepass()->init(task.models, size, gap);
     task.run();
@@ -263,13 +275,7 @@ TEST(OutlineStrip, RunsFromEachUprightEdgeOfTheColumnToTheNext) {
     lowerMarks[0] = upperMarks[0] = 1;
     lowerMarks[9] = upperMarks[12] = 5;
     lowerMarks[10] = upperMarks[13] = 0;
-    std::vector<DigEmptyTri> tris;
-    OutlineStrip(lower, 0, upper, 1, lowerMarks, upperMarks).appendTo(tris);
-    const kit::Triangles strip = trianglesOf(tris);
-    EXPECT_TRUE(kit::isClosed(withLids(strip, lower, upper)));
-    for (std::size_t i = 0; i < strip.size(); ++i) {
-        for (std::size_t j = i + 1; j < strip.size(); ++j) EXPECT_FALSE(cross(strip[i], strip[j])) << i << " " << j;
-    }
+    expectClosedAndUncrossed(lower, upper, lowerMarks, upperMarks);
 }
 
 TEST(OutlineStrip, LaysNoEdgeAcrossTheBandTwiceWhereOneOutlineWouldBeFannedWholeToOneVertex) {
@@ -293,6 +299,17 @@ TEST(OutlineStrip, LaysNoEdgeAcrossTheBandTwiceWhereOneOutlineWouldBeFannedWhole
         EXPECT_EQ(tris.size(), lower.size() + upper.size());
         EXPECT_TRUE(kit::isClosed(withLids(trianglesOf(tris), lower, upper)));
     }
+}
+
+TEST(OutlineStrip, StartsFromTheOneUprightEdgeOfTheColumnWhereOnceRoundItWouldBeTwoFans) {
+    // A sliver of a column at its corner (3.46, -8.69), on two layers of a leaning cube's cavity. Once round from
+    // where they differ most, the fronts use up the lower outline first and the upper one is fanned whole to one of
+    // its vertices; moving an edge of those fans makes the strip cross itself.
+    const Outline lower = {{3.46f, -8.69f}, {3.405f, -8.72f}, {3.53f, -8.75f}, {3.585f, -8.76f}};
+    const Outline upper = {{3.46f, -8.69f}, {3.375f, -8.74f}, {3.64f, -8.795f}};
+    const OutlineStrip::Marks lowerMarks = {3, -1, -1, -1};
+    const OutlineStrip::Marks upperMarks = {3, -1, -1};
+    expectClosedAndUncrossed(lower, upper, lowerMarks, upperMarks);
 }
 
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
