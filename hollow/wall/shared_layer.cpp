@@ -20,6 +20,8 @@ namespace {
 constexpr double kLeastCosine = 0.7;
 // Where the points lie beyond more triangles than this, the cut would remake a stretch of the strip.
 constexpr std::size_t kMostNeighboursTaken = 4;
+// Grid units: a flat triangle whose apex lies this near its edge may be turned over by a point that rounding moved.
+constexpr double kWidestSliver = 2.0;
 
 /// Cuts a simple ring that turns `turn` ways into triangles that all turn so, ear by ear: three indices into the ring
 /// for each. False where some corner is left straight.
@@ -440,6 +442,74 @@ bool SharedLayer::cutOverNeighbours(const std::vector<FVector3D>& corners, std::
     }
 }
 
+bool SharedLayer::cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std::size_t at,
+                                     const Neighbours& neighbours, float z, std::vector<bool>& gone,
+                                     std::vector<FVector3D>& out) const {
+    const std::optional<Lack> lack = lackOf({corners[at], corners[at + 1], corners[at + 2]}, z);
+    if (!lack || lack->apex.z != z) return false;
+    const DVector3D p(lack->p), q(lack->q), apex(lack->apex);
+    // Only a sliver that rounding may turn over: its apex within a grid unit or two of the lacking edge.
+    const double height = DVector3D::crossProduct(q - p, apex - p).length() / (q - p).length();
+    if (!(height * scale_ <= kWidestSliver)) return false;
+    const auto normalOf = [](const DVector3D& a, const DVector3D& b, const DVector3D& c) {
+        return DVector3D::crossProduct(b - a, c - a);
+    };
+    const auto cosine = [](const DVector3D& u, const DVector3D& v) {
+        return DVector3D::dotProduct(u, v) / (u.length() * v.length());
+    };
+    for (const bool beyondQ : {true, false}) {
+        const std::optional<std::size_t> next =
+            beyondQ ? neighbours.across(lack->q, lack->apex) : neighbours.across(lack->apex, lack->p);
+        if (!next || gone[*next / 3]) continue;
+        const auto first = corners.begin() + static_cast<std::ptrdiff_t>(*next);
+        const FVector3D& shared = beyondQ ? lack->q : lack->p;
+        const auto far = std::find_if(
+            first, first + 3, [&](const FVector3D& c) { return !sameCorner(c, shared) && !sameCorner(c, lack->apex); });
+        if (far == first + 3 || far->z == z) continue;
+        // The border of the two, from the lacking edge's first corner round: the fan from the far corner covers it.
+        std::vector<FVector3D> ring{lack->p};
+        for (std::size_t j = 1; j + 1 < lack->chain.size(); ++j)
+            ring.emplace_back(laidPoint(lack->chain[j], scale_), z);
+        ring.push_back(lack->q);
+        if (!beyondQ) ring.push_back(lack->apex);
+        const DVector3D slope = normalOf(DVector3D(first[0]), DVector3D(first[1]), DVector3D(first[2]));
+        // Beyond the sloped triangle's other two sides, as the pieces that take those sides over must not fold
+        // against them more than it does.
+        const std::array<std::pair<FVector3D, FVector3D>, 2> outer{
+            beyondQ ? std::pair{lack->q, *far} : std::pair{lack->apex, *far},
+            beyondQ ? std::pair{*far, lack->apex} : std::pair{*far, lack->p}};
+        std::vector<FVector3D> pieces;
+        bool folds = false;
+        const auto add = [&](const FVector3D& a, const FVector3D& b) {
+            const DVector3D piece = normalOf(DVector3D(a), DVector3D(b), DVector3D(*far));
+            if (!(cosine(piece, slope) > kLeastCosine)) folds = true;
+            for (const auto& [from, to] : outer) {
+                // The piece runs its sides from `b` to the far corner and from the far corner to `a`.
+                const bool takesOver =
+                    (sameCorner(b, from) && sameCorner(*far, to)) || (sameCorner(*far, from) && sameCorner(a, to));
+                if (!takesOver) continue;
+                const DVector3D other = neighbours.beyond(from, to);
+                if (other == DVector3D()) continue;
+                if (cosine(piece, other) < std::min(0.0, cosine(slope, other))) folds = true;
+            }
+            pieces.insert(pieces.end(), {a, b, *far});
+        };
+        for (std::size_t j = 0; j + 1 < ring.size(); ++j) add(ring[j], ring[j + 1]);
+        if (beyondQ) add(lack->apex, lack->p);
+        if (folds) continue;
+        bool whole = true;
+        for (std::size_t e = 0; e < pieces.size() && whole; e += 3) {
+            whole = !lacksPoints({pieces[e], pieces[e + 1], pieces[e + 2]}, z);
+        }
+        if (!whole) continue;
+        gone[at / 3] = true;
+        gone[*next / 3] = true;
+        out.insert(out.end(), pieces.begin(), pieces.end());
+        return true;
+    }
+    return false;
+}
+
 bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
                                 const std::vector<bool>& gone, std::span<const std::size_t> replaced) const {
     const auto plane = [&](const FVector3D* t) {
@@ -524,7 +594,8 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
     for (const std::size_t at : whole) {
         if (gone[at / 3]) continue;  // cut already, with a neighbour
         left += !cutInThePlane(corners, at, around, z, gone, joined) &&
-                !cutOverNeighbours(corners, at, around, z, gone, joined);
+                !cutOverNeighbours(corners, at, around, z, gone, joined) &&
+                !cutWithSlopeBeyond(corners, at, around, z, gone, joined);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {

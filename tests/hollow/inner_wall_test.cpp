@@ -362,35 +362,77 @@ TEST(SharedLayer, CutsAFlatSliverWithItsNeighbourWhereTheOtherSidesPointLiesOnTh
     EXPECT_EQ(kit::unpairedRunCount(check), 0);
 }
 
+/// A layer on whose edge from `from` to `to` the other side put `point`, and this side nothing.
+struct LayerWithOnePoint {
+    static constexpr double kScale = 500;
+
+    LayerWithOnePoint(const PairInt& from, const PairInt& to, const PairInt& point, float z)
+        : from(from), to(to), point(point), z(z) {
+        layer.add({{from, to, {point}}});
+        layer.add({{from, to, {}}});
+        layer.merge();
+    }
+    FVector3D at(int x, int y, float height) const { return {SharedLayer::laidPoint({x, y}, kScale), height}; }
+    FVector3D at(const PairInt& p) const { return at(p.x, p.y, z); }
+    /// The strip as `split` cuts it, expected to take the point whole: with the strip as it was, run back, and the
+    /// sliver that the point adds on the edge, every edge is run both ways.
+    std::vector<FVector3D> splitMeetingTheOtherSide(const std::vector<FVector3D>& strip) const {
+        std::vector<FVector3D> corners = strip;
+        EXPECT_EQ(layer.split(corners, z), 0u);
+        kit::Triangles check;
+        for (std::size_t i = 0; i < strip.size(); i += 3) check.push_back({strip[i + 2], strip[i + 1], strip[i]});
+        check.push_back({at(to), at(point), at(from)});
+        for (std::size_t i = 0; i < corners.size(); i += 3)
+            check.push_back({corners[i], corners[i + 1], corners[i + 2]});
+        EXPECT_EQ(kit::unpairedRunCount(check), 0);
+        return corners;
+    }
+
+    PairInt from, to, point;
+    float z;
+    SharedLayer layer{kScale};
+};
+
 TEST(SharedLayer, CutsOverAsManyNeighboursAsTheOtherSidesPointLiesBeyond) {
     // As on a solid mug's handle at 1.2 mm, where neighbouring layers lie within a grid unit of each other: the other
     // side's point lies beyond a flat sliver of this side and beyond the sloped triangle across its side too, so that
     // neither a fan nor a cut with that one neighbour took it.
-    constexpr double kScale = 500;
     constexpr float z = 1, below = 0.8f;
-    const PairInt from{-14453, -9280}, to{-14410, -9312}, point{-14428, -9298};
-    const auto at = [&](int x, int y, float height) {
-        return FVector3D(SharedLayer::laidPoint({x, y}, kScale), height);
-    };
-    SharedLayer layer(kScale);
-    layer.add({{from, to, {point}}});
-    layer.add({{from, to, {}}});
-    layer.merge();
-    const std::vector<FVector3D> strip{at(-14410, -9312, z),     at(-14460, -9274, z),     at(-14453, -9280, z),
-                                       at(-14376, -9337, below), at(-14410, -9312, z),     at(-14367, -9345, z),
-                                       at(-14410, -9312, z),     at(-14465, -9270, below), at(-14460, -9274, z),
-                                       at(-14376, -9337, below), at(-14465, -9270, below), at(-14410, -9312, z),
-                                       at(-14465, -9270, below), at(-14469, -9266, z),     at(-14465, -9270, z),
-                                       at(-14465, -9270, z),     at(-14460, -9274, z),     at(-14465, -9270, below)};
-    std::vector<FVector3D> corners = strip;
-    ASSERT_EQ(layer.split(corners, z), 0u);
+    const LayerWithOnePoint l({-14453, -9280}, {-14410, -9312}, {-14428, -9298}, z);
+    l.splitMeetingTheOtherSide({l.at(-14410, -9312, z), l.at(-14460, -9274, z), l.at(-14453, -9280, z),
+                                l.at(-14376, -9337, below), l.at(-14410, -9312, z), l.at(-14367, -9345, z),
+                                l.at(-14410, -9312, z), l.at(-14465, -9270, below), l.at(-14460, -9274, z),
+                                l.at(-14376, -9337, below), l.at(-14465, -9270, below), l.at(-14410, -9312, z),
+                                l.at(-14465, -9270, below), l.at(-14469, -9266, z), l.at(-14465, -9270, z),
+                                l.at(-14465, -9270, z), l.at(-14460, -9274, z), l.at(-14465, -9270, below)});
+}
 
-    // With the strip as it was, run back, and the sliver that the point adds on the edge, every edge is run both ways.
-    kit::Triangles check;
-    for (std::size_t i = 0; i < strip.size(); i += 3) check.push_back({strip[i + 2], strip[i + 1], strip[i]});
-    check.push_back({at(to.x, to.y, z), at(point.x, point.y, z), at(from.x, from.y, z)});
-    for (std::size_t i = 0; i < corners.size(); i += 3) check.push_back({corners[i], corners[i + 1], corners[i + 2]});
-    EXPECT_EQ(kit::unpairedRunCount(check), 0);
+TEST(SharedLayer, CutsAFlatSliverOnAnUprightWallWithTheSlopedTriangleBeyondIt) {
+    // As on an upright cylinder of 120 sides at 1.2 mm: the strip's flat sliver is under a grid unit high, and the
+    // other side's point, rounded off the edge, lies beyond the sliver's other side and beyond the sloped triangle
+    // across it, which stands upright, so that no cut in the plane takes it without a fold.
+    constexpr float z = 3.88128f, below = 3.6823f;
+    const LayerWithOnePoint l({5567, -5092}, {5605, -5053}, {5591, -5068}, z);
+    const FVector3D apex = l.at(5547, -5114, z), far = l.at(5607, -5051, below);
+    const std::vector<FVector3D> corners =
+        l.splitMeetingTheOtherSide({apex, l.at(l.from), l.at(l.to), apex, l.at(l.to), far});
+    // The pieces stand as the sloped triangle does: none faces against it.
+    const DVector3D u(apex), v(l.at(l.to)), w(far);
+    const DVector3D slope = DVector3D::crossProduct(v - u, w - u);
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const DVector3D a(corners[i]), b(corners[i + 1]), c(corners[i + 2]);
+        EXPECT_GT(DVector3D::dotProduct(DVector3D::crossProduct(b - a, c - a), slope), 0);
+    }
+}
+
+TEST(InnerWall, IsClosedAsBuiltOnAnUprightCylinderWhoseStripsLeaveFlatSliversUnderAGridUnitHigh) {
+    // The layers of an upright wall of 120 sides lie within a grid unit of each other, so the strips between them lay
+    // flat slivers that the other side's points, rounded, lie beyond.
+    TaskProbe task;
+    task.add(kit::cylinder({0, 0, 0}, 8, 34.43f, 120));
+    task.wallThickness = 1.2f;
+    task.bottomMode = BottomMode::Open;
+    expectMetAsBuilt(task);
 }
 
 /// A block with two round prongs standing on it.
