@@ -445,57 +445,65 @@ bool SharedLayer::cutOverNeighbours(const std::vector<FVector3D>& corners, std::
 bool SharedLayer::cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std::size_t at,
                                      const Neighbours& neighbours, float z, std::vector<bool>& gone,
                                      std::vector<FVector3D>& out) const {
-    const std::optional<Lack> lack = lackOf({corners[at], corners[at + 1], corners[at + 2]}, z);
-    if (!lack || lack->apex.z != z) return false;
-    const DVector3D p(lack->p), q(lack->q), apex(lack->apex);
-    // Only a sliver that rounding may turn over: its apex within a grid unit or two of the lacking edge.
-    const double height = DVector3D::crossProduct(q - p, apex - p).length() / (q - p).length();
-    if (!(height * scale_ <= kWidestSliver)) return false;
+    const Triangle t{corners[at], corners[at + 1], corners[at + 2]};
+    if (t[0].z != z || t[1].z != z || t[2].z != z) return false;
     const auto normalOf = [](const DVector3D& a, const DVector3D& b, const DVector3D& c) {
         return DVector3D::crossProduct(b - a, c - a);
     };
     const auto cosine = [](const DVector3D& u, const DVector3D& v) {
         return DVector3D::dotProduct(u, v) / (u.length() * v.length());
     };
-    for (const bool beyondQ : {true, false}) {
-        const std::optional<std::size_t> next =
-            beyondQ ? neighbours.across(lack->q, lack->apex) : neighbours.across(lack->apex, lack->p);
+    // The points that the edge from `p` to `q` lacks, in their order from `p`.
+    const auto appendLacking = [&](const FVector3D& p, const FVector3D& q, std::vector<FVector3D>& ring) {
+        const PairInt from = gridPointOf(p), to = gridPointOf(q);
+        const auto it = missing_.find(keyOf(from, to));
+        if (it == missing_.end()) return;
+        const auto add = [&](const PairInt& c) { ring.emplace_back(laidPoint(c, scale_), z); };
+        if (VexaMathHelper::pntKey(from) < VexaMathHelper::pntKey(to)) {
+            std::ranges::for_each(it->second, add);
+        } else {
+            std::ranges::for_each(it->second | std::views::reverse, add);
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        // The side from `a` to `b` is the one that the sloped triangle lies beyond; `c` is the sliver's apex.
+        const FVector3D &a = t[k], &b = t[(k + 1) % 3], &c = t[(k + 2) % 3];
+        const std::optional<std::size_t> next = neighbours.across(a, b);
         if (!next || gone[*next / 3]) continue;
         const auto first = corners.begin() + static_cast<std::ptrdiff_t>(*next);
-        const FVector3D& shared = beyondQ ? lack->q : lack->p;
-        const auto far = std::find_if(
-            first, first + 3, [&](const FVector3D& c) { return !sameCorner(c, shared) && !sameCorner(c, lack->apex); });
+        const auto far = std::find_if(first, first + 3, [&](const FVector3D& corner) {
+            return !sameCorner(corner, a) && !sameCorner(corner, b);
+        });
         if (far == first + 3 || far->z == z) continue;
-        // The border of the two, from the lacking edge's first corner round: the fan from the far corner covers it.
-        std::vector<FVector3D> ring{lack->p};
-        for (std::size_t j = 1; j + 1 < lack->chain.size(); ++j)
-            ring.emplace_back(laidPoint(lack->chain[j], scale_), z);
-        ring.push_back(lack->q);
-        if (!beyondQ) ring.push_back(lack->apex);
+        // Only a sliver that rounding may turn over: its apex within a grid unit or two of that side.
+        const DVector3D da(a), db(b), dc(c);
+        if (!(normalOf(da, db, dc).length() / (db - da).length() * scale_ <= kWidestSliver)) continue;
+        // The border of the two, from `b` round to `a` with the points that its sides lack: the fan from the far
+        // corner covers it.
+        std::vector<FVector3D> ring{b};
+        appendLacking(b, c, ring);
+        ring.push_back(c);
+        appendLacking(c, a, ring);
+        ring.push_back(a);
         const DVector3D slope = normalOf(DVector3D(first[0]), DVector3D(first[1]), DVector3D(first[2]));
-        // Beyond the sloped triangle's other two sides, as the pieces that take those sides over must not fold
-        // against them more than it does.
-        const std::array<std::pair<FVector3D, FVector3D>, 2> outer{
-            beyondQ ? std::pair{lack->q, *far} : std::pair{lack->apex, *far},
-            beyondQ ? std::pair{*far, lack->apex} : std::pair{*far, lack->p}};
+        // The pieces that take over the sloped triangle's other two sides must not fold against the triangles beyond
+        // them more than it does.
+        const std::array<std::pair<FVector3D, FVector3D>, 2> outer{std::pair{a, *far}, std::pair{*far, b}};
         std::vector<FVector3D> pieces;
         bool folds = false;
-        const auto add = [&](const FVector3D& a, const FVector3D& b) {
-            const DVector3D piece = normalOf(DVector3D(a), DVector3D(b), DVector3D(*far));
+        for (std::size_t j = 0; j + 1 < ring.size(); ++j) {
+            const FVector3D &from = ring[j], &to = ring[j + 1];
+            const DVector3D piece = normalOf(DVector3D(from), DVector3D(to), DVector3D(*far));
             if (!(cosine(piece, slope) > kLeastCosine)) folds = true;
-            for (const auto& [from, to] : outer) {
-                // The piece runs its sides from `b` to the far corner and from the far corner to `a`.
-                const bool takesOver =
-                    (sameCorner(b, from) && sameCorner(*far, to)) || (sameCorner(*far, from) && sameCorner(a, to));
-                if (!takesOver) continue;
-                const DVector3D other = neighbours.beyond(from, to);
-                if (other == DVector3D()) continue;
-                if (cosine(piece, other) < std::min(0.0, cosine(slope, other))) folds = true;
+            // The piece runs its sides from `to` to the far corner and from the far corner to `from`.
+            for (const auto& [p, q] : outer) {
+                if (!(sameCorner(to, p) && sameCorner(*far, q)) && !(sameCorner(*far, p) && sameCorner(from, q)))
+                    continue;
+                const DVector3D other = neighbours.beyond(p, q);
+                if (other != DVector3D() && cosine(piece, other) < std::min(0.0, cosine(slope, other))) folds = true;
             }
-            pieces.insert(pieces.end(), {a, b, *far});
-        };
-        for (std::size_t j = 0; j + 1 < ring.size(); ++j) add(ring[j], ring[j + 1]);
-        if (beyondQ) add(lack->apex, lack->p);
+            pieces.insert(pieces.end(), {from, to, *far});
+        }
         if (folds) continue;
         bool whole = true;
         for (std::size_t e = 0; e < pieces.size() && whole; e += 3) {

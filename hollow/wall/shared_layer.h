@@ -101,9 +101,9 @@ private:
     bool cutOverNeighbours(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours, float z,
                            std::vector<bool>& gone, std::vector<FVector3D>& out) const;
     /// For a flat sliver at `at` whose cut would fold under the grid's rounding, as on a wall that stands upright: the
-    /// sliver and the sloped triangle beyond the side that the points lie beyond, cut anew as one, in a fan from that
-    /// one's far corner. Appends the pieces and marks what they replace `gone`; false where a piece would fold in
-    /// space.
+    /// sliver and a sloped triangle beyond one of its sides, cut anew as one with the points that the sliver's other
+    /// sides lack, in a fan from that one's far corner. Appends the pieces and marks what they replace `gone`; false
+    /// where a piece would fold in space.
     bool cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours,
                             float z, std::vector<bool>& gone, std::vector<FVector3D>& out) const;
     bool clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,

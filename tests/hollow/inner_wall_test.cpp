@@ -427,12 +427,16 @@ TEST(SharedLayer, CutsAFlatSliverOnAnUprightWallWithTheSlopedTriangleBeyondIt) {
 
 TEST(InnerWall, IsClosedAsBuiltOnAnUprightCylinderWhoseStripsLeaveFlatSliversUnderAGridUnitHigh) {
     // The layers of an upright wall of 120 sides lie within a grid unit of each other, so the strips between them lay
-    // flat slivers that the other side's points, rounded, lie beyond.
-    TaskProbe task;
-    task.add(kit::cylinder({0, 0, 0}, 8, 34.43f, 120));
-    task.wallThickness = 1.2f;
-    task.bottomMode = BottomMode::Open;
-    expectMetAsBuilt(task);
+    // flat slivers that the other side's points, rounded, lie beyond: beyond the side that the point is on (8 mm), or
+    // beyond the side to the sloped triangle, where a point lies on each of the sliver's other sides (18.37 mm).
+    for (const float radius : {8.0f, 18.37f}) {
+        SCOPED_TRACE(radius);
+        TaskProbe task;
+        task.add(kit::cylinder({0, 0, 0}, radius, 34.43f, 120));
+        task.wallThickness = 1.2f;
+        task.bottomMode = BottomMode::Open;
+        expectMetAsBuilt(task);
+    }
 }
 
 /// A block with two round prongs standing on it.
