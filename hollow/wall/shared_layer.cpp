@@ -518,6 +518,82 @@ bool SharedLayer::cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std:
     return false;
 }
 
+bool SharedLayer::cutUprightWithNeighbour(const std::vector<FVector3D>& corners, std::size_t at,
+                                          const Neighbours& neighbours, float z, std::vector<bool>& gone,
+                                          std::vector<FVector3D>& out) const {
+    const std::optional<Lack> lack = lackOf({corners[at], corners[at + 1], corners[at + 2]}, z);
+    if (!lack || lack->apex.z == z) return false;
+    const std::vector<PairInt>& chain = lack->chain;
+    if (turnSign(chain.front(), chain.back(), gridPointOf(lack->apex)) != 0) return false;
+    const auto normalOf = [](const FVector3D& a, const FVector3D& b, const FVector3D& c) {
+        const DVector3D u(a), v(b), w(c);
+        const DVector3D n = DVector3D::crossProduct(v - u, w - u);
+        const double length = n.length();
+        return length > 0 ? n / length : DVector3D();
+    };
+    const auto laid = [&](std::size_t j) {
+        return j == 0 ? lack->p : j + 1 == chain.size() ? lack->q : FVector3D(laidPoint(chain[j], scale_), z);
+    };
+    const FVector3D &p = lack->p, &q = lack->q, &apex = lack->apex;
+    const DVector3D own = normalOf(p, q, apex);
+    const std::size_t inner = chain.size() - 2;
+    for (const bool pastQ : {true, false}) {
+        // The neighbour across the side from `q` to the apex, or across the side from the apex to `p`.
+        const std::optional<std::size_t> next = pastQ ? neighbours.across(q, apex) : neighbours.across(apex, p);
+        if (!next || gone[*next / 3]) continue;
+        const auto first = corners.begin() + static_cast<std::ptrdiff_t>(*next);
+        const auto far = std::find_if(first, first + 3, [&](const FVector3D& corner) {
+            return !sameCorner(corner, apex) && !sameCorner(corner, pastQ ? q : p);
+        });
+        if (far == first + 3 || sameCorner(*far, pastQ ? p : q)) continue;
+        const DVector3D other = normalOf(first[0], first[1], first[2]);
+        const DVector3D facing = own + other;
+        if (other == DVector3D() || !(facing.length() > 0)) continue;
+        // The chain's pieces up to the point nearest the side are fanned from the apex; that point fans the rest of
+        // the two, which its piece to the near corner of the lacking edge, a grid unit wide at most, spans.
+        std::vector<FVector3D> pieces;
+        // The sides of the two that the pieces take over, each its way round, with the triangle beyond.
+        std::array<std::pair<FVector3D, FVector3D>, 3> outer;
+        if (pastQ) {
+            for (std::size_t j = 0; j < inner; ++j) pieces.insert(pieces.end(), {laid(j), laid(j + 1), apex});
+            const FVector3D centre = laid(inner);
+            pieces.insert(pieces.end(), {centre, q, *far, centre, *far, apex});
+            outer = {std::pair{q, *far}, std::pair{*far, apex}, std::pair{apex, p}};
+        } else {
+            for (std::size_t j = 1; j + 1 < chain.size(); ++j)
+                pieces.insert(pieces.end(), {laid(j), laid(j + 1), apex});
+            const FVector3D centre = laid(1);
+            pieces.insert(pieces.end(), {centre, apex, *far, centre, *far, p});
+            outer = {std::pair{q, apex}, std::pair{apex, *far}, std::pair{*far, p}};
+        }
+        std::array<DVector3D, 3> beyond;
+        for (std::size_t k = 0; k < outer.size(); ++k) beyond[k] = neighbours.beyond(outer[k].first, outer[k].second);
+        const DVector3D unitFacing = facing / facing.length();
+        bool folds = false;
+        for (std::size_t e = 0; e < pieces.size() && !folds; e += 3) {
+            const DVector3D piece = normalOf(pieces[e], pieces[e + 1], pieces[e + 2]);
+            const double turn = DVector3D::dotProduct(piece, unitFacing);
+            // As in a cut of one triangle: a piece a grid unit wide may crease, but not turn against the triangles
+            // beyond the two more than they do.
+            if (!(turn > 0) || lacksPoints({pieces[e], pieces[e + 1], pieces[e + 2]}, z)) {
+                folds = true;
+            } else if (turn <= kLeastCosine) {
+                for (const DVector3D& b : beyond) {
+                    if (b != DVector3D() &&
+                        DVector3D::dotProduct(piece, b) < std::min(0.0, DVector3D::dotProduct(unitFacing, b)))
+                        folds = true;
+                }
+            }
+        }
+        if (folds) continue;
+        gone[at / 3] = true;
+        gone[*next / 3] = true;
+        out.insert(out.end(), pieces.begin(), pieces.end());
+        return true;
+    }
+    return false;
+}
+
 bool SharedLayer::clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
                                 const std::vector<bool>& gone, std::span<const std::size_t> replaced) const {
     const auto plane = [&](const FVector3D* t) {
@@ -603,7 +679,8 @@ std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
         if (gone[at / 3]) continue;  // cut already, with a neighbour
         left += !cutInThePlane(corners, at, around, z, gone, joined) &&
                 !cutOverNeighbours(corners, at, around, z, gone, joined) &&
-                !cutWithSlopeBeyond(corners, at, around, z, gone, joined);
+                !cutWithSlopeBeyond(corners, at, around, z, gone, joined) &&
+                !cutUprightWithNeighbour(corners, at, around, z, gone, joined);
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {

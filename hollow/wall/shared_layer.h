@@ -106,6 +106,12 @@ private:
     /// where a piece would fold in space.
     bool cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours,
                             float z, std::vector<bool>& gone, std::vector<FVector3D>& out) const;
+    /// For a triangle at `at` that stands upright, seen from above a segment, whose lacking edge has a point that the
+    /// grid put beside it, out of its plane, where any fan from its apex would fold: the triangle and its neighbour
+    /// beyond one of its other sides, cut anew as one, in a fan from the point nearest that side. Appends the pieces
+    /// and marks what they replace `gone`; false where a piece would fold in space.
+    bool cutUprightWithNeighbour(const std::vector<FVector3D>& corners, std::size_t at, const Neighbours& neighbours,
+                                 float z, std::vector<bool>& gone, std::vector<FVector3D>& out) const;
     bool clearOfOthers(const std::vector<FVector3D>& corners, const std::vector<FVector3D>& pieces,
                        const std::vector<bool>& gone, std::span<const std::size_t> replaced) const;
     /// Appends the region of the flat triangles, all turning `turn` ways, triangulated anew with the missing points on

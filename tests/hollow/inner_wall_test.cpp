@@ -425,6 +425,18 @@ TEST(SharedLayer, CutsAFlatSliverOnAnUprightWallWithTheSlopedTriangleBeyondIt) {
     }
 }
 
+TEST(SharedLayer, CutsAnUprightTriangleWithItsNeighbourWhereThePointLiesOutOfItsPlane) {
+    // As on a rock turned once, at 2 mm over an open bottom: the layer above has a corner a grid unit from this
+    // layer's, and the strip between them puts it on this layer's edge, a grid unit out of the plane of the strip
+    // below's triangle there, which stands upright. The piece of its fan at the near corner is a needle that turns
+    // against the sloped neighbour, and seen from above the triangle is a segment, so no cut in the plane takes it.
+    constexpr float z = -0.892828f, below = -1.22377f;
+    const LayerWithOnePoint l({3549, 17}, {3560, 59}, {3559, 59}, z);
+    const FVector3D under = l.at(3549, 17, below);
+    l.splitMeetingTheOtherSide({l.at(l.from), l.at(l.to), under, l.at(l.to), l.at(3542, 111, below), under, under,
+                                l.at(3536, -30, z), l.at(l.from)});
+}
+
 TEST(InnerWall, IsClosedAsBuiltOnAnUprightCylinderWhoseStripsLeaveFlatSliversUnderAGridUnitHigh) {
     // The layers of an upright wall of 120 sides lie within a grid unit of each other, so the strips between them lay
     // flat slivers that the other side's points, rounded, lie beyond: beyond the side that the point is on (8 mm), or
