@@ -66,7 +66,7 @@ public:
     void triangulatePathsStrict(const std::vector<std::vector<FVector2D>>& paths, bool rebuild);
     /// Triangulates the ends of `nodedSegments`, with every segment as a constraint.
     void triangulatePathsSimple();
-    /// Forces `constraintEdges` into the triangles of `delaunay`, then classifies them.
+    /// Forces `constraintEdges` and `keptEdges` into the triangles of `delaunay`, then classifies them.
     void triangulate();
 
     /// Three entries for each triangle whose type has a bit of `mask`.
@@ -97,8 +97,8 @@ public:
 
     // The steps of the triangulation.
 
-    /// Inserts the constraints in the order of their keys. One that runs through a vertex is replaced by its pieces;
-    /// one that would cross another (which noding rules out) is not inserted.
+    /// Inserts the constraints and kept edges in the order of their keys. One that runs through a vertex is replaced by
+    /// its pieces; one that would cross another (which noding rules out) is not inserted.
     void processConstrainedEdges();
     void classifyTris();
     /// Takes triangle `t` out of the mesh, along with its side of the crossed edge whose key is given.
@@ -112,6 +112,9 @@ public:
     DelaunayTriangulate delaunay;
     /// `VexaMathHelper::edgeKey` of two Delaunay point indices.
     std::unordered_set<unsigned long long> constraintEdges;
+    /// Edges forced into the triangles as `constraintEdges` are, which the classification passes over: the triangles
+    /// on both sides of one get the same type. The same keys.
+    std::unordered_set<unsigned long long> keptEdges;
     const double scale;
     const bool alternativeMode;
     std::vector<TriangulateTri> triangles;
@@ -134,6 +137,8 @@ private:
     int tail(int halfEdge) const { return triangles[halfEdge / 3].corner(halfEdge % 3); }
     int head(int halfEdge) const { return triangles[halfEdge / 3].corner((halfEdge + 1) % 3); }
     bool isConstraint(int halfEdge) const;
+    /// A constraint, or a kept edge.
+    bool isForced(int halfEdge) const;
     void takeOverDelaunay();
     int halfEdgeToward(int u, int v) const;
     int insertFirstPiece(int u, int v);

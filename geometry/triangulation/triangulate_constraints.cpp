@@ -54,14 +54,16 @@ void Triangulate::processConstrainedEdges() {
     const auto isInnerVertex = [&](int point) { return point >= 0 && point < firstCorner && leaving_[point] >= 0; };
 
     std::vector<unsigned long long> keys(constraintEdges.begin(), constraintEdges.end());
+    keys.insert(keys.end(), keptEdges.begin(), keptEdges.end());
     std::ranges::sort(keys);
     for (const unsigned long long key : keys) {
         int u = 0, v = 0;
         VexaMathHelper::revEdgeKey(key, u, v);
         if (u == v || !isInnerVertex(u) || !isInnerVertex(v)) continue;
+        std::unordered_set<unsigned long long>& set = constraintEdges.contains(key) ? constraintEdges : keptEdges;
         for (int reached = insertFirstPiece(u, v); reached >= 0 && reached != v; reached = insertFirstPiece(u, v)) {
-            constraintEdges.erase(VexaMathHelper::edgeKey(u, v));
-            constraintEdges.insert({VexaMathHelper::edgeKey(u, reached), VexaMathHelper::edgeKey(reached, v)});
+            set.erase(VexaMathHelper::edgeKey(u, v));
+            set.insert({VexaMathHelper::edgeKey(u, reached), VexaMathHelper::edgeKey(reached, v)});
             u = reached;
         }
     }
@@ -69,6 +71,10 @@ void Triangulate::processConstrainedEdges() {
 
 bool Triangulate::isConstraint(int halfEdge) const {
     return constraintEdges.contains(VexaMathHelper::edgeKey(tail(halfEdge), head(halfEdge)));
+}
+
+bool Triangulate::isForced(int halfEdge) const {
+    return isConstraint(halfEdge) || keptEdges.contains(VexaMathHelper::edgeKey(tail(halfEdge), head(halfEdge)));
 }
 
 /// The half-edge from u that points at v, or else the first one clockwise of that direction.
@@ -99,7 +105,7 @@ int Triangulate::insertFirstPiece(int u, int v) {
     leftChain_.assign({u, head(crossed)});
     crossedEdges_.assign(1, crossed);
     for (int side = 1; side != 0;) {
-        if (isConstraint(crossed)) return -1;
+        if (isForced(crossed)) return -1;
         const int beyond = twins_[crossed];
         crossedEdges_.push_back(beyond);
         const int apex = head(nextHalfEdge(beyond));

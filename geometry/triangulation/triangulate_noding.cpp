@@ -55,6 +55,7 @@ Triangulate::Triangulate(double scale, bool alternativeMode)
 
 void Triangulate::clear() {
     if (!constraintEdges.empty()) constraintEdges.clear();
+    if (!keptEdges.empty()) keptEdges.clear();
     triangles.clear();
     twins_.clear();
     delaunay.clear();

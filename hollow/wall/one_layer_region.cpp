@@ -13,8 +13,15 @@ std::vector<int> triangulateOneLayerRegion(TwoLayerSegsPrepro& noded, Triangulat
     std::swap(triangulator.delaunay.pointIndex, noded.pntIdxMap);
     triangulator.delaunay.triangulate();
     for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
-        if (seg.dead || !bordersOneLayer(seg) || seg.a == seg.b) continue;
-        triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
+        if (seg.dead || seg.a == seg.b) continue;
+        if (bordersOneLayer(seg)) {
+            triangulator.constraintEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
+        } else if (seg.runs[0] % 2 != 0 && seg.runs[1] % 2 != 0 && (seg.runs[0] > 0) != (seg.runs[1] > 0)) {
+            // Both layers' contours run it, with their insides on opposite sides: the region lies on both, and the
+            // strip stands a wall on it from each layer, which only a triangle with the segment as its side can take,
+            // however close a point of either layer comes to it.
+            triangulator.keptEdges.insert(VexaMathHelper::edgeKey(seg.a, seg.b));
+        }
     }
     triangulator.triangulate();
     std::vector<int> triangles;

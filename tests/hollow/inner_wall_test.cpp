@@ -14,6 +14,7 @@
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/one_layer_region.h"
 #include "hollow/wall/shared_layer.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "slicing/contour/xy_path.h"
@@ -58,6 +59,32 @@ void expectClosedAsBuilt(const kit::Triangles& solid, float thickness) {
     task.wallThickness = thickness;
     task.precision = 0.3f;
     expectMetAsBuilt(task);
+}
+
+TEST(InnerWall, TheRegionOfAStripHasEverySegmentThatBothLayersRunOppositeWaysAsASide) {
+    // Where a cavity pinches off, one layer's contour runs a segment that the other's runs back, and the region of the
+    // strip lies on both sides of it: one side's triangle takes it on one layer, the other side's on the other. Here a
+    // corner of another ring of the upper layer comes within 11 grid units of the segment's middle, so close that no
+    // triangle without a crossing would have the segment as a side: the band over it was laid twice.
+    const TwoLayerSegsPrepro::GridRings lower{{{0, 0}, {70, 0}, {70, 70}, {0, 70}}};
+    const TwoLayerSegsPrepro::GridRings upper{{{70, 0}, {0, 0}, {0, -70}, {70, -70}}, {{35, 11}, {60, 50}, {10, 50}}};
+    TwoLayerSegsPrepro noded;
+    noded.preprocessGrid(lower, upper);
+    Triangulate triangulator(Hollow::kScale, false);
+    const std::vector<int> region = triangulateOneLayerRegion(noded, triangulator);
+    std::map<std::pair<int, int>, int> sides;  // runs of each directed side
+    for (std::size_t i = 0; i < region.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) ++sides[{region[i + k], region[i + (k + 1) % 3]}];
+    }
+    int opposite = 0;
+    for (const TwoLayerSegsPreproSeg& seg : noded.segs) {
+        if (seg.dead || seg.runs[0] * seg.runs[1] >= 0) continue;
+        ++opposite;
+        SCOPED_TRACE(testing::Message() << "segment " << seg.a << " to " << seg.b);
+        EXPECT_EQ(sides[std::pair(seg.a, seg.b)], 1);
+        EXPECT_EQ(sides[std::pair(seg.b, seg.a)], 1);
+    }
+    EXPECT_EQ(opposite, 1);
 }
 
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
