@@ -194,10 +194,13 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     if (found.layers == 0) return WallLack::Height;
     if (found.parts == 0) return WallLack::TallParts;
 
-    const auto hasPaths = [](const auto& layer) { return !layer.paths.empty(); };
+    // The tip of a cavity is kept as a single point, with no room of its own.
+    const auto hasRoom = [](const auto& layer) {
+        return std::ranges::any_of(layer.paths, [](const Hollow::Path& ring) { return ring.size() >= 3; });
+    };
     for (int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        if (std::ranges::any_of(hollow->maxFinalPathRecords[worker], hasPaths) ||
-            std::ranges::any_of(hollow->finalPathRecords[worker], hasPaths)) {
+        if (std::ranges::any_of(hollow->maxFinalPathRecords[worker], hasRoom) ||
+            std::ranges::any_of(hollow->finalPathRecords[worker], hasRoom)) {
             return WallLack::Nothing;
         }
     }

@@ -55,6 +55,18 @@ std::unique_ptr<ModelBase> figureEight() {
     return modelOf(kit::liveFaces(model->mesh));
 }
 
+/// A tray 60 x 40 x 30 mm of six compartments, its walls and dividers 2.5 mm thick over a floor of 3 mm.
+kit::Triangles dividedBox() {
+    kit::Triangles box = kit::box({0, 0, 0}, {60, 40, 30});
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const float x = 2.5f + i * (50.0f / 3 + 2.5f), y = 2.5f + j * 18.75f;
+            box = kit::subtracted(box, kit::box({x, y, 3}, {x + 50.0f / 3, y + 16.25f, 31}));
+        }
+    }
+    return box;
+}
+
 class HollowingJobTest : public testing::Test {
 protected:
     static HollowingOutcome hollow(const ModelBase& source, const HollowingSettings& settings) {
@@ -194,6 +206,8 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
+        // The wall finds no more in it than the tip of a cavity, a single point with no room.
+        {"divided box with columns", dividedBox(), {.wallThickness = 2, .infill = HexColumns}, "thicker than twice"},
         // Its cavity is a hairline, which no column holds for two layers on end.
         {"slightly tilted slab",
          kit::rotated(slab, {1, 0.4f, 0}, 10),
