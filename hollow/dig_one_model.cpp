@@ -194,16 +194,22 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     if (found.layers == 0) return WallLack::Height;
     if (found.parts == 0) return WallLack::TallParts;
 
-    // The tip of a cavity is kept as a single point, with no room of its own.
-    const auto hasRoom = [](const auto& layer) {
-        return std::ranges::any_of(layer.paths, [](const Hollow::Path& ring) { return ring.size() >= 3; });
+    // Where the cells build the wall, the wall keeps only the sections of the cavity. Their rings must lie on two
+    // layers at least, or the cavity's floor and ceiling would lie on each other; the tip of a cavity is kept as a
+    // single point, with no room of its own.
+    std::vector<float> roomyLayers;
+    const auto addRoomy = [&roomyLayers](const auto& records) {
+        for (const auto& layer : records) {
+            const auto isRing = [](const Hollow::Path& ring) { return ring.size() >= 3; };
+            if (std::ranges::any_of(layer.paths, isRing)) roomyLayers.push_back(layer.z);
+        }
     };
     for (int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        if (std::ranges::any_of(hollow->maxFinalPathRecords[worker], hasRoom) ||
-            std::ranges::any_of(hollow->finalPathRecords[worker], hasRoom)) {
-            return WallLack::Nothing;
-        }
+        addRoomy(hollow->maxFinalPathRecords[worker]);
+        addRoomy(hollow->finalPathRecords[worker]);
     }
+    std::ranges::sort(roomyLayers);
+    if (std::unique(roomyLayers.begin(), roomyLayers.end()) - roomyLayers.begin() >= 2) return WallLack::Nothing;
     return hollow->getHollowTriVec().empty() ? WallLack::Room : WallLack::Nothing;
 }
 

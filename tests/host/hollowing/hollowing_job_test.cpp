@@ -208,6 +208,11 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
         // The wall finds no more in it than the tip of a cavity, a single point with no room.
         {"divided box with columns", dividedBox(), {.wallThickness = 2, .infill = HexColumns}, "thicker than twice"},
+        // Its floor is twice the wall thick: the wall finds a cavity on one layer alone.
+        {"cup with columns",
+         kit::subtracted(kit::cylinder({0, 0, 0}, 20, 40), kit::cylinder({0, 0, 6}, 15.5f, 35)),
+         {.wallThickness = 3, .infill = SquareColumns},
+         "thicker than twice"},
         // Its cavity is a hairline, which no column holds for two layers on end.
         {"slightly tilted slab",
          kit::rotated(slab, {1, 0.4f, 0}, 10),
