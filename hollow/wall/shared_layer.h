@@ -79,6 +79,8 @@ private:
         const std::vector<FVector3D>& corners_;
         mutable PointKeyIndex byEdge_;
     };
+    /// Of the angle between a piece of a cut triangle and the triangle, below which it is a crease.
+    static constexpr double kLeastCosine = 0.7;
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
     /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
     /// their `neighbours`: against it or against the triangle beyond one of its other edges.
