@@ -185,8 +185,7 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         if (!emitsTriangles(step)) continue;
         if (!stripsMade) {
             const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
-            HollowWorker& tools = *workers_[worker];
-            part.strip = wallStrip(tools.preprocessor, tools.triangulator, tools.stripTables, worker == kUpward,
+            part.strip = wallStrip(own.preprocessor, own.triangulator, own.stripTables, worker == kUpward,
                                    ringsBefore(previous, part.previousMembers), previous.z,
                                    GridRings(first, first + static_cast<std::ptrdiff_t>(part.finals.size())), current.z,
                                    &nodedPrevious, &nodedCurrent);
@@ -348,6 +347,7 @@ Hollow::GridRings Hollow::ringsBefore(const HollowLayerInfo& previous, const std
     for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.finalRings[final]);
     return before;
 }
+
 void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
     HollowMaxFinalPath& record = maxFinalPathRecords[worker].emplace_back();
     record.z = z;

@@ -35,7 +35,7 @@ public:
     void add(const FVector2D& rounded, const FVector2D& exact) {
         places_.push_back({VexaMathHelper::pntKey(toGrid(rounded, Hollow::kScale)), DVector2D(exact)});
     }
-    /// Once all are added.
+    /// Makes the places ready to be looked up; once all are added.
     void sort() {
         std::ranges::sort(places_, [](const Place& a, const Place& b) {
             return a.key != b.key ? a.key < b.key : a.at.x != b.at.x ? a.at.x < b.at.x : a.at.y < b.at.y;

@@ -43,7 +43,7 @@ public:
     /// The ring on the grid, with the points of all sides on its edges.
     std::vector<PairInt> nodedRing(const Ring& ring) const;
     /// The same for a ring that lies on the grid already.
-    std::vector<PairInt> nodedRing(const std::vector<PairInt>& ring) const;
+    std::vector<PairInt> nodedRing(const std::vector<PairInt>& grid) const;
     /// The ring as the strips, the caps and the checks of the cavity take it onto the grid: each point that came from
     /// the grid where it came from, any other truncated toward zero.
     static std::vector<PairInt> gridRing(const Ring& ring, double scale);
