@@ -68,8 +68,9 @@ private:
     std::vector<DVector2D> at_;
 };
 
-/// The directions from an origin of the lines that pass within kOnStraightSide of every point given, as angles from a
-/// first direction, for points that go on away from the origin along it.
+/// The lines from an origin that pass within kOnStraightSide of every point given so far, as a range of angles from
+/// the direction of the first point. A point that lies no further along that direction than the last one given
+/// leaves none.
 class Sleeve {
 public:
     explicit Sleeve(const DVector2D& origin) : origin_(origin) {}
