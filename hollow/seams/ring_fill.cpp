@@ -12,6 +12,7 @@ constexpr auto cross = DVector3D::crossProduct;
 
 // mm²; twice the area below which a triangle has no inside that a facing could be told from.
 constexpr double kLeastDoubleArea = 1e-12;
+// Of the angle between the facings of two triangles across an edge: beyond about 162° one lies back over the other.
 constexpr double kFoldCosine = -0.95;
 // Each look costs as much as the whole cut so far; a ring that needs many is hardly a sliver.
 constexpr int kTimesToLookAgain = 4;

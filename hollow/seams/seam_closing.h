@@ -32,6 +32,7 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners 
                        float partTop = std::numeric_limits<float>::infinity(), bool mayFold = false,
                        std::size_t* found = nullptr);
 
+/// The most corners of a ring that is filled as a sliver: filling takes time that grows with their square.
 constexpr std::size_t kLongestRing = 4096;
 
 /// Whether each edge of the triangles, given as three corners each, is run as often one way as the other. Such a

@@ -71,11 +71,11 @@ std::vector<Triangle> facesWithinRings(const Soup& soup, const std::vector<std::
 
 std::size_t fillSlivers(Soup& soup, const std::vector<std::vector<std::uint32_t>>& rings, bool mayFold) {
     const std::vector<std::vector<DVector3D>> beyond = facingBeyond(soup, rings);
-    const std::vector<Triangle> given = facesWithinRings(soup, rings);
+    const std::vector<Triangle> withinRings = facesWithinRings(soup, rings);
     // A fill that lies on its reverse goes with it, as a face laid once too often would; one that lies on a face the
     // same way round would stay, two faces on one.
     const auto liesOnAFace = [&](const std::vector<std::uint32_t>& ring, const std::array<int, 3>& ear) {
-        return std::ranges::binary_search(given, turnedToLeast({ring[ear[0]], ring[ear[1]], ring[ear[2]]}));
+        return std::ranges::binary_search(withinRings, turnedToLeast({ring[ear[0]], ring[ear[1]], ring[ear[2]]}));
     };
     std::size_t stillOpen = 0;
     std::vector<DVector3D> corners;

@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr double kClearOfFlatFaces = 0.0001;  // mm
+// mm; the first and last layers lie this far inside the model's height, so that neither cuts along a flat face at
+// its bottom or top.
+constexpr double kClearOfFlatFaces = 0.0001;
 // Layers that a worker decides before it has them built: enough offsets to keep the pool busy, few enough windows
 // to keep in memory.
 constexpr int kBatchLayers = 8;
@@ -139,9 +141,9 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     const bool lidded =
         openBottom_ && !largestPaths_ && !finalPaths_ && std::ranges::any_of(bottomRings, &Hollow::isCavityRing);
     if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
-    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. The
-    // rim left open for the skirt, the net would take for a seam and split at any point of the layer that lies near
-    // one of its edges: with nothing to mend, the wall stays as built.
+    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. It
+    // would take the rim left open for the skirt for a seam, and split it at any point of the layer that lies near one
+    // of its edges: where nothing else needs mending, the wall stays as built.
     if (lidded && seamsAsBuilt_ == 0) {
         wallClosed_ = false;
     } else {

@@ -86,8 +86,8 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
     }
     if (flats[0].empty() || flats[1].empty()) return false;
 
-    std::vector<std::vector<bool>> left(lists.size());  // out, by list and triangle
-    for (std::size_t list = 0; list < lists.size(); ++list) left[list].assign(lists[list]->size() / 3, false);
+    std::vector<std::vector<bool>> leftOut(lists.size());  // by list and triangle
+    for (std::size_t list = 0; list < lists.size(); ++list) leftOut[list].assign(lists[list]->size() / 3, false);
     std::array<std::vector<FVector3D>, 2> laid;
     std::vector<NodedEdge> cut;  // edges of the flats left out, where what is laid anew has points on them
     bool any = false;
@@ -103,7 +103,7 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
             for (const std::size_t i : meeting[side]) {
                 const Flat& flat = flats[side][i];
                 rings[side].emplace_back(flat.corners.begin(), flat.corners.end());
-                left[flat.list][flat.at / 3] = true;
+                leftOut[flat.list][flat.at / 3] = true;
             }
         }
         noding_.clear();
@@ -131,7 +131,7 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
         std::vector<FVector3D>& corners = *lists[list];
         std::size_t kept = 0;
         for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-            if (left[list][i / 3]) continue;
+            if (leftOut[list][i / 3]) continue;
             std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(i), 3,
                         corners.begin() + static_cast<std::ptrdiff_t>(kept));
             kept += 3;

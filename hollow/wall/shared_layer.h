@@ -43,7 +43,7 @@ public:
     /// The ring on the grid, with the points of all sides on its edges.
     std::vector<PairInt> nodedRing(const Ring& ring) const;
     /// The same for a ring that lies on the grid already.
-    std::vector<PairInt> nodedRing(const std::vector<PairInt>& ring) const;
+    std::vector<PairInt> nodedRing(const std::vector<PairInt>& grid) const;
     /// The ring as the strips, the caps and the checks of the cavity take it onto the grid: each point that came from
     /// the grid where it came from, any other truncated toward zero.
     static std::vector<PairInt> gridRing(const Ring& ring, double scale);
@@ -79,6 +79,8 @@ private:
         const std::vector<FVector3D>& corners_;
         mutable PointKeyIndex byEdge_;
     };
+    /// Of the angle between a piece of a cut triangle and the triangle, below which it is a crease.
+    static constexpr double kLeastCosine = 0.7;
     /// Appends the triangle cut at the points that its edges at `z` lack; false, and maybe a part of it, where a piece
     /// would face against the triangle, as told in the plane for flat ones, or in space for sloped ones, which pass
     /// their `neighbours`: against it or against the triangle beyond one of its other edges.

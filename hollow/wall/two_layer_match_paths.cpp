@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kTreeMargin = 0.1;      // mm
-constexpr double kSearchMargin = 0.002;  // mm
+constexpr double kTreeMargin = 0.1;      // mm of room round the contours, so that each segment lies inside the tree
+constexpr double kSearchMargin = 0.002;  // mm; a segment's box is searched this much wider, to find those it touches
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace {
 
 using Corner = StripCorner;
 
-// The fixed place that the report of a segment on neither layer names, whatever the source line.
+// The site number of the diagnostic line for a segment on neither layer, the same whatever the source line.
 constexpr int kBadLayerBitsTag = 1159;
 
 FVector2D laidPoint(const PairInt& p, double scale) { return SharedLayer::laidPoint(p, scale); }

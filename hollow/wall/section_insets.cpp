@@ -1,0 +1,185 @@
+// The insets of a window's sections: their contours moved inward, each asked for once and made on the pool.
+
+#include "hollow/wall/section_insets.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+#include "driver/parallel_for.h"
+#include "geometry/triangulation/grid_geometry.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/wall/hollow_worker.h"
+#include "slicing/contour/xy_path.h"
+
+namespace {
+
+using Inset = HollowLayerInfo::Inset;
+
+constexpr double kMiterLimit = 2;
+constexpr double kArcTolerance = 0.25;  // grid units
+// Grid units. A contour point this near the chord of its neighbours is in line with them, as far as slicing knows
+// where it lies; the many such points that a finely cut surface leaves would only slow the offset. A chord no longer
+// than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
+// run of points in line, which the strips on both sides of a layer would node apart.
+constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
+
+/// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
+/// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. A side keeps no
+/// point between its corners: how many the cut gave it depends on where the layer's rounding fell, and the final path
+/// is sampled by its corners alone.
+void straightenSides(ClipperLib::Path& ring, const std::vector<bool>& inLine) {
+    const std::size_t n = ring.size();
+    if (n < 3) return;
+    if (inLine.size() == n && std::ranges::find(inLine, false) != inLine.end()) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!inLine[i]) ring[kept++] = ring[i];
+        }
+        ring.resize(kept);
+    }
+    // The offset's rounding depends on where a ring starts, and the slicer starts it anywhere.
+    const auto lowest =
+        std::ranges::min_element(ring, [](const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b) {
+            return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+        });
+    std::rotate(ring.begin(), lowest, ring.end());
+}
+
+/// The contour's points, truncated to the wall's grid.
+ClipperLib::Path onGrid(const Hollow::Path& contour) {
+    ClipperLib::Path path;
+    for (const FVector2D& point : contour) {
+        const PairInt p = toGrid(point, Hollow::kScale);
+        path.emplace_back(p.x, p.y);
+    }
+    return path;
+}
+
+/// The contour on the grid as it goes into an offset, at any distance: its straight sides rid of the points that
+/// slicing put off them, and of points in line with their neighbours. `spacing`, grid units: the most that two points
+/// of a final path lie apart; no point is dropped for a longer chord, but for those on a straight side.
+ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, double spacing) {
+    ClipperLib::Path path = onGrid(layer.paths[contour]);
+    straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>());
+    VexaMathHelper::removeRepeatedPnts(path, 1);
+    VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
+    return path;
+}
+
+}  // namespace
+
+std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
+    if (inset.distance == 0) {
+        for (const int contour : inset.contours) inset.paths.push_back(onGrid(layer.paths[contour]));
+        return 0;
+    }
+
+    std::size_t points = 0;
+    ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
+    const bool prepared = layer.insetSources.size() == layer.paths.size();
+    ClipperLib::Path path;
+    for (const int contour : inset.contours) {
+        if (prepared) {
+            path.clear();
+            for (const PairInt& point : layer.insetSources[contour]) path.emplace_back(point.x, point.y);
+        } else {
+            path = insetSource(layer, contour, spacing);
+        }
+        points += path.size();
+        offset.AddPath(path, ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+    }
+    offset.Execute(inset.paths, Hollow::kScale * -inset.distance);
+    return points;
+}
+
+void Hollow::prepareInsetSources(HollowLayerInfo& layer) const {
+    layer.insetSources.clear();
+    for (std::size_t contour = 0; contour < layer.paths.size(); ++contour) {
+        // Kept in half the room of a path for the offset: every coordinate on the grid fits 32 bits.
+        std::vector<PairInt>& source = layer.insetSources.emplace_back();
+        for (const ClipperLib::IntPoint& point : insetSource(layer, contour, finalSpacing() * kScale))
+            source.emplace_back(static_cast<std::int32_t>(point.X), static_cast<std::int32_t>(point.Y));
+    }
+}
+
+void Hollow::requestInsets(int worker, HollowPart& part) {
+    HollowWorker& own = *workers_[worker];
+    const auto knownInset = [&](int position, float distance) -> Inset* {
+        std::deque<Inset>& insets = own.at(position).insets;
+        const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
+            return inset.distance == distance && inset.contours == own.related[position];
+        });
+        return known != insets.end() ? &*known : nullptr;
+    };
+    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
+    // part: the second time finds what the first asked for.
+    for (int position = 0; position < windowSize(); ++position) {
+        HollowLayerInfo& layer = own.at(position);
+        part.layers.push_back(&layer);
+        const float distance = offsetProfile[position];
+        if (Inset* known = knownInset(position, distance)) {
+            part.insets.push_back(known);
+        } else {
+            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+            own.missing.emplace_back(&layer, &added);
+            part.insets.push_back(&added);
+        }
+    }
+    // Where a piece of the cavity has no room, it is cut from the insets of the steps before and after this one, as
+    // those steps' windows see the layers of this one. Each is made once, for the step that asks for it first; every
+    // inset asked for so far is made before this step is cut.
+    const int last = windowSize() - 1;
+    const auto lowestFirst = [&](int position) { return worker == kUpward ? position : last - position; };
+    const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
+    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
+    for (int position = 0; position < last; ++position) {
+        part.neighbourInsets[sideBefore][lowestFirst(position)] = knownInset(position, offsetProfile[position + 1]);
+    }
+    // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
+    // for from here: they are made in the same batch as it is cut.
+    if (own.pending.size() >= 2) {
+        for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
+            if (before.insets.empty()) continue;
+            for (int position = 1; position <= last; ++position) {
+                const Inset*& slot = before.neighbourInsets[1 - sideBefore][lowestFirst(position)];
+                const Inset* ours = part.insets[position - 1];
+                if (!slot && before.insets[lowestFirst(position)]->contours == ours->contours) slot = ours;
+            }
+        }
+    }
+    // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
+    // straight run the cavity keeps, and a section's cavity should not depend on which worker cut it.
+    if (worker == kDownward) {
+        std::ranges::reverse(part.insets);
+        std::ranges::reverse(part.layers);
+    }
+}
+
+HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {
+    std::atomic<long long> offsets = 0;
+    std::atomic<long long> points = 0;
+    std::atomic<long long> repeats = 0;
+    std::atomic<long long> nanoseconds = 0;
+    qel::parallelFor(missing.size(), [&](std::size_t i) {
+        if (stopping()) return;
+        const auto start = std::chrono::steady_clock::now();
+        const auto [layer, inset] = missing[i];
+        points += static_cast<long long>(computeInset(*layer, *inset, finalSpacing() * kScale));
+        if (inset->distance == 0) return;
+        ++offsets;
+        nanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        const std::scoped_lock lock(insetLogMutex_);
+        if (!insetLog_.emplace(layer->z, inset->distance, inset->contours).second) ++repeats;
+    });
+    HollowWallStats stats;
+    stats.insets = offsets;
+    stats.insetPoints = points;
+    stats.repeatedInsets = repeats;
+    stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
+    return stats;
+}

@@ -1,0 +1,278 @@
+// The strips and caps of the steps that a worker has decided, once the pool has cut their cavities; and the step of
+// the layer where the two workers meet.
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <ranges>
+#include <utility>
+
+#include "driver/parallel_for.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/layer_flats.h"
+#include "hollow/wall/shared_layer.h"
+
+bool Hollow::emitsTriangles(const HollowStep& step) const {
+    return !largestPaths_ && !finalPaths_ && !step.onOpenBottom;
+}
+
+void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
+    HollowLayerInfo& current = *step.current;
+    if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
+    for (HollowPart& part : step.parts) {
+        part.firstRing = current.finalRings.size();
+        for (const Path& final : part.finals) {
+            const GridRing& ring = rings[current.finalRings.size()];
+            // The skirt meets the first strip in its points, once that has noded them.
+            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), ring);
+            if (step.onOpenBottom) bottomRings.emplace_back();
+            for (const int member : part.members) {
+                current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
+            }
+            current.preFinals.push_back(final);
+            current.finalRings.push_back(ring);
+        }
+    }
+}
+
+std::array<std::vector<NodedEdge>, 2> Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step,
+                                                           const HollowStep& next) {
+    std::array<std::vector<NodedEdge>, 2> noded;
+    GridRings rings[2];
+    for (const int side : {0, 1}) {
+        for (const HollowPart& part : (side == 0 ? step : next).parts) {
+            for (const Path& final : part.finals) rings[side].push_back(SharedLayer::gridRing(final, kScale));
+        }
+    }
+    if (rings[0].empty() || rings[1].empty()) return noded;
+    noding.clear();
+    noding.preprocessGrid(std::move(rings[0]), std::move(rings[1]));
+    for (const int side : {0, 1}) noding.appendNodedEdges(side, noded[side]);
+    return noded;
+}
+
+Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
+                                  const std::vector<NodedEdge>& ahead) {
+    SharedLayer points(kScale);
+    points.add(behind);
+    points.add(ahead);
+    points.merge();
+    GridRings rings;
+    for (const HollowPart& part : step.parts) {
+        for (const Path& final : part.finals) rings.push_back(points.nodedRing(final));
+    }
+    return rings;
+}
+
+std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next) {
+    // Each pair of neighbouring layers is noded once, and the strips on both sides of a layer take the points of both
+    // of its pairs: so they meet in them by construction, not only where a strip put a point on the other's edge.
+    HollowWorker& own = *workers_[worker];
+    std::vector<std::array<std::vector<NodedEdge>, 2>> pairs(steps.size());
+    qel::parallelFor(steps.size(), [&](std::size_t i) {
+        const HollowStep* after = i + 1 < steps.size() ? &steps[i + 1] : next;
+        if (!after || !emitsTriangles(*after)) return;
+        std::unique_ptr<HollowStripTools> tools = takeStripTools();
+        pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
+        giveBackStripTools(std::move(tools));
+    });
+    std::vector<GridRings> rings;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        rings.push_back(ringsOf(steps[i], i == 0 ? own.behind : pairs[i - 1][1], pairs[i][0]));
+    }
+    own.behind = steps.empty() ? std::vector<NodedEdge>() : std::move(pairs.back()[1]);
+    return rings;
+}
+
+std::unique_ptr<HollowStripTools> Hollow::takeStripTools() {
+    {
+        const std::scoped_lock lock(stripToolsMutex_);
+        if (!idleStripTools_.empty()) {
+            std::unique_ptr<HollowStripTools> tools = std::move(idleStripTools_.back());
+            idleStripTools_.pop_back();
+            return tools;
+        }
+    }
+    return std::make_unique<HollowStripTools>();
+}
+
+void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
+    const std::scoped_lock lock(stripToolsMutex_);
+    idleStripTools_.push_back(std::move(tools));
+}
+
+void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
+    std::vector<std::pair<const HollowStep*, HollowPart*>> parts;
+    for (HollowStep& step : steps) {
+        if (!emitsTriangles(step)) continue;
+        for (HollowPart& part : step.parts) parts.emplace_back(&step, &part);
+    }
+    qel::parallelFor(parts.size(), [&](std::size_t i) {
+        std::unique_ptr<HollowStripTools> tools = takeStripTools();
+        const auto& [step, part] = parts[i];
+        const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
+        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
+        part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
+                                ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
+                                step->current->z, &part->nodedPrevious, &part->nodedCurrent);
+        giveBackStripTools(std::move(tools));
+    });
+}
+
+void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
+    HollowWorker& own = *workers_[worker];
+    HollowLayerInfo& current = *step.current;
+    const HollowLayerInfo& previous = *step.previous;
+    own.usedMarks.assign(previous.preFinals.size(), false);
+
+    std::vector<FVector3D> strips;
+    std::vector<NodedEdge> nodedPrevious, nodedCurrent;
+    for (HollowPart& part : step.parts) {
+        Paths before;
+        getPreFinalPaths(worker, previous, part.previousMembers, before);
+        if (!emitsTriangles(step)) continue;
+        if (!stripsMade) {
+            const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
+            part.strip = wallStrip(own.preprocessor, own.triangulator, own.stripTables, worker == kUpward,
+                                   ringsBefore(previous, part.previousMembers), previous.z,
+                                   GridRings(first, first + static_cast<std::ptrdiff_t>(part.finals.size())), current.z,
+                                   &nodedPrevious, &nodedCurrent);
+        } else {
+            std::ranges::move(part.nodedPrevious, std::back_inserter(nodedPrevious));
+            std::ranges::move(part.nodedCurrent, std::back_inserter(nodedCurrent));
+        }
+        strips.insert(strips.end(), part.strip.begin(), part.strip.end());
+        part.strip = {};
+    }
+
+    if (worker == kUpward && step.meeting) {
+        meetingCavity_ = current.preFinals;
+        meetingRings_ = current.finalRings;
+    }
+    if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
+    if (finalPaths_) recordFinalPaths_(current, current.z, worker);
+    if (emitsTriangles(step)) {
+        // Both sides of the previous layer are made now: each gets the points of the other, then the parts where
+        // both lie flat on each other go.
+        SharedLayer layer(kScale);
+        layer.add(own.heldNoded);
+        layer.add(nodedPrevious);
+        layer.merge();
+        // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
+        if (worker == kUpward && !bottomFinals_.empty()) nodeBottomRings(layer);
+        std::vector<FVector3D> caps = triangulateLeftPreFinals(previous, worker, layer);
+        layer.split(own.held, previous.z);
+        layer.split(strips, previous.z);
+        LayerFlats(own.preprocessor, own.triangulator, kScale)
+            .cancelFacing({{{&own.held}, {&strips, &caps}}}, previous.z);
+        appendToWall(worker, std::move(own.held));
+        appendToWall(worker, std::move(caps));
+        own.held = std::move(strips);
+        own.heldNoded = std::move(nodedCurrent);
+    }
+    own.usedMarks.assign(current.preFinals.size(), false);
+}
+
+void Hollow::nodeBottomRings(const SharedLayer& layer) {
+    for (const auto& [at, final] : bottomFinals_) {
+        Path& ring = bottomRings[at];
+        ring.clear();
+        for (const PairInt& p : layer.nodedRing(final) | std::views::reverse)
+            ring.push_back(SharedLayer::laidPoint(p, kScale));
+        ring.push_back(ring.front());
+    }
+    bottomFinals_.clear();
+}
+
+void Hollow::buildMeetingStep() {
+    HollowWorker& downward = *workers_[kDownward];
+    if (!downward.meetingStep || !meetingCavity_) return;
+    const Paths cavity = *meetingCavity_;
+    takeMeetingCavity(*downward.meetingStep, std::exchange(meetingCavity_, std::nullopt).value());
+    // This side takes the layer's paths as the upward worker's strips took them.
+    GridRings rings;
+    for (const HollowPart& part : downward.meetingStep->parts) {
+        for (const Path& final : part.finals) {
+            const auto at = std::ranges::find(cavity, final);
+            rings.push_back(at != cavity.end() ? meetingRings_[at - cavity.begin()]
+                                               : SharedLayer::gridRing(final, kScale));
+        }
+    }
+    takeFinals(*downward.meetingStep, rings);
+    buildStep(kDownward, *downward.meetingStep);
+    downward.meetingStep.reset();
+}
+
+void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
+    const HollowLayerInfo& layer = *step.current;
+    std::vector<int> partOf(layer.paths.size(), -1);
+    for (int part = 0; part < std::ssize(step.parts); ++part) {
+        for (const int member : step.parts[part].members) partOf[member] = part;
+    }
+    // A final path lies in the solid of one outer contour, a wall away from its sides, so one point tells which. The
+    // two workers may join the layer's contours into parts differently, or process a contour on one side only: a
+    // final path that no part of this side continues starts a part of its own here, which its strip closes.
+    HollowPart unclaimed;
+    for (Path& final : cavity) {
+        const int contour = final.empty() ? -1 : innermostContourAround(layer, final.front());
+        HollowPart& to = contour >= 0 && partOf[contour] >= 0 ? step.parts[partOf[contour]] : unclaimed;
+        to.finals.push_back(std::move(final));
+    }
+    if (!unclaimed.finals.empty()) step.parts.push_back(std::move(unclaimed));
+}
+
+int Hollow::innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point) {
+    int innermost = -1;
+    for (int contour = 0; contour < std::ssize(layer.paths); ++contour) {
+        if (!VexaMathHelper::pntInClosedPath(point, layer.paths[contour])) continue;
+        if (innermost < 0 || std::abs(layer.areas[contour]) < std::abs(layer.areas[innermost])) innermost = contour;
+    }
+    return innermost;
+}
+
+void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
+    HollowMaxFinalPath& record = maxFinalPathRecords[worker].emplace_back();
+    record.z = z;
+    PathsContainment& nesting = workers_[worker]->containment;
+    nesting.determineContainment(layer.preFinals, /*keep=*/true, /*useGiven=*/false, {});
+    for (int final = 0; final < std::ssize(layer.preFinals); ++final) {
+        if (nesting.parent[final] != final) continue;
+        record.paths.push_back(layer.preFinals[final]);
+        record.pathBounds.emplace_back(layer.preFinals[final]);
+        Paths& holes = record.holes.emplace_back();
+        std::vector<BoundBox2D>& holeBounds = record.holeBounds.emplace_back();
+        for (const int hole : nesting.children[final]) {
+            holes.push_back(layer.preFinals[hole]);
+            holeBounds.emplace_back(layer.preFinals[hole]);
+        }
+    }
+}
+
+void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker) {
+    finalPathRecords[worker].push_back({layer.preFinals, z});
+}
+
+std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker,
+                                                        const SharedLayer& noded) {
+    HollowWorker& own = *workers_[worker];
+    std::vector<std::vector<PairInt>> left;
+    for (std::size_t final = 0; final < layer.preFinals.size(); ++final) {
+        if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.finalRings[final]));
+    }
+    if (left.empty()) return {};
+
+    std::vector<PairInt> flat;
+    own.triangulator.clear();
+    own.triangulator.preprocessPaths(left, /*rebuild=*/true);
+    own.triangulator.triangulatePathsSimple();
+    own.triangulator.getTrisByType(flat, TriangulateTri::kSolid);
+    std::vector<FVector3D> cap;
+    cap.reserve(flat.size());
+    for (const PairInt& corner : flat) cap.emplace_back(SharedLayer::laidPoint(corner, kScale), layer.z);
+    // The upward worker closes a cavity with its ceiling.
+    if (worker == kUpward) std::ranges::reverse(cap);
+    return cap;
+}
