@@ -128,10 +128,11 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     largestPaths_ = largestPaths;
     finalPaths_ = finalPaths;
     model_ = model;
+    const bool shellsFound = std::exchange(shellsFoundFor_, nullptr) == element.mesh;
     if (largestPaths && finalPaths) return;
 
     owner_->setProgress(1);
-    hollowOneModel(element);
+    hollowOneModel(element, shellsFound);
     // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it; a wall
     // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
     // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as
@@ -170,8 +171,13 @@ std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
     return openRuns(wall);
 }
 
-void Hollow::hollowOneModel(const SlicerElement& element) {
-    faceShells_ = edgeConnectedShells(*element.mesh);
+void Hollow::findShells(const VertexElements& mesh) {
+    faceShells_ = edgeConnectedShells(mesh);
+    shellsFoundFor_ = &mesh;
+}
+
+void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
+    if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
     layOutHeights();
     if (std::ssize(heights) < windowSize() + (openBottom_ ? 0 : 1)) return;
 

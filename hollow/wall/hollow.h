@@ -23,6 +23,7 @@ class PathsContainment;
 class Triangulate;
 class TwoLayerMatchPaths;
 class TwoLayerSegsPrepro;
+class VertexElements;
 class VertexForEach;
 struct HollowInset;
 struct HollowLayerInfo;
@@ -104,6 +105,9 @@ public:
     /// `precision` from 0 to 1 gives n from 3 to 13.
     void init(float precision, float thickness);
 
+    /// Finds the shells of the mesh for its next build, which then takes them as they are: the mesh must not change
+    /// until then. For a caller that has other work on the mesh to do meanwhile; without it, the build finds them.
+    void findShells(const VertexElements& mesh);
     /// Builds the wall, or with one of the last two flags the records in its place. A model that is too low gives
     /// nothing. With `directOutput` the wall ends up in the element's mesh, not in the list.
     /// Throws `qel::ExceptionBase` when the owner is stopped, and whatever a worker threw first.
@@ -193,7 +197,7 @@ private:
     /// The most that two neighbouring points of a final path lie apart, mm.
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
-    void hollowOneModel(const SlicerElement& element);
+    void hollowOneModel(const SlicerElement& element, bool shellsFound);
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.
@@ -278,6 +282,7 @@ private:
     bool finalPaths_ = false;
     /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
     std::vector<int> faceShells_;
+    const VertexElements* shellsFoundFor_ = nullptr;  // the mesh whose next build takes `faceShells_` as they are
 
     std::array<std::unique_ptr<HollowWorker>, 2> workers_;
     bool firstStep_ = true;  // the upward worker's alone
