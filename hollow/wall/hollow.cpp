@@ -115,6 +115,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
+        worker->slicedFrom = -1;
     }
     insetLog_.clear();
     bottomFinals_.clear();
@@ -226,22 +227,43 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
     const int next = nextIndex_[worker];
     const int left = worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
     const int step = worker == kUpward ? 1 : -1;
-    own.ahead.resize(std::clamp(left, 1, kBatchLayers));
-    // Each section and each pair of neighbours on tools of its own: none of them keeps anything from one use to the
-    // next that could change a result.
+    const int count = std::clamp(left, 1, kBatchLayers);
+    if (own.slicedFrom == next) {
+        own.slicing.finish();
+        own.ahead.swap(own.sliced);
+    } else {
+        sliceLayers(element, next, step, count, own.ahead);
+    }
+    own.slicedFrom = -1;
+    // The batch after this one is sliced on the pool while the worker decides and builds this one.
+    if (left > kBatchLayers) {
+        own.slicedFrom = next + step * count;
+        own.slicing.start(
+            [this, &element, &own, first = own.slicedFrom, step, count = std::min(left - kBatchLayers, kBatchLayers)] {
+                sliceLayers(element, first, step, count, own.sliced);
+            });
+    }
+    // Each pair of neighbours on a matcher of its own.
     qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
-        HollowLayerInfo& layer = own.ahead[i];
+        TwoLayerMatchPaths matcher;
+        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
+    });
+}
+
+void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
+                         std::vector<HollowLayerInfo>& out) const {
+    out.resize(count);
+    // Each section on tools of its own: none of them keeps anything from one use to the next that could change a
+    // result.
+    qel::parallelFor(out.size(), [&](std::size_t i) {
+        HollowLayerInfo& layer = out[i];
         layer = {};
-        layer.z = heights[next + step * static_cast<int>(i)];
+        layer.z = heights[first + step * static_cast<int>(i)];
         PathBoolOp boolOp(kScale, false);
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;
         describeWith(containment, layer);
         prepareInsetSources(layer);
-    });
-    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
-        TwoLayerMatchPaths matcher;
-        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
     });
 }
 
@@ -351,9 +373,12 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
 bool Hollow::stopping() const { return owner_->getCancelFlag() || workerFailed_; }
 
 void Hollow::dropFlights(HollowWorker& own) {
-    // Stopped or failed: the offsets still waiting for a thread are not wanted, and would only delay the end.
+    // Stopped or failed: the offsets and sections still waiting for a thread are not wanted, and would only delay the
+    // end.
     for (const auto& flight : own.flights) flight->work.drop();
     own.flights.clear();
+    own.slicing.drop();
+    own.slicedFrom = -1;
 }
 
 void Hollow::startPendingSteps(int worker) {

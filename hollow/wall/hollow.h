@@ -203,8 +203,12 @@ private:
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     void appendLayer(const SlicerElement& element, bool upward, float z);
-    /// Slices, describes and matches the layers of the worker's next batch, on the pool.
+    /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
+    /// after it there, while the worker goes on.
     void sliceAhead(const SlicerElement& element, int worker);
+    /// Slices and describes the layers at `count` heights from the index `first` on, `step` apart, on the pool.
+    void sliceLayers(const SlicerElement& element, int first, int step, int count,
+                     std::vector<HollowLayerInfo>& out) const;
     /// Moves one of them to the front of the window.
     void appendSlicedLayer(int worker, std::size_t ahead);
     void startHollow(const SlicerElement& element);
@@ -233,7 +237,7 @@ private:
     void buildOldestFlight(int worker);
     /// Cancelled, or the other worker failed: the wall will not be used, and the pool skips what is left of it.
     bool stopping() const;
-    /// Builds none of the steps on the pool; returns once no thread works on them.
+    /// Builds none of the steps on the pool and slices no more layers there; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
     /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
