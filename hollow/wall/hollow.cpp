@@ -243,11 +243,8 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
                 sliceLayers(element, first, step, count, own.sliced);
             });
     }
-    // Each pair of neighbours on a matcher of its own.
-    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
-        TwoLayerMatchPaths matcher;
-        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
-    });
+    TwoLayerMatchPaths matcher;
+    matchWith(matcher, own.window.back(), own.ahead.front());
 }
 
 void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
@@ -264,6 +261,11 @@ void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int 
         PathsContainment containment;
         describeWith(containment, layer);
         prepareInsetSources(layer);
+    });
+    // And each pair of neighbours on a matcher of its own.
+    qel::parallelFor(out.size() - 1, [&](std::size_t i) {
+        TwoLayerMatchPaths matcher;
+        matchWith(matcher, out[i], out[i + 1]);
     });
 }
 

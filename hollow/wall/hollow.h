@@ -206,7 +206,8 @@ private:
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
     /// after it there, while the worker goes on.
     void sliceAhead(const SlicerElement& element, int worker);
-    /// Slices and describes the layers at `count` heights from the index `first` on, `step` apart, on the pool.
+    /// Slices and describes the layers at `count` heights from the index `first` on, `step` apart, and matches each
+    /// with the one before it, on the pool.
     void sliceLayers(const SlicerElement& element, int first, int step, int count,
                      std::vector<HollowLayerInfo>& out) const;
     /// Moves one of them to the front of the window.
