@@ -390,11 +390,12 @@ void Hollow::startPendingSteps(int worker) {
     flight->missing.swap(own.missing);
     // Its parts may take insets that an earlier flight makes.
     std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
-    flight->work.start([this, &landing = *flight, before = std::move(before)]() mutable {
+    flight->work.start([this, worker, &landing = *flight, before = std::move(before)]() mutable {
         landing.stats += computeInsets(landing.missing);
         if (before) before->work.finish();
         before.reset();
         landing.stats += cutInsets(landing.steps);
+        nodeWithinFlight(worker, landing.steps);
     });
     own.flights.push_back(flight);
 }

@@ -251,6 +251,8 @@ private:
     /// The final paths of the step on the grid, one for each in order, with the points of the edges on them.
     static GridRings ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
                              const std::vector<NodedEdge>& ahead);
+    /// `nodeWithNext` for each step of a flight and the next one in it, once their cuts are made, on the pool.
+    void nodeWithinFlight(int worker, std::span<HollowStep> steps);
     /// The rings of the steps, from the layers before and after each.
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.

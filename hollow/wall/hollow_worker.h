@@ -50,6 +50,8 @@ struct HollowStep {
     /// theirs from it, so that the strips on both sides of the layer end on the same paths.
     bool meeting = false;
     std::vector<HollowPart> parts;
+    /// The final paths of this step and of the next one noded together, where the pool did it along with their cuts.
+    std::optional<std::array<std::vector<NodedEdge>, 2>> nodedWithNext;
 };
 
 /// Steps whose insets and cuts are being made on the pool.
