@@ -210,15 +210,28 @@ void Hollow::layOutHeights() {
 }
 
 int Hollow::initLayers(const SlicerElement& element, bool upward) {
-    const std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
+    HollowWorker& own = *workers_[workerOf(upward)];
+    std::deque<HollowLayerInfo>& window = own.window;
+    const int step = upward ? 1 : -1;
+    const int index = upward ? 0 : static_cast<int>(heights.size()) - 1;
     // As if the model went straight on below its open bottom: then no floor is left there.
-    if (upward && openBottom_) {
-        for (int copy = 0; copy < subSteps_; ++copy) appendLayer(element, upward, heights.front());
+    std::vector<HollowLayerInfo> copies, layers;
+    if (upward && openBottom_) sliceLayers(element, index, /*step=*/0, subSteps_, copies);
+    const int missing = std::max(windowSize() - 1 - static_cast<int>(window.size() + copies.size()), 0);
+    if (missing > 0) sliceLayers(element, index, step, missing, layers);
+    for (std::vector<HollowLayerInfo>* group : {&copies, &layers}) {
+        for (std::size_t i = 0; i < group->size(); ++i) {
+            HollowLayerInfo& layer = window.emplace_back(std::move((*group)[i]));
+            if (window.size() == 1) {
+                layer.chainDepth.assign(layer.paths.size(), 0);
+                continue;
+            }
+            // The layers of a group are matched with each other already.
+            if (i == 0) matchWith(own.matcher, window[window.size() - 2], layer);
+            carryChainDepths(window[window.size() - 2], layer);
+        }
     }
-    int index = upward ? 0 : static_cast<int>(heights.size()) - 1;
-    for (; std::ssize(window) < windowSize() - 1; index += upward ? 1 : -1)
-        appendLayer(element, upward, heights[index]);
-    return index;
+    return index + step * missing;
 }
 
 void Hollow::sliceAhead(const SlicerElement& element, int worker) {
@@ -243,8 +256,7 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
                 sliceLayers(element, first, step, count, own.sliced);
             });
     }
-    TwoLayerMatchPaths matcher;
-    matchWith(matcher, own.window.back(), own.ahead.front());
+    matchWith(own.matcher, own.window.back(), own.ahead.front());
 }
 
 void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
@@ -273,20 +285,6 @@ void Hollow::appendSlicedLayer(int worker, std::size_t ahead) {
     std::deque<HollowLayerInfo>& window = workers_[worker]->window;
     HollowLayerInfo& layer = window.emplace_back(std::move(workers_[worker]->ahead[ahead]));
     carryChainDepths(window[window.size() - 2], layer);
-}
-
-void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
-    std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
-    HollowLayerInfo& layer = window.emplace_back();
-    layer.z = z;
-    layerSlice(element, upward, z, layer.paths, layer.inLine, &layer.shells);
-    genOriPathsInfos(layer, upward);
-    prepareInsetSources(layer);
-    if (window.size() == 1) {
-        layer.chainDepth.assign(layer.paths.size(), 0);
-    } else {
-        preprocessTwoNeiLayers(window[window.size() - 2], layer, upward);
-    }
 }
 
 void Hollow::startHollow(const SlicerElement& element) {

@@ -202,7 +202,6 @@ private:
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
-    void appendLayer(const SlicerElement& element, bool upward, float z);
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
     /// after it there, while the worker goes on.
     void sliceAhead(const SlicerElement& element, int worker);
