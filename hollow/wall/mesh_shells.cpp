@@ -23,6 +23,22 @@ using Vertex = std::uint32_t;
 
 constexpr std::size_t kItemsPerRange = 1 << 15;  // faces or vertices that a thread takes at a time
 
+/// Sorts on the pool: ranges apart, then merged two by two, which gives the one order where no two items are equal.
+template <class Item>
+void sortOnPool(std::vector<Item>& items) {
+    constexpr std::size_t kSortedApart = 1 << 16;
+    const auto at = [&items](std::size_t position) { return items.begin() + static_cast<std::ptrdiff_t>(position); };
+    qel::parallelRanges(items.size(), kSortedApart,
+                        [&](std::size_t first, std::size_t last) { std::sort(at(first), at(last)); });
+    for (std::size_t width = kSortedApart; width < items.size(); width *= 2) {
+        qel::parallelFor((items.size() - 1) / (2 * width) + 1, [&](std::size_t pair) {
+            const std::size_t first = 2 * width * pair;
+            const std::size_t middle = std::min(first + width, items.size());
+            std::inplace_merge(at(first), at(middle), at(std::min(middle + width, items.size())));
+        });
+    }
+}
+
 /// The corners of every face as vertex numbers, by the face's global number. A mesh of one block is read in place:
 /// within a block, corners with identical bits share their vertex already. Several blocks get a table of their own, in
 /// which vertices of equal coordinates (equal as floats compare, so a negative zero is a zero) have the lowest number
@@ -43,6 +59,7 @@ public:
         const auto bitsOf = [](float value) { return value == 0 ? 0u : std::bit_cast<std::uint32_t>(value); };
         std::size_t skipped = 0;
         std::vector<Key> keys;
+        keys.reserve(mesh.getVertexCount());
         std::vector<Vertex> same(mesh.getVertexCount());
         std::iota(same.begin(), same.end(), 0);
         for (const auto& block : mesh.elements()) {
@@ -55,12 +72,13 @@ public:
                 keys.push_back({bitsOf(point.x), bitsOf(point.y), bitsOf(point.z), vertex});
             }
         }
-        std::ranges::sort(keys);
+        sortOnPool(keys);  // each key holds its vertex, so none is equal to another
         for (std::size_t i = 1; i < keys.size(); ++i) {
             if (std::tie(keys[i].x, keys[i].y, keys[i].z) == std::tie(keys[i - 1].x, keys[i - 1].y, keys[i - 1].z))
                 same[keys[i].vertex] = same[keys[i - 1].vertex];
         }
         own_.reserve(mesh.getVertexIndexCount(VertexElement::AnyStatus));
+        deleted_.reserve(own_.capacity() / 3);
         Vertex first = 0;
         for (const auto& block : mesh.elements()) {
             for (int face = 0; face < block->faceCount(); ++face) deleted_.push_back(block->isDeleted(face));
