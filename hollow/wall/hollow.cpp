@@ -117,6 +117,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
+        worker->slicedFrom = -1;
     }
     insetLog_.clear();
     bottomFinals_.clear();
@@ -130,10 +131,11 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     largestPaths_ = largestPaths;
     finalPaths_ = finalPaths;
     model_ = model;
+    const bool shellsFound = std::exchange(shellsFoundFor_, nullptr) == element.mesh;
     if (largestPaths && finalPaths) return;
 
     owner_->setProgress(1);
-    hollowOneModel(element);
+    hollowOneModel(element, shellsFound);
     // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it; a wall
     // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
     // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as
@@ -172,8 +174,13 @@ std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
     return openRuns(wall);
 }
 
-void Hollow::hollowOneModel(const SlicerElement& element) {
-    faceShells_ = edgeConnectedShells(*element.mesh);
+void Hollow::findShells(const VertexElements& mesh) {
+    faceShells_ = edgeConnectedShells(mesh);
+    shellsFoundFor_ = &mesh;
+}
+
+void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
+    if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
     layOutHeights();
     if (std::ssize(heights) < windowSize() + (openBottom_ ? 0 : 1)) return;
 
@@ -205,15 +212,28 @@ void Hollow::layOutHeights() {
 }
 
 int Hollow::initLayers(const SlicerElement& element, bool upward) {
-    const std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
+    HollowWorker& own = *workers_[workerOf(upward)];
+    std::deque<HollowLayerInfo>& window = own.window;
+    const int step = upward ? 1 : -1;
+    const int index = upward ? 0 : static_cast<int>(heights.size()) - 1;
     // As if the model went straight on below its open bottom: then no floor is left there.
-    if (upward && openBottom_) {
-        for (int copy = 0; copy < subSteps_; ++copy) appendLayer(element, upward, heights.front());
+    std::vector<HollowLayerInfo> copies, layers;
+    if (upward && openBottom_) sliceLayers(element, index, /*step=*/0, subSteps_, copies);
+    const int missing = std::max(windowSize() - 1 - static_cast<int>(window.size() + copies.size()), 0);
+    if (missing > 0) sliceLayers(element, index, step, missing, layers);
+    for (std::vector<HollowLayerInfo>* group : {&copies, &layers}) {
+        for (std::size_t i = 0; i < group->size(); ++i) {
+            HollowLayerInfo& layer = window.emplace_back(std::move((*group)[i]));
+            if (window.size() == 1) {
+                layer.chainDepth.assign(layer.paths.size(), 0);
+                continue;
+            }
+            // The layers of a group are matched with each other already.
+            if (i == 0) matchWith(own.matcher, window[window.size() - 2], layer);
+            carryChainDepths(window[window.size() - 2], layer);
+        }
     }
-    int index = upward ? 0 : static_cast<int>(heights.size()) - 1;
-    for (; std::ssize(window) < windowSize() - 1; index += upward ? 1 : -1)
-        appendLayer(element, upward, heights[index]);
-    return index;
+    return index + step * missing;
 }
 
 void Hollow::sliceAhead(const SlicerElement& element, int worker) {
@@ -222,22 +242,44 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
     const int next = nextIndex_[worker];
     const int left = worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
     const int step = worker == kUpward ? 1 : -1;
-    own.ahead.resize(std::clamp(left, 1, kBatchLayers));
-    // Each section and each pair of neighbours on tools of its own: none of them keeps anything from one use to the
-    // next that could change a result.
-    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
-        HollowLayerInfo& layer = own.ahead[i];
+    const int count = std::clamp(left, 1, kBatchLayers);
+    if (own.slicedFrom == next) {
+        own.slicing.finish();
+        own.ahead.swap(own.sliced);
+    } else {
+        sliceLayers(element, next, step, count, own.ahead);
+    }
+    own.slicedFrom = -1;
+    // The batch after this one is sliced on the pool while the worker decides and builds this one.
+    if (left > kBatchLayers) {
+        own.slicedFrom = next + step * count;
+        own.slicing.start(
+            [this, &element, &own, first = own.slicedFrom, step, count = std::min(left - kBatchLayers, kBatchLayers)] {
+                sliceLayers(element, first, step, count, own.sliced);
+            });
+    }
+    matchWith(own.matcher, own.window.back(), own.ahead.front());
+}
+
+void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
+                         std::vector<HollowLayerInfo>& out) const {
+    out.resize(count);
+    // Each section on tools of its own: none of them keeps anything from one use to the next that could change a
+    // result.
+    qel::parallelFor(out.size(), [&](std::size_t i) {
+        HollowLayerInfo& layer = out[i];
         layer = {};
-        layer.z = heights[next + step * static_cast<int>(i)];
+        layer.z = heights[first + step * static_cast<int>(i)];
         PathBoolOp boolOp(kScale, false);
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;
         describeWith(containment, layer);
         prepareInsetSources(layer);
     });
-    qel::parallelFor(own.ahead.size(), [&](std::size_t i) {
+    // And each pair of neighbours on a matcher of its own.
+    qel::parallelFor(out.size() - 1, [&](std::size_t i) {
         TwoLayerMatchPaths matcher;
-        matchWith(matcher, i == 0 ? own.window.back() : own.ahead[i - 1], own.ahead[i]);
+        matchWith(matcher, out[i], out[i + 1]);
     });
 }
 
@@ -245,20 +287,6 @@ void Hollow::appendSlicedLayer(int worker, std::size_t ahead) {
     std::deque<HollowLayerInfo>& window = workers_[worker]->window;
     HollowLayerInfo& layer = window.emplace_back(std::move(workers_[worker]->ahead[ahead]));
     carryChainDepths(window[window.size() - 2], layer);
-}
-
-void Hollow::appendLayer(const SlicerElement& element, bool upward, float z) {
-    std::deque<HollowLayerInfo>& window = workers_[workerOf(upward)]->window;
-    HollowLayerInfo& layer = window.emplace_back();
-    layer.z = z;
-    layerSlice(element, upward, z, layer.paths, layer.inLine, &layer.shells);
-    genOriPathsInfos(layer, upward);
-    prepareInsetSources(layer);
-    if (window.size() == 1) {
-        layer.chainDepth.assign(layer.paths.size(), 0);
-    } else {
-        preprocessTwoNeiLayers(window[window.size() - 2], layer, upward);
-    }
 }
 
 void Hollow::startHollow(const SlicerElement& element) {
@@ -347,9 +375,12 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
 bool Hollow::stopping() const { return owner_->getCancelFlag() || workerFailed_; }
 
 void Hollow::dropFlights(HollowWorker& own) {
-    // Stopped or failed: the offsets still waiting for a thread are not wanted, and would only delay the end.
+    // Stopped or failed: the offsets and sections still waiting for a thread are not wanted, and would only delay the
+    // end.
     for (const auto& flight : own.flights) flight->work.drop();
     own.flights.clear();
+    own.slicing.drop();
+    own.slicedFrom = -1;
 }
 
 void Hollow::startPendingSteps(int worker) {
@@ -359,11 +390,12 @@ void Hollow::startPendingSteps(int worker) {
     flight->missing.swap(own.missing);
     // Its parts may take insets that an earlier flight makes.
     std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
-    flight->work.start([this, &landing = *flight, before = std::move(before)]() mutable {
+    flight->work.start([this, worker, &landing = *flight, before = std::move(before)]() mutable {
         landing.stats += computeInsets(landing.missing);
         if (before) before->work.finish();
         before.reset();
         landing.stats += cutInsets(landing.steps);
+        nodeWithinFlight(worker, landing.steps);
     });
     own.flights.push_back(flight);
 }

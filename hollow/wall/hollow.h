@@ -23,6 +23,7 @@ class PathsContainment;
 class Triangulate;
 class TwoLayerMatchPaths;
 class TwoLayerSegsPrepro;
+class VertexElements;
 class VertexForEach;
 struct HollowInset;
 struct HollowLayerInfo;
@@ -104,6 +105,9 @@ public:
     /// `precision` from 0 to 1 gives n from 3 to 13.
     void init(float precision, float thickness);
 
+    /// Finds the shells of the mesh for its next build, which then takes them as they are: the mesh must not change
+    /// until then. For a caller that has other work on the mesh to do meanwhile; without it, the build finds them.
+    void findShells(const VertexElements& mesh);
     /// Builds the wall, or with one of the last two flags the records in its place. A model that is too low gives
     /// nothing. With `directOutput` the wall ends up in the element's mesh, not in the list.
     /// Throws `qel::ExceptionBase` when the owner is stopped, and whatever a worker threw first.
@@ -193,14 +197,18 @@ private:
     /// The most that two neighbouring points of a final path lie apart, mm.
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
-    void hollowOneModel(const SlicerElement& element);
+    void hollowOneModel(const SlicerElement& element, bool shellsFound);
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
-    void appendLayer(const SlicerElement& element, bool upward, float z);
-    /// Slices, describes and matches the layers of the worker's next batch, on the pool.
+    /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
+    /// after it there, while the worker goes on.
     void sliceAhead(const SlicerElement& element, int worker);
+    /// Slices and describes the layers at `count` heights from the index `first` on, `step` apart, and matches each
+    /// with the one before it, on the pool.
+    void sliceLayers(const SlicerElement& element, int first, int step, int count,
+                     std::vector<HollowLayerInfo>& out) const;
     /// Moves one of them to the front of the window.
     void appendSlicedLayer(int worker, std::size_t ahead);
     void startHollow(const SlicerElement& element);
@@ -229,7 +237,7 @@ private:
     void buildOldestFlight(int worker);
     /// Cancelled, or the other worker failed: the wall will not be used, and the pool skips what is left of it.
     bool stopping() const;
-    /// Builds none of the steps on the pool; returns once no thread works on them.
+    /// Builds none of the steps on the pool and slices no more layers there; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
     /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
@@ -242,6 +250,8 @@ private:
     /// The final paths of the step on the grid, one for each in order, with the points of the edges on them.
     static GridRings ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
                              const std::vector<NodedEdge>& ahead);
+    /// `nodeWithNext` for each step of a flight and the next one in it, once their cuts are made, on the pool.
+    void nodeWithinFlight(int worker, std::span<HollowStep> steps);
     /// The rings of the steps, from the layers before and after each.
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
@@ -278,6 +288,7 @@ private:
     bool finalPaths_ = false;
     /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
     std::vector<int> faceShells_;
+    const VertexElements* shellsFoundFor_ = nullptr;  // the mesh whose next build takes `faceShells_` as they are
 
     std::array<std::unique_ptr<HollowWorker>, 2> workers_;
     bool firstStep_ = true;  // the upward worker's alone

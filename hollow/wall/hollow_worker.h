@@ -50,6 +50,8 @@ struct HollowStep {
     /// theirs from it, so that the strips on both sides of the layer end on the same paths.
     bool meeting = false;
     std::vector<HollowPart> parts;
+    /// The final paths of this step and of the next one noded together, where the pool did it along with their cuts.
+    std::optional<std::array<std::vector<NodedEdge>, 2>> nodedWithNext;
 };
 
 /// Steps whose insets and cuts are being made on the pool.
@@ -79,6 +81,11 @@ struct HollowWorker {
 
     /// The layers of the next batch, sliced and matched, to join the window one by one.
     std::vector<HollowLayerInfo> ahead;
+    /// The batch after it, sliced and described on the pool while the worker goes on, from the index of its first
+    /// height on; -1 for none.
+    std::vector<HollowLayerInfo> sliced;
+    int slicedFrom = -1;
+    PoolWork slicing;
     /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.

@@ -4,19 +4,40 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <span>
 #include <tuple>
 
+#include "driver/parallel_for.h"
 #include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_elements.h"
 
 namespace {
 
 using Vertex = std::uint32_t;
+
+constexpr std::size_t kItemsPerRange = 1 << 15;  // faces or vertices that a thread takes at a time
+
+/// Sorts on the pool: ranges apart, then merged two by two, which gives the one order where no two items are equal.
+template <class Item>
+void sortOnPool(std::vector<Item>& items) {
+    constexpr std::size_t kSortedApart = 1 << 16;
+    const auto at = [&items](std::size_t position) { return items.begin() + static_cast<std::ptrdiff_t>(position); };
+    qel::parallelRanges(items.size(), kSortedApart,
+                        [&](std::size_t first, std::size_t last) { std::sort(at(first), at(last)); });
+    for (std::size_t width = kSortedApart; width < items.size(); width *= 2) {
+        qel::parallelFor((items.size() - 1) / (2 * width) + 1, [&](std::size_t pair) {
+            const std::size_t first = 2 * width * pair;
+            const std::size_t middle = std::min(first + width, items.size());
+            std::inplace_merge(at(first), at(middle), at(std::min(middle + width, items.size())));
+        });
+    }
+}
 
 /// The corners of every face as vertex numbers, by the face's global number. A mesh of one block is read in place:
 /// within a block, corners with identical bits share their vertex already. Several blocks get a table of their own, in
@@ -38,6 +59,7 @@ public:
         const auto bitsOf = [](float value) { return value == 0 ? 0u : std::bit_cast<std::uint32_t>(value); };
         std::size_t skipped = 0;
         std::vector<Key> keys;
+        keys.reserve(mesh.getVertexCount());
         std::vector<Vertex> same(mesh.getVertexCount());
         std::iota(same.begin(), same.end(), 0);
         for (const auto& block : mesh.elements()) {
@@ -50,12 +72,13 @@ public:
                 keys.push_back({bitsOf(point.x), bitsOf(point.y), bitsOf(point.z), vertex});
             }
         }
-        std::ranges::sort(keys);
+        sortOnPool(keys);  // each key holds its vertex, so none is equal to another
         for (std::size_t i = 1; i < keys.size(); ++i) {
             if (std::tie(keys[i].x, keys[i].y, keys[i].z) == std::tie(keys[i - 1].x, keys[i - 1].y, keys[i - 1].z))
                 same[keys[i].vertex] = same[keys[i - 1].vertex];
         }
         own_.reserve(mesh.getVertexIndexCount(VertexElement::AnyStatus));
+        deleted_.reserve(own_.capacity() / 3);
         Vertex first = 0;
         for (const auto& block : mesh.elements()) {
             for (int face = 0; face < block->faceCount(); ++face) deleted_.push_back(block->isDeleted(face));
@@ -118,34 +141,49 @@ std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
 
     // Each edge of each face, filed under its lower vertex with its higher one, so that the faces on one edge meet in
     // that vertex's short run: the runs are counted, summed up to their ends, and filled from there back. Two
-    // distinct corners of a triangle always make one of its edges.
+    // distinct corners of a triangle always make one of its edges. Ranges of faces are filed on the pool, so a run
+    // holds its edges in any order; sorted by their higher vertex, it joins the same faces.
+    const auto inRanges = [](std::size_t count, auto&& visit) {
+        qel::parallelRanges(count, kItemsPerRange, [&](std::size_t first, std::size_t last) {
+            for (std::size_t item = first; item < last; ++item) visit(item);
+        });
+    };
     std::vector<int> shell = largeVector<int>(faceCount);
     std::vector<std::uint32_t> runAt = largeVector<std::uint32_t>(vertexCount + 1);
-    for (std::size_t face = 0; face < faceCount; ++face) {
+    const auto runEnd = [&runAt](Vertex vertex) { return std::atomic_ref(runAt[vertex]); };
+    inRanges(faceCount, [&](std::size_t face) {
         if (corners.isDeleted(face)) {
             shell[face] = -1;
-            continue;
+            return;
         }
         shell[face] = static_cast<int>(face);
-        forEachEdge(face, [&](Vertex lower, Vertex) { ++runAt[lower]; });
-    }
+        forEachEdge(face, [&](Vertex lower, Vertex) { runEnd(lower).fetch_add(1, std::memory_order_relaxed); });
+    });
     std::partial_sum(runAt.begin(), runAt.end(), runAt.begin());
-    std::vector<FiledEdge> edges = largeVector<FiledEdge>(runAt.back());
-    for (std::size_t face = 0; face < faceCount; ++face) {
-        if (shell[face] < 0) continue;
+    // The fill writes every place, so the many megabytes are not cleared first.
+    const std::size_t edgeCount = runAt.back();
+    const auto filed = std::make_unique_for_overwrite<FiledEdge[]>(edgeCount);
+    adviseHugePages(filed.get(), edgeCount * sizeof(FiledEdge));
+    const std::span edges(filed.get(), edgeCount);
+    inRanges(faceCount, [&](std::size_t face) {
+        if (shell[face] < 0) return;
         forEachEdge(face, [&](Vertex lower, Vertex higher) {
-            edges[--runAt[lower]] = {higher, static_cast<int>(face)};
+            edges[runEnd(lower).fetch_sub(1, std::memory_order_relaxed) - 1] = {higher, static_cast<int>(face)};
         });
-    }
+    });
+    const auto runOf = [&](std::size_t vertex) {
+        return edges.subspan(runAt[vertex], runAt[vertex + 1] - runAt[vertex]);
+    };
+    inRanges(vertexCount, [&](std::size_t vertex) { sortByHigher(runOf(vertex)); });
 
-    // A face only ever hangs under a lower one, so each shell's root is its lowest face.
+    // A face only ever hangs under a lower one, so each shell's root is its lowest face, in whatever order the faces
+    // are joined.
     const auto root = [&](int f) {
         while (shell[f] != f) f = shell[f] = shell[shell[f]];
         return f;
     };
     for (std::size_t vertex = 0; vertex < vertexCount; ++vertex) {
-        const std::span run = std::span(edges).subspan(runAt[vertex], runAt[vertex + 1] - runAt[vertex]);
-        sortByHigher(run);
+        const std::span run = runOf(vertex);
         for (std::size_t i = 1; i < run.size(); ++i) {
             if (run[i].higher != run[i - 1].higher) continue;
             const int a = root(run[i].face);

@@ -67,6 +67,17 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
     return rings;
 }
 
+void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
+    qel::parallelFor(steps.size() - std::min<std::size_t>(steps.size(), 1), [&](std::size_t i) {
+        // The downward worker's meeting step takes its cavity only once both workers are done.
+        const HollowStep& after = steps[i + 1];
+        if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
+        std::unique_ptr<HollowStripTools> tools = takeStripTools();
+        steps[i].nodedWithNext = nodeWithNext(tools->preprocessor, steps[i], after);
+        giveBackStripTools(std::move(tools));
+    });
+}
+
 std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next) {
     // Each pair of neighbouring layers is noded once, and the strips on both sides of a layer take the points of both
     // of its pairs: so they meet in them by construction, not only where a strip put a point on the other's edge.
@@ -75,6 +86,10 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     qel::parallelFor(steps.size(), [&](std::size_t i) {
         const HollowStep* after = i + 1 < steps.size() ? &steps[i + 1] : next;
         if (!after || !emitsTriangles(*after)) return;
+        if (steps[i].nodedWithNext) {
+            pairs[i] = std::move(*steps[i].nodedWithNext);
+            return;
+        }
         std::unique_ptr<HollowStripTools> tools = takeStripTools();
         pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
         giveBackStripTools(std::move(tools));

@@ -7,20 +7,28 @@
 #include <span>
 #include <vector>
 
+#include "driver/parallel_for.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "hollow/seams/edge_balance.h"
 
 namespace {
 
-/// Calls `visit(from, to)` for each edge of each live face of the block, as the face runs it.
+constexpr std::size_t kFacesPerRange = 1 << 16;  // a thread's share of the faces at a time
+
+/// Calls `visit(from, to)` for each edge of each live face of the block from `first` to `last`, as the face runs it.
 template <class Visit>
-void forEachRun(const VertexElement& block, Visit visit) {
-    for (int face = 0; face < block.faceCount(); ++face) {
+void forEachRun(const VertexElement& block, int first, int last, Visit visit) {
+    for (int face = first; face < last; ++face) {
         if (block.isDeleted(face)) continue;
         std::array<std::uint32_t, 3> ends{};
         for (int k = 0; k < 3; ++k) ends[k] = VertexElement::positionOf(block.indices[3 * face + k]);
         for (int k = 0; k < 3; ++k) visit(ends[k], ends[(k + 1) % 3]);
     }
+}
+
+template <class Visit>
+void forEachRun(const VertexElement& block, Visit visit) {
+    forEachRun(block, 0, block.faceCount(), visit);
 }
 
 /// A hash that scatters neighbouring numbers over all 64 bits.
@@ -32,13 +40,18 @@ std::uint64_t scattered(std::uint64_t value) {
 
 /// Whether every edge is run as often one way as the other. Each run adds a value that running the edge the other way
 /// takes off again, so a closed mesh adds up to 0 exactly; an open one could add up to 0 as well only by a coincidence
-/// of 64-bit hashes. One pass over the faces, with no table.
+/// of 64-bit hashes. One pass over the faces, with no table; the sums of ranges of faces add up in any order.
 bool isBalanced(const VertexElement& block) {
-    std::uint64_t sum = 0;
-    forEachRun(block, [&](std::uint64_t from, std::uint64_t to) {
-        sum += scattered(from << 32 | to) - scattered(to << 32 | from);
+    const auto faces = static_cast<std::size_t>(block.faceCount());
+    std::vector<std::uint64_t> sums((faces + kFacesPerRange - 1) / kFacesPerRange);
+    qel::parallelRanges(faces, kFacesPerRange, [&](std::size_t first, std::size_t last) {
+        std::uint64_t sum = 0;
+        forEachRun(block, static_cast<int>(first), static_cast<int>(last), [&](std::uint64_t from, std::uint64_t to) {
+            sum += scattered(from << 32 | to) - scattered(to << 32 | from);
+        });
+        sums[first / kFacesPerRange] = sum;
     });
-    return sum == 0;
+    return std::accumulate(sums.begin(), sums.end(), std::uint64_t{0}) == 0;
 }
 
 /// For a block, whose equal corners share their vertex already: each edge is filed under its lower vertex, with its

@@ -929,6 +929,28 @@ TEST(InnerWall, GivesACavityEachToBodiesThatTheCutsSnappingLaysSideBySide) {
     }
 }
 
+TEST(InnerWall, TakesTheShellsFoundAheadOnlyForTheMeshTheyWereFoundFor) {
+    // Two bodies that the cut's snapping lays side by side: with the shells of a mesh of one body, they would be one.
+    const kit::Triangles pair =
+        kit::joined(kit::box({-10, 0, 0}, {-0.001f, 10, 10}), kit::box({0.001f, 0, 0}, {10, 10, 10}));
+    const auto wallAfter = [&](bool foundForPair) {
+        TaskProbe task;
+        ModelBase& model = task.add(pair);
+        const ModelBase& other = task.add(kit::box({0, 0, 0}, {10, 10, 10}));
+        task.sliceSource = model.mesh.newPreProcessSlice(2, 0.01);
+        SlicerElement element;
+        element.mesh = &model.mesh;
+        Hollow& hollow = *task.hollow;
+        hollow.init(0.2f, 2);
+        hollow.findShells(foundForPair ? model.mesh : other.mesh);
+        hollow.hollowOneModel(element, false, /*openBottom=*/false, &model, task.sliceSource, false, false);
+        return trianglesOf(hollow.getHollowTriVec());
+    };
+    const kit::Triangles built = wallAfter(/*foundForPair=*/true);
+    EXPECT_NEAR(kit::volume(built), -2 * 6 * 6 * 6, 1);
+    EXPECT_TRUE(wallAfter(/*foundForPair=*/false) == built);
+}
+
 TEST(InnerWall, KeepsTheWallRoundAVoidOfTheModelAndGivesABallInItACavityOfItsOwn) {
     // The void's shell faces inward and the ball is a shell of its own: each is sliced apart from the box round them.
     const FVector3D centre(0, 0, 15);

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "hollow/wall/mesh_shells.h"
 #include "tests/kit/shapes.h"
+#include "tests/kit/shared_pool.h"
 
 namespace {
 
@@ -103,6 +106,47 @@ TEST(MeshShells, BlocksShareVerticesByCoordinatesAndDeletedFacesBelongToNone) {
     const std::vector<int> expected = shellsByPairs(faces, deleted);
     ASSERT_EQ(shellCount(expected), 2);
     EXPECT_EQ(edgeConnectedShells(mesh), expected);
+}
+
+TEST(MeshShells, ShellsWhoseFacesLieScatteredOverALargeMeshAreEachNamedByTheirLowestFaceWithAPoolAtWork) {
+    // Balls in a row, their faces shuffled together: more faces and vertices than a thread takes at a time, so the
+    // pool files the edges, and over two blocks sorts the vertices too.
+    constexpr int kBalls = 40;
+    kit::Triangles balls;
+    std::vector<int> ballOf;
+    for (int ball = 0; ball < kBalls; ++ball) {
+        const kit::Triangles one = kit::sphere({3.0f * static_cast<float>(ball), 0, 0}, 1, 64);
+        balls.insert(balls.end(), one.begin(), one.end());
+        ballOf.insert(ballOf.end(), one.size(), ball);
+    }
+    std::vector<std::size_t> order(balls.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    kit::Triangles faces;
+    std::vector<int> lowestFace(kBalls, -1), expected;
+    for (const std::size_t from : order) {
+        const int ball = ballOf[from];
+        if (lowestFace[ball] < 0) lowestFace[ball] = static_cast<int>(faces.size());
+        expected.push_back(lowestFace[ball]);
+        faces.push_back(balls[from]);
+    }
+
+    const kit::SharedPool pool(8);
+    for (const std::size_t blocks : {1u, 2u}) {
+        SCOPED_TRACE(blocks);
+        VertexElements mesh;
+        const auto half = faces.begin() + static_cast<std::ptrdiff_t>(faces.size() / 2);
+        if (blocks == 1) {
+            kit::fill(mesh, faces);
+        } else {
+            kit::fill(mesh, kit::Triangles(faces.begin(), half));
+            mesh.switchToNewElement();
+            kit::fill(mesh, kit::Triangles(half, faces.end()));
+        }
+        ASSERT_EQ(mesh.size(), blocks);
+        ASSERT_GT(mesh.getVertexCount(), 1u << 16);
+        for (int run = 0; run < 2; ++run) EXPECT_EQ(edgeConnectedShells(mesh), expected);
+    }
 }
 
 }  // namespace
