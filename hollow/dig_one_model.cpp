@@ -194,13 +194,18 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     if (found.layers == 0) return WallLack::Height;
     if (found.parts == 0) return WallLack::TallParts;
 
-    // The tip of a cavity is kept as a single point, with no room of its own.
+    // The tip of a cavity is kept as a single point, with no room of its own; nor has a cavity found on one layer
+    // alone, which has no height. Each worker records its layers in the order it walks them.
     const auto hasRoom = [](const auto& layer) {
         return std::ranges::any_of(layer.paths, [](const Hollow::Path& ring) { return ring.size() >= 3; });
     };
+    const auto roomOnTwoLayers = [&](const auto& layers) {
+        return std::ranges::adjacent_find(layers, [&](const auto& below, const auto& above) {
+                   return hasRoom(below) && hasRoom(above);
+               }) != layers.end();
+    };
     for (int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        if (std::ranges::any_of(hollow->maxFinalPathRecords[worker], hasRoom) ||
-            std::ranges::any_of(hollow->finalPathRecords[worker], hasRoom)) {
+        if (roomOnTwoLayers(hollow->maxFinalPathRecords[worker]) || roomOnTwoLayers(hollow->finalPathRecords[worker])) {
             return WallLack::Nothing;
         }
     }

@@ -183,6 +183,9 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
     // Within the wall, a slim post lies inside one wide column, clear of its corners.
     const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
+    // Thinner than twice the wall everywhere: the plinth is 3.8 mm high, the post 1.6 mm across.
+    const kit::Triangles postOnPlinth =
+        kit::united(kit::box({-6, -6, 0}, {6, 6, 3.8f}), kit::cylinder({0, 0, 3}, 0.8f, 20));
     // Tip down: its cavity begins well above the lowest point.
     const kit::Triangles cone = kit::rotated(kit::cone({0, 0, 0}, 10, 20), {1, 0, 0}, 180);
     // Hollow already: the cells stand in its slot, and none fits there.
@@ -208,6 +211,11 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
         // The wall finds no more in it than the tip of a cavity, a single point with no room.
         {"divided box with columns", dividedBox(), {.wallThickness = 2, .infill = HexColumns}, "thicker than twice"},
+        // Under the post the wall finds a cavity on its lowest layer alone, which has no height.
+        {"post on a plinth with columns",
+         postOnPlinth,
+         {.wallThickness = 2, .infill = SquareColumns},
+         "thicker than twice"},
         // Its cavity is a hairline, which no column holds for two layers on end.
         {"slightly tilted slab",
          kit::rotated(slab, {1, 0.4f, 0}, 10),
