@@ -11,7 +11,6 @@
 #include "hollow/mesh_rollback.h"
 #include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
-#include "hollow/wall/pool_work.h"
 #include "model/model_base.h"
 #include "slicing/contour/for_each_map.h"
 #include "slicing/layer/slicer_element.h"
@@ -74,12 +73,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     // Before the cut, which renumbers the faces.
     if (hollowMode != HollowMode::NewCavity && !openBottomColumns) markRecordedShellFaces();
     prepareBottom();
-    // The wall needs the mesh's shells and the slicer its faces in buckets. Neither needs the other, and each takes
-    // about as long, mostly on one thread: they go side by side.
-    PoolWork shells;
-    if (hollowMode != HollowMode::LatticeOnly) shells.start([this, model] { hollow->findShells(model->mesh); });
     sliceSource = model->mesh.newPreProcessSlice(kSliceAxis, kSliceBucketHeight);
-    shells.finish();
 
     const BoundBox box = workingBox();
     if (hasCrossInfill()) thickenWallForGrid(box);
@@ -200,22 +194,21 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     if (found.layers == 0) return WallLack::Height;
     if (found.parts == 0) return WallLack::TallParts;
 
-    // Where the cells build the wall, the wall keeps only the sections of the cavity. Their rings must lie on two
-    // layers at least, or the cavity's floor and ceiling would lie on each other; the tip of a cavity is kept as a
-    // single point, with no room of its own.
-    std::vector<float> roomyLayers;
-    const auto addRoomy = [&roomyLayers](const auto& records) {
-        for (const auto& layer : records) {
-            const auto isRing = [](const Hollow::Path& ring) { return ring.size() >= 3; };
-            if (std::ranges::any_of(layer.paths, isRing)) roomyLayers.push_back(layer.z);
-        }
+    // The tip of a cavity is kept as a single point, with no room of its own; nor has a cavity found on one layer
+    // alone, which has no height. Each worker records its layers in the order it walks them.
+    const auto hasRoom = [](const auto& layer) {
+        return std::ranges::any_of(layer.paths, [](const Hollow::Path& ring) { return ring.size() >= 3; });
+    };
+    const auto roomOnTwoLayers = [&](const auto& layers) {
+        return std::ranges::adjacent_find(layers, [&](const auto& one, const auto& next) {
+                   return hasRoom(one) && hasRoom(next);
+               }) != layers.end();
     };
     for (int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        addRoomy(hollow->maxFinalPathRecords[worker]);
-        addRoomy(hollow->finalPathRecords[worker]);
+        if (roomOnTwoLayers(hollow->maxFinalPathRecords[worker]) || roomOnTwoLayers(hollow->finalPathRecords[worker])) {
+            return WallLack::Nothing;
+        }
     }
-    std::ranges::sort(roomyLayers);
-    if (std::unique(roomyLayers.begin(), roomyLayers.end()) - roomyLayers.begin() >= 2) return WallLack::Nothing;
     return hollow->getHollowTriVec().empty() ? WallLack::Room : WallLack::Nothing;
 }
 

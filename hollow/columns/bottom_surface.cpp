@@ -26,9 +26,16 @@ ClipperLib::Paths unionOf(const ClipperLib::Paths& faces) {
 
 }  // namespace
 
-bool isBottomFace(const FVector3D* corners, const FVector3D& normal, float lowestZ) {
-    return normal.z < kFacingDown &&
-           std::all_of(corners, corners + 3, [&](const FVector3D& corner) { return corner.z - lowestZ < kBaseHeight; });
+bool isBottomFace(const FVector3D* corners, float lowestZ) {
+    if (!std::all_of(corners, corners + 3, [&](const FVector3D& corner) { return corner.z - lowestZ < kBaseHeight; })) {
+        return false;
+    }
+    // From the corners in double: the mesh keeps no normal for a face under 5e-7 mm², and such a sliver, left out,
+    // would leave a hole in the base that counts as its rim.
+    const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+    const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
+    const double length = normal.length();
+    return length > 0 && normal.z < kFacingDown * length;
 }
 
 BottomSurface::BottomSurface(DigEmptyBase& task) : task_(task), lowestZ_(task.workModel->minPnt.z) {
@@ -43,7 +50,7 @@ void BottomSurface::collectFaces() {
     FVector3D corners[3];
     FVector3D normal;
     for (int status = 0; faces->getVertexNormaFlagTravel(corners, &normal, &status);) {
-        if (status == VertexElement::Deleted || !isBottomFace(corners, normal, lowestZ_)) continue;
+        if (status == VertexElement::Deleted || !isBottomFace(corners, lowestZ_)) continue;
         fIndex_t face;
         faces->getCurrentFaceIdx(face);
         for (FVector3D& corner : corners) corner += FVector3D();  // so that -0 welds with 0

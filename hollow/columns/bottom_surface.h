@@ -10,8 +10,9 @@ class DigEmptyBase;
 /// mm; the flat base of a model lies no higher than this above its lowest point.
 constexpr float kBaseHeight = 0.02f;
 
-/// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`.
-bool isBottomFace(const FVector3D* corners, const FVector3D& normal, float lowestZ);
+/// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`: it faces down, however
+/// small it is. A face of no area does not.
+bool isBottomFace(const FVector3D* corners, float lowestZ);
 
 /// The flat base of the task's model, made anew with openings. The model itself is only read.
 class BottomSurface {

@@ -123,11 +123,10 @@ void markDeleted(VertexElements& mesh, const DetermHollowResultInfo& cavities) {
 
 void markBaseDeleted(ModelBase& model) {
     FVector3D corners[3];
-    FVector3D normal;
     fIndex_t face;
     for (int number = 0; model.mesh.getTriIdx(number, face); ++number) {
-        model.mesh.getVertexNormaFlag(face, corners, &normal, nullptr);
-        if (isBottomFace(corners, normal, model.minPnt.z)) model.mesh.setFIdxStatus(face, VertexElement::Deleted);
+        model.mesh.getVertexNormaFlag(face, corners, nullptr, nullptr);
+        if (isBottomFace(corners, model.minPnt.z)) model.mesh.setFIdxStatus(face, VertexElement::Deleted);
     }
 }
 

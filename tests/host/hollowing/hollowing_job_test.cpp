@@ -46,6 +46,33 @@ kit::Triangles frame() {
     return faces;
 }
 
+/// A box 20 mm on a side whose base is fanned from its centre, each edge split 1e-5 of its length from the end nearer
+/// that centre: round the centre lie faces of about 1e-8 mm², which the mesh keeps with no normal.
+kit::Triangles boxWithSliversInItsBase() {
+    const FVector3D centre(10, 10, 0);
+    kit::Triangles fanned;
+    for (const kit::Triangle& face : kit::box({0, 0, 0}, {20, 20, 20})) {
+        if (face[0].z != 0 || face[1].z != 0 || face[2].z != 0) fanned.push_back(face);
+    }
+    const FVector3D rim[] = {{0, 0, 0}, {0, 20, 0}, {20, 20, 0}, {20, 0, 0}};  // clockwise seen from above
+    for (int k = 0; k < 4; ++k) fanned.push_back({centre, rim[k], rim[(k + 1) % 4]});
+
+    const auto nearer = [&](const FVector3D& a, const FVector3D& b) {
+        const double da = (a - centre).length(), db = (b - centre).length();
+        return da != db ? da < db : std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    const auto split = [&](const FVector3D& a, const FVector3D& b) {
+        const DVector3D from(nearer(a, b) ? a : b), to(nearer(a, b) ? b : a);
+        return FVector3D(from + (to - from) * 1e-5);
+    };
+    kit::Triangles faces;
+    for (const auto& [a, b, c] : fanned) {
+        const FVector3D ab = split(a, b), bc = split(b, c), ca = split(c, a);
+        faces.insert(faces.end(), {{a, ab, ca}, {b, bc, ab}, {c, ca, bc}, {ab, bc, ca}});
+    }
+    return faces;
+}
+
 /// Two thin rings that cross, lying flat, as one solid.
 std::unique_ptr<ModelBase> figureEight() {
     const auto model = modelOf(kit::torus({-6, 0, 2}, 8, 2, 32));
@@ -129,6 +156,29 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     EXPECT_THAT(bare.message, AllOf(HasSubstr("base is too small"), HasSubstr("cross infill needs a closed bottom")));
 }
 
+TEST_F(HollowingJobTest, OpenColumnsTakeEveryFaceOfAFlatBaseHoweverSmall) {
+    const kit::Triangles box = boxWithSliversInItsBase();
+    ASSERT_TRUE(kit::isClosed(box));
+    for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const HollowingOutcome outcome = hollow(*modelOf(box), {.openBottom = true, .infill = kind});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        // A sliver kept out of the base would leave a hole in it, taken for its rim, and stay on the base laid anew.
+        EXPECT_THAT(outcome.message, testing::Not(HasSubstr("left out")));
+        const kit::Triangles result = placedFaces(*outcome.model);
+        const FVector3D middle = (kit::bounds(result).min + kit::bounds(result).max) * 0.5f;
+        const FVector3D baseCentre(middle.x, middle.y, kit::bounds(result).min.z);
+        EXPECT_EQ(std::ranges::count_if(result,
+                                        [&](const kit::Triangle& face) {
+                                            return std::ranges::all_of(face, [&](const FVector3D& corner) {
+                                                return (corner - baseCentre).length() < 0.01f;
+                                            });
+                                        }),
+                  0);
+        EXPECT_TRUE(kit::isClosed(result));
+    }
+}
+
 TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     kit::Triangles torn = kit::sphere({}, 8, 24);
     std::erase_if(torn, [n = 0](const auto&) mutable { return ++n % 17 == 0; });
@@ -183,6 +233,9 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
     // Within the wall, a slim post lies inside one wide column, clear of its corners.
     const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
+    // Thinner than twice the wall everywhere: the plinth is 3.8 mm high, the post 1.6 mm across.
+    const kit::Triangles postOnPlinth =
+        kit::united(kit::box({-6, -6, 0}, {6, 6, 3.8f}), kit::cylinder({0, 0, 3}, 0.8f, 20));
     // Tip down: its cavity begins well above the lowest point.
     const kit::Triangles cone = kit::rotated(kit::cone({0, 0, 0}, 10, 20), {1, 0, 0}, 180);
     // Hollow already: the cells stand in its slot, and none fits there.
@@ -212,6 +265,11 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"cup with columns",
          kit::subtracted(kit::cylinder({0, 0, 0}, 20, 40), kit::cylinder({0, 0, 6}, 15.5f, 35)),
          {.wallThickness = 3, .infill = SquareColumns},
+         "thicker than twice"},
+        // Under the post the wall finds a cavity on its lowest layer alone, which has no height.
+        {"post on a plinth with columns",
+         postOnPlinth,
+         {.wallThickness = 2, .infill = SquareColumns},
          "thicker than twice"},
         // Its cavity is a hairline, which no column holds for two layers on end.
         {"slightly tilted slab",
