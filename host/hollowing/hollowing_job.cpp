@@ -65,7 +65,8 @@ const char* lackOf(DigEmptyBase::WallLack lack) {
         case TallParts:
             return "No part of the model is taller than twice the wall.";
         case Room:
-            return "No part of the model is thicker than twice the wall: there is no room for a cavity.";
+            return "No part of the model is thick enough for a cavity between two walls this thick: there is no room "
+                   "for one.";
         case Measure:
             return "The model is hollow already, and the wall round its cavity cannot be measured, as the infill "
                    "needs: "

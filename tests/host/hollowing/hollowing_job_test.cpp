@@ -258,19 +258,24 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
-        {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thicker than twice the wall"},
+        {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thick enough for a cavity"},
+        // Thicker than twice the wall by less than the narrowest cavity.
+        {"upright plate", kit::box({0, 0, 0}, {2.5f, 30, 10}), {.wallThickness = 1.2f}, "thick enough for a cavity"},
         // The wall finds no more in it than the tip of a cavity, a single point with no room.
-        {"divided box with columns", dividedBox(), {.wallThickness = 2, .infill = HexColumns}, "thicker than twice"},
+        {"divided box with columns",
+         dividedBox(),
+         {.wallThickness = 2, .infill = HexColumns},
+         "thick enough for a cavity"},
         // Its floor is twice the wall thick: the wall finds a cavity on one layer alone.
         {"cup with columns",
          kit::subtracted(kit::cylinder({0, 0, 0}, 20, 40), kit::cylinder({0, 0, 6}, 15.5f, 35)),
          {.wallThickness = 3, .infill = SquareColumns},
-         "thicker than twice"},
+         "thick enough for a cavity"},
         // Under the post the wall finds a cavity on its lowest layer alone, which has no height.
         {"post on a plinth with columns",
          postOnPlinth,
          {.wallThickness = 2, .infill = SquareColumns},
-         "thicker than twice"},
+         "thick enough for a cavity"},
         // Its cavity is a hairline, which no column holds for two layers on end.
         {"slightly tilted slab",
          kit::rotated(slab, {1, 0.4f, 0}, 10),
