@@ -11,6 +11,7 @@
 #include "hollow/mesh_rollback.h"
 #include "hollow/solid/solid_fill.h"
 #include "hollow/wall/hollow.h"
+#include "hollow/wall/pool_work.h"
 #include "model/model_base.h"
 #include "slicing/contour/for_each_map.h"
 #include "slicing/layer/slicer_element.h"
@@ -73,7 +74,12 @@ int DigEmptyBase::runStages(ModelBase* model) {
     // Before the cut, which renumbers the faces.
     if (hollowMode != HollowMode::NewCavity && !openBottomColumns) markRecordedShellFaces();
     prepareBottom();
+    // The wall needs the mesh's shells and the slicer its faces in buckets. Neither needs the other, and each takes
+    // about as long, mostly on one thread: they go side by side.
+    PoolWork shells;
+    if (hollowMode != HollowMode::LatticeOnly) shells.start([this, model] { hollow->findShells(model->mesh); });
     sliceSource = model->mesh.newPreProcessSlice(kSliceAxis, kSliceBucketHeight);
+    shells.finish();
 
     const BoundBox box = workingBox();
     if (hasCrossInfill()) thickenWallForGrid(box);
