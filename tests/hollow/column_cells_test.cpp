@@ -183,6 +183,26 @@ std::vector<CellSide> uprightSides(const kit::Triangles& faces) {
     return out;
 }
 
+/// The faces with `point` put into their edge from `a` to `b`, either way round.
+kit::Triangles splitEdge(const kit::Triangles& faces, const FVector3D& a, const FVector3D& b, const FVector3D& point) {
+    kit::Triangles split;
+    for (const kit::Triangle& face : faces) {
+        const auto runs = [&](int edge) {
+            const FVector3D &from = face[edge], &to = face[(edge + 1) % 3];
+            return (from == a && to == b) || (from == b && to == a);
+        };
+        int edge = 0;
+        while (edge < 3 && !runs(edge)) ++edge;
+        if (edge == 3) {
+            split.push_back(face);
+            continue;
+        }
+        const FVector3D &from = face[edge], &to = face[(edge + 1) % 3], &apex = face[(edge + 2) % 3];
+        split.insert(split.end(), {{from, point, apex}, {point, to, apex}});
+    }
+    return split;
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -799,5 +819,41 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
         std::erase_if(sides,
                       [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
         EXPECT_TRUE(kit::isClosed(kit::joined(sides, cells)));
+    }
+}
+
+TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridPoint) {
+    // The column grid has 200 points to the mm: each vertex put into the rim here shares its grid point with another.
+    const kit::Triangles block = kit::box({0, 0, 0}, {20, 20, 20});
+    const kit::Triangles alongASide = splitEdge(block, {0, 0, 0}, {20, 0, 0}, {0.002f, 0, 0});
+    const kit::Triangles roundACorner = splitEdge(alongASide, {0, 0, 0}, {0, 20, 0}, {0, 0.003f, 0});
+    const kit::Triangles besideAnotherCorner = splitEdge(block, {0, 20, 0}, {20, 20, 0}, {0.004f, 20, 0});
+    // Two on the corner's grid point, and two on the next one.
+    const kit::Triangles inARow = splitEdge(splitEdge(alongASide, {0.002f, 0, 0}, {20, 0, 0}, {0.006f, 0, 0}),
+                                            {0.006f, 0, 0}, {20, 0, 0}, {0.008f, 0, 0});
+    for (const auto& [name, solid] : {std::pair("along a side", alongASide),
+                                      {"round a corner", roundACorner},
+                                      {"beside another corner", besideAnotherCorner},
+                                      {"in a row", inARow}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
+        ASSERT_GT(solid.size(), block.size());
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            TaskProbe task;
+            task.add(solid);
+            task.infillKind = kind;
+            task.bottomMode = BottomMode::Open;
+            const TaskProbe::Result result = runColumns(task);
+            ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+            // The base laid anew meets the model's sides without a seam to close, and has no face without area.
+            kit::Triangles sides = solid;
+            std::erase_if(sides,
+                          [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
+            const kit::Triangles whole = kit::joined(sides, trianglesOf(result.lattice));
+            EXPECT_EQ(kit::openEdgeCount(whole), 0);
+            for (const kit::Triangle& face : whole) {
+                ASSERT_GT(FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]).length(), 0);
+            }
+        }
     }
 }
