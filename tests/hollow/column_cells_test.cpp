@@ -74,6 +74,21 @@ TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) 
     return task.results.at(0);
 }
 
+/// The cells of `solid` over an open bottom, with the base that is laid anew round them.
+TaskProbe::Result runOpenColumns(const kit::Triangles& solid, InfillKind kind) {
+    TaskProbe task;
+    task.add(solid);
+    task.infillKind = kind;
+    task.bottomMode = BottomMode::Open;
+    return runColumns(task);
+}
+
+/// The faces of a solid standing on z = 0 but those of its base, which open cells replace.
+kit::Triangles withoutBase(kit::Triangles solid) {
+    std::erase_if(solid, [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
+    return solid;
+}
+
 /// The voxels of a slab that lie inside a closed surface, by the parity of crossings of a vertical ray through each
 /// voxel's centre.
 struct SlabVoxels {
@@ -799,11 +814,7 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
     const float shallow = static_cast<float>(0 + 0.1);
     for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        TaskProbe task;
-        task.add(cone);
-        task.infillKind = kind;
-        task.bottomMode = BottomMode::Open;
-        const TaskProbe::Result result = runColumns(task);
+        const TaskProbe::Result result = runOpenColumns(cone, kind);
         ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
         const kit::Triangles cells = trianglesOf(result.lattice);
 
@@ -815,10 +826,7 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
         }
         EXPECT_GT(caps, 0);
         // The remade base takes the place of the cone's own.
-        kit::Triangles sides = cone;
-        std::erase_if(sides,
-                      [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
-        EXPECT_TRUE(kit::isClosed(kit::joined(sides, cells)));
+        EXPECT_TRUE(kit::isClosed(kit::joined(withoutBase(cone), cells)));
     }
 }
 
@@ -839,17 +847,10 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
         ASSERT_GT(solid.size(), block.size());
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
-            TaskProbe task;
-            task.add(solid);
-            task.infillKind = kind;
-            task.bottomMode = BottomMode::Open;
-            const TaskProbe::Result result = runColumns(task);
+            const TaskProbe::Result result = runOpenColumns(solid, kind);
             ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
             // The base laid anew meets the model's sides without a seam to close, and has no face without area.
-            kit::Triangles sides = solid;
-            std::erase_if(sides,
-                          [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
-            const kit::Triangles whole = kit::joined(sides, trianglesOf(result.lattice));
+            const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
             EXPECT_EQ(kit::openEdgeCount(whole), 0);
             for (const kit::Triangle& face : whole) {
                 ASSERT_GT(FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]).length(), 0);
