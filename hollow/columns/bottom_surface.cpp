@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_set>
 
 #include "geometry/triangulation/grid_geometry.h"
@@ -24,6 +25,11 @@ ClipperLib::Paths unionOf(const ClipperLib::Paths& faces) {
     ClipperLib::Paths united;
     clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return united;
+}
+
+bool facesDown(const DigEmptyTri& face) {
+    const DVector2D a(face.pnt0), b(face.pnt1), c(face.pnt2);
+    return DVector2D::crossProduct(b - a, c - a) < 0;
 }
 
 std::uint64_t gridKeyOf(const FVector3D& point) {
@@ -131,6 +137,21 @@ void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
         loops.push_back(std::move(loop));
     }
 
+    // The base stands, on each grid point, on the vertex where the rim turns most: where the others lie along a
+    // straight side, the faces split at them do not fold.
+    const auto turn = [&](int vertex) {
+        const DVector2D here(points[vertex]);
+        const DVector2D in = here - DVector2D(points[previous.at(vertex)]);
+        const DVector2D out = DVector2D(points[next.at(vertex)]) - here;
+        return std::atan2(std::abs(DVector2D::crossProduct(in, out)), DVector2D::dotProduct(in, out));
+    };
+    for (const std::vector<std::vector<int>>& loop : loops) {
+        for (const std::vector<int>& onPoint : loop) {
+            if (onPoint.size() < 2) continue;
+            rimAt_[keyOf(onPoint.front())] = points[*std::ranges::max_element(onPoint, {}, turn)];
+        }
+    }
+
     for (const std::vector<std::vector<int>>& loop : loops) {
         for (std::size_t k = 0; k < loop.size(); ++k) {
             const std::vector<int>& here = loop[k];
@@ -138,7 +159,6 @@ void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
             if (here.size() + there.size() == 2) continue;
             // A grid point that the rim reaches twice lies where it nearly touches itself: its faces are not known.
             if (runsOnPoint.at(keyOf(here.front())) != 1 || runsOnPoint.at(keyOf(there.front())) != 1) continue;
-            // The vertex of each run that the base stands on.
             const auto stand = [&](const std::vector<int>& vertices) {
                 return std::ranges::find(vertices, rimAt_.at(keyOf(vertices.front())),
                                          [&](int vertex) { return points[vertex]; });
@@ -173,11 +193,16 @@ void BottomSurface::splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t fi
             const RimSplit* split = splitOf(corners[k], corners[(k + 1) % 3]);
             if (!split) continue;
             const FVector3D apex = corners[(k + 2) % 3];
-            const std::vector<FVector3D>& between = split->between;
-            tris[face] = {split->from, between.front(), apex};
-            for (std::size_t i = 0; i < between.size(); ++i) {
-                tris.push_back({between[i], i + 1 < between.size() ? between[i + 1] : split->to, apex});
+            std::vector<DigEmptyTri> pieces = {{split->from, split->between.front(), apex}};
+            for (std::size_t i = 0; i < split->between.size(); ++i) {
+                const bool last = i + 1 == split->between.size();
+                pieces.push_back({split->between[i], last ? split->to : split->between[i + 1], apex});
             }
+            // Where a vertex lies beyond the face's edge as its third corner sees it, a piece would fold over the rest;
+            // the face stays whole, for closing the seams to mend.
+            if (!std::ranges::all_of(pieces, [&](const DigEmptyTri& piece) { return facesDown(piece); })) continue;
+            tris[face] = pieces.front();
+            tris.insert(tris.end(), pieces.begin() + 1, pieces.end());
             k = -1;
         }
     }

@@ -48,7 +48,8 @@ private:
 
     void collectFaces();
     void traceRim();
-    /// Rim vertices closer than a grid unit share a grid point, and the base laid anew stands on only one of them.
+    /// Rim vertices closer than a grid unit share a grid point, and the base laid anew stands on only one of them: the
+    /// one where the rim turns most.
     void findRimSplits(const std::vector<RimRun>& runs);
     /// Splits the base's faces along the rim at the vertices that they pass over, so that the base runs every edge of
     /// the rim as the model's sides do.

@@ -16,6 +16,7 @@
 #include "hollow/lattice/column_prepro.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -839,12 +840,17 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
     // Two on the corner's grid point, and two on the next one.
     const kit::Triangles inARow = splitEdge(splitEdge(alongASide, {0.002f, 0, 0}, {20, 0, 0}, {0.006f, 0, 0}),
                                             {0.006f, 0, 0}, {20, 0, 0}, {0.008f, 0, 0});
-    for (const auto& [name, solid] : {std::pair("along a side", alongASide),
-                                      {"round a corner", roundACorner},
-                                      {"beside another corner", besideAnotherCorner},
-                                      {"in a row", inARow}}) {
+    // Round the inner corner of an L, where the base turns the other way.
+    const kit::Triangles ell = kit::united(kit::box({0, 0, 0}, {20, 10, 20}), kit::box({0, 0, 0}, {10, 20, 20}));
+    const kit::Triangles roundAnInnerCorner = splitEdge(splitEdge(ell, {10, 10, 0}, {20, 10, 0}, {10.002f, 10, 0}),
+                                                        {10, 10, 0}, {10, 20, 0}, {10, 10.003f, 0});
+    for (const auto& [name, solid, source] : {std::tuple("along a side", alongASide, block),
+                                              {"round a corner", roundACorner, block},
+                                              {"beside another corner", besideAnotherCorner, block},
+                                              {"in a row", inARow, block},
+                                              {"round an inner corner", roundAnInnerCorner, ell}}) {
         ASSERT_TRUE(kit::isClosed(solid));
-        ASSERT_GT(solid.size(), block.size());
+        ASSERT_GT(solid.size(), source.size());
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
             const TaskProbe::Result result = runOpenColumns(solid, kind);
@@ -853,7 +859,12 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
             const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
             EXPECT_EQ(kit::openEdgeCount(whole), 0);
             for (const kit::Triangle& face : whole) {
-                ASSERT_GT(FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]).length(), 0);
+                const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+                ASSERT_GT(normal.length(), 0);
+                // Nor one of the base that faces up.
+                if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0) {
+                    ASSERT_LT(normal.z, 0);
+                }
             }
         }
     }
