@@ -1,6 +1,9 @@
 #include "hollow/columns/bottom_surface.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
@@ -22,6 +25,16 @@ ClipperLib::Paths unionOf(const ClipperLib::Paths& faces) {
     ClipperLib::Paths united;
     clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return united;
+}
+
+bool facesDown(const DigEmptyTri& face) {
+    const DVector2D a(face.pnt0), b(face.pnt1), c(face.pnt2);
+    return DVector2D::crossProduct(b - a, c - a) < 0;
+}
+
+std::uint64_t gridKeyOf(const FVector3D& point) {
+    const PairInt onGrid = toColumnGrid(FVector2D(point));
+    return DigEmptyBase::pntKey_(onGrid.x, onGrid.y);
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ void BottomSurface::traceRim() {
             ++task_.bottomEdgeUses.try_emplace(VexaMathHelper::edgeKey(from, to), 0, from < to).first->second.first;
         }
     }
+    std::vector<RimRun> runs;
     for (const auto& [edge, uses] : task_.bottomEdgeUses) {
         if (uses.first != 1) continue;
         int ends[2];
@@ -81,8 +95,117 @@ void BottomSurface::traceRim() {
             const PairInt& point = rim_.emplace_back(toColumnGrid(FVector2D(welded.points[end])));
             rimAt_[DigEmptyBase::pntKey_(point.x, point.y)] = welded.points[end];
         }
+        runs.push_back(uses.second ? RimRun{ends[0], ends[1]} : RimRun{ends[1], ends[0]});
     }
     segments_ = rim_;
+    findRimSplits(runs);
+}
+
+void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
+    const std::vector<FVector3D>& points = task_.candiElement->points;
+    const auto keyOf = [&](int vertex) { return gridKeyOf(points[vertex]); };
+    std::unordered_map<int, int> next;
+    std::unordered_map<int, int> previous;
+    for (const RimRun& run : runs) {
+        // Where the rim passes a vertex twice, its way on from there is not known.
+        if (!next.emplace(run.from, run.to).second || !previous.emplace(run.to, run.from).second) return;
+    }
+
+    // Each loop of the rim as the runs of its vertices that share a grid point, from the first vertex of one.
+    std::vector<std::vector<std::vector<int>>> loops;
+    std::unordered_map<std::uint64_t, int> runsOnPoint;
+    std::unordered_set<int> walked;
+    for (const RimRun& run : runs) {
+        if (walked.contains(run.from)) continue;
+        int start = run.from;
+        for (std::size_t step = 0;
+             step < runs.size() && previous.contains(start) && keyOf(previous.at(start)) == keyOf(start); ++step) {
+            start = previous.at(start);
+        }
+        std::vector<std::vector<int>> loop;
+        int vertex = start;
+        do {
+            walked.insert(vertex);
+            if (loop.empty() || keyOf(loop.back().front()) != keyOf(vertex)) loop.emplace_back();
+            loop.back().push_back(vertex);
+            const auto after = next.find(vertex);
+            vertex = after == next.end() ? start : after->second;
+        } while (vertex != start && !walked.contains(vertex));
+        // A loop on one grid point has no edge on the grid, and a rim that does not close has no known way round.
+        if (vertex != start || loop.size() < 2 || !next.contains(loop.back().back())) continue;
+        for (const std::vector<int>& onPoint : loop) ++runsOnPoint[keyOf(onPoint.front())];
+        loops.push_back(std::move(loop));
+    }
+
+    // The base stands, on each grid point, on the vertex where the rim turns most: where the others lie along a
+    // straight side, the faces split at them do not fold.
+    const auto turn = [&](int vertex) {
+        const DVector2D here(points[vertex]);
+        const DVector2D in = here - DVector2D(points[previous.at(vertex)]);
+        const DVector2D out = DVector2D(points[next.at(vertex)]) - here;
+        return std::atan2(std::abs(DVector2D::crossProduct(in, out)), DVector2D::dotProduct(in, out));
+    };
+    for (const std::vector<std::vector<int>>& loop : loops) {
+        for (const std::vector<int>& onPoint : loop) {
+            if (onPoint.size() < 2) continue;
+            rimAt_[keyOf(onPoint.front())] = points[*std::ranges::max_element(onPoint, {}, turn)];
+        }
+    }
+
+    for (const std::vector<std::vector<int>>& loop : loops) {
+        for (std::size_t k = 0; k < loop.size(); ++k) {
+            const std::vector<int>& here = loop[k];
+            const std::vector<int>& there = loop[(k + 1) % loop.size()];
+            if (here.size() + there.size() == 2) continue;
+            // A grid point that the rim reaches twice lies where it nearly touches itself: its faces are not known.
+            if (runsOnPoint.at(keyOf(here.front())) != 1 || runsOnPoint.at(keyOf(there.front())) != 1) continue;
+            const auto stand = [&](const std::vector<int>& vertices) {
+                return std::ranges::find(vertices, rimAt_.at(keyOf(vertices.front())),
+                                         [&](int vertex) { return points[vertex]; });
+            };
+            const auto from = stand(here);
+            const auto to = stand(there);
+            if (from == here.end() || to == there.end()) continue;
+            RimSplit split{points[*from], points[*to], {}};
+            for (auto vertex = from + 1; vertex != here.end(); ++vertex) split.between.push_back(points[*vertex]);
+            for (auto vertex = there.begin(); vertex != to; ++vertex) split.between.push_back(points[*vertex]);
+            if (!split.between.empty()) rimSplits_.push_back(std::move(split));
+        }
+    }
+}
+
+void BottomSurface::splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t first) const {
+    if (rimSplits_.empty()) return;
+    std::unordered_map<std::uint64_t, std::vector<const RimSplit*>> splitsFrom;
+    for (const RimSplit& split : rimSplits_) splitsFrom[gridKeyOf(split.from)].push_back(&split);
+    const auto splitOf = [&](const FVector3D& from, const FVector3D& to) -> const RimSplit* {
+        const auto found = splitsFrom.find(gridKeyOf(from));
+        if (found == splitsFrom.end()) return nullptr;
+        for (const RimSplit* split : found->second) {
+            if (split->from == from && split->to == to) return split;
+        }
+        return nullptr;
+    };
+    // A face may run more than one edge of the rim: its pieces are looked at again.
+    for (std::size_t face = first; face < tris.size(); ++face) {
+        for (int k = 0; k < 3; ++k) {
+            const std::array corners = {tris[face].pnt0, tris[face].pnt1, tris[face].pnt2};
+            const RimSplit* split = splitOf(corners[k], corners[(k + 1) % 3]);
+            if (!split) continue;
+            const FVector3D apex = corners[(k + 2) % 3];
+            std::vector<DigEmptyTri> pieces = {{split->from, split->between.front(), apex}};
+            for (std::size_t i = 0; i < split->between.size(); ++i) {
+                const bool last = i + 1 == split->between.size();
+                pieces.push_back({split->between[i], last ? split->to : split->between[i + 1], apex});
+            }
+            // Where a vertex lies beyond the face's edge as its third corner sees it, a piece would fold over the rest;
+            // the face stays whole, for closing the seams to mend.
+            if (!std::ranges::all_of(pieces, [&](const DigEmptyTri& piece) { return facesDown(piece); })) continue;
+            tris[face] = pieces.front();
+            tris.insert(tris.end(), pieces.begin() + 1, pieces.end());
+            k = -1;
+        }
+    }
 }
 
 BottomSurface::Footing BottomSurface::footingOf(const std::vector<PairInt>& outline) const {
@@ -127,6 +250,7 @@ void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
     triangulator.triangulatePathsSimple();
     std::vector<PairInt> corners;
     triangulator.getTrisByType(corners, TriangulateTri::kSolid);
+    const std::size_t first = tris.size();
 
     const auto lifted = [&](const PairInt& point) {
         const auto onRim = rimAt_.find(DigEmptyBase::pntKey_(point.x, point.y));
@@ -135,4 +259,5 @@ void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
     for (std::size_t k = 0; k < corners.size(); k += 3) {
         tris.push_back({lifted(corners[k + 2]), lifted(corners[k + 1]), lifted(corners[k])});
     }
+    splitAlongRim(tris, first);
 }

@@ -32,8 +32,28 @@ public:
     void appendTo(std::vector<DigEmptyTri>& tris) const;
 
 private:
+    /// A rim edge, from one welded vertex to the next, the way the base's face runs it.
+    struct RimRun {
+        int from;
+        int to;
+    };
+
+    /// A base edge along the rim, between two grid points, and the rim vertices that it passes over on its way: those
+    /// that share a grid point with one of its ends.
+    struct RimSplit {
+        FVector3D from;
+        FVector3D to;
+        std::vector<FVector3D> between;
+    };
+
     void collectFaces();
     void traceRim();
+    /// Rim vertices closer than a grid unit share a grid point, and the base laid anew stands on only one of them: the
+    /// one where the rim turns most.
+    void findRimSplits(const std::vector<RimRun>& runs);
+    /// Splits the base's faces along the rim at the vertices that they pass over, so that the base runs every edge of
+    /// the rim as the model's sides do.
+    void splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t first) const;
     /// Whether the outline and the rim have any point in common, or the rim lies within the outline.
     bool meetsRim(const std::vector<PairInt>& outline) const;
 
@@ -43,4 +63,5 @@ private:
     std::vector<PairInt> rim_;                            // two ends for each edge
     std::vector<PairInt> segments_;                       // two ends for each: the rim's, then the feet's
     std::unordered_map<std::uint64_t, FVector3D> rimAt_;  // by point key
+    std::vector<RimSplit> rimSplits_;
 };

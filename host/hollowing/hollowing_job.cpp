@@ -283,8 +283,14 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 
 const char* HollowingJob::refusalReason(ModelBase& model) const {
     if (*shapeLack_ != '\0') return shapeLack_;
-    if (hasColumnInfill() && settings_.columnHeight && *settings_.columnHeight <= wallThickness) {
-        return "The columns end inside the bottom wall: make them higher than the wall is thick.";
+    // Over a closed bottom the cells stand on its wall; over an open one they rise from the base itself.
+    if (hasColumnInfill() && settings_.columnHeight) {
+        if (!settings_.openBottom && *settings_.columnHeight <= wallThickness) {
+            return "The columns end inside the bottom wall: make them higher than the wall is thick.";
+        }
+        if (settings_.openBottom && openCellsLack == OpenCellsLack::Layers && *settings_.columnHeight < model.size.z) {
+            return "The columns end below the lowest layer of the wall: make them higher.";
+        }
     }
     // However hollow it is, a model too low for any wall would stay too low when filled. Where the wall did find a
     // cavity, what is missing lies in the columns, whatever voids the model has of its own.

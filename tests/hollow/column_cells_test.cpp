@@ -16,6 +16,7 @@
 #include "hollow/lattice/column_prepro.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -72,6 +73,21 @@ TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) 
     task.run();
     task.columnPrepass()->clear();
     return task.results.at(0);
+}
+
+/// The cells of `solid` over an open bottom, with the base that is laid anew round them.
+TaskProbe::Result runOpenColumns(const kit::Triangles& solid, InfillKind kind) {
+    TaskProbe task;
+    task.add(solid);
+    task.infillKind = kind;
+    task.bottomMode = BottomMode::Open;
+    return runColumns(task);
+}
+
+/// The faces of a solid standing on z = 0 but those of its base, which open cells replace.
+kit::Triangles withoutBase(kit::Triangles solid) {
+    std::erase_if(solid, [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
+    return solid;
 }
 
 /// The voxels of a slab that lie inside a closed surface, by the parity of crossings of a vertical ray through each
@@ -181,6 +197,26 @@ std::vector<CellSide> uprightSides(const kit::Triangles& faces) {
     out.reserve(sides.size());
     for (const auto& [key, side] : sides) out.push_back(side);
     return out;
+}
+
+/// The faces with `point` put into their edge from `a` to `b`, either way round.
+kit::Triangles splitEdge(const kit::Triangles& faces, const FVector3D& a, const FVector3D& b, const FVector3D& point) {
+    kit::Triangles split;
+    for (const kit::Triangle& face : faces) {
+        const auto runs = [&](int edge) {
+            const FVector3D &from = face[edge], &to = face[(edge + 1) % 3];
+            return (from == a && to == b) || (from == b && to == a);
+        };
+        int edge = 0;
+        while (edge < 3 && !runs(edge)) ++edge;
+        if (edge == 3) {
+            split.push_back(face);
+            continue;
+        }
+        const FVector3D &from = face[edge], &to = face[(edge + 1) % 3], &apex = face[(edge + 2) % 3];
+        split.insert(split.end(), {{from, point, apex}, {point, to, apex}});
+    }
+    return split;
 }
 
 }  // namespace
@@ -779,11 +815,7 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
     const float shallow = static_cast<float>(0 + 0.1);
     for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        TaskProbe task;
-        task.add(cone);
-        task.infillKind = kind;
-        task.bottomMode = BottomMode::Open;
-        const TaskProbe::Result result = runColumns(task);
+        const TaskProbe::Result result = runOpenColumns(cone, kind);
         ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
         const kit::Triangles cells = trianglesOf(result.lattice);
 
@@ -795,9 +827,45 @@ TEST(ColumnCells, AFootWhoseColumnGetsNoPieceOfTheFirstLayerBecomesACellATenthOf
         }
         EXPECT_GT(caps, 0);
         // The remade base takes the place of the cone's own.
-        kit::Triangles sides = cone;
-        std::erase_if(sides,
-                      [](const kit::Triangle& face) { return face[0].z == 0 && face[1].z == 0 && face[2].z == 0; });
-        EXPECT_TRUE(kit::isClosed(kit::joined(sides, cells)));
+        EXPECT_TRUE(kit::isClosed(kit::joined(withoutBase(cone), cells)));
+    }
+}
+
+TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridPoint) {
+    // The column grid has 200 points to the mm: each vertex put into the rim here shares its grid point with another.
+    const kit::Triangles block = kit::box({0, 0, 0}, {20, 20, 20});
+    const kit::Triangles alongASide = splitEdge(block, {0, 0, 0}, {20, 0, 0}, {0.002f, 0, 0});
+    const kit::Triangles roundACorner = splitEdge(alongASide, {0, 0, 0}, {0, 20, 0}, {0, 0.003f, 0});
+    const kit::Triangles besideAnotherCorner = splitEdge(block, {0, 20, 0}, {20, 20, 0}, {0.004f, 20, 0});
+    // Two on the corner's grid point, and two on the next one.
+    const kit::Triangles inARow = splitEdge(splitEdge(alongASide, {0.002f, 0, 0}, {20, 0, 0}, {0.006f, 0, 0}),
+                                            {0.006f, 0, 0}, {20, 0, 0}, {0.008f, 0, 0});
+    // Round the inner corner of an L, where the base turns the other way.
+    const kit::Triangles ell = kit::united(kit::box({0, 0, 0}, {20, 10, 20}), kit::box({0, 0, 0}, {10, 20, 20}));
+    const kit::Triangles roundAnInnerCorner = splitEdge(splitEdge(ell, {10, 10, 0}, {20, 10, 0}, {10.002f, 10, 0}),
+                                                        {10, 10, 0}, {10, 20, 0}, {10, 10.003f, 0});
+    for (const auto& [name, solid, source] : {std::tuple("along a side", alongASide, block),
+                                              {"round a corner", roundACorner, block},
+                                              {"beside another corner", besideAnotherCorner, block},
+                                              {"in a row", inARow, block},
+                                              {"round an inner corner", roundAnInnerCorner, ell}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
+        ASSERT_GT(solid.size(), source.size());
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            const TaskProbe::Result result = runOpenColumns(solid, kind);
+            ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+            // The base laid anew meets the model's sides without a seam to close, and has no face without area.
+            const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
+            EXPECT_EQ(kit::openEdgeCount(whole), 0);
+            for (const kit::Triangle& face : whole) {
+                const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+                ASSERT_GT(normal.length(), 0);
+                // Nor one of the base that faces up.
+                if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0) {
+                    ASSERT_LT(normal.z, 0);
+                }
+            }
+        }
     }
 }

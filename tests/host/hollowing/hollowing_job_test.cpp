@@ -291,6 +291,15 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
          kit::box({0, 0, 0}, {20, 20, 20}),
          {.wallThickness = 2, .infill = HexColumns, .columnHeight = 2},
          "end inside the bottom wall"},
+        // An open bottom has no wall under the cells, which rise from the base: what they lack lies elsewhere.
+        {"narrow ring with low open columns",
+         kit::torus({0, 0, 3}, 11, 3),
+         {.wallThickness = 2, .openBottom = true, .infill = HexColumns, .columnHeight = 1.5f},
+         "base wider than twice the wall"},
+        {"open columns lower than the wall's first layer",
+         kit::box({0, 0, 0}, {20, 20, 20}),
+         {.wallThickness = 2, .openBottom = true, .infill = HexColumns, .columnHeight = 0.1f},
+         "below the lowest layer of the wall"},
     };
     for (const auto& [name, solid, settings, lack] : cases) {
         SCOPED_TRACE(name);
