@@ -40,6 +40,29 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+/// Adds the sections offset in a flight to its worker's log; returns how many of them it had offset before.
+long long logOffsetSections(HollowWorker& own, const std::vector<Hollow::InsetRequest>& offset) {
+    long long repeats = 0;
+    for (const auto& [layer, inset] : offset) {
+        if (inset->distance != 0 && !own.offsetSections.emplace(layer->z, inset->distance, inset->contours).second)
+            ++repeats;
+    }
+    return repeats;
+}
+
+/// How many sections both workers offset. Their windows overlap only round the meeting layer, so only the highest
+/// heights of the upward worker's log are looked up.
+long long offsetByBoth(const HollowWorker& upward, const HollowWorker& downward) {
+    if (downward.offsetSections.empty()) return 0;
+    const float lowest = std::get<0>(*downward.offsetSections.begin());
+    long long both = 0;
+    for (auto section = upward.offsetSections.lower_bound({lowest, std::numeric_limits<float>::lowest(), {}});
+         section != upward.offsetSections.end(); ++section) {
+        both += static_cast<long long>(downward.offsetSections.contains(*section));
+    }
+    return both;
+}
+
 }  // namespace
 
 HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
@@ -114,12 +137,12 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->heldNoded.clear();
         worker->behind.clear();
         worker->stats = {};
+        worker->offsetSections.clear();
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
         worker->slicedFrom = -1;
     }
-    insetLog_.clear();
     bottomFinals_.clear();
     meetingCavity_.reset();
     meetingRings_.clear();
@@ -394,6 +417,7 @@ void Hollow::startPendingSteps(int worker) {
         landing.stats += computeInsets(landing.missing);
         if (before) before->work.finish();
         before.reset();
+        landing.stats.repeatedInsets = logOffsetSections(*workers_[worker], landing.missing);
         landing.stats += cutInsets(landing.steps);
         nodeWithinFlight(worker, landing.steps);
     });
@@ -455,7 +479,9 @@ HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
 
 HollowWallStats Hollow::stats() const {
     HollowWallStats both = workers_[kUpward]->stats;
-    return both += workers_[kDownward]->stats;
+    both += workers_[kDownward]->stats;
+    both.repeatedInsets += offsetByBoth(*workers_[kUpward], *workers_[kDownward]);
+    return both;
 }
 
 bool Hollow::claimNextLayer(int worker) {

@@ -6,9 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <span>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -300,10 +298,6 @@ private:
     /// The final paths of the meeting layer, once the upward worker has built its strips to them.
     std::optional<Paths> meetingCavity_;
     GridRings meetingRings_;  // those paths on the grid, as the upward worker's strips took them
-
-    /// Every section offset in this build, by height, distance and contours: to count the repeats.
-    std::mutex insetLogMutex_;
-    std::set<std::tuple<float, float, std::vector<int>>> insetLog_;
 
     /// During a build each worker's triangles wait in its own pieces, and the downward worker's follow all of the
     /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them

@@ -4,6 +4,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "geometry/polygon/path_bool_op.h"
@@ -106,6 +108,9 @@ struct HollowWorker {
     /// The points that noding the final paths of the step built last with those of the next one put on the next one's.
     std::vector<NodedEdge> behind;
     HollowWallStats stats;
+    /// Every section that this worker offset in the build, by height, distance and contours: to count the repeats.
+    /// Its flights add theirs one after the other, each once the flight before it is done.
+    std::set<std::tuple<float, float, std::vector<int>>> offsetSections;
 
     PathBoolOp boolOp{Hollow::kScale, false};
     TwoLayerMatchPaths matcher;

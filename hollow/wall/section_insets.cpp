@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 
 #include "driver/parallel_for.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -162,7 +161,6 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
 HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) {
     std::atomic<long long> offsets = 0;
     std::atomic<long long> points = 0;
-    std::atomic<long long> repeats = 0;
     std::atomic<long long> nanoseconds = 0;
     qel::parallelFor(missing.size(), [&](std::size_t i) {
         if (stopping()) return;
@@ -173,13 +171,10 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         ++offsets;
         nanoseconds +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-        const std::scoped_lock lock(insetLogMutex_);
-        if (!insetLog_.emplace(layer->z, inset->distance, inset->contours).second) ++repeats;
     });
     HollowWallStats stats;
     stats.insets = offsets;
     stats.insetPoints = points;
-    stats.repeatedInsets = repeats;
     stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
     return stats;
 }

@@ -27,7 +27,7 @@ void TwoLayerMatchPaths::match(bool ccwOnly, const Contours& layerA, const Conto
     BoundBox2D extent;
     for (const int layer : {0, 1}) {
         for (const auto& contour : layer == 0 ? layerA : layerB) {
-            paths_[layer].push_back({contour, VexaMathHelper::area(contour) >= 0});
+            paths_[layer].push_back({&contour, VexaMathHelper::area(contour) >= 0});
             if (takesPart(paths_[layer].back())) extent.combine(contour);
         }
     }
@@ -38,9 +38,18 @@ void TwoLayerMatchPaths::match(bool ccwOnly, const Contours& layerA, const Conto
 
 void TwoLayerMatchPaths::init() {
     tree_ = std::make_unique<TwoLayerMatchPathsSegTree>(bounds_);
+    std::size_t segments = 0;
+    for (const int layer : {0, 1}) {
+        for (const TwoLayerMatchPathsPath& path : paths_[layer]) {
+            const std::vector<FVector2D>& points = *path.points;
+            if (points.empty() || !takesPart(path)) continue;
+            segments += points.size() - 1 + (points.back() != points.front() ? 1 : 0);
+        }
+    }
+    segments_.reserve(segments);
     for (const int layer : {0, 1}) {
         for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
-            const std::vector<FVector2D>& points = paths_[layer][path].points;
+            const std::vector<FVector2D>& points = *paths_[layer][path].points;
             if (points.empty() || !takesPart(paths_[layer][path])) continue;
             for (std::size_t k = 1; k < points.size(); ++k) addSegment(layer, path, points[k - 1], points[k]);
             if (points.back() != points.front()) addSegment(layer, path, points.back(), points.front());
@@ -66,7 +75,7 @@ void TwoLayerMatchPaths::match() {
     std::vector<Entry> holes;
     for (const int layer : {0, 1}) {
         for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
-            const BoundBox2D box(paths_[layer][path].points);
+            const BoundBox2D box(*paths_[layer][path].points);
             (paths_[layer][path].ccw ? outers : holes)
                 .push_back({layer, path, box, box.size().x + box.size().y, !matchesOf(layer)[path].empty()});
         }
@@ -136,6 +145,7 @@ void TwoLayerMatchPaths::join(int layer, int path, int partner) {
 }
 
 bool TwoLayerMatchPaths::contains(const Entry& outer, const Entry& inner, bool ccw) const {
-    return outer.box.contain(inner.box) && VexaMathHelper::pathContainPath(paths_[outer.layer][outer.path].points,
-                                                                           paths_[inner.layer][inner.path].points, ccw);
+    return outer.box.contain(inner.box) &&
+           VexaMathHelper::pathContainPath(*paths_[outer.layer][outer.path].points,
+                                           *paths_[inner.layer][inner.path].points, ccw);
 }

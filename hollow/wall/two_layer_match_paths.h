@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "geometry/spatial/quad_tree.h"
 
+/// A contour of one of the layers being matched, borrowed for the match.
 struct TwoLayerMatchPathsPath {
-    std::vector<FVector2D> points;
+    const std::vector<FVector2D>* points = nullptr;
     bool ccw = true;
 };
 
@@ -72,6 +72,6 @@ private:
     bool ccwOnly_ = false;
     BoundBox2D bounds_;
     std::array<std::vector<TwoLayerMatchPathsPath>, 2> paths_;
-    std::deque<TwoLayerMatchPathsSeg> segments_;
+    std::vector<TwoLayerMatchPathsSeg> segments_;  // reserved whole first: the tree points into it
     std::unique_ptr<TwoLayerMatchPathsSegTree> tree_;
 };
