@@ -409,6 +409,56 @@ TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
     EXPECT_EQ(found, wallFaces);
 }
 
+TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossItsWall) {
+    // At 2 mm the cavity of the block runs from 2 to 28 mm on each axis.
+    const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
+    const HollowingOutcome alone = hollow(*modelOf(block), {});
+    ASSERT_TRUE(alone.model);
+    const double hollowVolume = kit::volume(placedFaces(*alone.model));
+    const FVector3D middle(15, 15, 15);
+
+    struct Probe {
+        FVector3D point;
+        double winding;
+    };
+    const std::tuple<const char*, kit::Triangles, bool, std::vector<Probe>> cases[] = {
+        // Left in, it would lie loose in the cavity.
+        {"a ball deep in the block",
+         kit::joined(block, kit::sphere(middle, 5, 24)),
+         /*sunk=*/true,
+         {{middle, 0}, {{1, 15, 15}, 1}}},
+        // The ball's own void has solid round it all the same.
+        {"a hollow ball deep in the block",
+         kit::joined(kit::joined(block, kit::sphere(middle, 5, 24)), kit::flipped(kit::sphere(middle, 3, 24))),
+         /*sunk=*/true,
+         {{middle, 0}}},
+        // An eye sunk under a face reaches from the cavity into the wall.
+        {"a ball 1 mm under a face",
+         kit::joined(block, kit::sphere({26, 15, 15}, 3, 24)),
+         /*sunk=*/true,
+         {{{24.5, 15, 15}, 0}, {{28.5, 15, 15}, 1}}},
+        // In a void of the block, a ball is a body of its own and gets a wall of its own.
+        {"a ball loose in a void",
+         kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
+         /*sunk=*/false,
+         {{middle, 0}, {{15, 15, 20.5f}, 1}, {{15, 15, 23}, 0}, {{15, 15, 26.5f}, 1}}},
+    };
+    for (const auto& [name, bodies, sunk, probes] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome outcome = hollow(*modelOf(bodies), {});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles result = placedFaces(*outcome.model);
+        EXPECT_TRUE(kit::isClosed(result));
+        for (const auto& [point, winding] : probes) {
+            SCOPED_TRACE(testing::PrintToString(std::array{point.x, point.y, point.z}));
+            EXPECT_NEAR(kit::windingNumber(result, point), winding, 1e-6);
+        }
+        if (sunk) {
+            EXPECT_NEAR(kit::volume(result), hollowVolume, 1e-6 * hollowVolume);
+        }
+    }
+}
+
 TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
     const kit::Triangles outer = kit::sphere({}, 10, 24);
     const kit::Triangles inner = kit::flipped(kit::sphere({}, 8, 24));
