@@ -142,11 +142,19 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
         // As wide as the block, but too thin for a cavity of its own, a plate under the post holds the cavity off.
         {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f), 2,
          "The bottom was left closed: the cavity does not reach down to the base."},
+        // The cut takes the whole raft, and the wall's first layer finds nothing: the raft goes back.
+        {"a block clear of a raft as thick as the cut",
+         kit::joined(kit::box({-4, -4, 0}, {20, 20, 0.2f}), kit::box({0, 0, 0.25f}, {16, 16, 10})), 2,
+         "The bottom was left closed: the cavity does not reach down to the base."},
+        {"a block clear of a raft under the cut",
+         kit::joined(kit::box({-4, -4, 0}, {20, 20, 0.1999f}), kit::box({0, 0, 0.25f}, {16, 16, 10})), 2,
+         "The bottom was left closed: the cavity does not reach down to the base."},
     };
     for (const auto& [name, solid, wall, warning] : cases) {
         SCOPED_TRACE(name);
         const HollowingOutcome outcome = hollow(*modelOf(solid), {.wallThickness = wall, .openBottom = true});
         ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_TRUE(kit::isClosed(placedFaces(*outcome.model)));
         EXPECT_TRUE(outcome.trapsResin);
         EXPECT_EQ(outcome.message, warning);
     }
