@@ -1,6 +1,7 @@
 #include "host/hollowing/cavity_shells.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 
@@ -13,6 +14,7 @@ namespace {
 /// The area vectors of a closed surface cancel out, even with T-junctions and hairline cracks. This share may be left.
 constexpr double kLargestOpening = 1e-3;
 constexpr int kNoGroup = -1;
+constexpr std::size_t kFacesAskedPerShell = 2048;  // whose corners must lie in solid for a shell to be sunk
 
 struct FaceGroup {
     void add(std::int32_t face, const FVector3D* corners) {
@@ -157,16 +159,36 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
     if (std::ranges::count_if(groups, &FaceGroup::isClosed) < 2) return {};
 
+    // The winding of the others at a point of a shell is the count just outside it; inside, its own side adds one or,
+    // for a void, takes one away. Solid on both sides: the shell divides nothing there.
     const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
+    const auto buriedAt = [&](int own, const DVector3D& point) {
+        const int outside = windingAt(mesh, *cells, groupOfFace, point, [&](int other) { return other != own; });
+        return outside > 0 && outside + (groups[own].volume > 0 ? 1 : -1) > 0;
+    };
+    std::vector<bool> buried(groups.size());
+    for (int own = 0; own < std::ssize(groups); ++own) {
+        buried[own] = groups[own].isClosed() && buriedAt(own, groups[own].origin);
+    }
+    if (std::ranges::none_of(buried, std::identity{})) return {};
+
+    // A body that only overlaps another, as parts that were never joined do, has points outside it. The corners of
+    // faces spread over the whole shell are asked: each costs a ray through the mesh, and a large shell has many.
+    std::vector<std::size_t> seen(groups.size());
+    FVector3D corners[3];
+    int status = 0;
+    const auto walk = mesh.forEach().begin();
+    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
+        const int own = groupOfFace[face];
+        if (status == VertexElement::Deleted || !buried[own]) continue;
+        const std::size_t every = std::max<std::size_t>(groups[own].faces.size() / kFacesAskedPerShell, 1);
+        if (seen[own]++ % every != 0) continue;
+        buried[own] =
+            std::ranges::all_of(corners, [&](const FVector3D& corner) { return buriedAt(own, DVector3D(corner)); });
+    }
     std::vector<HollowShellRecord> shells;
     for (int own = 0; own < std::ssize(groups); ++own) {
-        FaceGroup& group = groups[own];
-        if (!group.isClosed()) continue;
-        // The winding of the others on this shell is the count just outside it; inside, its own side adds one or,
-        // for a void, takes one away. Solid on both sides: the shell divides nothing.
-        const int outside = windingAt(mesh, *cells, groupOfFace, group.origin, [&](int other) { return other != own; });
-        const int inside = outside + (group.volume > 0 ? 1 : -1);
-        if (outside > 0 && inside > 0) shells.emplace_back().faces = std::move(group.faces);
+        if (buried[own]) shells.emplace_back().faces = std::move(groups[own].faces);
     }
     return shells;
 }

@@ -445,6 +445,11 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
          kit::joined(block, kit::sphere({26, 15, 15}, 3, 24)),
          /*sunk=*/true,
          {{{24.5, 15, 15}, 0}, {{28.5, 15, 15}, 1}}},
+        // Parts that were never joined: the ball's lowest point lies in the block, but half of it stands out.
+        {"a ball half out of a face",
+         kit::joined(block, kit::sphere({29, 15, 15}, 4, 24)),
+         /*sunk=*/false,
+         {{{32, 15, 15}, 1}}},
         // In a void of the block, a ball is a body of its own and gets a wall of its own.
         {"a ball loose in a void",
          kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
