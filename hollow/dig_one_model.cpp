@@ -219,8 +219,6 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
 }
 
 bool DigEmptyBase::producedAnything() const {
-    // Without a skirt, the cut would leave the model without its foot.
-    if (bottomMode == BottomMode::Open && hollow->bottomRings.empty()) return false;
     // The recorded cavity stays as it is, whatever was built round it.
     if (hollowMode != HollowMode::NewCavity) return true;
     return hasColumnInfill() ? !latticeTris.empty() : !hollow->getHollowTriVec().empty();

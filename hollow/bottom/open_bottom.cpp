@@ -341,7 +341,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 }
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
-    if (hollow->bottomRings.empty()) return;
+    // Where the wall's first layer finds nothing, as over a raft no thicker than the cut, every piece goes back.
     const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomRings);
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
@@ -352,7 +352,9 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
     if (!bottomOpened) {
         const float rim = wallThickness + kNarrowestOpening / 2;
-        const bool narrow = insideOfWall(outlineAtCut(bottomCut.segments), rim).empty();
+        // Below the cut alone, a piece has no outline there to be narrow.
+        const Hollow::Paths outline = outlineAtCut(bottomCut.segments);
+        const bool narrow = !outline.empty() && insideOfWall(outline, rim).empty();
         bottomLack = narrow ? BottomLack::Base : BottomLack::Cavity;
         return;
     }

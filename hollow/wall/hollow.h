@@ -119,6 +119,8 @@ public:
     /// How many more times the last build ran its edges one way than the other before its seams were closed, but for
     /// the rim that an open bottom leaves open for the skirt.
     std::size_t seamsAsBuilt() const { return seamsAsBuilt_; }
+    /// Whether the mesh of the last build had two shells or more, faces joined through edges counting as one.
+    bool foundSeveralShells() const { return !faceShells_.empty(); }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);

@@ -1,6 +1,7 @@
 #include "host/hollowing/cavity_shells.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 
@@ -13,6 +14,7 @@ namespace {
 /// The area vectors of a closed surface cancel out, even with T-junctions and hairline cracks. This share may be left.
 constexpr double kLargestOpening = 1e-3;
 constexpr int kNoGroup = -1;
+constexpr std::size_t kFacesAskedPerShell = 2048;  // whose corners must lie in solid for a shell to be sunk
 
 struct FaceGroup {
     void add(std::int32_t face, const FVector3D* corners) {
@@ -25,7 +27,8 @@ struct FaceGroup {
         volume += DVector3D::dotProduct(a - origin, areaVector) / 3;
     }
 
-    bool isVoid() const { return volume < 0 && netArea.length() < kLargestOpening * area; }
+    bool isClosed() const { return netArea.length() < kLargestOpening * area; }
+    bool isVoid() const { return volume < 0 && isClosed(); }
 
     std::vector<std::int32_t> faces;
     DVector3D origin;  // a point of the group
@@ -100,8 +103,10 @@ int crossingAbove(const DVector3D& point, const FVector3D* corners) {
     return winding * DVector3D::dotProduct(a - point, DVector3D::crossProduct(b - a, c - a)) > 0 ? winding : 0;
 }
 
-std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
-    const std::vector<int> groupOfFace = connectFaces(mesh);
+namespace {
+
+/// The faces of a mesh in groups connected through shared vertices, each with its area and volume.
+std::vector<FaceGroup> faceGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace) {
     if (groupOfFace.empty()) return {};
     std::vector<FaceGroup> groups(std::ranges::max(groupOfFace) + 1);
     FVector3D corners[3];
@@ -110,24 +115,80 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
     for (std::int32_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
         if (status != VertexElement::Deleted) groups[groupOfFace[face]].add(face, corners);
     }
+    return groups;
+}
+
+/// Sums `crossingAbove` over the faces whose group `counts`: the winding number of those groups at a point.
+template <typename Counts>
+int windingAt(const VertexElements& mesh, const VertexForEach& cells, const std::vector<int>& groupOfFace,
+              const DVector3D& point, Counts counts) {
+    const FVector2D spot[2] = {FVector2D(point), FVector2D(point)};
+    FVector3D corners[3];
+    int winding = 0;
+    for (const auto near = cells.begin(); near->getSliceVertexNormaFlagXYTravel(spot, corners, nullptr, nullptr);) {
+        fIndex_t face;
+        near->getCurrentFaceIdx(face);
+        if (counts(groupOfFace[mesh.getTriIdx(face)])) winding += crossingAbove(point, corners);
+    }
+    return winding;
+}
+
+}  // namespace
+
+std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
+    const std::vector<int> groupOfFace = connectFaces(mesh);
+    std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
     if (std::ranges::none_of(groups, &FaceGroup::isVoid)) return {};
 
     const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
     const auto liesInSolid = [&](const DVector3D& point) {
-        const FVector2D spot[2] = {FVector2D(point), FVector2D(point)};
-        int winding = 0;
-        for (const auto near = cells->begin();
-             near->getSliceVertexNormaFlagXYTravel(spot, corners, nullptr, nullptr);) {
-            fIndex_t face;
-            near->getCurrentFaceIdx(face);
-            if (groups[groupOfFace[mesh.getTriIdx(face)]].volume > 0) winding += crossingAbove(point, corners);
-        }
-        return winding > 0;
+        return windingAt(mesh, *cells, groupOfFace, point, [&](int group) { return groups[group].volume > 0; }) > 0;
     };
 
     std::vector<HollowShellRecord> shells;
     for (FaceGroup& group : groups) {
         if (group.isVoid() && liesInSolid(group.origin)) shells.emplace_back().faces = std::move(group.faces);
+    }
+    return shells;
+}
+
+std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
+    const std::vector<int> groupOfFace = connectFaces(mesh);
+    // The faces are connected in groups numbered from 0 up.
+    if (groupOfFace.empty() || std::ranges::max(groupOfFace) == 0) return {};
+    std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
+    if (std::ranges::count_if(groups, &FaceGroup::isClosed) < 2) return {};
+
+    // The winding of the others at a point of a shell is the count just outside it; inside, its own side adds one or,
+    // for a void, takes one away. Solid on both sides: the shell divides nothing there.
+    const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
+    const auto buriedAt = [&](int own, const DVector3D& point) {
+        const int outside = windingAt(mesh, *cells, groupOfFace, point, [&](int other) { return other != own; });
+        return outside > 0 && outside + (groups[own].volume > 0 ? 1 : -1) > 0;
+    };
+    std::vector<bool> buried(groups.size());
+    for (int own = 0; own < std::ssize(groups); ++own) {
+        buried[own] = groups[own].isClosed() && buriedAt(own, groups[own].origin);
+    }
+    if (std::ranges::none_of(buried, std::identity{})) return {};
+
+    // A body that only overlaps another, as parts that were never joined do, has points outside it. The corners of
+    // faces spread over the whole shell are asked: each costs a ray through the mesh, and a large shell has many.
+    std::vector<std::size_t> seen(groups.size());
+    FVector3D corners[3];
+    int status = 0;
+    const auto walk = mesh.forEach().begin();
+    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
+        const int own = groupOfFace[face];
+        if (status == VertexElement::Deleted || !buried[own]) continue;
+        const std::size_t every = std::max<std::size_t>(groups[own].faces.size() / kFacesAskedPerShell, 1);
+        if (seen[own]++ % every != 0) continue;
+        buried[own] =
+            std::ranges::all_of(corners, [&](const FVector3D& corner) { return buriedAt(own, DVector3D(corner)); });
+    }
+    std::vector<HollowShellRecord> shells;
+    for (int own = 0; own < std::ssize(groups); ++own) {
+        if (buried[own]) shells.emplace_back().faces = std::move(groups[own].faces);
     }
     return shells;
 }

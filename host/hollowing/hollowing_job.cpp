@@ -339,8 +339,17 @@ void HollowingJob::reportProgress(float percentOfModel) {
 
 std::size_t HollowingJob::assemble(ModelBase& model) {
     std::size_t openEdges = 0;
+    // The wall was built round the sections of the whole, which unite a body sunk into another away: left in, its faces
+    // would stand in the cavity or across the wall. A mesh of one shell has none. The search reads the mesh under its
+    // own lock.
+    DetermHollowResultInfo buried;
+    if ((hollowMode == HollowMode::NewCavity || hollowMode == HollowMode::WallAndLattice) &&
+        hollow->foundSeveralShells()) {
+        buried.shells = findBuriedShells(model.mesh);
+    }
     {
         const RWMutex::WriteMutex lock(model.modelMutex);
+        markDeleted(model.mesh, buried);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
         if (openBottomColumns) markBaseDeleted(model);
         // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom

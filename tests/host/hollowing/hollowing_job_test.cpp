@@ -142,11 +142,19 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
         // As wide as the block, but too thin for a cavity of its own, a plate under the post holds the cavity off.
         {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f), 2,
          "The bottom was left closed: the cavity does not reach down to the base."},
+        // The cut takes the whole raft, and the wall's first layer finds nothing: the raft goes back.
+        {"a block clear of a raft as thick as the cut",
+         kit::joined(kit::box({-4, -4, 0}, {20, 20, 0.2f}), kit::box({0, 0, 0.25f}, {16, 16, 10})), 2,
+         "The bottom was left closed: the cavity does not reach down to the base."},
+        {"a block clear of a raft under the cut",
+         kit::joined(kit::box({-4, -4, 0}, {20, 20, 0.1999f}), kit::box({0, 0, 0.25f}, {16, 16, 10})), 2,
+         "The bottom was left closed: the cavity does not reach down to the base."},
     };
     for (const auto& [name, solid, wall, warning] : cases) {
         SCOPED_TRACE(name);
         const HollowingOutcome outcome = hollow(*modelOf(solid), {.wallThickness = wall, .openBottom = true});
         ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_TRUE(kit::isClosed(placedFaces(*outcome.model)));
         EXPECT_TRUE(outcome.trapsResin);
         EXPECT_EQ(outcome.message, warning);
     }
@@ -416,6 +424,61 @@ TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
         EXPECT_GE(shell.faces.front(), std::ssize(bodies));
     }
     EXPECT_EQ(found, wallFaces);
+}
+
+TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossItsWall) {
+    // At 2 mm the cavity of the block runs from 2 to 28 mm on each axis.
+    const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
+    const HollowingOutcome alone = hollow(*modelOf(block), {});
+    ASSERT_TRUE(alone.model);
+    const double hollowVolume = kit::volume(placedFaces(*alone.model));
+    const FVector3D middle(15, 15, 15);
+
+    struct Probe {
+        FVector3D point;
+        double winding;
+    };
+    const std::tuple<const char*, kit::Triangles, bool, std::vector<Probe>> cases[] = {
+        // Left in, it would lie loose in the cavity.
+        {"a ball deep in the block",
+         kit::joined(block, kit::sphere(middle, 5, 24)),
+         /*sunk=*/true,
+         {{middle, 0}, {{1, 15, 15}, 1}}},
+        // The ball's own void has solid round it all the same.
+        {"a hollow ball deep in the block",
+         kit::joined(kit::joined(block, kit::sphere(middle, 5, 24)), kit::flipped(kit::sphere(middle, 3, 24))),
+         /*sunk=*/true,
+         {{middle, 0}}},
+        // An eye sunk under a face reaches from the cavity into the wall.
+        {"a ball 1 mm under a face",
+         kit::joined(block, kit::sphere({26, 15, 15}, 3, 24)),
+         /*sunk=*/true,
+         {{{24.5, 15, 15}, 0}, {{28.5, 15, 15}, 1}}},
+        // Parts that were never joined: the ball's lowest point lies in the block, but half of it stands out.
+        {"a ball half out of a face",
+         kit::joined(block, kit::sphere({29, 15, 15}, 4, 24)),
+         /*sunk=*/false,
+         {{{32, 15, 15}, 1}}},
+        // In a void of the block, a ball is a body of its own and gets a wall of its own.
+        {"a ball loose in a void",
+         kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
+         /*sunk=*/false,
+         {{middle, 0}, {{15, 15, 20.5f}, 1}, {{15, 15, 23}, 0}, {{15, 15, 26.5f}, 1}}},
+    };
+    for (const auto& [name, bodies, sunk, probes] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome outcome = hollow(*modelOf(bodies), {});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles result = placedFaces(*outcome.model);
+        EXPECT_TRUE(kit::isClosed(result));
+        for (const auto& [point, winding] : probes) {
+            SCOPED_TRACE(testing::PrintToString(std::array{point.x, point.y, point.z}));
+            EXPECT_NEAR(kit::windingNumber(result, point), winding, 1e-6);
+        }
+        if (sunk) {
+            EXPECT_NEAR(kit::volume(result), hollowVolume, 1e-6 * hollowVolume);
+        }
+    }
 }
 
 TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
