@@ -1,5 +1,7 @@
 // Column cells that rise from openings in the model's bottom.
 
+#include <algorithm>
+
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/columns/cell_surfaces.h"
@@ -82,6 +84,10 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         return;
     }
     growth.grow(footprint, std::move(layers), ColumnTubes::Start::OnlyAtFeet);
+    // Where the wall found no room for a cavity and no cell reaches into one, every cell would be a dent 0.1 mm deep
+    // in a model left solid; the wall tells why.
+    const auto reachesCavity = [](const HollowHexPaths& tube) { return tube.zs.size() >= 2; };
+    if (wallLack != WallLack::Nothing && std::ranges::none_of(growth.tubes, reachesCavity)) return;
 
     CellSurfaces surfaces(*this, columns, tris);
     for (HollowHexPaths& tube : growth.tubes) {

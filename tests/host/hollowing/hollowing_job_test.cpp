@@ -249,6 +249,9 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     // Hollow already: the cells stand in its slot, and none fits there.
     const kit::Triangles slotted =
         kit::joined(kit::box({0, 0, 0}, {20, 20, 20}), kit::flipped(kit::box({3, 3, 3}, {5, 17, 17})));
+    // Its floor and sides are thinner than two walls: no cavity, so open columns would only dent the base.
+    const kit::Triangles tray =
+        kit::subtracted(kit::box({0, 0, 0}, {30, 24, 12}), kit::box({2.5f, 2.5f, 2}, {27.5f, 21.5f, 13}));
     // Hollow underneath, open at the base: the wall finds a cavity in its sides and top, where no column fits.
     const kit::Triangles cover = kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::box({4, 4, -1}, {26, 26, 16}));
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
@@ -289,6 +292,14 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
          kit::rotated(slab, {1, 0.4f, 0}, 10),
          {.wallThickness = 2, .infill = SquareColumns},
          "over two layers"},
+        {"tray with open columns",
+         tray,
+         {.wallThickness = 3, .openBottom = true, .infill = HexColumns},
+         "thick enough for a cavity"},
+        {"tray with open columns",
+         tray,
+         {.wallThickness = 3, .openBottom = true, .infill = SquareColumns},
+         "thick enough for a cavity"},
         {"post", post, {.infill = HexColumns, .columnSize = 20}, "narrower than a column"},
         {"post", post, {.infill = SquareColumns, .columnSize = 20}, "narrower than a column"},
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
