@@ -8,6 +8,7 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/base_openings.h"
 #include "hollow/dig_empty_base.h"
 #include "model/candi_element.h"
 #include "model/model_base.h"
@@ -239,11 +240,39 @@ bool BottomSurface::meetsRim(const std::vector<PairInt>& outline) const {
 }
 
 void BottomSurface::cutOut(const std::vector<PairInt>& outline) {
+    feet_.push_back(outline);
     PairInt previous = outline.back();
     for (const PairInt& vertex : outline) segments_.insert(segments_.end(), {std::exchange(previous, vertex), vertex});
 }
 
+bool BottomSurface::appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const {
+    const CandiElement& welded = *task_.candiElement;
+    std::vector<BaseOpenings::Triangle> faces;
+    faces.reserve(welded.triangles.size());
+    // The model's faces of the base face down: from above, they run the other way.
+    for (const CandiTri& face : welded.triangles) faces.push_back({face.pnt[0], face.pnt[2], face.pnt[1]});
+    BaseOpenings base;
+    if (!base.start(welded.points, faces)) return false;
+    std::vector<std::vector<int>> corners(feet_.size());
+    for (std::size_t f = 0; f < feet_.size(); ++f) {
+        for (const PairInt& point : feet_[f]) {
+            if (!base.addCorner(FVector3D(fromColumnGrid(point), lowestZ_), corners[f].emplace_back())) return false;
+        }
+    }
+    for (const std::vector<int>& foot : corners) {
+        for (std::size_t k = 0; k < foot.size(); ++k) {
+            if (!base.addSide(foot[k], foot[(k + 1) % foot.size()])) return false;
+        }
+    }
+    std::vector<std::array<FVector3D, 3>> laid;
+    if (!base.finish(laid)) return false;
+    for (const auto& [a, b, c] : laid) tris.push_back({a, b, c});
+    return true;
+}
+
 void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
+    if (appendOnOwnPoints(tris)) return;
+    // Where the base is no plain surface, or a foot reaches its rim as the model has it, it is laid on the grid.
     Triangulate& triangulator = *task_.triangulator;
     triangulator.clear();
     triangulator.preprocessPathSegs(segments_, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
