@@ -219,6 +219,22 @@ kit::Triangles splitEdge(const kit::Triangles& faces, const FVector3D& a, const 
     return split;
 }
 
+/// Open cells of `solid`, which stands on z = 0: the base laid anew meets the model's sides without a seam to close,
+/// has no face without area, and faces down all over.
+void expectBaseLaidOnTheRim(const kit::Triangles& solid, InfillKind kind) {
+    const TaskProbe::Result result = runOpenColumns(solid, kind);
+    ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+    const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
+    EXPECT_EQ(kit::openEdgeCount(whole), 0);
+    int facingUp = 0;
+    for (const kit::Triangle& face : whole) {
+        const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+        ASSERT_GT(normal.length(), 0);
+        if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0 && normal.z >= 0) ++facingUp;
+    }
+    EXPECT_EQ(facingUp, 0);
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -853,19 +869,23 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
         ASSERT_GT(solid.size(), source.size());
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
-            const TaskProbe::Result result = runOpenColumns(solid, kind);
-            ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
-            // The base laid anew meets the model's sides without a seam to close, and has no face without area.
-            const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
-            EXPECT_EQ(kit::openEdgeCount(whole), 0);
-            for (const kit::Triangle& face : whole) {
-                const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
-                ASSERT_GT(normal.length(), 0);
-                // Nor one of the base that faces up.
-                if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0) {
-                    ASSERT_LT(normal.z, 0);
-                }
-            }
+            expectBaseLaidOnTheRim(solid, kind);
+        }
+    }
+}
+
+TEST(ColumnCells, TheBaseLaidAnewFoldsNowhereAlongAFinelyDividedRim) {
+    // Rim vertices 0.046 mm apart round a bore, which its grid points do not follow: rounded to the grid, the rim
+    // turns the other way here and there.
+    const kit::Triangles bore = kit::cylinder({0, 0, -1}, 2.93f, 12, 400);
+    const kit::Triangles boredBlock = kit::subtracted(kit::box({-10, -10, 0}, {10, 10, 10}), bore);
+    // Vertices 0.004 mm apart, closer than the grid's unit, with a base of slivers fanned from the centre.
+    const kit::Triangles fineDisc = kit::cylinder({0, 0, 0}, 6, 8, 9000);
+    for (const auto& [name, solid] : {std::pair("a bore", boredBlock), {"a disc", fineDisc}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            expectBaseLaidOnTheRim(solid, kind);
         }
     }
 }
