@@ -117,13 +117,41 @@ bool BaseOpenings::start(const std::vector<FVector3D>& points, const std::vector
             y0 = std::min(y0, fixed_[corner].y);
             y1 = std::max(y1, fixed_[corner].y);
         }
+        const std::int64_t firstColumn = (x0 - gridX_) / cell_;
+        const std::int64_t lastColumn = (x1 - gridX_) / cell_;
         for (auto row = (y0 - gridY_) / cell_; row <= (y1 - gridY_) / cell_; ++row) {
-            for (auto column = (x0 - gridX_) / cell_; column <= (x1 - gridX_) / cell_; ++column) {
+            // Only the buckets that the triangle's part in this row reaches, a bucket wider each way for rounding: a
+            // sliver across the surface would fill most of its bounds.
+            const auto [low, high] = spanInRow(triangles[t], gridY_ + row * cell_, gridY_ + (row + 1) * cell_);
+            const auto from = std::max(firstColumn, static_cast<std::int64_t>((low - gridX_) / cell_) - 1);
+            const auto to = std::min(lastColumn, static_cast<std::int64_t>((high - gridX_) / cell_) + 1);
+            for (auto column = from; column <= to; ++column) {
                 buckets_[row * columns_ + column].push_back(static_cast<int>(t));
             }
         }
     }
     return true;
+}
+
+std::pair<double, double> BaseOpenings::spanInRow(const Triangle& triangle, std::int64_t low, std::int64_t high) const {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (int k = 0; k < 3; ++k) {
+        const Point& p = fixed_[triangle[k]];
+        const Point& q = fixed_[triangle[(k + 1) % 3]];
+        const std::int64_t bottom = std::max(low, std::min(p.y, q.y));
+        const std::int64_t top = std::min(high, std::max(p.y, q.y));
+        if (bottom > top) continue;
+        const auto at = [&](std::int64_t y) {
+            return static_cast<double>(p.x) +
+                   static_cast<double>(q.x - p.x) * static_cast<double>(y - p.y) / static_cast<double>(q.y - p.y);
+        };
+        const std::array<double, 2> ends = p.y == q.y ? std::array{static_cast<double>(p.x), static_cast<double>(q.x)}
+                                                      : std::array{at(bottom), at(top)};
+        left = std::min({left, ends[0], ends[1]});
+        right = std::max({right, ends[0], ends[1]});
+    }
+    return {left, right};
 }
 
 bool BaseOpenings::locate(const Point& p, Located& where) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -52,6 +53,8 @@ private:
     void removeTriangle(int t);
     void setTriangle(int t, const Triangle& triangle);
     bool locate(const Point& p, Located& where) const;
+    /// How far the triangle reaches along x between two heights, on the lattice.
+    std::pair<double, double> spanInRow(const Triangle& triangle, std::int64_t low, std::int64_t high) const;
     /// The triangle round `vertex` that `towards` lies in or on the far side of, or -1.
     int leavingTriangle(int vertex, int towards, int& through) const;
     bool fill(std::vector<int> ring);
