@@ -186,6 +186,7 @@ bool BaseOpenings::addCorner(const FVector3D& corner, int& vertex) {
         vertex = triangle[where.corner];
         if (!aroundIsClosed(vertex)) return false;
         points_[vertex] = corner;
+        corners_.insert(vertex);
         return true;
     }
     if (where.edge >= 0) {
@@ -203,12 +204,14 @@ bool BaseOpenings::addCorner(const FVector3D& corner, int& vertex) {
         addTriangle({vertex, w, x}, origin_[t]);
         setTriangle(t2, {w, vertex, y});
         addTriangle({vertex, u, y}, origin_[t2]);
+        corners_.insert(vertex);
         return !broken_;
     }
     vertex = addPoint(corner);
     setTriangle(t, {triangle[0], triangle[1], vertex});
     addTriangle({triangle[1], triangle[2], vertex}, origin_[t]);
     addTriangle({triangle[2], triangle[0], vertex}, origin_[t]);
+    corners_.insert(vertex);
     return !broken_;
 }
 
@@ -273,6 +276,10 @@ bool BaseOpenings::addSide(int from, int to) {
             if (t < 0) return false;
             if (through >= 0) {
                 end = through;
+                if (end != to && !corners_.contains(end)) {
+                    if (!takeOut(end)) return false;
+                    continue;
+                }
             } else {
                 // Take out the triangles that the side crosses, and fill what lies on either side of it.
                 const Triangle& first = triangles_[t];
@@ -304,6 +311,10 @@ bool BaseOpenings::addSide(int from, int to) {
                         rights.push_back(beyond);
                     }
                 }
+                if (end != to && !corners_.contains(end)) {
+                    if (!takeOut(end)) return false;
+                    continue;
+                }
                 for (const int gone : crossed) removeTriangle(gone);
                 std::vector<int> below = {from};
                 below.insert(below.end(), rights.begin(), rights.end());
@@ -318,6 +329,24 @@ bool BaseOpenings::addSide(int from, int to) {
         from = end;
     }
     return !broken_;
+}
+
+bool BaseOpenings::takeOut(int vertex) {
+    std::vector<int> fan;
+    std::vector<int> ring;
+    const int first = aTriangleAt_[vertex];
+    int t = first;
+    do {
+        const int k = cornerOf(t, vertex);
+        if (k < 0 || fan.size() > triangles_.size()) return false;
+        fan.push_back(t);
+        ring.push_back(triangles_[t][(k + 1) % 3]);
+        const auto next = by_.find(directed(vertex, triangles_[t][(k + 2) % 3]));
+        if (next == by_.end()) return false;  // on the rim
+        t = next->second;
+    } while (t != first);
+    for (const int gone : fan) removeTriangle(gone);
+    return fill(std::move(ring));
 }
 
 bool BaseOpenings::fill(std::vector<int> ring) {

@@ -11,6 +11,8 @@
 
 /// Cuts openings into a flat surface given as triangles, keeping every point of the surface where it is: its outer
 /// rim stays run by the same vertices and edges, whatever their spacing, and the openings' corners are added to it.
+/// An opening's sides are run whole, through no point but other openings' corners: points of the surface on them are
+/// taken out.
 /// Seen from above, triangles and openings are counter-clockwise. Orientation is decided exactly, on a lattice of
 /// 2^-30 mm that holds every float coordinate of 1/64 mm and more as it is.
 ///
@@ -57,6 +59,9 @@ private:
     std::pair<double, double> spanInRow(const Triangle& triangle, std::int64_t low, std::int64_t high) const;
     /// The triangle round `vertex` that `towards` lies in or on the far side of, or -1.
     int leavingTriangle(int vertex, int towards, int& through) const;
+    /// Takes a vertex within the surface out, and fills the hole: one of the surface's own points that an opening's
+    /// side runs through would split the side where the opening's own edge has no point.
+    bool takeOut(int vertex);
     bool fill(std::vector<int> ring);
 
     std::vector<FVector3D> points_;
@@ -68,6 +73,7 @@ private:
     std::unordered_map<std::uint64_t, int> by_;  // directed edge → the triangle that runs it
     std::vector<int> aTriangleAt_;               // of each vertex
     std::unordered_set<std::uint64_t> sides_;    // undirected, of the openings
+    std::unordered_set<int> corners_;            // of the openings
     std::vector<std::pair<int, int>> insides_;   // directed sides of openings, the opening on the left
     std::vector<Triangle> given_;
     bool broken_ = false;
