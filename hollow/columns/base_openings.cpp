@@ -15,6 +15,25 @@ int signOf(Wide value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 
+bool BaseOpenings::cut(const std::vector<FVector3D>& points, const std::vector<Triangle>& triangles,
+                       const std::vector<std::vector<FVector3D>>& openings,
+                       std::vector<std::array<FVector3D, 3>>& result) {
+    BaseOpenings surface;
+    if (!surface.start(points, triangles)) return false;
+    std::vector<std::vector<int>> corners(openings.size());
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        for (const FVector3D& corner : openings[k]) {
+            if (!surface.addCorner(corner, corners[k].emplace_back())) return false;
+        }
+    }
+    for (const std::vector<int>& opening : corners) {
+        for (std::size_t k = 0; k < opening.size(); ++k) {
+            if (!surface.addSide(opening[k], opening[(k + 1) % opening.size()])) return false;
+        }
+    }
+    return surface.finish(result);
+}
+
 int BaseOpenings::orient(int a, int b, int c) const { return orient(a, b, fixed_[c]); }
 
 int BaseOpenings::orient(int a, int b, const Point& c) const {

@@ -22,6 +22,10 @@ class BaseOpenings {
 public:
     using Triangle = std::array<int, 3>;
 
+    /// Every step in one, for openings given as outlines.
+    static bool cut(const std::vector<FVector3D>& points, const std::vector<Triangle>& triangles,
+                    const std::vector<std::vector<FVector3D>>& openings, std::vector<std::array<FVector3D, 3>>& result);
+
     bool start(const std::vector<FVector3D>& points, const std::vector<Triangle>& triangles);
     /// Every opening's corners first, then their sides; openings may share corners and sides.
     bool addCorner(const FVector3D& corner, int& vertex);

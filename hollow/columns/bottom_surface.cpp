@@ -251,21 +251,14 @@ bool BottomSurface::appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const {
     faces.reserve(welded.triangles.size());
     // The model's faces of the base face down: from above, they run the other way.
     for (const CandiTri& face : welded.triangles) faces.push_back({face.pnt[0], face.pnt[2], face.pnt[1]});
-    BaseOpenings base;
-    if (!base.start(welded.points, faces)) return false;
-    std::vector<std::vector<int>> corners(feet_.size());
-    for (std::size_t f = 0; f < feet_.size(); ++f) {
-        for (const PairInt& point : feet_[f]) {
-            if (!base.addCorner(FVector3D(fromColumnGrid(point), lowestZ_), corners[f].emplace_back())) return false;
-        }
-    }
-    for (const std::vector<int>& foot : corners) {
-        for (std::size_t k = 0; k < foot.size(); ++k) {
-            if (!base.addSide(foot[k], foot[(k + 1) % foot.size()])) return false;
-        }
+    // The feet on the points that the cells' walls stand on.
+    std::vector<std::vector<FVector3D>> feet;
+    for (const std::vector<PairInt>& outline : feet_) {
+        std::vector<FVector3D>& foot = feet.emplace_back();
+        for (const PairInt& point : outline) foot.emplace_back(fromColumnGrid(point), lowestZ_);
     }
     std::vector<std::array<FVector3D, 3>> laid;
-    if (!base.finish(laid)) return false;
+    if (!BaseOpenings::cut(welded.points, faces, feet, laid)) return false;
     for (const auto& [a, b, c] : laid) tris.push_back({a, b, c});
     return true;
 }

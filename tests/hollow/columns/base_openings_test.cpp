@@ -13,21 +13,8 @@ const std::vector<BaseOpenings::Triangle> kHalves = {{0, 1, 2}, {0, 2, 3}};
 
 /// Cuts the openings out of the square; false where a step refuses.
 bool cut(const std::vector<Outline>& openings, kit::Triangles& result) {
-    BaseOpenings base;
-    if (!base.start(kSquare, kHalves)) return false;
-    std::vector<std::vector<int>> corners(openings.size());
-    for (std::size_t k = 0; k < openings.size(); ++k) {
-        for (const FVector3D& corner : openings[k]) {
-            if (!base.addCorner(corner, corners[k].emplace_back())) return false;
-        }
-    }
-    for (const std::vector<int>& opening : corners) {
-        for (std::size_t k = 0; k < opening.size(); ++k) {
-            if (!base.addSide(opening[k], opening[(k + 1) % opening.size()])) return false;
-        }
-    }
     std::vector<std::array<FVector3D, 3>> laid;
-    if (!base.finish(laid)) return false;
+    if (!BaseOpenings::cut(kSquare, kHalves, openings, laid)) return false;
     for (const auto& [a, b, c] : laid) result.push_back({a, b, c});
     return true;
 }
