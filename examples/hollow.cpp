@@ -105,6 +105,12 @@ void hollow(const Options& options) {
         std::fprintf(stderr, "note: %zu edges of the wall did not meet as built, and were closed after%s.\n",
                      outcome.wallSeamsMended, outcome.openEdges > 0 ? " but for those left open" : "");
     }
+    if (outcome.seamsMended > 0) {
+        std::fprintf(stderr,
+                     "note: %zu edges where the wall, the infill and the model meet did not meet as built, and were "
+                     "closed after%s.\n",
+                     outcome.seamsMended, outcome.openEdges > 0 ? " but for those left open" : "");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/base_openings.h"
 #include "hollow/dig_empty_base.h"
 #include "model/candi_element.h"
 #include "model/model_base.h"
@@ -239,11 +240,32 @@ bool BottomSurface::meetsRim(const std::vector<PairInt>& outline) const {
 }
 
 void BottomSurface::cutOut(const std::vector<PairInt>& outline) {
+    feet_.push_back(outline);
     PairInt previous = outline.back();
     for (const PairInt& vertex : outline) segments_.insert(segments_.end(), {std::exchange(previous, vertex), vertex});
 }
 
+bool BottomSurface::appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const {
+    const CandiElement& welded = *task_.candiElement;
+    std::vector<BaseOpenings::Triangle> faces;
+    faces.reserve(welded.triangles.size());
+    // The model's faces of the base face down: from above, they run the other way.
+    for (const CandiTri& face : welded.triangles) faces.push_back({face.pnt[0], face.pnt[2], face.pnt[1]});
+    // The feet on the points that the cells' walls stand on.
+    std::vector<std::vector<FVector3D>> feet;
+    for (const std::vector<PairInt>& outline : feet_) {
+        std::vector<FVector3D>& foot = feet.emplace_back();
+        for (const PairInt& point : outline) foot.emplace_back(fromColumnGrid(point), lowestZ_);
+    }
+    std::vector<std::array<FVector3D, 3>> laid;
+    if (!BaseOpenings::cut(welded.points, faces, feet, laid)) return false;
+    for (const auto& [a, b, c] : laid) tris.push_back({a, b, c});
+    return true;
+}
+
 void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
+    if (appendOnOwnPoints(tris)) return;
+    // Where the base is no plain surface, or a foot reaches its rim as the model has it, it is laid on the grid.
     Triangulate& triangulator = *task_.triangulator;
     triangulator.clear();
     triangulator.preprocessPathSegs(segments_, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);

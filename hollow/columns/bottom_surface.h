@@ -54,6 +54,9 @@ private:
     /// Splits the base's faces along the rim at the vertices that they pass over, so that the base runs every edge of
     /// the rim as the model's sides do.
     void splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t first) const;
+    /// The model's own faces of the base with the feet cut out of them, so that the base keeps every point of its rim
+    /// as it is; false, with nothing appended, where that cannot be done.
+    bool appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const;
     /// Whether the outline and the rim have any point in common, or the rim lies within the outline.
     bool meetsRim(const std::vector<PairInt>& outline) const;
 
@@ -64,4 +67,5 @@ private:
     std::vector<PairInt> segments_;                       // two ends for each: the rim's, then the feet's
     std::unordered_map<std::uint64_t, FVector3D> rimAt_;  // by point key
     std::vector<RimSplit> rimSplits_;
+    std::vector<std::vector<PairInt>> feet_;  // cut out
 };

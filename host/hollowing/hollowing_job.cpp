@@ -261,7 +261,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             warn("The model is not closed: " + std::to_string(sourceOpenEdges_) +
                  " of its edges are open, and the result is open there too. Repair the model to close them.");
         }
-        outcome.openEdges = assemble(*model);
+        assemble(*model, outcome);
         // A piece of the cavity that the opened base does not reach keeps its resin all the same.
         if (drains && !settings_.fillSolid && !findCavityShells(model->mesh).empty()) outcome.trapsResin = true;
         if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
@@ -337,8 +337,7 @@ void HollowingJob::reportProgress(float percentOfModel) {
     if (onProgress) onProgress(share);
 }
 
-std::size_t HollowingJob::assemble(ModelBase& model) {
-    std::size_t openEdges = 0;
+void HollowingJob::assemble(ModelBase& model, HollowingOutcome& outcome) {
     // The wall was built round the sections of the whole, which unite a body sunk into another away: left in, its faces
     // would stand in the cavity or across the wall. A mesh of one shell has none. The search reads the mesh under its
     // own lock.
@@ -379,11 +378,13 @@ std::size_t HollowingJob::assemble(ModelBase& model) {
         const auto lattice = std::span(corners).subspan(modelCorners + wallCorners);
         const bool closed =
             modelCorners == 0 && hollow->wallClosed() && lattice.size() < wallCorners && isBalanced(lattice);
-        if (!closed) openEdges = closeSeams(corners, modelCorners, remadeTop, /*mayFold=*/!lattice.empty());
+        if (!closed) {
+            outcome.openEdges =
+                closeSeams(corners, modelCorners, remadeTop, /*mayFold=*/!lattice.empty(), &outcome.seamsMended);
+        }
         model.mesh.triangles(corners);
     }
     refreshInPlace(model);
-    return openEdges;
 }
 
 void HollowingJob::addLattice(std::vector<FVector3D>& corners) const {

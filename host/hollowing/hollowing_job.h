@@ -44,6 +44,9 @@ struct HollowingOutcome {
     /// more than the other, which closing its seams then mended but for any of `openEdges`: 0 when the wall came out
     /// closed.
     std::size_t wallSeamsMended = 0;
+    /// The same, counted where the pieces of the result meet one another: the wall, the infill, and the model's own
+    /// faces where its bottom was remade, as the base laid anew round open columns. 0 when they met as built.
+    std::size_t seamsMended = 0;
 };
 
 /// One hollowing run, as the application and the example do it. It works on copies, so the sources never change; a
@@ -78,8 +81,8 @@ private:
     void hollowEnd() override;
 
     void reportProgress(float percentOfModel);
-    /// Returns the open edges that are left; see `HollowingOutcome::openEdges`.
-    std::size_t assemble(ModelBase& model);
+    /// Sets `openEdges` and `seamsMended` of the outcome.
+    void assemble(ModelBase& model, HollowingOutcome& outcome);
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
     /// Why the model was refused, or "" where nothing tells.

@@ -219,6 +219,46 @@ kit::Triangles splitEdge(const kit::Triangles& faces, const FVector3D& a, const 
     return split;
 }
 
+/// A box on z = 0 whose every face is divided into `n` by `n` squares, each cut along a diagonal.
+kit::Triangles dividedBox(const FVector3D& size, int n) {
+    kit::Triangles faces;
+    const auto face = [&](const FVector3D& origin, const FVector3D& u, const FVector3D& v) {
+        const auto at = [&](int i, int j) {
+            return origin + u * (static_cast<float>(i) / n) + v * (static_cast<float>(j) / n);
+        };
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                faces.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+                faces.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+            }
+        }
+    };
+    const FVector3D x(size.x, 0, 0), y(0, size.y, 0), z(0, 0, size.z);
+    face({}, y, x);
+    face(z, x, y);
+    face({}, x, z);
+    face(y, z, x);
+    face({}, z, y);
+    face(x, y, z);
+    return faces;
+}
+
+/// Open cells of `solid`, which stands on z = 0: the base laid anew meets the model's sides without a seam to close,
+/// has no face without area, and faces down all over.
+void expectBaseLaidOnTheRim(const kit::Triangles& solid, InfillKind kind) {
+    const TaskProbe::Result result = runOpenColumns(solid, kind);
+    ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+    const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
+    EXPECT_EQ(kit::openEdgeCount(whole), 0);
+    int facingUp = 0;
+    for (const kit::Triangle& face : whole) {
+        const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+        ASSERT_GT(normal.length(), 0);
+        if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0 && normal.z >= 0) ++facingUp;
+    }
+    EXPECT_EQ(facingUp, 0);
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -853,19 +893,26 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
         ASSERT_GT(solid.size(), source.size());
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
-            const TaskProbe::Result result = runOpenColumns(solid, kind);
-            ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
-            // The base laid anew meets the model's sides without a seam to close, and has no face without area.
-            const kit::Triangles whole = kit::joined(withoutBase(solid), trianglesOf(result.lattice));
-            EXPECT_EQ(kit::openEdgeCount(whole), 0);
-            for (const kit::Triangle& face : whole) {
-                const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
-                ASSERT_GT(normal.length(), 0);
-                // Nor one of the base that faces up.
-                if (face[0].z == 0 && face[1].z == 0 && face[2].z == 0) {
-                    ASSERT_LT(normal.z, 0);
-                }
-            }
+            expectBaseLaidOnTheRim(solid, kind);
+        }
+    }
+}
+
+TEST(ColumnCells, TheBaseLaidAnewFoldsNowhereAndMeetsTheCellsWhereverItsOwnPointsLie) {
+    // Rim vertices 0.046 mm apart round a bore, which its grid points do not follow: rounded to the grid, the rim
+    // turns the other way here and there.
+    const kit::Triangles bore = kit::cylinder({0, 0, -1}, 2.93f, 12, 400);
+    const kit::Triangles boredBlock = kit::subtracted(kit::box({-10, -10, 0}, {10, 10, 10}), bore);
+    // Vertices 0.004 mm apart, closer than the grid's unit, with a base of slivers fanned from the centre.
+    const kit::Triangles fineDisc = kit::cylinder({0, 0, 0}, 6, 8, 9000);
+    // A base of its own points every 0.2 mm, on the grid: the feet's sides run through some of them.
+    const kit::Triangles dividedBase = dividedBox({20, 20, 10}, 100);
+    for (const auto& [name, solid] :
+         {std::pair("a bore", boredBlock), {"a disc", fineDisc}, {"a base with points of its own", dividedBase}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            expectBaseLaidOnTheRim(solid, kind);
         }
     }
 }

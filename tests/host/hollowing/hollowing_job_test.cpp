@@ -184,6 +184,8 @@ TEST_F(HollowingJobTest, OpenColumnsTakeEveryFaceOfAFlatBaseHoweverSmall) {
                                         }),
                   0);
         EXPECT_TRUE(kit::isClosed(result));
+        // As built: closing the seams after found none where the base, the cells and the sides meet.
+        EXPECT_EQ(outcome.seamsMended, 0u);
     }
 }
 
