@@ -105,16 +105,24 @@ TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWith
                               {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
     kit::Triangles slab;
     for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
-    TaskProbe task;
-    task.add(slab);
-    task.wallThickness = 2;
-    task.precision = 0.3f;
-    expectMetAsBuilt(task);
-    const kit::Triangles& wall = task.results.at(0).wall;
-    const BoundBox box = kit::bounds(wall);
-    int crossings = 0;
-    for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) crossings += kit::crossingSectionPairs(wall, z);
-    EXPECT_EQ(crossings, 0);
+    // With an open bottom the layers lie elsewhere: there the two layers share that side once noded, and the points
+    // that the strips below and above put on it must reach both of them.
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed");
+        TaskProbe task;
+        task.add(slab);
+        task.wallThickness = 2;
+        task.precision = 0.3f;
+        if (openBottom) task.bottomMode = BottomMode::Open;
+        expectMetAsBuilt(task);
+        const kit::Triangles& wall = task.results.at(0).wall;
+        const BoundBox box = kit::bounds(wall);
+        int crossings = 0;
+        for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) {
+            crossings += kit::crossingSectionPairs(wall, z);
+        }
+        EXPECT_EQ(crossings, 0);
+    }
 }
 
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
