@@ -128,7 +128,7 @@ private:
     bool cutWhereRunBack();
     /// The passes, on the input that `init` laid out.
     void node(RunBacks runBacks);
-    /// Cuts the runs back that the passes made, and passes again over the pieces, until nothing is left to cut.
+    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most.
     void zipWhatThePassesLeft();
     void plantTrees();
     void rollProcess();
@@ -168,7 +168,7 @@ private:
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
     std::vector<SweptSeg> crossed_;    // by the sweep line, as far as it has come
     std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
-    std::vector<int> nextOnLayer_[2];  // by point, along the layer's input: for `cutWhereRunBack`
+    std::vector<int> nextOnLayer_[2];  // by point, along the layer's contours as they stand: for `cutWhereRunBack`
     std::vector<int> previousOnLayer_[2];
     std::vector<int> leavingOnLayer_[2];  // segment indices
     std::vector<int> runBackQueue_;
