@@ -210,6 +210,8 @@ void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& seco
 }
 
 bool TwoLayerSegsPrepro::cutWhereRunBack() {
+    // A run back leaves an end of a segment that the other layer's contour passes through too.
+    if (std::ranges::none_of(pnts, [](const Pnt& pnt) { return pnt.layerBits == kBothLayers; })) return false;
     // Each layer's successor and predecessor of each of its points, and the segment that leaves it, where it has one
     // alone.
     constexpr int kNone = -1, kSeveral = -2;
