@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 
 #include "geometry/triangulation/grid_geometry.h"
@@ -12,29 +11,27 @@
 
 namespace {
 
-/// One key for both directions of the edge between two grid points.
-std::pair<std::uint64_t, std::uint64_t> keyOf(const PairInt& a, const PairInt& b) {
-    const std::uint64_t ka = VexaMathHelper::pntKey(a), kb = VexaMathHelper::pntKey(b);
-    return ka < kb ? std::pair{ka, kb} : std::pair{kb, ka};
-}
+using EdgeKey = std::pair<std::uint64_t, std::uint64_t>;
 
-struct KeyHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const {
-        return std::hash<std::uint64_t>()(key.first * 0x9e3779b97f4a7c15u ^ key.second);
-    }
-};
+/// One key for both directions of the edge between two grid points.
+EdgeKey keyOf(const PairInt& a, const PairInt& b) {
+    const std::uint64_t ka = VexaMathHelper::pntKey(a), kb = VexaMathHelper::pntKey(b);
+    return ka < kb ? EdgeKey{ka, kb} : EdgeKey{kb, ka};
+}
 
 }  // namespace
 
 void passPointsAcross(const std::vector<NodedEdge>& edges, int layer, NodedPair& pair) {
     if (edges.empty() || pair.shared.empty()) return;
-    std::unordered_multimap<std::pair<std::uint64_t, std::uint64_t>, const NodedEdge*, KeyHash> byEdge;
+    std::vector<std::pair<EdgeKey, const NodedEdge*>> byEdge;
     byEdge.reserve(edges.size());
-    for (const NodedEdge& edge : edges) byEdge.emplace(keyOf(edge.a, edge.b), &edge);
+    for (const NodedEdge& edge : edges) byEdge.emplace_back(keyOf(edge.a, edge.b), &edge);
+    std::ranges::stable_sort(byEdge, {}, &std::pair<EdgeKey, const NodedEdge*>::first);
     std::vector<NodedEdge>& other = pair.edges[1 - layer];
     for (const SharedPiece& piece : pair.shared) {
         const auto& [a, b] = piece.edges[layer];
-        const auto [first, last] = byEdge.equal_range(keyOf(a, b));
+        const auto [first, last] =
+            std::ranges::equal_range(byEdge, keyOf(a, b), {}, &std::pair<EdgeKey, const NodedEdge*>::first);
         if (first == last) continue;
         const auto& [otherA, otherB] = piece.edges[1 - layer];
         NodedEdge passed{otherA, otherB, {}};
