@@ -72,6 +72,34 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
     return nearest;
 }
 
+/// Whether p lies less than `reach` (at most `kReach`) grid units beside the segment ab and, seen along it, strictly
+/// between its ends.
+bool besideWithin(const PairInt& p, const PairInt& a, const PairInt& b, double reach) {
+    const std::optional<__int128_t> beside = besideWithinReach(p, a, b);
+    if (!beside) return false;
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    return static_cast<double>(*beside) < reach * reach * (dx * dx + dy * dy);
+}
+/// Whether p lies `kCrossingReach` or less from a or b, either way: as near as the passes take an end of a segment for
+/// the crossing there, rounded; a contour that turns so near an end is crossing the segment, not running back along it.
+bool nextToEither(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const auto near = [&](const PairInt& q) {
+        return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
+    };
+    return near(a) || near(b);
+}
+
+/// How far beside a segment the points of a contour that runs back along it may lie, in grid units: half a unit, as
+/// far as rounding to the grid moves a point of a straight side off it.
+constexpr double kRunBackReach = 0.5;
+
+/// How often the passes are run again on the pieces that a cut of runs back made, at most.
+constexpr int kMostZipRounds = 4;
+
+/// The most points that a layer's contour may run back through, beside a segment of the other layer, for that segment
+/// to be cut at them.
+constexpr std::size_t kMostPointsRunBack = 8;
+
 /// Where the sweep line of the check for anything left to cut passes through `p`. Two segments that share a point are
 /// crossed by the line together there, and so are a point and a segment through it.
 int64_t sweepAt(const PairInt& p) { return 5 * int64_t{p.x} + 3 * int64_t{p.y}; }
@@ -96,7 +124,7 @@ void TwoLayerSegsPrepro::clear() {
     pntIdxMap.clear();
 }
 
-void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& secondLayer) {
+void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& secondLayer, RunBacks runBacks) {
     const Rings* const layers[2] = {&firstLayer, &secondLayer};
     for (int layer = 0; layer < 2; ++layer) {
         for (const auto& ring : *layers[layer]) {
@@ -105,21 +133,25 @@ void TwoLayerSegsPrepro::preprocess(const Rings& firstLayer, const Rings& second
         }
     }
     init(gridPaths_[0], gridPaths_[1]);
-    plantTrees();
-    rollProcess();
+    node(runBacks);
 }
 
 void TwoLayerSegsPrepro::preprocessGrid(std::vector<std::vector<PairInt>> firstLayer,
-                                        std::vector<std::vector<PairInt>> secondLayer) {
+                                        std::vector<std::vector<PairInt>> secondLayer, RunBacks runBacks) {
     gridPaths_[0] = std::move(firstLayer);
     gridPaths_[1] = std::move(secondLayer);
     init(gridPaths_[0], gridPaths_[1]);
-    plantTrees();
-    rollProcess();
+    node(runBacks);
 }
 
 bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer) {
     init(firstLayer, secondLayer);
+    if (cutWhereRunBack()) {
+        plantTrees();
+        rollProcess();
+        zipWhatThePassesLeft();
+        return false;
+    }
     // Where the rings of the last nodings were not noded, as where upright walls make neighbouring layers cross again
     // and again, the check only costs: it waits out as many nodings as have failed it in a row, up to a bound.
     if (checksToSkip_ > 0) {
@@ -135,7 +167,20 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
     }
     plantTrees();
     rollProcess();
+    zipWhatThePassesLeft();
     return false;
+}
+
+void TwoLayerSegsPrepro::node(RunBacks runBacks) {
+    if (runBacks == RunBacks::kZip) cutWhereRunBack();
+    plantTrees();
+    rollProcess();
+    if (runBacks == RunBacks::kZip) zipWhatThePassesLeft();
+}
+
+void TwoLayerSegsPrepro::zipWhatThePassesLeft() {
+    // The points where the passes cut crossings can make runs back that the input did not have.
+    for (int round = 0; round < kMostZipRounds && cutWhereRunBack(); ++round) rollProcess();
 }
 
 void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& secondLayer) {
@@ -162,6 +207,109 @@ void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& seco
             }
         }
     }
+}
+
+bool TwoLayerSegsPrepro::cutWhereRunBack() {
+    // A run back leaves an end of a segment that the other layer's contour passes through too.
+    if (std::ranges::none_of(pnts, [](const Pnt& pnt) { return pnt.layerBits == kBothLayers; })) return false;
+    // Each layer's successor and predecessor of each of its points, and the segment that leaves it, where it has one
+    // alone.
+    constexpr int kNone = -1, kSeveral = -2;
+    const auto link = [](int& to, int point) { to = to == kNone ? point : kSeveral; };
+    for (int layer = 0; layer < 2; ++layer) {
+        nextOnLayer_[layer].assign(pnts.size(), kNone);
+        previousOnLayer_[layer].assign(pnts.size(), kNone);
+        leavingOnLayer_[layer].assign(pnts.size(), kNone);
+    }
+    for (std::size_t index = 0; index < segs.size(); ++index) {
+        const Seg& seg = segs[index];
+        if (seg.dead) continue;
+        for (int layer = 0; layer < 2; ++layer) {
+            if (seg.runs[layer] == 0) continue;
+            const bool along = seg.runs[layer] > 0;
+            const int a = along ? seg.a : seg.b, b = along ? seg.b : seg.a;
+            link(nextOnLayer_[layer][a], b);
+            link(previousOnLayer_[layer][b], a);
+            link(leavingOnLayer_[layer][a], static_cast<int>(index));
+        }
+    }
+    std::vector<int>& queue = runBackQueue_;
+    queue.resize(segs.size());
+    std::iota(queue.rbegin(), queue.rend(), 0);
+    std::vector<int>& cuts = runBack_;
+    bool cut = false;
+    while (!queue.empty()) {
+        const int index = queue.back();
+        queue.pop_back();
+        if (segs[index].dead || segs[index].layerBits == kBothLayers) continue;
+        const int layer = segs[index].layerBits == kSecondLayer ? 1 : 0, other = 1 - layer;
+        if (segs[index].runs[layer] != 1) continue;
+        const int a = segs[index].a, b = segs[index].b;
+        const PairInt from = pnts[a].point, to = pnts[b].point;
+        // The other layer's points beside the segment, within half a grid unit, that its contour runs through on
+        // leaving b toward a, or on coming from b's side into a.
+        cuts.clear();
+        const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
+            int64_t last = alongEdge(from, to, towardA ? to : from);
+            int at = step[end];
+            for (std::size_t taken = 0; at >= 0 && at != a && at != b && taken < kMostPointsRunBack; ++taken) {
+                const PairInt& p = pnts[at].point;
+                const int64_t along = alongEdge(from, to, p);
+                if ((towardA ? along >= last : along <= last) || !besideWithin(p, from, to, kRunBackReach)) return;
+                if (nextToEither(p, from, to)) return;
+                last = along;
+                cuts.push_back(at);
+                at = step[at];
+            }
+        };
+        follow(b, nextOnLayer_[other], /*towardA=*/true);
+        follow(a, previousOnLayer_[other], /*towardA=*/false);
+        if (cuts.empty()) continue;
+        // Cut at them, so that both layers run the same pieces there, opposite ways, rather than leave a sliver
+        // between them thinner than the grid.
+        std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(from, to, pnts[point].point); });
+        const auto [last, end] = std::ranges::unique(cuts);
+        cuts.erase(last, end);
+        cuts.push_back(b);
+        segs[index].dead = true;
+        const auto touching = [&](int point) {
+            for (const int leaving :
+                 {leavingOnLayer_[other][point], previousOnLayer_[other][point] >= 0
+                                                     ? leavingOnLayer_[other][previousOnLayer_[other][point]]
+                                                     : kNone}) {
+                if (leaving >= 0) queue.push_back(leaving);
+            }
+        };
+        touching(a);
+        // The pieces take the segment's place in the links; a point that the layer had already has several.
+        const auto replace = [](int& slot, int old, int now) {
+            if (slot == old) slot = now;
+        };
+        int start = a;
+        for (const int point : cuts) {
+            pnts[point].layerBits |= segs[index].layerBits;
+            const int piece = static_cast<int>(segs.size());
+            addPiece(thisPass_, start, point, segs[index]);
+            if (start == a) {
+                replace(nextOnLayer_[layer][a], b, point);
+                replace(leavingOnLayer_[layer][a], index, piece);
+            } else {
+                link(nextOnLayer_[layer][start], point);
+                link(leavingOnLayer_[layer][start], piece);
+            }
+            if (point == b) {
+                replace(previousOnLayer_[layer][b], a, start);
+            } else {
+                link(previousOnLayer_[layer][point], start);
+            }
+            queue.push_back(piece);
+            touching(point);
+            start = point;
+        }
+        cut = true;
+    }
+    if (cut) std::erase_if(thisPass_, [&](int index) { return segs[index].dead; });
+    return cut;
 }
 
 void TwoLayerSegsPrepro::plantTrees() {
@@ -332,6 +480,23 @@ void TwoLayerSegsPrepro::appendNodedEdges(int layer, std::vector<NodedEdge>& out
         }
         // Pieces that do not chain from start to end say nothing sure about the edge.
         if (at != end) out.pop_back();
+    }
+}
+
+void TwoLayerSegsPrepro::appendSharedPieces(std::vector<SharedPiece>& out) const {
+    const auto ends = [&](const Seg::Origin& origin) {
+        const auto [a, b] = inputEdges_[origin.layer][origin.edge];
+        return std::array<PairInt, 2>{pnts[a].point, pnts[b].point};
+    };
+    for (const Seg& seg : segs) {
+        if (seg.dead || seg.runs[0] == 0 || seg.runs[1] == 0) continue;
+        seg.origins.forEach([&](const Seg::Origin& first) {
+            if (first.layer != 0) return;
+            seg.origins.forEach([&](const Seg::Origin& second) {
+                if (second.layer == 1)
+                    out.push_back({pnts[seg.a].point, pnts[seg.b].point, {ends(first), ends(second)}});
+            });
+        });
     }
 }
 

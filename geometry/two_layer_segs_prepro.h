@@ -77,6 +77,12 @@ struct NodedEdge {
     std::vector<PairInt> inner;
 };
 
+/// A piece of an edge of each layer that both layers run once noded, and the two input edges it is a piece of.
+struct SharedPiece {
+    PairInt from, to;
+    std::array<std::array<PairInt, 2>, 2> edges;  ///< by layer: the input edge's ends, in its own direction
+};
+
 /// Nodes the contours of two neighbouring layers together on one grid: afterwards the live segments meet only at
 /// their ends, and an edge that both layers share is there once. One thread at a time.
 class TwoLayerSegsPrepro {
@@ -84,17 +90,25 @@ public:
     using Rings = std::vector<std::vector<FVector2D>>;
     using GridRings = std::vector<std::vector<PairInt>>;
 
+    /// Where one layer's contour leaves an end of the other's segment and runs back along it through points less than
+    /// half a grid unit beside it, `kZip` cuts the segment at those points, so that both layers run the same pieces
+    /// there: once on the input, and again wherever the cuts at crossings make such a run.
+    enum class RunBacks : std::uint8_t { kLeave, kZip };
+
     /// Due before every `preprocess` but the first.
     void clear();
-    void preprocess(const Rings& firstLayer, const Rings& secondLayer);
+    void preprocess(const Rings& firstLayer, const Rings& secondLayer, RunBacks runBacks = RunBacks::kLeave);
     /// The same on rings that lie on the grid already.
-    void preprocessGrid(std::vector<std::vector<PairInt>> firstLayer, std::vector<std::vector<PairInt>> secondLayer);
-    /// The same, with the same result, on rings that are mostly noded already, as rings cut at the points that an
-    /// earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True then.
-    /// After checks that failed, the next few nodings go without.
+    void preprocessGrid(std::vector<std::vector<PairInt>> firstLayer, std::vector<std::vector<PairInt>> secondLayer,
+                        RunBacks runBacks = RunBacks::kLeave);
+    /// The same with `kZip`, with the same result, on rings that are mostly noded already, as rings cut at the points
+    /// that an earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True
+    /// then. After checks that failed, the next few nodings go without.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
+    /// Each piece that both layers run, as the last noding left it.
+    void appendSharedPieces(std::vector<SharedPiece>& out) const;
 
     double scale = 500.0;  ///< grid units per mm
     std::deque<TwoLayerSegsPreproPnt> pnts;
@@ -107,6 +121,15 @@ private:
 
     /// The input's points and segments, not yet in the trees.
     void init(const GridRings& firstLayer, const GridRings& secondLayer);
+    /// Cuts a segment of one layer where the other's contour runs back along it from one of its ends, through points
+    /// that lie within half a grid unit beside it, at those points, and so on along the pieces and the segments that
+    /// meet them: a side that both layers run opposite ways within the grid's rounding comes out one side that both
+    /// run, with no sliver between them. True where it cut one. Due right after `init`, or after the passes.
+    bool cutWhereRunBack();
+    /// The passes, on the input that `init` laid out.
+    void node(RunBacks runBacks);
+    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most.
+    void zipWhatThePassesLeft();
     void plantTrees();
     void rollProcess();
     /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
@@ -143,8 +166,13 @@ private:
     };
     std::vector<SweptSeg> swept_;  // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
-    std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
-    std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
-    int failedChecks_ = 0;           // in a row
+    std::vector<SweptSeg> crossed_;    // by the sweep line, as far as it has come
+    std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
+    std::vector<int> nextOnLayer_[2];  // by point, along the layer's contours as they stand: for `cutWhereRunBack`
+    std::vector<int> previousOnLayer_[2];
+    std::vector<int> leavingOnLayer_[2];  // segment indices
+    std::vector<int> runBackQueue_;
+    std::vector<int> runBack_;
+    int failedChecks_ = 0;  // in a row
     int checksToSkip_ = 0;
 };

@@ -31,6 +31,7 @@ struct HollowStripTools;
 struct WallStripTables;
 struct HollowWorker;
 struct NodedEdge;
+struct NodedPair;
 class SharedLayer;
 struct SlicerElement;
 namespace ClipperLib {
@@ -244,9 +245,8 @@ private:
     /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid.
     void takeFinals(HollowStep& step, const GridRings& rings);
     /// The final paths of the step and of the next one noded together once, as both strips of each layer will take
-    /// them: for each of the two, the edges that the other cuts.
-    static std::array<std::vector<NodedEdge>, 2> nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step,
-                                                              const HollowStep& next);
+    /// them: for each of the two, the edges that the other cuts; and the pieces that both run.
+    static NodedPair nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step, const HollowStep& next);
     /// The final paths of the step on the grid, one for each in order, with the points of the edges on them.
     static GridRings ringsOf(const HollowStep& step, const std::vector<NodedEdge>& behind,
                              const std::vector<NodedEdge>& ahead);

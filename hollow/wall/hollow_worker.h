@@ -14,6 +14,7 @@
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/hollow_layer_info.h"
 #include "hollow/wall/pool_work.h"
+#include "hollow/wall/shared_pieces.h"
 #include "hollow/wall/two_layer_match_paths.h"
 #include "hollow/wall/wall_strip_tables.h"
 
@@ -53,7 +54,7 @@ struct HollowStep {
     bool meeting = false;
     std::vector<HollowPart> parts;
     /// The final paths of this step and of the next one noded together, where the pool did it along with their cuts.
-    std::optional<std::array<std::vector<NodedEdge>, 2>> nodedWithNext;
+    std::optional<NodedPair> nodedWithNext;
 };
 
 /// Steps whose insets and cuts are being made on the pool.

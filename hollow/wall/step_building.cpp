@@ -38,9 +38,8 @@ void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     }
 }
 
-std::array<std::vector<NodedEdge>, 2> Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step,
-                                                           const HollowStep& next) {
-    std::array<std::vector<NodedEdge>, 2> noded;
+NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step, const HollowStep& next) {
+    NodedPair noded;
     GridRings rings[2];
     for (const int side : {0, 1}) {
         for (const HollowPart& part : (side == 0 ? step : next).parts) {
@@ -49,8 +48,11 @@ std::array<std::vector<NodedEdge>, 2> Hollow::nodeWithNext(TwoLayerSegsPrepro& n
     }
     if (rings[0].empty() || rings[1].empty()) return noded;
     noding.clear();
-    noding.preprocessGrid(std::move(rings[0]), std::move(rings[1]));
-    for (const int side : {0, 1}) noding.appendNodedEdges(side, noded[side]);
+    // Where the layers run one side opposite ways within the grid's rounding, they are made to run the same pieces
+    // here, once for the pair, so that the strips on both sides of each layer have them as corners from the start.
+    noding.preprocessGrid(std::move(rings[0]), std::move(rings[1]), TwoLayerSegsPrepro::RunBacks::kZip);
+    for (const int side : {0, 1}) noding.appendNodedEdges(side, noded.edges[side]);
+    noding.appendSharedPieces(noded.shared);
     return noded;
 }
 
@@ -82,7 +84,7 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     // Each pair of neighbouring layers is noded once, and the strips on both sides of a layer take the points of both
     // of its pairs: so they meet in them by construction, not only where a strip put a point on the other's edge.
     HollowWorker& own = *workers_[worker];
-    std::vector<std::array<std::vector<NodedEdge>, 2>> pairs(steps.size());
+    std::vector<NodedPair> pairs(steps.size());
     qel::parallelFor(steps.size(), [&](std::size_t i) {
         const HollowStep* after = i + 1 < steps.size() ? &steps[i + 1] : next;
         if (!after || !emitsTriangles(*after)) return;
@@ -94,11 +96,22 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
         pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
         giveBackStripTools(std::move(tools));
     });
-    std::vector<GridRings> rings;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        rings.push_back(ringsOf(steps[i], i == 0 ? own.behind : pairs[i - 1][1], pairs[i][0]));
+    const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
+        return i == 0 ? own.behind : pairs[i - 1].edges[1];
+    };
+    // A piece that both layers of a pair run takes the points that the pair on either side puts on it, up the walk and
+    // then down, so that the strip between the two sees it the same on both.
+    for (std::size_t i = 0; i < steps.size(); ++i) passPointsAcross(behind(i), 0, pairs[i]);
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        // Beyond the flight, the next one's first pair, where the pool has noded it already.
+        const NodedPair* ahead = i + 1 < steps.size()          ? &pairs[i + 1]
+                                 : next && next->nodedWithNext ? &*next->nodedWithNext
+                                                               : nullptr;
+        if (ahead) passPointsAcross(ahead->edges[0], 1, pairs[i]);
     }
-    own.behind = steps.empty() ? std::vector<NodedEdge>() : std::move(pairs.back()[1]);
+    std::vector<GridRings> rings;
+    for (std::size_t i = 0; i < steps.size(); ++i) rings.push_back(ringsOf(steps[i], behind(i), pairs[i].edges[0]));
+    own.behind = steps.empty() ? std::vector<NodedEdge>() : std::move(pairs.back().edges[1]);
     return rings;
 }
 

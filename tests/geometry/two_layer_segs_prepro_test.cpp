@@ -199,7 +199,7 @@ TEST(TwoLayerSegsPrepro, RingsNodedAlreadyComeOutAsNodingThemGives) {
     };
     const auto check = [](const std::array<GridRings, 2>& rings) {
         TwoLayerSegsPrepro full, fast;
-        full.preprocessGrid(rings[0], rings[1]);
+        full.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
         const bool wasNoded = fast.preprocessNoded(rings[0], rings[1]);
         // The passes cut nothing exactly where they add no piece.
         EXPECT_EQ(wasNoded, full.segs.size() == inputSegments(rings));

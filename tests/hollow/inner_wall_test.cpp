@@ -87,6 +87,44 @@ TEST(InnerWall, TheRegionOfAStripHasEverySegmentThatBothLayersRunOppositeWaysAsA
     EXPECT_EQ(opposite, 1);
 }
 
+TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWithinAGridUnit) {
+    // A box 20 x 16 x 4.2 mm, turned so that at a 2 mm wall its cavity is a tilted slab 0.2 mm thick, which moves
+    // sideways by its own width from one layer to the next. There two layers run the same straight side opposite
+    // ways, one of them through a point of its staircase a fiftieth of a grid unit off the other's chord. The strip
+    // below put a point on that layer's side that rounded across the chord, and the strip above, cut at it, passed
+    // through its own triangle on the chord.
+    const std::array<FVector3D, 8> corner{{{3.6951189f, -7.706089f, 20.368952f},
+                                           {3.7266364f, 11.587946f, 15.102151f},
+                                           {-0.38234675f, 11.8231945f, 15.939359f},
+                                           {-0.41386425f, -7.4708414f, 21.20616f},
+                                           {0.41386425f, 7.4708414f, 0.0f},
+                                           {-3.695119f, 7.7060885f, 0.8372078f},
+                                           {0.382347f, -11.8231945f, 5.266801f},
+                                           {-3.7266364f, -11.587946f, 6.1040087f}}};
+    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
+                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
+    kit::Triangles slab;
+    for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
+    // With an open bottom the layers lie elsewhere: there the two layers share that side once noded, and the points
+    // that the strips below and above put on it must reach both of them.
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed");
+        TaskProbe task;
+        task.add(slab);
+        task.wallThickness = 2;
+        task.precision = 0.3f;
+        if (openBottom) task.bottomMode = BottomMode::Open;
+        expectMetAsBuilt(task);
+        const kit::Triangles& wall = task.results.at(0).wall;
+        const BoundBox box = kit::bounds(wall);
+        int crossings = 0;
+        for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) {
+            crossings += kit::crossingSectionPairs(wall, z);
+        }
+        EXPECT_EQ(crossings, 0);
+    }
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);

@@ -41,6 +41,26 @@ std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::array<int, 
     return runs;
 }
 
+/// Visits the cut of each face by the plane at height z, from where its border goes down through the plane to where
+/// it comes up: counter-clockwise round a solid's section. A cut of an edge is the same bit for bit in every face.
+template <class Visit>
+void forEachCut(const Triangles& triangles, double z, Visit visit) {
+    for (const Triangle& triangle : triangles) {
+        DVector2D from, to;
+        int cut = 0;
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D tail(triangle[k]), head(triangle[(k + 1) % 3]);
+            if ((tail.z > z) == (head.z > z)) continue;
+            const bool falls = tail.z > z;
+            const DVector3D& low = falls ? head : tail;
+            const DVector3D& high = falls ? tail : head;
+            (falls ? from : to) = DVector2D(low + (high - low) * ((z - low.z) / (high.z - low.z)));
+            ++cut;
+        }
+        if (cut == 2) visit(from, to);
+    }
+}
+
 }  // namespace
 
 double volume(const Triangles& triangles) {
@@ -154,22 +174,35 @@ double windingNumber(const Triangles& triangles, const FVector3D& point) {
 Section sectionAt(const Triangles& triangles, double z) {
     Section section;
     std::map<std::pair<double, double>, int> starts;  // less ends
-    for (const Triangle& triangle : triangles) {
-        DVector2D from, to;
-        for (int k = 0; k < 3; ++k) {
-            const DVector3D tail(triangle[k]), head(triangle[(k + 1) % 3]);
-            if ((tail.z > z) == (head.z > z)) continue;
-            const bool falls = tail.z > z;
-            const DVector3D& low = falls ? head : tail;
-            const DVector3D& high = falls ? tail : head;
-            const DVector2D cut(low + (high - low) * ((z - low.z) / (high.z - low.z)));
-            (falls ? from : to) = cut;
-            starts[{cut.x, cut.y}] += falls ? 1 : -1;
-        }
+    forEachCut(triangles, z, [&](const DVector2D& from, const DVector2D& to) {
+        ++starts[{from.x, from.y}];
+        --starts[{to.x, to.y}];
         section.area += DVector2D::crossProduct(from, to) / 2;
-    }
+    });
     for (const auto& [point, excess] : starts) section.openEnds += excess != 0;
     return section;
+}
+
+int crossingSectionPairs(const Triangles& triangles, double z) {
+    std::vector<std::array<DVector2D, 2>> cuts;
+    forEachCut(triangles, z, [&](const DVector2D& from, const DVector2D& to) { cuts.push_back({from, to}); });
+    const auto lowX = [](const std::array<DVector2D, 2>& cut) { return std::min(cut[0].x, cut[1].x); };
+    std::ranges::sort(cuts, {}, lowX);
+    const auto turn = [](const DVector2D& a, const DVector2D& b, const DVector2D& c) {
+        const double t = DVector2D::crossProduct(b - a, c - a);
+        return (t > 0) - (t < 0);
+    };
+    int pairs = 0;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const auto& [a, b] = cuts[i];
+        const double highX = std::max(a.x, b.x);
+        for (std::size_t j = i + 1; j < cuts.size() && lowX(cuts[j]) <= highX; ++j) {
+            const auto& [c, d] = cuts[j];
+            // Strictly on both sides of each other: a shared end, a touch or a common line is no crossing.
+            pairs += turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
+        }
+    }
+    return pairs;
 }
 
 }  // namespace kit

@@ -38,5 +38,8 @@ struct Section {
     int openEnds = 0;  ///< points where more segments end than start, or the other way round
 };
 Section sectionAt(const Triangles& triangles, double z);
+/// Pairs of segments of the cut by a horizontal plane that cross each other inside both: faces that pass through each
+/// other at that height.
+int crossingSectionPairs(const Triangles& triangles, double z);
 
 }  // namespace kit
