@@ -1,10 +1,13 @@
 #include "host/hollowing/cavity_shells.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <numeric>
 #include <span>
+#include <tuple>
 
+#include "driver/parallel_for.h"
 #include "foundation/huge_pages.h"
 #include "foundation/mesh/weld_table.h"
 #include "model/tri_model_base.h"
@@ -14,7 +17,6 @@ namespace {
 /// The area vectors of a closed surface cancel out, even with T-junctions and hairline cracks. This share may be left.
 constexpr double kLargestOpening = 1e-3;
 constexpr int kNoGroup = -1;
-constexpr std::size_t kFacesAskedPerShell = 2048;  // whose corners must lie in solid for a shell to be sunk
 
 struct FaceGroup {
     void add(std::int32_t face, const FVector3D* corners) {
@@ -172,19 +174,35 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     }
     if (std::ranges::none_of(buried, std::identity{})) return {};
 
-    // A body that only overlaps another, as parts that were never joined do, has points outside it. The corners of
-    // faces spread over the whole shell are asked: each costs a ray through the mesh, and a large shell has many.
-    std::vector<std::size_t> seen(groups.size());
+    // A body that only overlaps another, as parts that were never joined do, has points outside it: every corner of
+    // the shell is asked, each once, on the pool. Only a shell that is sunk by its first point pays, and one that pokes
+    // out stops soon after the first corner found outside.
+    std::vector<std::vector<FVector3D>> cornersOf(groups.size());
     FVector3D corners[3];
     int status = 0;
     const auto walk = mesh.forEach().begin();
     for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
         const int own = groupOfFace[face];
-        if (status == VertexElement::Deleted || !buried[own]) continue;
-        const std::size_t every = std::max<std::size_t>(groups[own].faces.size() / kFacesAskedPerShell, 1);
-        if (seen[own]++ % every != 0) continue;
-        buried[own] =
-            std::ranges::all_of(corners, [&](const FVector3D& corner) { return buriedAt(own, DVector3D(corner)); });
+        if (status != VertexElement::Deleted && buried[own]) {
+            cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
+        }
+    }
+    const auto byCoordinates = [](const FVector3D& a, const FVector3D& b) {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    for (int own = 0; own < std::ssize(groups); ++own) {
+        if (!buried[own]) continue;
+        std::vector<FVector3D>& points = cornersOf[own];
+        std::ranges::sort(points, byCoordinates);
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        std::atomic<bool> outside = false;
+        qel::parallelFor(
+            points.size(),
+            [&](std::size_t i) {
+                if (!outside.load(std::memory_order_relaxed) && !buriedAt(own, DVector3D(points[i]))) outside = true;
+            },
+            /*grain=*/256);
+        buried[own] = !outside;
     }
     std::vector<HollowShellRecord> shells;
     for (int own = 0; own < std::ssize(groups); ++own) {

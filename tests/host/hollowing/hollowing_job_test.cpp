@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
@@ -439,6 +442,44 @@ TEST_F(HollowingJobTest, FindsItsOwnWallAgainButNoBodyThatIsMerelyInsideOut) {
     EXPECT_EQ(found, wallFaces);
 }
 
+/// A box from (x0, y0, z0) to (x1, y1, z1) whose bottom is divided finely and comes first, and whose four sides and top
+/// are a few large faces at the end: as a part poking out of another lies in an exported file, few faces outside.
+kit::Triangles boxWithAFineBottom(float x0, float y0, float x1, float y1, float z0, float z1, int divisions) {
+    const float inset = (x1 - x0) / 10;
+    // The fine grid's points by index; its border is walked by index too, so that ring and grid share them exactly.
+    const auto gridPoint = [&](int i, int j) {
+        const float s = static_cast<float>(i) / static_cast<float>(divisions);
+        const float t = static_cast<float>(j) / static_cast<float>(divisions);
+        return FVector2D(x0 + inset + (x1 - x0 - 2 * inset) * s, y0 + inset + (y1 - y0 - 2 * inset) * t);
+    };
+    kit::Triangles faces;
+    const auto down = [&](const FVector2D& a, const FVector2D& b, const FVector2D& c) {
+        const bool counterClockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+        const FVector3D pa(a.x, a.y, z0), pb(b.x, b.y, z0), pc(c.x, c.y, z0);
+        faces.push_back(counterClockwise ? kit::Triangle{pa, pc, pb} : kit::Triangle{pa, pb, pc});
+    };
+    for (int i = 0; i < divisions; ++i) {
+        for (int j = 0; j < divisions; ++j) {
+            down(gridPoint(i, j), gridPoint(i + 1, j), gridPoint(i + 1, j + 1));
+            down(gridPoint(i, j), gridPoint(i + 1, j + 1), gridPoint(i, j + 1));
+        }
+    }
+    // The ring between the grid and the outline: a fan from each outer corner over the grid's side beside it.
+    const int d = divisions;
+    const std::array<FVector2D, 4> outer = {FVector2D(x0, y0), {x1, y0}, {x1, y1}, {x0, y1}};
+    const std::array<std::function<FVector2D(int)>, 4> side = {
+        [&](int t) { return gridPoint(t, 0); }, [&](int t) { return gridPoint(d, t); },
+        [&](int t) { return gridPoint(d - t, d); }, [&](int t) { return gridPoint(0, d - t); }};
+    for (int k = 0; k < 4; ++k) {
+        for (int t = 0; t < d; ++t) down(outer[k], side[k](t), side[k](t + 1));
+        down(outer[k], outer[(k + 1) % 4], side[k](d));
+    }
+    for (const kit::Triangle& face : kit::box({x0, y0, z0}, {x1, y1, z1})) {
+        if (face[0].z != z0 || face[1].z != z0 || face[2].z != z0) faces.push_back(face);
+    }
+    return faces;
+}
+
 TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossItsWall) {
     // At 2 mm the cavity of the block runs from 2 to 28 mm on each axis.
     const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
@@ -472,6 +513,11 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
          kit::joined(block, kit::sphere({29, 15, 15}, 4, 24)),
          /*sunk=*/false,
          {{{32, 15, 15}, 1}}},
+        // The same with a tab of 26,000 faces, all but its few outside faces in the block, and those last.
+        {"a tab out of a face, with few faces outside",
+         kit::joined(block, boxWithAFineBottom(10, 10, 20, 20, 26, 34, 113)),
+         /*sunk=*/false,
+         {{{15, 15, 32}, 1}}},
         // In a void of the block, a ball is a body of its own and gets a wall of its own.
         {"a ball loose in a void",
          kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
