@@ -96,8 +96,8 @@ constexpr double kRunBackReach = 0.5;
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
 constexpr int kMostZipRounds = 4;
 
-/// The most points that a layer's contour may run back through, beside a segment of the other layer, for that segment
-/// to be cut at them.
+/// The most points of a layer's contour that one walk back along a segment of the other layer takes from one of its
+/// ends. A longer run is not passed over: the segment is cut at those that the walk took.
 constexpr std::size_t kMostPointsRunBack = 8;
 
 /// Where the sweep line of the check for anything left to cut passes through `p`. Two segments that share a point are
