@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -256,6 +257,29 @@ TEST(OpenBottom, OpensABaseWithAFlatFaceAtTheCut) {
         EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
         EXPECT_NEAR(kit::windingNumber(shell, {10, 10, 0.1f}), 0, 0.01);
     }
+}
+
+TEST(OpenBottom, FloorsOnceWhereTheSurfaceTouchesTheCutAlongAnEdge) {
+    // A slot in the underside, open to the side, whose roof rises from the side's edge at the height of the cut: above
+    // that edge both faces stay, and below it nothing is left. Cut there, the base's outline and the slot's would meet
+    // along the edge, and the skirt stood two bands back to back on it and floored the slot.
+    const kit::Triangles roof = kit::rotated(kit::box({8, -3, -3}, {12, 8, 0}), {1, 0, 0}, 10);
+    const kit::Triangles slotted =
+        kit::subtracted(kit::box({0, 0, 0}, {20, 20, 8}), kit::translated(roof, {0, 0, 0.2f}));
+    Hollow::Paths paths;
+    std::vector<fIndex_t> deleted;
+    std::vector<FVector3D> kept;
+    CutBottom::Cut(modelOf(slotted).get(), 0.2f, paths, deleted, kept, /*pathsOnly=*/true);
+    EXPECT_EQ(paths.size(), 1u);
+    const double area = std::accumulate(paths.begin(), paths.end(), 0.0,
+                                        [](double sum, const auto& path) { return sum + VexaMathHelper::area(path); });
+    EXPECT_NEAR(area, kit::sectionAt(slotted, 0.2001).area, 0.01);
+
+    const kit::Triangles shell = openedAtTwoMillimetres(slotted);
+    EXPECT_EQ(kit::openEdgeCount(shell), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    EXPECT_NEAR(kit::windingNumber(shell, {10, 2, 0.1f}), 0, 0.01) << "the slot is floored";
+    EXPECT_NEAR(kit::windingNumber(shell, {1, 1, 0.1f}), 1, 0.01) << "the skirt is missing";
 }
 
 TEST(OpenBottom, KeepsAThinSpikeOfTheCavityAsBuilt) {
