@@ -157,7 +157,7 @@ void dropSidesBoundingNothing(PlaneCut& cut) {
         const Ends reversed = endsOf(cut.segments[i].b, cut.segments[i].a);
         for (auto match = std::ranges::lower_bound(byEnds, std::pair{reversed, 0u});
              match != byEnds.end() && match->first == reversed; ++match) {
-            if (dropped[match->second]) continue;
+            if (match->second == i || dropped[match->second]) continue;  // a segment of no length is its own reverse
             dropped[i] = dropped[match->second] = true;
             break;
         }
