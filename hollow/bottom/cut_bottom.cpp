@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -92,7 +94,8 @@ enum class Fate { Stays, Goes, IsSplit, IsFaulty };
 Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<PlaneCutModelInterSeg>& segments) {
     const Fate bySide = midHeight(cut.points[0], cut.points[1], cut.points[2]) < z ? Fate::Goes : Fate::Stays;
     // What the cut keeps is the model above the plane, so its outline is the section just above it: an edge on the
-    // plane bounds it only in a face that stays. A face lying in the plane goes with what lies below it.
+    // plane bounds it only in a face that stays, and only where the face across it goes (see
+    // `dropSidesBoundingNothing`). A face lying in the plane goes with what lies below it.
     if (cut.cornersOnPlane == 3) return Fate::Goes;
     if (cut.cornersOnPlane == 2) {
         if (bySide == Fate::Stays) cut.joinNeighbours(cut.onPlane, normal, segments);
@@ -132,6 +135,43 @@ std::optional<std::array<FVector3D, 3>> movedOntoPlane(const FVector3D* corners,
     return moved;
 }
 
+/// Takes out each pair of segments that run between the same two points opposite ways. Two faces that stay share such
+/// a side, as where the surface touches the plane along an edge from above: what is kept goes on across it, and there
+/// is nothing there for the outline to bound. Chained, the pair would make two rings meet along that side, one on
+/// each of its sides, and the skirt would stand two bands back to back there and floor both of them.
+void dropSidesBoundingNothing(PlaneCut& cut) {
+    using Ends = std::array<std::uint32_t, 4>;
+    const auto endsOf = [](const FVector2D& from, const FVector2D& to) {
+        return Ends{std::bit_cast<std::uint32_t>(from.x), std::bit_cast<std::uint32_t>(from.y),
+                    std::bit_cast<std::uint32_t>(to.x), std::bit_cast<std::uint32_t>(to.y)};
+    };
+    std::vector<std::pair<Ends, std::uint32_t>> byEnds;
+    byEnds.reserve(cut.segments.size());
+    for (std::uint32_t i = 0; i < cut.segments.size(); ++i) {
+        byEnds.emplace_back(endsOf(cut.segments[i].a, cut.segments[i].b), i);
+    }
+    std::ranges::sort(byEnds);
+    std::vector<bool> dropped(cut.segments.size(), false);
+    for (std::uint32_t i = 0; i < cut.segments.size(); ++i) {
+        if (dropped[i]) continue;
+        const Ends reversed = endsOf(cut.segments[i].b, cut.segments[i].a);
+        for (auto match = std::ranges::lower_bound(byEnds, std::pair{reversed, 0u});
+             match != byEnds.end() && match->first == reversed; ++match) {
+            if (match->second == i || dropped[match->second]) continue;  // a segment of no length is its own reverse
+            dropped[i] = dropped[match->second] = true;
+            break;
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        if (dropped[i]) continue;
+        cut.segments[kept] = cut.segments[i];
+        cut.segmentFaces[kept++] = cut.segmentFaces[i];
+    }
+    cut.segments.resize(kept);
+    cut.segmentFaces.resize(kept);
+}
+
 /// The cut; with `pathsOnly` only the segments, each of them on a face that is not replaced.
 PlaneCut cutAt(const VertexElements& mesh, float z, bool pathsOnly) {
     PlaneCut out;
@@ -165,6 +205,7 @@ PlaneCut cutAt(const VertexElements& mesh, float z, bool pathsOnly) {
         face.keptEnd = static_cast<std::uint32_t>(out.keptTris.size());
         out.segmentFaces.resize(out.segments.size(), static_cast<std::uint32_t>(out.faces.size() - 1));
     }
+    dropSidesBoundingNothing(out);
     return out;
 }
 

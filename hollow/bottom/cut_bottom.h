@@ -27,10 +27,11 @@ struct PlaneCut {
 class CutBottom {
 public:
     /// Replaces `paths` by the outline of what lies just above `z`; each path repeats its first point, and has the
-    /// solid on its left. A face lying in the plane goes with what lies below it.
-    /// Unless `pathsOnly`, appends the faces that reach below the plane to `deletedFaces`, and their parts above it
-    /// to `keptTris`, three corners each. Every corner of those parts that lies on the plane, within 0.001 mm, is at
-    /// exactly `z`; so that this holds for the faces that keep such a corner too, they are replaced the same way.
+    /// solid on its left. A face lying in the plane goes with what lies below it; an edge in the plane between two
+    /// faces that stay bounds nothing, and no path runs along it. Unless `pathsOnly`, appends the faces that reach
+    /// below the plane to `deletedFaces`, and their parts above it to `keptTris`, three corners each. Every corner of
+    /// those parts that lies on the plane, within 0.001 mm, is at exactly `z`; so that this holds for the faces that
+    /// keep such a corner too, they are replaced the same way.
     static void Cut(const VertexElements& mesh, float z, std::vector<std::vector<FVector2D>>& paths,
                     std::vector<fIndex_t>& deletedFaces, std::vector<FVector3D>& keptTris, bool pathsOnly);
     /// The same; unless `pathsOnly`, it also marks the model's display buffers as out of date.

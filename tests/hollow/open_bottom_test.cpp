@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <tuple>
 
@@ -255,6 +256,41 @@ TEST(OpenBottom, OpensABaseWithAFlatFaceAtTheCut) {
         EXPECT_EQ(kit::openEdgeCount(shell), 0);
         EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
         EXPECT_NEAR(kit::windingNumber(shell, {10, 10, 0.1f}), 0, 0.01);
+    }
+}
+
+TEST(OpenBottom, FloorsOnceWhereTheSurfaceTouchesTheCutAlongAnEdge) {
+    // Roofs of recesses in the underside that rise from an edge at the height of the cut: on that edge both faces stay,
+    // and below it nothing is left. Cut there, two outlines met along the edge, and the skirt stood two bands back to
+    // back on it and floored a recess. A slot open to the side, whose roof rises from the side's bottom edge, and a
+    // pocket whose roof comes down to a ridge.
+    const kit::Triangles block = kit::box({0, 0, 0}, {20, 20, 8});
+    const auto roof = [](float fromY, float toY, float degrees, float ridgeY) {
+        const kit::Triangles rising = kit::rotated(kit::box({8, fromY, -3}, {12, toY, 0}), {1, 0, 0}, degrees);
+        return kit::translated(rising, {0, ridgeY, 0.2f});
+    };
+    const kit::Triangles slot = kit::subtracted(block, roof(-3, 8, 10, 0));
+    const kit::Triangles pocket = kit::subtracted(kit::subtracted(block, roof(-1, 6, 10, 10)), roof(-6, 1, -10, 10));
+    const std::tuple<const char*, kit::Triangles, std::size_t, std::vector<FVector3D>> cases[] = {
+        {"slot", slot, 1, {{10, 2, 0.1f}}}, {"pocket", pocket, 2, {{10, 7, 0.1f}, {10, 13, 0.1f}}}};
+    for (const auto& [name, shape, rings, inRecess] : cases) {
+        SCOPED_TRACE(name);
+        Hollow::Paths paths;
+        std::vector<fIndex_t> deleted;
+        std::vector<FVector3D> kept;
+        CutBottom::Cut(modelOf(shape).get(), 0.2f, paths, deleted, kept, /*pathsOnly=*/true);
+        EXPECT_EQ(paths.size(), rings);
+        const double area = std::accumulate(paths.begin(), paths.end(), 0.0, [](double sum, const auto& path) {
+            return sum + VexaMathHelper::area(path);
+        });
+        // Just above the plane, a sliver 0.0006 mm wide stands beside the edge.
+        EXPECT_NEAR(area, kit::sectionAt(shape, 0.2001).area, 0.01);
+
+        const kit::Triangles shell = openedAtTwoMillimetres(shape);
+        EXPECT_EQ(kit::openEdgeCount(shell), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+        for (const FVector3D& point : inRecess) EXPECT_NEAR(kit::windingNumber(shell, point), 0, 0.01) << "floored";
+        EXPECT_NEAR(kit::windingNumber(shell, {1, 1, 0.1f}), 1, 0.01) << "no skirt";
     }
 }
 
