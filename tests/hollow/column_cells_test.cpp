@@ -898,6 +898,37 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
     }
 }
 
+TEST(ColumnCells, WhereTheBaseCannotBeCutItIsLaidOnTheGridAndStillRunsEveryEdgeOfItsRim) {
+    // A box about the origin whose base is fanned from its centre, with a speck there: a face of a base within
+    // 1e-11 mm of the origin has no area once its corners are decided on a lattice, so the model's own faces of the
+    // base cannot be cut, and the base is laid on the column grid.
+    constexpr float kHalf = 10.003f;  // mm; the corners and the points put beside them share grid points
+    const FVector3D corners[] = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, kHalf, 0}};
+    const FVector3D centre(0, 0, 0), speck(0, -1e-11f, 0);
+    kit::Triangles block = withoutBase(kit::box(corners[0], {kHalf, kHalf, 20}));
+    for (int k = 0; k < 4; ++k) {
+        const FVector3D &from = corners[k], &to = corners[(k + 1) % 4];
+        if (k > 0) {
+            block.push_back({from, centre, to});
+            continue;
+        }
+        block.insert(block.end(), {{from, centre, speck}, {centre, to, speck}, {to, from, speck}});
+    }
+    const kit::Triangles alongASide = splitEdge(block, corners[0], corners[1], {-10.001f, -kHalf, 0});
+    const kit::Triangles roundACorner = splitEdge(alongASide, corners[0], corners[3], {-kHalf, -10.0015f, 0});
+    const kit::Triangles besideAnotherCorner = splitEdge(block, corners[3], corners[2], {-10.001f, kHalf, 0});
+    for (const auto& [name, solid] : {std::pair("a plain rim", block),
+                                      {"along a side", alongASide},
+                                      {"round a corner", roundACorner},
+                                      {"beside another corner", besideAnotherCorner}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            expectBaseLaidOnTheRim(solid, kind);
+        }
+    }
+}
+
 TEST(ColumnCells, TheBaseLaidAnewFoldsNowhereAndMeetsTheCellsWhereverItsOwnPointsLie) {
     // Rim vertices 0.046 mm apart round a bore, which its grid points do not follow: rounded to the grid, the rim
     // turns the other way here and there.
