@@ -75,7 +75,7 @@ TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) 
     return task.results.at(0);
 }
 
-/// The cells of `solid` over an open bottom, with the base that is laid anew round them.
+/// The cells of `solid` over an open bottom, with the base cut round their feet.
 TaskProbe::Result runOpenColumns(const kit::Triangles& solid, InfillKind kind) {
     TaskProbe task;
     task.add(solid);
@@ -243,8 +243,8 @@ kit::Triangles dividedBox(const FVector3D& size, int n) {
     return faces;
 }
 
-/// Open cells of `solid`, which stands on z = 0: the base laid anew meets the model's sides without a seam to close,
-/// has no face without area, and faces down all over.
+/// Open cells of `solid`, which stands on z = 0: the base round their feet meets the model's sides without a seam to
+/// close, has no face without area, and faces down all over.
 void expectBaseLaidOnTheRim(const kit::Triangles& solid, InfillKind kind) {
     const TaskProbe::Result result = runOpenColumns(solid, kind);
     ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
