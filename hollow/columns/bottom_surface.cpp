@@ -87,7 +87,7 @@ void BottomSurface::traceRim() {
             ++task_.bottomEdgeUses.try_emplace(VexaMathHelper::edgeKey(from, to), 0, from < to).first->second.first;
         }
     }
-    std::vector<RimRun> runs;
+    rimRuns_.clear();
     for (const auto& [edge, uses] : task_.bottomEdgeUses) {
         if (uses.first != 1) continue;
         int ends[2];
@@ -96,20 +96,22 @@ void BottomSurface::traceRim() {
             const PairInt& point = rim_.emplace_back(toColumnGrid(FVector2D(welded.points[end])));
             rimAt_[DigEmptyBase::pntKey_(point.x, point.y)] = welded.points[end];
         }
-        runs.push_back(uses.second ? RimRun{ends[0], ends[1]} : RimRun{ends[1], ends[0]});
+        rimRuns_.push_back(uses.second ? RimRun{ends[0], ends[1]} : RimRun{ends[1], ends[0]});
     }
     segments_ = rim_;
-    findRimSplits(runs);
 }
 
-void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
+std::vector<BottomSurface::RimSplit> BottomSurface::findRimSplits(
+    std::unordered_map<std::uint64_t, FVector3D>& rimAt) const {
+    const std::vector<RimRun>& runs = rimRuns_;
+    std::vector<RimSplit> splits;
     const std::vector<FVector3D>& points = task_.candiElement->points;
     const auto keyOf = [&](int vertex) { return gridKeyOf(points[vertex]); };
     std::unordered_map<int, int> next;
     std::unordered_map<int, int> previous;
     for (const RimRun& run : runs) {
         // Where the rim passes a vertex twice, its way on from there is not known.
-        if (!next.emplace(run.from, run.to).second || !previous.emplace(run.to, run.from).second) return;
+        if (!next.emplace(run.from, run.to).second || !previous.emplace(run.to, run.from).second) return splits;
     }
 
     // Each loop of the rim as the runs of its vertices that share a grid point, from the first vertex of one.
@@ -149,7 +151,7 @@ void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
     for (const std::vector<std::vector<int>>& loop : loops) {
         for (const std::vector<int>& onPoint : loop) {
             if (onPoint.size() < 2) continue;
-            rimAt_[keyOf(onPoint.front())] = points[*std::ranges::max_element(onPoint, {}, turn)];
+            rimAt[keyOf(onPoint.front())] = points[*std::ranges::max_element(onPoint, {}, turn)];
         }
     }
 
@@ -161,7 +163,7 @@ void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
             // A grid point that the rim reaches twice lies where it nearly touches itself: its faces are not known.
             if (runsOnPoint.at(keyOf(here.front())) != 1 || runsOnPoint.at(keyOf(there.front())) != 1) continue;
             const auto stand = [&](const std::vector<int>& vertices) {
-                return std::ranges::find(vertices, rimAt_.at(keyOf(vertices.front())),
+                return std::ranges::find(vertices, rimAt.at(keyOf(vertices.front())),
                                          [&](int vertex) { return points[vertex]; });
             };
             const auto from = stand(here);
@@ -170,15 +172,17 @@ void BottomSurface::findRimSplits(const std::vector<RimRun>& runs) {
             RimSplit split{points[*from], points[*to], {}};
             for (auto vertex = from + 1; vertex != here.end(); ++vertex) split.between.push_back(points[*vertex]);
             for (auto vertex = there.begin(); vertex != to; ++vertex) split.between.push_back(points[*vertex]);
-            if (!split.between.empty()) rimSplits_.push_back(std::move(split));
+            if (!split.between.empty()) splits.push_back(std::move(split));
         }
     }
+    return splits;
 }
 
-void BottomSurface::splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t first) const {
-    if (rimSplits_.empty()) return;
+void BottomSurface::splitAlongRim(const std::vector<RimSplit>& splits, std::vector<DigEmptyTri>& tris,
+                                  std::size_t first) {
+    if (splits.empty()) return;
     std::unordered_map<std::uint64_t, std::vector<const RimSplit*>> splitsFrom;
-    for (const RimSplit& split : rimSplits_) splitsFrom[gridKeyOf(split.from)].push_back(&split);
+    for (const RimSplit& split : splits) splitsFrom[gridKeyOf(split.from)].push_back(&split);
     const auto splitOf = [&](const FVector3D& from, const FVector3D& to) -> const RimSplit* {
         const auto found = splitsFrom.find(gridKeyOf(from));
         if (found == splitsFrom.end()) return nullptr;
@@ -266,6 +270,8 @@ bool BottomSurface::appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const {
 void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
     if (appendOnOwnPoints(tris)) return;
     // Where the base is no plain surface, or a foot reaches its rim as the model has it, it is laid on the grid.
+    std::unordered_map<std::uint64_t, FVector3D> rimAt = rimAt_;
+    const std::vector<RimSplit> splits = findRimSplits(rimAt);
     Triangulate& triangulator = *task_.triangulator;
     triangulator.clear();
     triangulator.preprocessPathSegs(segments_, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
@@ -275,11 +281,11 @@ void BottomSurface::appendTo(std::vector<DigEmptyTri>& tris) const {
     const std::size_t first = tris.size();
 
     const auto lifted = [&](const PairInt& point) {
-        const auto onRim = rimAt_.find(DigEmptyBase::pntKey_(point.x, point.y));
-        return onRim == rimAt_.end() ? FVector3D(fromColumnGrid(point), lowestZ_) : onRim->second;
+        const auto onRim = rimAt.find(DigEmptyBase::pntKey_(point.x, point.y));
+        return onRim == rimAt.end() ? FVector3D(fromColumnGrid(point), lowestZ_) : onRim->second;
     };
     for (std::size_t k = 0; k < corners.size(); k += 3) {
         tris.push_back({lifted(corners[k + 2]), lifted(corners[k + 1]), lifted(corners[k])});
     }
-    splitAlongRim(tris, first);
+    splitAlongRim(splits, tris, first);
 }

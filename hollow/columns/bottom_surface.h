@@ -14,7 +14,9 @@ constexpr float kBaseHeight = 0.02f;
 /// small it is. A face of no area does not.
 bool isBottomFace(const FVector3D* corners, float lowestZ);
 
-/// The flat base of the task's model, made anew with openings. The model itself is only read.
+/// The flat base of the task's model with the cells' feet cut out of it: the model's own faces of the base, cut where
+/// the feet lie, or, where they cannot be cut (the base is no plain surface, or a foot leaves it or meets its rim as
+/// the model has it), a base laid on the column grid round the feet. The model itself is only read.
 class BottomSurface {
 public:
     explicit BottomSurface(DigEmptyBase& task);
@@ -48,12 +50,12 @@ private:
 
     void collectFaces();
     void traceRim();
-    /// Rim vertices closer than a grid unit share a grid point, and the base laid anew stands on only one of them: the
-    /// one where the rim turns most.
-    void findRimSplits(const std::vector<RimRun>& runs);
+    /// Rim vertices closer than a grid unit share a grid point, and the base laid on the grid stands on only one of
+    /// them, the one where the rim turns most: `rimAt` is set to it.
+    std::vector<RimSplit> findRimSplits(std::unordered_map<std::uint64_t, FVector3D>& rimAt) const;
     /// Splits the base's faces along the rim at the vertices that they pass over, so that the base runs every edge of
     /// the rim as the model's sides do.
-    void splitAlongRim(std::vector<DigEmptyTri>& tris, std::size_t first) const;
+    static void splitAlongRim(const std::vector<RimSplit>& splits, std::vector<DigEmptyTri>& tris, std::size_t first);
     /// The model's own faces of the base with the feet cut out of them, so that the base keeps every point of its rim
     /// as it is; false, with nothing appended, where that cannot be done.
     bool appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const;
@@ -63,9 +65,9 @@ private:
     DigEmptyBase& task_;
     const float lowestZ_;
     ClipperLib::Paths region_;
-    std::vector<PairInt> rim_;                            // two ends for each edge
-    std::vector<PairInt> segments_;                       // two ends for each: the rim's, then the feet's
+    std::vector<PairInt> rim_;       // two ends for each edge
+    std::vector<PairInt> segments_;  // two ends for each: the rim's, then the feet's
+    std::vector<RimRun> rimRuns_;
     std::unordered_map<std::uint64_t, FVector3D> rimAt_;  // by point key
-    std::vector<RimSplit> rimSplits_;
-    std::vector<std::vector<PairInt>> feet_;  // cut out
+    std::vector<std::vector<PairInt>> feet_;              // cut out
 };

@@ -75,7 +75,7 @@ TaskProbe::Result runColumns(TaskProbe& task, float size = 8, float gap = 1.2f) 
     return task.results.at(0);
 }
 
-/// The cells of `solid` over an open bottom, with the base that is laid anew round them.
+/// The cells of `solid` over an open bottom, with the base cut round their feet.
 TaskProbe::Result runOpenColumns(const kit::Triangles& solid, InfillKind kind) {
     TaskProbe task;
     task.add(solid);
@@ -243,8 +243,8 @@ kit::Triangles dividedBox(const FVector3D& size, int n) {
     return faces;
 }
 
-/// Open cells of `solid`, which stands on z = 0: the base laid anew meets the model's sides without a seam to close,
-/// has no face without area, and faces down all over.
+/// Open cells of `solid`, which stands on z = 0: the base round their feet meets the model's sides without a seam to
+/// close, has no face without area, and faces down all over.
 void expectBaseLaidOnTheRim(const kit::Triangles& solid, InfillKind kind) {
     const TaskProbe::Result result = runOpenColumns(solid, kind);
     ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
@@ -891,6 +891,37 @@ TEST(ColumnCells, TheBaseLaidAnewRunsEveryEdgeOfItsRimThoughTheirEndsShareAGridP
                                               {"round an inner corner", roundAnInnerCorner, ell}}) {
         ASSERT_TRUE(kit::isClosed(solid));
         ASSERT_GT(solid.size(), source.size());
+        for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
+            expectBaseLaidOnTheRim(solid, kind);
+        }
+    }
+}
+
+TEST(ColumnCells, WhereTheBaseCannotBeCutItIsLaidOnTheGridAndStillRunsEveryEdgeOfItsRim) {
+    // A box about the origin whose base is fanned from its centre, with a speck there: a face of a base within
+    // 1e-11 mm of the origin has no area once its corners are decided on a lattice, so the model's own faces of the
+    // base cannot be cut, and the base is laid on the column grid.
+    constexpr float kHalf = 10.003f;  // mm; the corners and the points put beside them share grid points
+    const FVector3D corners[] = {{-kHalf, -kHalf, 0}, {kHalf, -kHalf, 0}, {kHalf, kHalf, 0}, {-kHalf, kHalf, 0}};
+    const FVector3D centre(0, 0, 0), speck(0, -1e-11f, 0);
+    kit::Triangles block = withoutBase(kit::box(corners[0], {kHalf, kHalf, 20}));
+    for (int k = 0; k < 4; ++k) {
+        const FVector3D &from = corners[k], &to = corners[(k + 1) % 4];
+        if (k > 0) {
+            block.push_back({from, centre, to});
+            continue;
+        }
+        block.insert(block.end(), {{from, centre, speck}, {centre, to, speck}, {to, from, speck}});
+    }
+    const kit::Triangles alongASide = splitEdge(block, corners[0], corners[1], {-10.001f, -kHalf, 0});
+    const kit::Triangles roundACorner = splitEdge(alongASide, corners[0], corners[3], {-kHalf, -10.0015f, 0});
+    const kit::Triangles besideAnotherCorner = splitEdge(block, corners[3], corners[2], {-10.001f, kHalf, 0});
+    for (const auto& [name, solid] : {std::pair("a plain rim", block),
+                                      {"along a side", alongASide},
+                                      {"round a corner", roundACorner},
+                                      {"beside another corner", besideAnotherCorner}}) {
+        ASSERT_TRUE(kit::isClosed(solid));
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
             expectBaseLaidOnTheRim(solid, kind);
