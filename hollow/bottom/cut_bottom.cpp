@@ -54,15 +54,30 @@ struct FaceCut {
     }
 
     /// Appends a segment from `marks[i]` to `marks[i + 1]` wherever both are set.
-    void joinNeighbours(const int* marks, const FVector3D& normal, std::vector<PlaneCutModelInterSeg>& out) const {
+    void joinNeighbours(const int* marks, const FVector3D& normal, float z,
+                        std::vector<PlaneCutModelInterSeg>& out) const {
         for (int i = 0; i < 3; ++i) {
             const int next = marks[VexaMathHelper::nxtIdx(i, 3)];
-            if (marks[i] != kNone && next != kNone) out.push_back(segment(marks[i], next, normal));
+            if (marks[i] != kNone && next != kNone) out.push_back(segment(marks[i], next, normal, z));
         }
     }
 
-    PlaneCutModelInterSeg segment(int from, int to, const FVector3D& normal) const {
-        return {.a = FVector2D(points[from]), .b = FVector2D(points[to]), .normal = normal};
+    PlaneCutModelInterSeg segment(int from, int to, const FVector3D& normal, float z) const {
+        return {.a = FVector2D(points[from]),
+                .b = FVector2D(points[to]),
+                .normal = normal,
+                .keptOnLeft = keptLeftOf(from, z)};
+    }
+
+    /// Whether the part of the face above the plane lies left of the way from point `from` to the other end of its
+    /// segment. Round the face in its own order, that part runs from `from` through the corner after it to the other
+    /// end and back across the plane, or else from the other end round to `from`. Only the order of the corners tells
+    /// it: a face lying nearly flat has a normal whose horizontal part says nothing.
+    bool keptLeftOf(int from, float z) const {
+        // Point `from` is a corner, or the crossing of an edge; edge k runs from corner k to the corner after it.
+        const int edge = from < 3 ? from : static_cast<int>(std::ranges::find(crossing, from) - std::begin(crossing));
+        const int after = VexaMathHelper::nxtIdx(edge, 3);
+        return onPlane[after] != kNone || points[after].z < z;
     }
 
     void appendPartsAbove(float z, std::vector<FVector3D>& out) const {
@@ -98,20 +113,20 @@ Fate trace(const FaceCut& cut, const FVector3D& normal, float z, std::vector<Pla
     // `dropSidesBoundingNothing`). A face lying in the plane goes with what lies below it.
     if (cut.cornersOnPlane == 3) return Fate::Goes;
     if (cut.cornersOnPlane == 2) {
-        if (bySide == Fate::Stays) cut.joinNeighbours(cut.onPlane, normal, segments);
+        if (bySide == Fate::Stays) cut.joinNeighbours(cut.onPlane, normal, z, segments);
         return bySide;
     }
     if (cut.cornersOnPlane == 1) {
         if (cut.crossings == 0) return bySide;
         if (cut.crossings == 1) {
-            segments.push_back(cut.segment(std::ranges::max(cut.onPlane), std::ranges::max(cut.crossing), normal));
+            segments.push_back(cut.segment(std::ranges::max(cut.onPlane), std::ranges::max(cut.crossing), normal, z));
             return Fate::IsSplit;
         }
         reportError("Errorvalue = " + std::to_string(cut.crossings), "Cut", kCornerAndCrossings);
         return Fate::IsFaulty;
     }
     if (cut.crossings == 2) {
-        cut.joinNeighbours(cut.crossing, normal, segments);
+        cut.joinNeighbours(cut.crossing, normal, z, segments);
         return Fate::IsSplit;
     }
     if (cut.crossings == 0) {
@@ -135,10 +150,11 @@ std::optional<std::array<FVector3D, 3>> movedOntoPlane(const FVector3D* corners,
     return moved;
 }
 
-/// Takes out each pair of segments that run between the same two points opposite ways. Two faces that stay share such
-/// a side, as where the surface touches the plane along an edge from above: what is kept goes on across it, and there
-/// is nothing there for the outline to bound. Chained, the pair would make two rings meet along that side, one on
-/// each of its sides, and the skirt would stand two bands back to back there and floor both of them.
+/// Takes out each pair of segments that run between the same two points opposite ways, as what the cut keeps lies on
+/// their left. Two faces that stay share such a side, as where the surface touches the plane along an edge from above:
+/// what is kept goes on across it, and there is nothing there for the outline to bound. Chained, the pair would make
+/// two rings meet along that side, one on each of its sides, and the skirt would stand two bands back to back there
+/// and floor both of them.
 void dropSidesBoundingNothing(PlaneCut& cut) {
     using Ends = std::array<std::uint32_t, 4>;
     const auto endsOf = [](const FVector2D& from, const FVector2D& to) {
@@ -148,13 +164,13 @@ void dropSidesBoundingNothing(PlaneCut& cut) {
     std::vector<std::pair<Ends, std::uint32_t>> byEnds;
     byEnds.reserve(cut.segments.size());
     for (std::uint32_t i = 0; i < cut.segments.size(); ++i) {
-        byEnds.emplace_back(endsOf(cut.segments[i].a, cut.segments[i].b), i);
+        byEnds.emplace_back(endsOf(cut.segments[i].from(), cut.segments[i].to()), i);
     }
     std::ranges::sort(byEnds);
     std::vector<bool> dropped(cut.segments.size(), false);
     for (std::uint32_t i = 0; i < cut.segments.size(); ++i) {
         if (dropped[i]) continue;
-        const Ends reversed = endsOf(cut.segments[i].b, cut.segments[i].a);
+        const Ends reversed = endsOf(cut.segments[i].to(), cut.segments[i].from());
         for (auto match = std::ranges::lower_bound(byEnds, std::pair{reversed, 0u});
              match != byEnds.end() && match->first == reversed; ++match) {
             if (match->second == i || dropped[match->second]) continue;  // a segment of no length is its own reverse

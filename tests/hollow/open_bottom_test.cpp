@@ -294,6 +294,80 @@ TEST(OpenBottom, FloorsOnceWhereTheSurfaceTouchesTheCutAlongAnEdge) {
     }
 }
 
+/// A block 8 mm tall on a grid of 5 mm cells, whose underside passes through `heights` (by x, then y), each cell split
+/// along one diagonal or the other by turns.
+kit::Triangles blockOverHeights(const std::vector<std::vector<float>>& heights) {
+    constexpr float kCell = 5, kTop = 8;
+    const int n = static_cast<int>(heights.size()) - 1;
+    const auto under = [&](int i, int j) { return FVector3D(i * kCell, j * kCell, heights[i][j]); };
+    const auto over = [&](int i, int j) { return FVector3D(i * kCell, j * kCell, kTop); };
+    kit::Triangles faces;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if ((i + j) % 2 == 0) {
+                faces.push_back({under(i, j), under(i + 1, j + 1), under(i + 1, j)});
+                faces.push_back({under(i, j), under(i, j + 1), under(i + 1, j + 1)});
+            } else {
+                faces.push_back({under(i, j), under(i, j + 1), under(i + 1, j)});
+                faces.push_back({under(i + 1, j), under(i, j + 1), under(i + 1, j + 1)});
+            }
+            faces.push_back({over(i, j), over(i + 1, j), over(i + 1, j + 1)});
+            faces.push_back({over(i, j), over(i + 1, j + 1), over(i, j + 1)});
+        }
+    }
+    const auto side = [&](std::pair<int, int> a, std::pair<int, int> b) {
+        faces.push_back({under(a.first, a.second), under(b.first, b.second), over(b.first, b.second)});
+        faces.push_back({under(a.first, a.second), over(b.first, b.second), over(a.first, a.second)});
+    };
+    for (int k = 0; k < n; ++k) {
+        side({k, 0}, {k + 1, 0});
+        side({n, k}, {n, k + 1});
+        side({k + 1, n}, {k, n});
+        side({0, k + 1}, {0, k});
+    }
+    return faces;
+}
+
+TEST(OpenBottom, FramesAnOutlineWherePointsOfTheCutHaveSeveralWaysOut) {
+    // The underside comes down onto the plane of the cut at grid points and along edges between them, between cells
+    // that rise above the plane and cells that reach below it or lie in it. At (10, 10) four sides of the outline meet.
+    // Chained by the faces' normals, the outline repeated points, left sides out and took others that no face has,
+    // and the skirt stood on those.
+    const float on = 0.2f, up = 0.6f;
+    const kit::Triangles shape = blockOverHeights({{0, 0, 0, 0, 0, 0},
+                                                   {0, on, up, on, on, 0},
+                                                   {0, 0, on, on, 0, 0},
+                                                   {0, 0, up, on, up, 0},
+                                                   {0, up, on, on, 0, 0},
+                                                   {0, 0, 0, 0, 0, 0}});
+    ASSERT_TRUE(kit::isClosed(shape));
+    const auto model = modelOf(shape);
+    PlaneCut cut = CutBottom::facesAt(model->mesh, on);
+    // Each side of the outline is a segment of the cut, run the way it runs, and each segment is one side.
+    using Side = std::array<float, 4>;
+    std::multiset<Side> segments, sides;
+    for (const PlaneCutModelInterSeg& segment : cut.segments) {
+        if (segment.a != segment.b)
+            segments.insert({segment.from().x, segment.from().y, segment.to().x, segment.to().y});
+    }
+    Hollow::Paths rings;
+    GenClosedPathsByNorm::GenExactClosedPaths(cut.segments, rings);
+    double area = 0;
+    for (const auto& ring : rings) {
+        for (std::size_t k = 0; k + 1 < ring.size(); ++k)
+            sides.insert({ring[k].x, ring[k].y, ring[k + 1].x, ring[k + 1].y});
+        area += VexaMathHelper::area(ring);
+    }
+    EXPECT_EQ(sides, segments);
+    EXPECT_NEAR(area, kit::sectionAt(shape, on + 1e-6).area, 0.001);
+
+    const kit::Triangles shell = openedAtTwoMillimetres(shape);
+    EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    EXPECT_NEAR(kit::windingNumber(shell, {5, 10, 0.1f}), 0, 0.01) << "a recess floored";
+    EXPECT_NEAR(kit::windingNumber(shell, {1, 1, 0.1f}), 1, 0.01) << "no skirt";
+}
+
 TEST(OpenBottom, KeepsAThinSpikeOfTheCavityAsBuilt) {
     // A plate lying on its counterbores: where the inset round a counterbore meets the straight inset of the side, the
     // cavity's first ring runs out to a point and back a few grid steps apart, and the wall and the skirt meet along
