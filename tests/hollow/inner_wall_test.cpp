@@ -125,6 +125,32 @@ TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWith
     }
 }
 
+TEST(InnerWall, MeetsAsBuiltWhereALayersSpikeThinnerThanTheGridTurnsInsideOutAtItsTip) {
+    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick, over an open
+    // bottom. One layer's contour has a spike whose sides, rounded to the grid, cross near its tip and then run one
+    // segment there and back; the other layer runs one of its sides the other way. The layer passes the crossing four
+    // times, but as its runs there cancel, the strip took the contour for a simple one and stood a wall on that side
+    // that faced the layer beyond the wrong way: six edges were left for the safety net.
+    const std::array<FVector3D, 8> corner{{{4.52277f, -8.042343f, 9.406125f},
+                                           {4.9141273f, 11.352127f, 4.5376987f},
+                                           {-1.1449203f, 11.785873f, 5.7786055f},
+                                           {-1.5362778f, -7.6085815f, 10.647033f},
+                                           {1.536274f, 7.608597f, -10.647033f},
+                                           {-4.52277f, 8.042343f, -9.406126f},
+                                           {1.1449165f, -11.785873f, -5.778606f},
+                                           {-4.9141273f, -11.352112f, -4.5376987f}}};
+    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
+                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
+    kit::Triangles slab;
+    for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
+    TaskProbe task;
+    task.add(slab);
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    expectMetAsBuilt(task);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
