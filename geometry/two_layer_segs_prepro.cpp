@@ -233,6 +233,7 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
             link(leavingOnLayer_[layer][a], static_cast<int>(index));
         }
     }
+    clearDoubles();
     std::vector<int>& queue = runBackQueue_;
     queue.resize(segs.size());
     std::iota(queue.rbegin(), queue.rend(), 0);
@@ -264,7 +265,7 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
         };
         follow(b, nextOnLayer_[other], /*towardA=*/true);
         follow(a, previousOnLayer_[other], /*towardA=*/false);
-        if (cuts.empty()) continue;
+        if (cuts.empty() || hasDouble(index)) continue;
         // Cut at them, so that both layers run the same pieces there, opposite ways, rather than leave a sliver
         // between them thinner than the grid.
         std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(from, to, pnts[point].point); });
@@ -310,6 +311,25 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
     }
     if (cut) std::erase_if(thisPass_, [&](int index) { return segs[index].dead; });
     return cut;
+}
+
+bool TwoLayerSegsPrepro::hasDouble(int index) {
+    if (byEnds_.empty()) {
+        for (std::size_t i = 0; i < segs.size(); ++i) {
+            const Seg& seg = segs[i];
+            if (!seg.dead && seg.layerBits != kBothLayers) {
+                byEnds_.emplace_back(VexaMathHelper::edgeKey(seg.a, seg.b), static_cast<int>(i));
+            }
+        }
+        std::ranges::sort(byEnds_);
+    }
+    const Seg& seg = segs[index];
+    const std::uint64_t key = VexaMathHelper::edgeKey(seg.a, seg.b);
+    const auto [first, last] = std::ranges::equal_range(byEnds_, key, {}, &std::pair<std::uint64_t, int>::first);
+    return std::any_of(first, last, [&](const std::pair<std::uint64_t, int>& other) {
+        const Seg& double_ = segs[other.second];
+        return other.second != index && !double_.dead && double_.layerBits == seg.layerBits;
+    });
 }
 
 void TwoLayerSegsPrepro::plantTrees() {

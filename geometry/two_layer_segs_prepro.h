@@ -126,6 +126,12 @@ private:
     /// meet them: a side that both layers run opposite ways within the grid's rounding comes out one side that both
     /// run, with no sliver between them. True where it cut one. Due right after `init`, or after the passes.
     bool cutWhereRunBack();
+    /// Whether another live segment of the same layer joins the same two points: a side that the layer's contours run
+    /// there and back, as two of them that touch along it do, and that bounds nothing. For `cutWhereRunBack`, which
+    /// leaves such sides whole, as it leaves them once the passes have merged the two into one that neither way runs.
+    /// The segments' table is made at the first ask after `clearDoubles`.
+    bool hasDouble(int index);
+    void clearDoubles() { byEnds_.clear(); }
     /// The passes, on the input that `init` laid out.
     void node(RunBacks runBacks);
     /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most.
@@ -170,7 +176,8 @@ private:
     std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
     std::vector<int> nextOnLayer_[2];  // by point, along the layer's contours as they stand: for `cutWhereRunBack`
     std::vector<int> previousOnLayer_[2];
-    std::vector<int> leavingOnLayer_[2];  // segment indices
+    std::vector<int> leavingOnLayer_[2];                 // segment indices
+    std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
     int failedChecks_ = 0;  // in a row

@@ -350,12 +350,12 @@ void Hollow::startHollow(const SlicerElement& element) {
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     const float meeting = heights[meetingIndex_];
     SharedLayer layer(kScale);
-    layer.add(upward.heldNoded);
-    layer.add(downward.heldNoded);
+    const int below = layer.add(upward.heldNoded);
+    const int above = layer.add(downward.heldNoded);
     layer.merge();
     if (!bottomFinals_.empty()) nodeBottomRings(layer);
-    layer.split(upward.held, meeting);
-    layer.split(downward.held, meeting);
+    layer.split(upward.held, meeting, below);
+    layer.split(downward.held, meeting, above);
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)
         .cancelFacing({{{&upward.held}, {&downward.held}}}, meeting);
     appendToWall(kUpward, std::move(upward.held));

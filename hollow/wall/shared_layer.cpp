@@ -22,15 +22,29 @@ PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
     return gridPointOf(FVector2D(corner.x, corner.y), scale_);
 }
 
-void SharedLayer::add(const std::vector<NodedEdge>& edges) {
+int SharedLayer::add(const std::vector<NodedEdge>& edges) {
+    const int side = sides_++;
     for (const NodedEdge& noded : edges) {
         const bool forward = VexaMathHelper::pntKey(noded.a) < VexaMathHelper::pntKey(noded.b);
         Edge& edge = byEdge_[keyOf(noded.a, noded.b)];
         edge.a = forward ? noded.a : noded.b;
         edge.b = forward ? noded.b : noded.a;
-        std::vector<PairInt>& side = edge.sides.emplace_back(noded.inner);
-        if (!forward) std::ranges::reverse(side);
+        std::vector<PairInt>& points = edge.sides.emplace_back(noded.inner);
+        if (!forward) std::ranges::reverse(points);
+        if (!noded.inner.empty() && side < 32) edge.cutBy |= std::uint32_t{1} << side;
     }
+    return side;
+}
+
+const std::vector<PairInt>* SharedLayer::lacking(const PairInt& p, const PairInt& q) const {
+    const Key key = keyOf(p, q);
+    const auto it = missing_.find(key);
+    if (it == missing_.end()) return nullptr;
+    if (splitting_ && *splitting_ < 32) {
+        const auto whole = byEdge_.find(key);
+        if (whole != byEdge_.end() && (whole->second.cutBy >> *splitting_ & 1u) != 0) return nullptr;
+    }
+    return &it->second;
 }
 
 void SharedLayer::merge() {

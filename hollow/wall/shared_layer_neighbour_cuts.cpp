@@ -230,13 +230,13 @@ bool SharedLayer::cutWithSlopeBeyond(const std::vector<FVector3D>& corners, std:
     // The points that the edge from `p` to `q` lacks, in their order from `p`.
     const auto appendLacking = [&](const FVector3D& p, const FVector3D& q, std::vector<FVector3D>& ring) {
         const PairInt from = gridPointOf(p), to = gridPointOf(q);
-        const auto it = missing_.find(keyOf(from, to));
-        if (it == missing_.end()) return;
+        const std::vector<PairInt>* lack = lacking(from, to);
+        if (!lack) return;
         const auto add = [&](const PairInt& c) { ring.emplace_back(laidPoint(c, scale_), z); };
         if (VexaMathHelper::pntKey(from) < VexaMathHelper::pntKey(to)) {
-            std::ranges::for_each(it->second, add);
+            std::ranges::for_each(*lack, add);
         } else {
-            std::ranges::for_each(it->second | std::views::reverse, add);
+            std::ranges::for_each(*lack | std::views::reverse, add);
         }
     };
     for (int k = 0; k < 3; ++k) {

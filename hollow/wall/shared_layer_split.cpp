@@ -13,7 +13,7 @@
 bool SharedLayer::lacksPoints(const Triangle& t, float z) const {
     for (int k = 0; k < 3; ++k) {
         if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
-        if (missing_.contains(keyOf(gridPointOf(t[k]), gridPointOf(t[(k + 1) % 3])))) return true;
+        if (lacking(gridPointOf(t[k]), gridPointOf(t[(k + 1) % 3]))) return true;
     }
     return false;
 }
@@ -111,8 +111,7 @@ bool SharedLayer::refill(const std::vector<Triangle>& flats, int turn, float z, 
         const PairInt a{static_cast<int32_t>(key.first >> 32), static_cast<int32_t>(key.first & 0xffffffffu)};
         const PairInt b{static_cast<int32_t>(key.second >> 32), static_cast<int32_t>(key.second & 0xffffffffu)};
         std::vector<PairInt> chain{a};
-        if (const auto it = missing_.find(key); it != missing_.end())
-            chain.insert(chain.end(), it->second.begin(), it->second.end());
+        if (const std::vector<PairInt>* lack = lacking(a, b)) chain.insert(chain.end(), lack->begin(), lack->end());
         chain.push_back(b);
         for (std::size_t j = 0; j + 1 < chain.size(); ++j) {
             const int from = indexOf(chain[j]), to = indexOf(chain[j + 1]);
@@ -148,10 +147,10 @@ std::optional<SharedLayer::Lack> SharedLayer::lackOf(const Triangle& t, float z)
     for (int k = 0; k < 3; ++k) {
         if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
         const PairInt p = gridPointOf(t[k]), q = gridPointOf(t[(k + 1) % 3]);
-        const auto it = missing_.find(keyOf(p, q));
-        if (it == missing_.end()) continue;
+        const std::vector<PairInt>* lacks = lacking(p, q);
+        if (!lacks) continue;
         Lack lack{t[k], t[(k + 1) % 3], t[(k + 2) % 3], {p}};
-        lack.chain.insert(lack.chain.end(), it->second.begin(), it->second.end());
+        lack.chain.insert(lack.chain.end(), lacks->begin(), lacks->end());
         if (VexaMathHelper::pntKey(q) < VexaMathHelper::pntKey(p))
             std::reverse(lack.chain.begin() + 1, lack.chain.end());
         lack.chain.push_back(q);
@@ -160,8 +159,9 @@ std::optional<SharedLayer::Lack> SharedLayer::lackOf(const Triangle& t, float z)
     return std::nullopt;
 }
 
-std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z) const {
+std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z, std::optional<int> side) {
     if (missing_.empty()) return 0;
+    splitting_ = side;
     std::vector<FVector3D> out;
     out.reserve(corners.size());
     std::vector<Triangle> flats[2];        // facing up, facing down

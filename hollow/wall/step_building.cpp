@@ -186,14 +186,14 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         // Both sides of the previous layer are made now: each gets the points of the other, then the parts where
         // both lie flat on each other go.
         SharedLayer layer(kScale);
-        layer.add(own.heldNoded);
-        layer.add(nodedPrevious);
+        const int below = layer.add(own.heldNoded);
+        const int above = layer.add(nodedPrevious);
         layer.merge();
         // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
         if (worker == kUpward && !bottomFinals_.empty()) nodeBottomRings(layer);
         std::vector<FVector3D> caps = triangulateLeftPreFinals(previous, worker, layer);
-        layer.split(own.held, previous.z);
-        layer.split(strips, previous.z);
+        layer.split(own.held, previous.z, below);
+        layer.split(strips, previous.z, above);
         LayerFlats(own.preprocessor, own.triangulator, kScale)
             .cancelFacing({{{&own.held}, {&strips, &caps}}}, previous.z);
         appendToWall(worker, std::move(own.held));

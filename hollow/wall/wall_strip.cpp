@@ -159,12 +159,15 @@ private:
             return pnt.vertexBits == 0 && pnt.layerBits != kBothLayers;
         });
         if (atANewPoint) return true;
-        std::vector<std::array<int, 2>> ends(noded_.pnts.size());  // by point and layer: runs into it or out of it
+        // Each contour that passes counts, also where two run a side opposite ways, as two that touch along it do, and
+        // their runs there cancel.
+        std::vector<std::array<int, 2>> ends(noded_.pnts.size());  // by point and layer: passes into it or out of it
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
             if (seg.dead) continue;
+            std::array<int, 2> copies{};
+            seg.origins.forEach([&](const TwoLayerSegsPreproSeg::Origin& origin) { ++copies[origin.layer]; });
             for (const int level : {0, 1}) {
-                const int runs = std::abs(seg.runs[level]);
-                if ((ends[seg.a][level] += runs) > 2 || (ends[seg.b][level] += runs) > 2) return true;
+                if ((ends[seg.a][level] += copies[level]) > 2 || (ends[seg.b][level] += copies[level]) > 2) return true;
             }
         }
         return false;

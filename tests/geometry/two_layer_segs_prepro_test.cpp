@@ -129,6 +129,49 @@ TEST(TwoLayerSegsPrepro, MeetsTheOtherLayerAtATipThatLiesWithinAGridUnitOfItsSid
 
 using GridRings = std::vector<std::vector<PairInt>>;
 
+/// Twice the area that the layer's contours wind round, as the live segments run them.
+int64_t twiceArea(const TwoLayerSegsPrepro& noder, int layer) {
+    int64_t area = 0;
+    for (const auto& seg : noder.segs) {
+        if (seg.dead) continue;
+        const PairInt a = noder.pnts[seg.a].point, b = noder.pnts[seg.b].point;
+        area += seg.runs[layer] * (int64_t{a.x} * b.y - int64_t{b.x} * a.y);
+    }
+    return area;
+}
+
+int64_t twiceArea(const GridRings& rings) {
+    int64_t area = 0;
+    for (const auto& ring : rings) {
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const PairInt &a = ring[i], &b = ring[(i + 1) % ring.size()];
+            area += int64_t{a.x} * b.y - int64_t{b.x} * a.y;
+        }
+    }
+    return area;
+}
+
+TEST(TwoLayerSegsPrepro, LeavesWholeASideThatTwoRingsOfALayerRunOppositeWaysWhereTheOtherRunsBackBesideIt) {
+    // Two rings of the first layer touch along the side from p to q, as a cavity that pinches off gives, and the
+    // second layer's contour leaves p a ninth of a grid unit beside that side. Cutting one ring's copy of it there and
+    // not the other's made a sliver that neither layer had, and the strip laid faces twice over it.
+    const PairInt p(154, -883), q(167, -661);
+    const GridRings first = {{p, q, {60, -661}, {60, -883}}, {q, p, {250, -883}, {250, -661}}};
+    const GridRings second = {{{142, -1109}, p, {155, -864}, {168, -642}, {300, -600}, {300, -1109}}};
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "as the second layer" : "as the first layer");
+        const GridRings& one = swapped ? second : first;
+        const GridRings& other = swapped ? first : second;
+        TwoLayerSegsPrepro full, fast;
+        full.preprocessGrid(one, other, TwoLayerSegsPrepro::RunBacks::kZip);
+        fast.preprocessNoded(one, other);
+        for (const TwoLayerSegsPrepro* noder : {&full, &fast}) {
+            assertNoded(*noder);
+            EXPECT_EQ(twiceArea(*noder, swapped ? 1 : 0), twiceArea(first));
+        }
+    }
+}
+
 /// The rings with the points that noding them put on their edges.
 std::array<GridRings, 2> nodedRings(const std::array<GridRings, 2>& rings) {
     TwoLayerSegsPrepro noder;

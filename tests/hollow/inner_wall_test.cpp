@@ -125,6 +125,32 @@ TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWith
     }
 }
 
+TEST(InnerWall, MeetsAsBuiltWhereALayersSpikeThinnerThanTheGridTurnsInsideOutAtItsTip) {
+    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick, over an open
+    // bottom. One layer's contour has a spike whose sides, rounded to the grid, cross near its tip and then run one
+    // segment there and back; the other layer runs one of its sides the other way. The layer passes the crossing four
+    // times, but as its runs there cancel, the strip took the contour for a simple one and stood a wall on that side
+    // that faced the layer beyond the wrong way: six edges were left for the safety net.
+    const std::array<FVector3D, 8> corner{{{4.52277f, -8.042343f, 9.406125f},
+                                           {4.9141273f, 11.352127f, 4.5376987f},
+                                           {-1.1449203f, 11.785873f, 5.7786055f},
+                                           {-1.5362778f, -7.6085815f, 10.647033f},
+                                           {1.536274f, 7.608597f, -10.647033f},
+                                           {-4.52277f, 8.042343f, -9.406126f},
+                                           {1.1449165f, -11.785873f, -5.778606f},
+                                           {-4.9141273f, -11.352112f, -4.5376987f}}};
+    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
+                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
+    kit::Triangles slab;
+    for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
+    TaskProbe task;
+    task.add(slab);
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    expectMetAsBuilt(task);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
@@ -427,6 +453,39 @@ TEST(SharedLayer, CutsAFlatSliverWithItsNeighbourWhereTheOtherSidesPointLiesOnTh
     EXPECT_EQ(kit::unpairedRunCount(check), 0);
 }
 
+TEST(SharedLayer, LeavesASidesTriangleWholeWhereItSpansAnEdgeThatThatSideCut) {
+    // As on a thin tilted disc at 3 mm: the strip above a layer cut the layer's edge from a to c at b, four tenths of a
+    // grid unit beside it, and laid a sloped triangle on the chord from a to c, beside the sliver a, b, c. The chord
+    // is not the layer's edge on that side, which runs through b already. Cut at b, the triangle passed through the
+    // upright faces on the sliver's sides. The strip below runs the edge whole, and takes b.
+    constexpr double kScale = 500;
+    constexpr float z = 1;
+    const PairInt a{-603, -144}, b{-590, 6}, c{-590, 11};
+    const auto at = [&](const PairInt& p, float height) {
+        return FVector3D(SharedLayer::laidPoint(p, kScale), height);
+    };
+    SharedLayer layer(kScale);
+    const int below = layer.add({{a, c, {}}});
+    const int above = layer.add({{a, c, {b}}});
+    layer.merge();
+
+    const std::vector<FVector3D> chord{at(c, z), at(a, z), at({-588, 38}, 1.5f)};
+    std::vector<FVector3D> corners = chord;
+    EXPECT_EQ(layer.split(corners, z, above), 0u);
+    EXPECT_EQ(corners, chord);
+
+    // Cut at b: with the triangle as it was, run back, and the sliver that b adds on the edge, every edge is run both
+    // ways.
+    const kit::Triangles edge{{at(a, z), at(c, z), at({-645, -69}, 0.5f)}};
+    corners = {edge[0][0], edge[0][1], edge[0][2]};
+    EXPECT_EQ(layer.split(corners, z, below), 0u);
+    EXPECT_EQ(corners.size(), 6u);
+    kit::Triangles check{{edge[0][2], edge[0][1], edge[0][0]}, {at(c, z), at(b, z), at(a, z)}};
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+        check.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    EXPECT_EQ(kit::unpairedRunCount(check), 0);
+}
+
 /// A layer on whose edge from `from` to `to` the other side put `point`, and this side nothing.
 struct LayerWithOnePoint {
     static constexpr double kScale = 500;
@@ -441,7 +500,7 @@ struct LayerWithOnePoint {
     FVector3D at(const PairInt& p) const { return at(p.x, p.y, z); }
     /// The strip as `split` cuts it, expected to take the point whole: with the strip as it was, run back, and the
     /// sliver that the point adds on the edge, every edge is run both ways.
-    std::vector<FVector3D> splitMeetingTheOtherSide(const std::vector<FVector3D>& strip) const {
+    std::vector<FVector3D> splitMeetingTheOtherSide(const std::vector<FVector3D>& strip) {
         std::vector<FVector3D> corners = strip;
         EXPECT_EQ(layer.split(corners, z), 0u);
         kit::Triangles check;
@@ -463,7 +522,7 @@ TEST(SharedLayer, CutsOverAsManyNeighboursAsTheOtherSidesPointLiesBeyond) {
     // side's point lies beyond a flat sliver of this side and beyond the sloped triangle across its side too, so that
     // neither a fan nor a cut with that one neighbour took it.
     constexpr float z = 1, below = 0.8f;
-    const LayerWithOnePoint l({-14453, -9280}, {-14410, -9312}, {-14428, -9298}, z);
+    LayerWithOnePoint l({-14453, -9280}, {-14410, -9312}, {-14428, -9298}, z);
     l.splitMeetingTheOtherSide({l.at(-14410, -9312, z), l.at(-14460, -9274, z), l.at(-14453, -9280, z),
                                 l.at(-14376, -9337, below), l.at(-14410, -9312, z), l.at(-14367, -9345, z),
                                 l.at(-14410, -9312, z), l.at(-14465, -9270, below), l.at(-14460, -9274, z),
@@ -477,7 +536,7 @@ TEST(SharedLayer, CutsAFlatSliverOnAnUprightWallWithTheSlopedTriangleBeyondIt) {
     // other side's point, rounded off the edge, lies beyond the sliver's other side and beyond the sloped triangle
     // across it, which stands upright, so that no cut in the plane takes it without a fold.
     constexpr float z = 3.88128f, below = 3.6823f;
-    const LayerWithOnePoint l({5567, -5092}, {5605, -5053}, {5591, -5068}, z);
+    LayerWithOnePoint l({5567, -5092}, {5605, -5053}, {5591, -5068}, z);
     const FVector3D apex = l.at(5547, -5114, z), far = l.at(5607, -5051, below);
     const std::vector<FVector3D> corners =
         l.splitMeetingTheOtherSide({apex, l.at(l.from), l.at(l.to), apex, l.at(l.to), far});
@@ -496,7 +555,7 @@ TEST(SharedLayer, CutsAnUprightTriangleWithItsNeighbourWhereThePointLiesOutOfIts
     // below's triangle there, which stands upright. The piece of its fan at the near corner is a needle that turns
     // against the sloped neighbour, and seen from above the triangle is a segment, so no cut in the plane takes it.
     constexpr float z = -0.892828f, below = -1.22377f;
-    const LayerWithOnePoint l({3549, 17}, {3560, 59}, {3559, 59}, z);
+    LayerWithOnePoint l({3549, 17}, {3560, 59}, {3559, 59}, z);
     const FVector3D under = l.at(3549, 17, below);
     l.splitMeetingTheOtherSide({l.at(l.from), l.at(l.to), under, l.at(l.to), l.at(3542, 111, below), under, under,
                                 l.at(3536, -30, z), l.at(l.from)});
