@@ -88,7 +88,7 @@ private:
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
     /// Why the model was refused, or "" where nothing tells.
-    const char* refusalReason(ModelBase& model) const;
+    std::string refusalReason(ModelBase& model) const;
 
     const HollowingSettings settings_;
     std::vector<std::unique_ptr<ModelBase>> copies_;
