@@ -15,6 +15,7 @@
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
 #include "host/hollowing/open_edges.h"
+#include "host/hollowing/wall_once_filled.h"
 #include "model/baked_copy.h"
 
 namespace {
@@ -306,17 +307,22 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
     // However hollow it is, a model too low for any wall would stay too low when filled. Where the wall did find a
     // cavity, what is missing lies in the columns, whatever voids the model has of its own.
     if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room)) {
-        // Its wall is too thin for a second one. An infill goes into a closed cavity only.
-        if (!findCavityShells(model.mesh).empty()) {
+        const bool closedCavity = !findCavityShells(model.mesh).empty();
+        if (closedCavity || opensThroughBase(model, settings_.wallThickness)) {
+            // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
+            if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
+                return lackOf(filled);
+            }
+            // An infill goes into a closed cavity only.
+            if (!closedCavity) {
+                return "The model is hollow already, and its cavity opens through the base: fill it solid first to "
+                       "hollow it anew.";
+            }
             if (settings_.infill == InfillKind::Cross && settings_.openBottom) {
                 return "The model is hollow already, and cross infill needs a closed bottom: close the bottom to fill "
                        "its cavity with the infill, or fill it solid first to hollow it anew.";
             }
             return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
-        }
-        if (opensThroughBase(model, settings_.wallThickness)) {
-            return "The model is hollow already, and its cavity opens through the base: fill it solid first to hollow "
-                   "it anew.";
         }
     }
     for (const std::string& lack :

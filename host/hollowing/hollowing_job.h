@@ -87,7 +87,8 @@ private:
     void assemble(ModelBase& model, HollowingOutcome& outcome);
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
-    /// Why the model was refused, or "" where nothing tells.
+    /// Why the model was refused, or "" where nothing tells. Where the model is hollow already, whether filling it
+    /// would help: that may take the wall built once more.
     std::string refusalReason(ModelBase& model) const;
 
     const HollowingSettings settings_;
