@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: example_hollow MODEL.stl OUT.stl [--wall 2] [--infill none|cross|hex|square] [--open-bottom] "
-    "[--threads N]";
+    "[--fill-solid] [--threads N]";
 
 struct Options {
     std::string model;
@@ -62,6 +62,8 @@ Options parseOptions(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--open-bottom") {
             settings.openBottom = true;
+        } else if (argument == "--fill-solid") {
+            settings.fillSolid = true;
         } else if (argument == "--wall" && i + 1 < argc) {
             settings.wallThickness = parseWall(argv[++i]);
         } else if (argument == "--infill" && i + 1 < argc) {

@@ -127,6 +127,12 @@ public:
     // ---- The stages of one model, on the task's thread
 
     int digOneModel(ModelBase* model);
+    enum class WallLack : std::uint8_t;
+    /// What a new wall would lack in `model`: the stages of `digOneModel` as far as the wall, and no further. For a
+    /// host that asks this of a model other than those it hollows, on a task of its own that it never starts; the
+    /// model's mesh is left cut where the bottom is open. `Nothing` where the settings are refused, or ask for more
+    /// than a new cavity.
+    WallLack trialWall(ModelBase* model);
     /// The wall around the largest recorded cavity of `workModel`, in mm; 0 when it cannot be measured.
     double detectModelThick();
     /// Fills `bottomCutPaths` and, unless `pathsOnly`, removes what lies below them.
@@ -342,7 +348,13 @@ private:
     void runWorkers(const std::function<void(int)>& body);
 
     // The steps of `digOneModel`. Those that return bool may refuse the model.
+    /// Resets what the last model left.
+    void startModel(ModelBase* model);
     int runStages(ModelBase* model);
+    /// Columns over an open bottom leave the mesh uncut, and open their cells themselves.
+    void chooseBottom();
+    /// The working box.
+    BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.
     bool refuse(std::string_view reason);
     bool checkSettings();

@@ -26,17 +26,7 @@ constexpr float kWallShareOfProgress = 0.93f;
 }  // namespace
 
 int DigEmptyBase::digOneModel(ModelBase* model) {
-    setTaskMessage({});
-    workModel = model;
-    modelOffset = model->getOffset();
-    latticeTris.clear();
-    openCellsLack = OpenCellsLack::Nothing;
-    feetOffFlatBase = 0;
-    feetOnRim = 0;
-    wallLack = WallLack::Nothing;
-    closedCellsLack = ClosedCellsLack::Nothing;
-    bottomLack = BottomLack::Nothing;
-    bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
+    startModel(model);
     throwIfStopped();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;
 
@@ -57,6 +47,30 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     return result;
 }
 
+DigEmptyBase::WallLack DigEmptyBase::trialWall(ModelBase* model) {
+    startModel(model);
+    throwIfStopped();
+    if (hollowMode != HollowMode::NewCavity || !checkSettings() || !checkRecord()) return WallLack::Nothing;
+    chooseBottom();
+    cutAndBuildWall(model);
+    throwIfStopped();
+    return wallLack;
+}
+
+void DigEmptyBase::startModel(ModelBase* model) {
+    setTaskMessage({});
+    workModel = model;
+    modelOffset = model->getOffset();
+    latticeTris.clear();
+    openCellsLack = OpenCellsLack::Nothing;
+    feetOffFlatBase = 0;
+    feetOnRim = 0;
+    wallLack = WallLack::Nothing;
+    closedCellsLack = ClosedCellsLack::Nothing;
+    bottomLack = BottomLack::Nothing;
+    bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
+}
+
 int DigEmptyBase::runStages(ModelBase* model) {
     if (hollowMode == HollowMode::FillSolid) return fillSolid() ? kHollowed : kNotHollowed;
     if (hollowMode >= HollowMode::LatticeOnly) {
@@ -66,13 +80,28 @@ int DigEmptyBase::runStages(ModelBase* model) {
             return kNotHollowed;
         }
     }
-    openBottomColumns = bottomMode == BottomMode::Open && hasColumnInfill();
-    if (openBottomColumns) bottomMode = BottomMode::Closed;
+    chooseBottom();
     setProgressBase(1, kTaskProgress);
     if (hasColumnInfill()) columnPrepass()->tmpInit(model);
 
     // Before the cut, which renumbers the faces.
     if (hollowMode != HollowMode::NewCavity && !openBottomColumns) markRecordedShellFaces();
+    const BoundBox box = cutAndBuildWall(model);
+    layOutGrid(box);
+    if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
+
+    if (bottomMode == BottomMode::Open) processBottomPro(model);
+    collectInnerTris_(model, latticeTris);
+
+    return producedAnything() || refuse(kCannotHollow) ? kHollowed : kNotHollowed;
+}
+
+void DigEmptyBase::chooseBottom() {
+    openBottomColumns = bottomMode == BottomMode::Open && hasColumnInfill();
+    if (openBottomColumns) bottomMode = BottomMode::Closed;
+}
+
+BoundBox DigEmptyBase::cutAndBuildWall(ModelBase* model) {
     prepareBottom();
     // The wall needs the mesh's shells and the slicer its faces in buckets. Neither needs the other, and each takes
     // about as long, mostly on one thread: they go side by side.
@@ -84,13 +113,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     const BoundBox box = workingBox();
     if (hasCrossInfill()) thickenWallForGrid(box);
     if (hollowMode != HollowMode::LatticeOnly) buildWall();
-    layOutGrid(box);
-    if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
-
-    if (bottomMode == BottomMode::Open) processBottomPro(model);
-    collectInnerTris_(model, latticeTris);
-
-    return producedAnything() || refuse(kCannotHollow) ? kHollowed : kNotHollowed;
+    return box;
 }
 
 bool DigEmptyBase::refuse(std::string_view reason) {

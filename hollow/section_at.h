@@ -9,7 +9,8 @@ inline XYPath::Paths sectionAt(const VertexForEach& source, float z) {
     const auto faces = source.begin();
     FVector3D corners[3];
     while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) XYPath::triSlice(corners, z, segments);
+    // Above and below a cavity there is nothing to chain, and the chaining would report an empty call as a fault.
     XYPath::Paths paths;
-    XYPath::segsToPath(segments, paths, FVector2D(), /*joinOpen=*/true);
+    if (!segments.empty()) XYPath::segsToPath(segments, paths, FVector2D(), /*joinOpen=*/true);
     return paths;
 }

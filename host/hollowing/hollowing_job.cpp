@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "foundation/text/number_text.h"
 #include "foundation/text/translation_markers.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/lattice/column_prepro.h"
@@ -14,6 +15,7 @@
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
 #include "host/hollowing/open_edges.h"
+#include "host/hollowing/wall_once_filled.h"
 #include "model/baked_copy.h"
 
 namespace {
@@ -22,19 +24,27 @@ namespace {
 // built: the wall's lowest layer lies just above the cut.
 constexpr float kSeamReach = 0.01f;
 
-constexpr const char* kFeetOffFlatBase =
-    "Columns were left out where the base is not flat: rising from the lowest point, they would hang below the model.";
+/// How far above the lowest point the flat base may lie, for the user.
+const std::string kBaseFlatness = significantText(kBaseHeight, 3) + " mm";
+
+const std::string kFeetOffFlatBase =
+    "Columns were left out where the base is not flat, lying more than " + kBaseFlatness +
+    " above the lowest point: rising from that point, they would hang below the model.";
 
 constexpr const char* kFeetOnRim =
     "Columns were left out at the rim of the base: rising from it, their walls would lie on the model's side.";
 
-const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
+std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
     using enum DigEmptyBase::OpenCellsLack;
     switch (lack) {
         case Nothing:
             break;
         case Base:
-            return "Open columns need a base, and the model has none at its lowest point.";
+            // What lies lowest ends at the cut or below it, and the rest begins above it, as over a raft.
+            return "Open columns need a base with the model standing on it, and nothing stands on this one: the model "
+                   "has no section " +
+                   significantText(DigEmptyBase::kBottomCutHeight, 3) +
+                   " mm above its lowest point, where the columns open.";
         case WideBase:
             return "Open columns need a base wider than twice the wall.";
         case Corners:
@@ -45,12 +55,14 @@ const char* lackOf(DigEmptyBase::OpenCellsLack lack) {
         case Layers:
             return "Open columns stand inside the wall, and the model is too thin for one.";
         case FlatBase:
-            return "Open columns need a flat base: rising from the lowest point, these would all hang below the model.";
+            return "Open columns need a flat base, lying within " + kBaseFlatness +
+                   " of the lowest point: rising from that point, these would all hang below the model.";
         case Rim:
             return "Open columns need room on the base inside its rim: each would stand with a wall on it.";
         case FlatBaseAndRim:
-            return "Open columns need a flat base with room inside its rim: rising from the lowest point, some would "
-                   "hang below the model, and each of the others would stand with a wall on the rim.";
+            return "Open columns need a flat base, lying within " + kBaseFlatness +
+                   " of the lowest point, with room inside its rim: rising from that point, some would hang below the "
+                   "model, and each of the others would stand with a wall on the rim.";
     }
     return "";
 }
@@ -276,12 +288,12 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         const bool noWall = wallLack != WallLack::Nothing && wallLack != WallLack::Measure;
         if (outcome.message.empty() && noWall) outcome.message = kCannotHollow;
         if (outcome.message.empty()) outcome.message = "The model cannot be hollowed with these settings.";
-        if (const char* reason = refusalReason(*model); *reason != '\0') outcome.message += std::string(" ") + reason;
+        if (const std::string reason = refusalReason(*model); !reason.empty()) outcome.message += " " + reason;
     }
     outcomes_.push_back(std::move(outcome));
 }
 
-const char* HollowingJob::refusalReason(ModelBase& model) const {
+std::string HollowingJob::refusalReason(ModelBase& model) const {
     if (*shapeLack_ != '\0') return shapeLack_;
     // Over a closed bottom the cells stand on its wall; over an open one they rise from the base itself.
     if (hasColumnInfill() && settings_.columnHeight) {
@@ -295,21 +307,27 @@ const char* HollowingJob::refusalReason(ModelBase& model) const {
     // However hollow it is, a model too low for any wall would stay too low when filled. Where the wall did find a
     // cavity, what is missing lies in the columns, whatever voids the model has of its own.
     if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room)) {
-        // Its wall is too thin for a second one. An infill goes into a closed cavity only.
-        if (!findCavityShells(model.mesh).empty()) {
+        const bool closedCavity = !findCavityShells(model.mesh).empty();
+        if (closedCavity || opensThroughBase(model, settings_.wallThickness)) {
+            // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
+            if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
+                return lackOf(filled);
+            }
+            // An infill goes into a closed cavity only.
+            if (!closedCavity) {
+                return "The model is hollow already, and its cavity opens through the base: fill it solid first to "
+                       "hollow it anew.";
+            }
             if (settings_.infill == InfillKind::Cross && settings_.openBottom) {
                 return "The model is hollow already, and cross infill needs a closed bottom: close the bottom to fill "
                        "its cavity with the infill, or fill it solid first to hollow it anew.";
             }
             return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
         }
-        if (opensThroughBase(model, settings_.wallThickness)) {
-            return "The model is hollow already, and its cavity opens through the base: fill it solid first to hollow "
-                   "it anew.";
-        }
     }
-    for (const char* lack : {lackOf(openCellsLack), lackOf(wallLack), lackOf(closedCellsLack)}) {
-        if (*lack != '\0') return lack;
+    for (const std::string& lack :
+         {lackOf(openCellsLack), std::string(lackOf(wallLack)), std::string(lackOf(closedCellsLack))}) {
+        if (!lack.empty()) return lack;
     }
     return "";
 }

@@ -45,7 +45,9 @@ struct HollowingOutcome {
     /// closed.
     std::size_t wallSeamsMended = 0;
     /// The same, counted where the pieces of the result meet one another: the wall, the infill, and the model's own
-    /// faces where its bottom was remade, as the base laid anew round open columns. 0 when they met as built.
+    /// faces where its bottom was remade: along the cut of an open bottom, or round the base of open columns, which is
+    /// the model's own with the feet cut out of it (or, where that cannot be cut, one laid on the columns' grid). 0
+    /// when they met as built.
     std::size_t seamsMended = 0;
 };
 
@@ -85,8 +87,9 @@ private:
     void assemble(ModelBase& model, HollowingOutcome& outcome);
     void addLattice(std::vector<FVector3D>& corners) const;
     bool cavityReachesPlate() const;
-    /// Why the model was refused, or "" where nothing tells.
-    const char* refusalReason(ModelBase& model) const;
+    /// Why the model was refused, or "" where nothing tells. Where the model is hollow already, whether filling it
+    /// would help: that may take the wall built once more.
+    std::string refusalReason(ModelBase& model) const;
 
     const HollowingSettings settings_;
     std::vector<std::unique_ptr<ModelBase>> copies_;

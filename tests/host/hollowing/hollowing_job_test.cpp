@@ -217,6 +217,27 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
         // An infill goes into a closed cavity only.
         EXPECT_EQ(again.message.ends_with("or add an infill."), !openBottom) << again.message;
     }
+    // Said only where the model, filled, has room for the wall; elsewhere the reason is the filled model's own.
+    const kit::Triangles plate = kit::box({-15, -2.5f, 0}, {15, 2.5f, 30});
+    const kit::Triangles withPocket = kit::joined(plate, kit::flipped(kit::box({-5, -0.5f, 10}, {5, 0.5f, 20})));
+    const kit::Triangles withSlot = kit::subtracted(plate, kit::box({-5, -0.5f, -1}, {5, 0.5f, 20}));
+    const kit::Triangles block = kit::box({0, 0, 0}, {10, 10, 10});
+    for (const auto& [name, asItIs, filled, settings] : {
+             std::tuple("plate 5 mm thick with a pocket", withPocket, plate, HollowingSettings{.wallThickness = 3}),
+             {"the plate over an open bottom", withPocket, plate, {.wallThickness = 3, .openBottom = true}},
+             {"cup opening through its base", cup(), block, {.wallThickness = 2}},
+             {"plate with a slot up from its base", withSlot, plate, {.wallThickness = 3}},
+         }) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome refused = hollow(*modelOf(asItIs), settings);
+        const HollowingOutcome once = hollow(*modelOf(filled), settings);
+        EXPECT_FALSE(refused.model);
+        if (once.model) {
+            EXPECT_THAT(refused.message, HasSubstr("hollow already"));
+        } else {
+            EXPECT_EQ(refused.message, once.message);
+        }
+    }
     // A model that is merely too thin is told so, even with a bubble in it, which filling would not mend.
     const kit::Triangles sheet = kit::box({0, 0, 0}, {12, 12, 2});
     for (const kit::Triangles& thin : {sheet, kit::joined(sheet, kit::flipped(kit::box({5, 5, 0.8f}, {7, 7, 1.2f})))}) {

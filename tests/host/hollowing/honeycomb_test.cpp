@@ -183,7 +183,7 @@ TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const kit::Triangles kinked = kinkedBlock(0.3f);
     ASSERT_TRUE(kit::isClosed(kinked));
     const HollowingOutcome halfOpen = hollow(kinked, open);
-    EXPECT_THAT(halfOpen.message, testing::HasSubstr("where the base is not flat"));
+    EXPECT_THAT(halfOpen.message, testing::HasSubstr("where the base is not flat, lying more than 0.02 mm"));
     const kit::Triangles cells = facesOf(halfOpen);
     EXPECT_TRUE(kit::isClosed(cells));
     // Just above the lowest point the line meets cell walls under the flat half, and nothing but the model beyond.
@@ -250,8 +250,12 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
         .wallThickness = 1.2f, .openBottom = true, .infill = GetParam(), .columnSize = 20};
     // Within the wall, the base of a slim post lies inside one wide column, clear of its corners.
     const kit::Triangles post = kit::cylinder({0.3f, 0.2f, 0}, 3, 20);
+    // A raft no thicker than the height where the cells open, and a block clear above it.
+    const kit::Triangles raft =
+        kit::joined(kit::box({-20, -20, 0}, {20, 20, 0.2f}), kit::translated(block, {0, 0, 0.25f}));
     for (const auto& [name, solid, settings, lack] : {
-             std::tuple("tilted", kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base"),
+             std::tuple("tilted", kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base, lying within 0.02 mm"),
+             {"raft", raft, open, "nothing stands on this one"},
              {"narrow ring", kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
              {"post", post, wideColumns, "corner of a column on the base"},
              // The small block's cells would stand on its rim, the raised one's would hang below it.
@@ -267,6 +271,12 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
         EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
         EXPECT_THAT(refused.message, testing::HasSubstr(lack));
     }
+    // The flatness that the message names is the one kept: the base of the block, 30 mm across, tilted to rise by less.
+    const auto tilted = [&](float rise) {
+        return kit::rotated(block, {1, 0, 0}, static_cast<float>(std::asin(rise / 30) * 180 / std::numbers::pi));
+    };
+    EXPECT_TRUE(hollow(tilted(0.015f), open).model);
+    EXPECT_THAT(hollow(tilted(0.03f), open).message, testing::HasSubstr("within 0.02 mm"));
 }
 
 TEST_P(Honeycomb, EveryModelOfARunGetsAnOpenBottom) {

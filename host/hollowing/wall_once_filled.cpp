@@ -1,0 +1,51 @@
+#include "host/hollowing/wall_once_filled.h"
+
+#include "host/hollowing/base_opening.h"
+#include "host/hollowing/cavity_shells.h"
+#include "model/baked_copy.h"
+
+namespace {
+
+/// Takes the stages of a job for a model of its own, on the job's thread. It is never started.
+class Trial final : public DigEmptyBase {
+public:
+    explicit Trial(const DigEmptyBase& job) : job_(job) {
+        wallThickness = job.wallThickness;
+        precision = job.precision;
+        bottomMode = job.openBottomColumns ? BottomMode::Open : job.bottomMode;
+        infillKind = job.infillKind;
+        cellsPerWall = job.cellsPerWall;
+    }
+
+    void hollowModelResult(ModelBase* /*model*/, int /*result*/) override {}
+    void hollowStart() override {}
+    void hollowEnd() override {}
+    // The wall's workers report every layer they take: the moment to pass on a cancel of the job.
+    void setProgress(float /*value*/) override {
+        if (job_.getCancelFlag()) setCancelFlag(true);
+    }
+
+private:
+    const DigEmptyBase& job_;
+};
+
+}  // namespace
+
+DigEmptyBase::WallLack wallLackOnceFilled(const ModelBase& model, const DigEmptyBase& job) {
+    const std::unique_ptr<ModelBase> filled = bakedCopy(model);
+    Trial trial(job);
+    // As a fill finds the cavities: closed ones by their faces, one that opens through the base by its opening.
+    DetermHollowResultInfo cavities;
+    cavities.shells = findCavityShells(filled->mesh);
+    if (opensThroughBase(*filled, trial.wallThickness)) cavities.shells.emplace_back().open = true;
+    trial.hollowMode = HollowMode::FillSolid;
+    trial.hollowResults = {{filled->getUUID(), &cavities}};
+    // Where the opening cannot be closed, the copy stays as it was, and the wall's answer with it.
+    trial.digOneModel(filled.get());
+    refreshInPlace(*filled);
+
+    trial.hollowMode = HollowMode::NewCavity;
+    trial.hollowResults.clear();
+    trial.clear();
+    return trial.trialWall(filled.get());
+}
