@@ -159,10 +159,11 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     // The faces are connected in groups numbered from 0 up.
     if (groupOfFace.empty() || std::ranges::max(groupOfFace) == 0) return {};
     std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
-    if (std::ranges::count_if(groups, &FaceGroup::isClosed) < 2) return {};
+    // The body round a sunk one need not be closed: an open bottom has cut it at the base, below every point asked.
+    if (std::ranges::none_of(groups, &FaceGroup::isClosed)) return {};
 
-    // The winding of the others at a point of a shell is the count just outside it; inside, its own side adds one or,
-    // for a void, takes one away. Solid on both sides: the shell divides nothing there.
+    // The winding of the others at a point of a shell is the count just outside it, by a ray straight up; inside, its
+    // own side adds one or, for a void, takes one away. Solid on both sides: the shell divides nothing there.
     const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
     const auto buriedAt = [&](int own, const DVector3D& point) {
         const int outside = windingAt(mesh, *cells, groupOfFace, point, [&](int other) { return other != own; });
