@@ -545,6 +545,23 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
     }
 }
 
+TEST_F(HollowingJobTest, ABodyUnderALooseSheetIsKept) {
+    // A sheet facing up over a ball: a ray up from the ball passes it once, though it bounds no solid.
+    const FVector3D centre(0, 0, 10);
+    const kit::Triangles ball = kit::sphere(centre, 8, 24);
+    const FVector3D a(-12, -12, 25), b(12, -12, 25), c(12, 12, 25), d(-12, 12, 25);
+    const kit::Triangles sheet = {{a, b, c}, {a, c, d}};
+    const HollowingOutcome outcome = hollow(*modelOf(kit::joined(ball, sheet)), {});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    const kit::Triangles result = placedFaces(*outcome.model);
+    const auto onTheBall = [&](const kit::Triangle& face) {
+        return std::ranges::all_of(face, [&](const FVector3D& corner) {
+            return std::abs((DVector3D(corner) - DVector3D(centre)).length() - 8) < 1e-3;
+        });
+    };
+    EXPECT_EQ(std::ranges::count_if(result, onTheBall), std::ssize(ball));
+}
+
 TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
     const kit::Triangles outer = kit::sphere({}, 10, 24);
     const kit::Triangles inner = kit::flipped(kit::sphere({}, 8, 24));
