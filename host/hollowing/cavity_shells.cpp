@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <tuple>
@@ -27,6 +28,7 @@ struct FaceGroup {
         netArea += areaVector;
         area += areaVector.length();
         volume += DVector3D::dotProduct(a - origin, areaVector) / 3;
+        lowest = std::min({lowest, a.z, b.z, c.z});
     }
 
     bool isClosed() const { return netArea.length() < kLargestOpening * area; }
@@ -37,6 +39,7 @@ struct FaceGroup {
     DVector3D netArea;
     double area = 0;
     double volume = 0;
+    double lowest = std::numeric_limits<double>::infinity();
 };
 
 /// For each face a number that it shares with the faces connected to it. Inner walls have T-junctions, so it is
@@ -159,13 +162,21 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     // The faces are connected in groups numbered from 0 up.
     if (groupOfFace.empty() || std::ranges::max(groupOfFace) == 0) return {};
     std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
-    if (std::ranges::count_if(groups, &FaceGroup::isClosed) < 2) return {};
+    if (std::ranges::none_of(groups, &FaceGroup::isClosed)) return {};
+    // What holds a sunk body is closed, or reaches down to the lowest point, as a body opened by the cut of an open
+    // bottom does with its skirt. A piece open elsewhere, a loose sheet say, bounds no solid and is not counted.
+    const double base = std::ranges::min(groups, {}, &FaceGroup::lowest).lowest;
+    std::vector<bool> holds(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        holds[group] = groups[group].isClosed() || groups[group].lowest <= base;
+    }
 
-    // The winding of the others at a point of a shell is the count just outside it; inside, its own side adds one or,
-    // for a void, takes one away. Solid on both sides: the shell divides nothing there.
+    // The winding of the others at a point of a shell is the count just outside it, by a ray straight up; inside, its
+    // own side adds one or, for a void, takes one away. Solid on both sides: the shell divides nothing there.
     const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
     const auto buriedAt = [&](int own, const DVector3D& point) {
-        const int outside = windingAt(mesh, *cells, groupOfFace, point, [&](int other) { return other != own; });
+        const int outside =
+            windingAt(mesh, *cells, groupOfFace, point, [&](int other) { return other != own && holds[other]; });
         return outside > 0 && outside + (groups[own].volume > 0 ? 1 : -1) > 0;
     };
     std::vector<bool> buried(groups.size());

@@ -14,7 +14,9 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh);
 
 /// Closed groups of faces with solid on both of their sides, by the winding of the others round them: a body sunk
 /// wholly into another, or a void inside such a body. The model's sections unite them away. A body that only overlaps
-/// another is none where a corner of some two thousand faces spread over it lies outside. Only faces are filled in.
+/// another is none where a corner of some two thousand faces spread over it lies outside. Of the others, an open one
+/// counts only where it reaches down to the mesh's lowest point, as a body opened by the cut of an open bottom does
+/// with its skirt. Only faces are filled in.
 std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh);
 
 /// Adds the grid and the cell keys by which cross pillars find the cavities. The model's bounds must be fresh.

@@ -504,9 +504,6 @@ kit::Triangles boxWithAFineBottom(float x0, float y0, float x1, float y1, float 
 TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossItsWall) {
     // At 2 mm the cavity of the block runs from 2 to 28 mm on each axis.
     const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
-    const HollowingOutcome alone = hollow(*modelOf(block), {});
-    ASSERT_TRUE(alone.model);
-    const double hollowVolume = kit::volume(placedFaces(*alone.model));
     const FVector3D middle(15, 15, 15);
 
     struct Probe {
@@ -545,20 +542,45 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
          /*sunk=*/false,
          {{middle, 0}, {{15, 15, 20.5f}, 1}, {{15, 15, 23}, 0}, {{15, 15, 26.5f}, 1}}},
     };
-    for (const auto& [name, bodies, sunk, probes] : cases) {
-        SCOPED_TRACE(name);
-        const HollowingOutcome outcome = hollow(*modelOf(bodies), {});
-        ASSERT_TRUE(outcome.model) << outcome.message;
-        const kit::Triangles result = placedFaces(*outcome.model);
-        EXPECT_TRUE(kit::isClosed(result));
-        for (const auto& [point, winding] : probes) {
-            SCOPED_TRACE(testing::PrintToString(std::array{point.x, point.y, point.z}));
-            EXPECT_NEAR(kit::windingNumber(result, point), winding, 1e-6);
-        }
-        if (sunk) {
-            EXPECT_NEAR(kit::volume(result), hollowVolume, 1e-6 * hollowVolume);
+    // An open bottom cuts the block at its base before the sunk body is looked for.
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed bottom");
+        const HollowingSettings settings{.openBottom = openBottom};
+        const HollowingOutcome alone = hollow(*modelOf(block), settings);
+        ASSERT_TRUE(alone.model);
+        const double hollowVolume = kit::volume(placedFaces(*alone.model));
+        for (const auto& [name, bodies, sunk, probes] : cases) {
+            SCOPED_TRACE(name);
+            const HollowingOutcome outcome = hollow(*modelOf(bodies), settings);
+            ASSERT_TRUE(outcome.model) << outcome.message;
+            const kit::Triangles result = placedFaces(*outcome.model);
+            EXPECT_TRUE(kit::isClosed(result));
+            for (const auto& [point, winding] : probes) {
+                SCOPED_TRACE(testing::PrintToString(std::array{point.x, point.y, point.z}));
+                EXPECT_NEAR(kit::windingNumber(result, point), winding, 1e-6);
+            }
+            if (sunk) {
+                EXPECT_NEAR(kit::volume(result), hollowVolume, 1e-6 * hollowVolume);
+            }
         }
     }
+}
+
+TEST_F(HollowingJobTest, ABodyUnderALooseSheetIsKept) {
+    // A sheet facing up over a ball: a ray up from the ball passes it once, though it bounds no solid.
+    const FVector3D centre(0, 0, 10);
+    const kit::Triangles ball = kit::sphere(centre, 8, 24);
+    const FVector3D a(-12, -12, 25), b(12, -12, 25), c(12, 12, 25), d(-12, 12, 25);
+    const kit::Triangles sheet = {{a, b, c}, {a, c, d}};
+    const HollowingOutcome outcome = hollow(*modelOf(kit::joined(ball, sheet)), {});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    const kit::Triangles result = placedFaces(*outcome.model);
+    const auto onTheBall = [&](const kit::Triangle& face) {
+        return std::ranges::all_of(face, [&](const FVector3D& corner) {
+            return std::abs((DVector3D(corner) - DVector3D(centre)).length() - 8) < 1e-3;
+        });
+    };
+    EXPECT_EQ(std::ranges::count_if(result, onTheBall), std::ssize(ball));
 }
 
 TEST(CavityShells, FacesConnectThroughEqualPointsHoweverTheStoreHoldsThem) {
