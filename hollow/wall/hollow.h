@@ -199,6 +199,9 @@ private:
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
     void hollowOneModel(const SlicerElement& element, bool shellsFound);
+    /// Cuts from each layer's record of final paths what lies over no cavity of the layer below and under none of the
+    /// layer above.
+    void keepRecordedRoom();
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.
