@@ -142,6 +142,8 @@ public:
     static FVector2D wallPoint(const FVector2D& point);
     /// By worker, one for each layer in the order of its walk. Both end with the layer where they met.
     std::array<std::vector<HollowMaxFinalPath>, 2> maxFinalPathRecords;
+    /// As above; once the build is done, each holds only the cavity that lies over or under that of a neighbouring
+    /// layer, where the wall would have room.
     std::array<std::vector<HollowFinalPaths>, 2> finalPathRecords;
 
     // ---- The steps. Each touches only the window and the tools of its worker.

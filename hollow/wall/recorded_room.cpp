@@ -1,5 +1,6 @@
 // What the records of the cavity keep for the columns: the room that the wall has.
 
+#include <algorithm>
 #include <clipper.hpp>
 #include <optional>
 #include <vector>
@@ -26,6 +27,17 @@ ClipperLib::Paths onGrid(const Hollow::Paths& rings) {
     return grid;
 }
 
+/// Exact, on the grid: outer rings count, holes take away.
+__int128_t twiceArea(const ClipperLib::Paths& rings) {
+    __int128_t sum = 0;
+    for (const ClipperLib::Path& ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            sum += __int128_t{ring[j].X} * ring[i].Y - __int128_t{ring[i].X} * ring[j].Y;
+        }
+    }
+    return sum;
+}
+
 }  // namespace
 
 void Hollow::keepRecordedRoom() {
@@ -34,21 +46,34 @@ void Hollow::keepRecordedRoom() {
     std::vector<HollowFinalPaths*> layers;
     for (HollowFinalPaths& record : upward) layers.push_back(&record);
     const bool met = !upward.empty() && !downward.empty() && downward.back().z == upward.back().z;
-    for (auto record = downward.rbegin() + (met ? 1 : 0); record < downward.rend(); ++record) layers.push_back(&*record);
+    for (auto record = downward.rbegin() + (met ? 1 : 0); record < downward.rend(); ++record)
+        layers.push_back(&*record);
 
     std::vector<ClipperLib::Paths> grid(layers.size());
-    qel::parallelFor(layers.size(), [&](std::size_t i) { grid[i] = onGrid(layers[i]->paths); });
+    std::vector<__int128_t> area(layers.size());
+    qel::parallelFor(layers.size(), [&](std::size_t i) {
+        grid[i] = onGrid(layers[i]->paths);
+        area[i] = twiceArea(grid[i]);
+    });
+    // The ground that each layer shares with the next, once for both.
+    std::vector<ClipperLib::Paths> shared(layers.size() - std::min<std::size_t>(layers.size(), 1));
+    std::vector<__int128_t> sharedArea(shared.size());
+    qel::parallelFor(shared.size(), [&](std::size_t i) {
+        shared[i] = combined(grid[i], grid[i + 1], ClipperLib::ctIntersection);
+        sharedArea[i] = twiceArea(shared[i]);
+    });
     // Where neither the layer below nor the one above has cavity, the wall's floor and ceiling on the layer cover the
     // same ground facing each other, and cancel: the cavity has no height there, and no cell has room in it. Only the
     // sections that lose such ground change; the rest keep their points.
     std::vector<std::optional<Paths>> kept(layers.size());
     qel::parallelFor(layers.size(), [&](std::size_t i) {
-        if (grid[i].empty()) return;
+        const __int128_t below = i > 0 ? sharedArea[i - 1] : 0;
+        const __int128_t above = i < shared.size() ? sharedArea[i] : 0;
+        if (area[i] == 0 || below == area[i] || above == area[i]) return;
         const ClipperLib::Paths none;
-        const ClipperLib::Paths neighbours =
-            combined(i > 0 ? grid[i - 1] : none, i + 1 < grid.size() ? grid[i + 1] : none, ClipperLib::ctUnion);
-        if (combined(grid[i], neighbours, ClipperLib::ctDifference).empty()) return;
-        convertClipperPaths(combined(grid[i], neighbours, ClipperLib::ctIntersection), kept[i].emplace());
+        const ClipperLib::Paths room =
+            combined(i > 0 ? shared[i - 1] : none, i < shared.size() ? shared[i] : none, ClipperLib::ctUnion);
+        if (twiceArea(room) != area[i]) convertClipperPaths(room, kept[i].emplace());
     });
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (kept[i]) layers[i]->paths = std::move(*kept[i]);

@@ -96,9 +96,8 @@ TEST(RecordedRoom, IsRoomWhereTheWallBuildsAndLiesOverOrUnderTheRoomOfANeighbour
             SCOPED_TRACE(i);
             anyRoom |= !layers[i].empty();
             const ClipperLib::Paths none;
-            const ClipperLib::Paths neighbours = combined(i > 0 ? layers[i - 1] : none,
-                                                          i + 1 < layers.size() ? layers[i + 1] : none,
-                                                          ClipperLib::ctUnion);
+            const ClipperLib::Paths neighbours = combined(
+                i > 0 ? layers[i - 1] : none, i + 1 < layers.size() ? layers[i + 1] : none, ClipperLib::ctUnion);
             // What an intersection rounds to the grid may stick out by a unit.
             EXPECT_LE(areaOf(combined(layers[i], neighbours, ClipperLib::ctDifference)),
                       lengthOf(layers[i]) / Hollow::kScale);
