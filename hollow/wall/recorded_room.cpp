@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clipper.hpp>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,18 @@ __int128_t twiceArea(const ClipperLib::Paths& rings) {
     return sum;
 }
 
+/// In grid units.
+double lengthOf(const ClipperLib::Paths& rings) {
+    double length = 0;
+    for (const ClipperLib::Path& ring : rings) {
+        for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+            length +=
+                std::hypot(static_cast<double>(ring[i].X - ring[j].X), static_cast<double>(ring[i].Y - ring[j].Y));
+        }
+    }
+    return length;
+}
+
 }  // namespace
 
 void Hollow::keepRecordedRoom() {
@@ -63,17 +76,19 @@ void Hollow::keepRecordedRoom() {
         sharedArea[i] = twiceArea(shared[i]);
     });
     // Where neither the layer below nor the one above has cavity, the wall's floor and ceiling on the layer cover the
-    // same ground facing each other, and cancel: the cavity has no height there, and no cell has room in it. Only the
-    // sections that lose such ground change; the rest keep their points.
+    // same ground facing each other, and cancel: the cavity has no height there, and no cell has room in it. The shared
+    // ground is cut on the grid, which puts each point where two outlines cross up to a unit off: a section that loses
+    // no more than a band one unit wide along its outline loses only that rounding, and keeps its own points.
     std::vector<std::optional<Paths>> kept(layers.size());
     qel::parallelFor(layers.size(), [&](std::size_t i) {
+        const __int128_t rounding = 2 * static_cast<__int128_t>(std::ceil(lengthOf(grid[i])));
         const __int128_t below = i > 0 ? sharedArea[i - 1] : 0;
         const __int128_t above = i < shared.size() ? sharedArea[i] : 0;
-        if (area[i] == 0 || below == area[i] || above == area[i]) return;
+        if (area[i] - std::max(below, above) <= rounding) return;
         const ClipperLib::Paths none;
         const ClipperLib::Paths room =
             combined(i > 0 ? shared[i - 1] : none, i < shared.size() ? shared[i] : none, ClipperLib::ctUnion);
-        if (twiceArea(room) != area[i]) convertClipperPaths(room, kept[i].emplace());
+        if (area[i] - twiceArea(room) > rounding) convertClipperPaths(room, kept[i].emplace());
     });
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (kept[i]) layers[i]->paths = std::move(*kept[i]);
