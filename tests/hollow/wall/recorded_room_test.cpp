@@ -1,55 +1,31 @@
 #include <gmock/gmock.h>
 
 #include <clipper.hpp>
-#include <cmath>
 #include <vector>
 
-#include "geometry/triangulation/grid_geometry.h"
+#include "hollow/columns/column_grid.h"
 #include "hollow/wall/hollow.h"
+#include "hollow/wall/ring_perimeter.h"
+#include "hollow/wall/section_rings.h"
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/shapes.h"
 
 namespace {
 
-ClipperLib::Paths onGrid(const std::vector<std::vector<FVector2D>>& rings) {
+/// As the columns take it.
+ClipperLib::Paths onColumnGrid(const std::vector<std::vector<FVector2D>>& rings) {
     ClipperLib::Paths grid;
     for (const auto& ring : rings) {
-        if (ring.size() < 3) continue;
-        ClipperLib::Path& path = grid.emplace_back();
-        for (const FVector2D& point : ring) {
-            const PairInt p = gridPointOfLaid(point, Hollow::kScale);
-            path.emplace_back(p.x, p.y);
-        }
+        if (ring.size() >= 3) grid.push_back(toColumnGrid(ring));
     }
     return grid;
-}
-
-ClipperLib::Paths combined(const ClipperLib::Paths& a, const ClipperLib::Paths& b, ClipperLib::ClipType how) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(a, ClipperLib::ptSubject, true);
-    clipper.AddPaths(b, ClipperLib::ptClip, true);
-    ClipperLib::Paths result;
-    clipper.Execute(how, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-    return result;
 }
 
 double areaOf(const ClipperLib::Paths& rings) {
     double area = 0;
     for (const ClipperLib::Path& ring : rings) area += ClipperLib::Area(ring);
-    return area / (Hollow::kScale * Hollow::kScale);
-}
-
-double lengthOf(const ClipperLib::Paths& rings) {
-    double length = 0;
-    for (const ClipperLib::Path& ring : rings) {
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const ClipperLib::IntPoint& a = ring[i];
-            const ClipperLib::IntPoint& b = ring[(i + 1) % ring.size()];
-            length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
-        }
-    }
-    return length / Hollow::kScale;
+    return area / (kColumnScale * kColumnScale);
 }
 
 /// The wall of the model as built for closed columns (`forColumns`) or without infill.
@@ -87,9 +63,11 @@ TEST(RecordedRoom, IsRoomWhereTheWallBuildsAndLiesOverOrUnderTheRoomOfANeighbour
         ASSERT_FALSE(up.empty());
         ASSERT_FALSE(down.empty());
         ASSERT_EQ(up.back().z, down.back().z);
+        std::vector<const Hollow::Paths*> rings;
+        for (const HollowFinalPaths& record : up) rings.push_back(&record.paths);
+        for (auto record = down.rbegin() + 1; record < down.rend(); ++record) rings.push_back(&record->paths);
         std::vector<ClipperLib::Paths> layers;
-        for (const HollowFinalPaths& record : up) layers.push_back(onGrid(record.paths));
-        for (auto record = down.rbegin() + 1; record < down.rend(); ++record) layers.push_back(onGrid(record->paths));
+        for (const Hollow::Paths* layer : rings) layers.push_back(onColumnGrid(*layer));
 
         bool anyRoom = false;
         for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -98,9 +76,11 @@ TEST(RecordedRoom, IsRoomWhereTheWallBuildsAndLiesOverOrUnderTheRoomOfANeighbour
             const ClipperLib::Paths none;
             const ClipperLib::Paths neighbours = combined(
                 i > 0 ? layers[i - 1] : none, i + 1 < layers.size() ? layers[i + 1] : none, ClipperLib::ctUnion);
-            // What an intersection rounds to the grid may stick out by a unit.
+            // What the cut and the columns' grid round may stick out by a unit of each.
+            double length = 0;
+            for (const Hollow::Path& ring : *rings[i]) length += perimeterOf(ring);
             EXPECT_LE(areaOf(combined(layers[i], neighbours, ClipperLib::ctDifference)),
-                      lengthOf(layers[i]) / Hollow::kScale);
+                      length * (1 / Hollow::kScale + 1 / kColumnScale));
         }
         EXPECT_EQ(anyRoom, wallBuilt);
     }
