@@ -159,6 +159,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
     owner_->setProgress(1);
     hollowOneModel(element, shellsFound);
+    if (finalPaths_) keepRecordedRoom();
     // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it; a wall
     // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
     // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as

@@ -142,6 +142,8 @@ public:
     static FVector2D wallPoint(const FVector2D& point);
     /// By worker, one for each layer in the order of its walk. Both end with the layer where they met.
     std::array<std::vector<HollowMaxFinalPath>, 2> maxFinalPathRecords;
+    /// As above; once the build is done, each holds only the cavity that lies over or under that of a neighbouring
+    /// layer, where the wall would have room.
     std::array<std::vector<HollowFinalPaths>, 2> finalPathRecords;
 
     // ---- The steps. Each touches only the window and the tools of its worker.
@@ -199,6 +201,9 @@ private:
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }
 
     void hollowOneModel(const SlicerElement& element, bool shellsFound);
+    /// Cuts from each layer's record of final paths what lies over no cavity of the layer below and under none of the
+    /// layer above.
+    void keepRecordedRoom();
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// Fills all of a window but its front, and returns the index of the height that comes next.

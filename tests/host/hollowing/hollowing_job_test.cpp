@@ -278,8 +278,13 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     // Its floor and sides are thinner than two walls: no cavity, so open columns would only dent the base.
     const kit::Triangles tray =
         kit::subtracted(kit::box({0, 0, 0}, {30, 24, 12}), kit::box({2.5f, 2.5f, 2}, {27.5f, 21.5f, 13}));
+    // Thicker than twice the wall by a hair, and tilted so far that no two layers of that hair lie over each other.
+    const kit::Triangles thinTiltedPlate = kit::rotated(kit::box({0, 0, 0}, {40, 30, 2.5f}), {1, 0.4f, 0}, 17);
     // Hollow underneath, open at the base: the wall finds a cavity in its sides and top, where no column fits.
     const kit::Triangles cover = kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::box({4, 4, -1}, {26, 26, 16}));
+    // Two upright plates 1 mm apart, turned across the columns, each with a slot of cavity 1 mm wide.
+    const kit::Triangles twinPlates = kit::rotated(
+        kit::joined(kit::box({0, 0, 0}, {3.4f, 40, 20}), kit::box({4.4f, 0, 0}, {7.8f, 40, 20})), {0, 0, 1}, 45);
     const std::tuple<const char*, kit::Triangles, HollowingSettings, const char*> cases[] = {
         {"slab", slab, {.wallThickness = 2}, "too low"},
         // Too small for the grid of the pillars as well.
@@ -313,11 +318,16 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
          postOnPlinth,
          {.wallThickness = 2, .infill = SquareColumns},
          "thick enough for a cavity"},
-        // Its cavity is a hairline, which no column holds for two layers on end.
+        // What is left between its insets moves sideways by more than its width from layer to layer: the floor and
+        // ceiling of each layer cover the same ground, and the columns find no more room than the wall does.
         {"slightly tilted slab",
          kit::rotated(slab, {1, 0.4f, 0}, 10),
          {.wallThickness = 2, .infill = SquareColumns},
-         "over two layers"},
+         "thick enough for a cavity"},
+        {"thin tilted plate with columns",
+         thinTiltedPlate,
+         {.wallThickness = 1.2f, .infill = HexColumns},
+         "thick enough for a cavity"},
         {"tray with open columns",
          tray,
          {.wallThickness = 3, .openBottom = true, .infill = HexColumns},
@@ -331,7 +341,12 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
         {"cone", cone, {.wallThickness = 2, .infill = SquareColumns, .columnHeight = 3}, "two layers high"},
         {"slotted", slotted, {.infill = SquareColumns}, "own cavity"},
-        {"cover", cover, {.wallThickness = 2, .infill = SquareColumns}, "over two layers"},
+        {"cover", cover, {.wallThickness = 2, .infill = SquareColumns}, "narrower than a column"},
+        // Each column that meets the cavity meets both of its slots, and splits on every layer.
+        {"twin plates",
+         twinPlates,
+         {.wallThickness = 1.2f, .infill = SquareColumns, .columnSize = 6},
+         "over two layers"},
         {"low columns",
          kit::box({0, 0, 0}, {20, 20, 20}),
          {.wallThickness = 2, .infill = HexColumns, .columnHeight = 2},
