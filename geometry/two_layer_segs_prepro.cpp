@@ -322,10 +322,7 @@ void TwoLayerSegsPrepro::plantTrees() {
     segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
     // In the order in which they were made, as the passes find them.
     for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
-    for (Seg& seg : segs) {
-        const QuadTreeIntBox box = boxOf(seg);
-        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
-    }
+    for (Seg& seg : segs) segTree_->insert(&seg, seg.box.minX, seg.box.maxX, seg.box.minY, seg.box.maxY);
 }
 
 bool TwoLayerSegsPrepro::cutsNothing() {
@@ -337,7 +334,7 @@ bool TwoLayerSegsPrepro::cutsNothing() {
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& seg = segs[i];
         const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), boxOf(seg), std::minmax(sweepAt(a), sweepAt(b))});
+        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), seg.box, std::minmax(sweepAt(a), sweepAt(b))});
     }
     std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.sweep.first; });
     sweptPnts_.clear();
@@ -425,10 +422,9 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     seg.b = b;
     seg.layerBits = layerBits;
     seg.runs = runs;
-    if (segTree_) {
-        const QuadTreeIntBox box = boxOf(seg);
-        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
-    }
+    const GridBox box = GridBox::spanning(pnts[a].point, pnts[b].point);
+    seg.box = {box.minX, box.maxX, box.minY, box.maxY};
+    if (segTree_) segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
     return seg;
 }
 
@@ -500,15 +496,10 @@ void TwoLayerSegsPrepro::appendSharedPieces(std::vector<SharedPiece>& out) const
     }
 }
 
-QuadTreeIntBox TwoLayerSegsPrepro::boxOf(const Seg& seg) const {
-    const GridBox box = GridBox::spanning(pnts[seg.a].point, pnts[seg.b].point);
-    return {box.minX, box.maxX, box.minY, box.maxY};
-}
-
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
     std::vector<int> cuts;
-    for (QuadTreeIntDataBase* item : candidates(*pntTree_, boxOf(seg))) {
+    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
         Pnt& pnt = static_cast<Pnt&>(*item);
         const bool inside = liesStrictlyInside(pnt.point, from, to);
         if (inside) cuts.push_back(pnt.index);
@@ -525,7 +516,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 }
 
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
-    const QuadTreeIntBox box = boxOf(seg);
+    const QuadTreeIntBox box = seg.box;
     const auto& near = candidates(*segTree_, box);
     for (QuadTreeIntDataBase* item : near) {
         Seg& other = static_cast<Seg&>(*item);
@@ -535,7 +526,7 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
     for (QuadTreeIntDataBase* item : near) {
         Seg& other = static_cast<Seg&>(*item);
-        if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(boxOf(other))) continue;
+        if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(other.box)) continue;
         const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
             if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {

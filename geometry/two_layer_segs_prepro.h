@@ -28,6 +28,8 @@ struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
     /// For each layer, how often its contours run from a to b, less how often they run back.
     std::array<int, 2> runs{};
     bool dead = false;  ///< cut into pieces, or merged into its double
+    /// Of its two ends, kept beside the fields that every search of the tree reads, not looked up in the points.
+    QuadTreeIntBox box;
     /// An input edge that the segment is a piece of, and whether it runs that edge's way.
     struct Origin {
         std::uint8_t layer = 0;
@@ -148,7 +150,6 @@ private:
     bool checkSegInterSegs2(Seg& seg, bool snap);
     bool checkPntOnSegs2(int point);
     void cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing);
-    QuadTreeIntBox boxOf(const Seg& seg) const;
 
     std::vector<std::vector<PairInt>> gridPaths_[2];
     std::vector<std::array<int, 2>> inputEdges_[2];  // point indices of the ends
