@@ -17,11 +17,20 @@ constexpr std::uint8_t kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
 /// How many nodings in a row may go without that check after it failed.
 constexpr int kMostChecksSkipped = 15;
 
-template <class Tree>
-std::unique_ptr<Tree> treeAround(const GridBox& box) {
-    return std::make_unique<Tree>(clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
-                                  clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin), kTreeDepth);
+/// What a tree around the points of `box` covers.
+QuadTreeIntBox treeBoundsAround(const GridBox& box) {
+    return {clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
+            clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin)};
 }
+
+template <class Tree>
+std::unique_ptr<Tree> treeOver(const QuadTreeIntBox& bounds) {
+    return std::make_unique<Tree>(bounds.minX, bounds.maxX, bounds.minY, bounds.maxY, kTreeDepth);
+}
+
+/// The most grid points inside a segment that are looked up one by one for the points that lie there; the points
+/// inside a segment through more are asked of the tree. Most segments pass through none.
+constexpr int64_t kMostGridPointsLookedUp = 32;
 
 /// How far beside a segment an end of a segment that crosses it may lie and be its meeting with it, in grid units:
 /// rounding to the grid moves the contours by as much, so nearer than this the two cannot be told apart.
@@ -318,11 +327,36 @@ void TwoLayerSegsPrepro::plantTrees() {
         bounds = {std::min(bounds.minX, pnt.point.x), std::max(bounds.maxX, pnt.point.x),
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
-    pntTree_ = treeAround<TwoLayerSegsPreproPntTree>(bounds);
-    segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
+    pntTreeBounds_ = treeBoundsAround(bounds);
+    pntTree_.reset();  // made when a segment first asks it
+    segTree_ = treeOver<TwoLayerSegsPreproSegTree>(treeBoundsAround(bounds));
     // In the order in which they were made, as the passes find them.
-    for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
     for (Seg& seg : segs) segTree_->insert(&seg, seg.box.minX, seg.box.maxX, seg.box.minY, seg.box.maxY);
+}
+
+void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
+    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    // The grid points on the segment divide it into `steps` equal pieces, gcd(dx, dy) of them.
+    const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+    const int64_t steps = std::gcd(dx, dy);
+    if (steps - 1 <= kMostGridPointsLookedUp) {
+        for (int64_t step = 1; step < steps; ++step) {
+            const PairInt p{static_cast<int32_t>(from.x + dx / steps * step),
+                            static_cast<int32_t>(from.y + dy / steps * step)};
+            const int point = pntIdxMap.find(VexaMathHelper::pntKey(p));
+            if (point != PointKeyIndex::kAbsent && pntTreeBounds_.overlap({p.x, p.x, p.y, p.y}))
+                inside.push_back(point);
+        }
+        return;
+    }
+    if (!pntTree_) {
+        pntTree_ = treeOver<TwoLayerSegsPreproPntTree>(pntTreeBounds_);
+        for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
+    }
+    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
+        const Pnt& pnt = static_cast<const Pnt&>(*item);
+        if (liesStrictlyInside(pnt.point, from, to)) inside.push_back(pnt.index);
+    }
 }
 
 bool TwoLayerSegsPrepro::cutsNothing() {
@@ -497,14 +531,14 @@ void TwoLayerSegsPrepro::appendSharedPieces(std::vector<SharedPiece>& out) const
 }
 
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
-    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    const PairInt from = pnts[seg.a].point;
     std::vector<int> cuts;
-    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
-        Pnt& pnt = static_cast<Pnt&>(*item);
-        const bool inside = liesStrictlyInside(pnt.point, from, to);
-        if (inside) cuts.push_back(pnt.index);
-        if (inside || seg.endsAt(pnt.index)) pnt.layerBits |= seg.layerBits;
+    pointsStrictlyInside(seg, cuts);
+    for (const int point : {seg.a, seg.b}) {
+        const PairInt& p = pnts[point].point;
+        if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
     }
+    for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;
     if (cuts.empty()) return false;
 
     std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(pnts[cut].point, from); });

@@ -146,6 +146,8 @@ private:
     /// A piece of `whole`, the same way round.
     Seg& addPiece(std::vector<int>& list, int a, int b, const Seg& whole);
 
+    /// The points that lie strictly inside the segment, of those that the point tree holds: in any order.
+    void pointsStrictlyInside(const Seg& seg, std::vector<int>& inside);
     bool checkPntsOnSeg2(Seg& seg);
     bool checkSegInterSegs2(Seg& seg, bool snap);
     bool checkPntOnSegs2(int point);
@@ -153,7 +155,9 @@ private:
 
     std::vector<std::vector<PairInt>> gridPaths_[2];
     std::vector<std::array<int, 2>> inputEdges_[2];  // point indices of the ends
+    /// Holds every point within `pntTreeBounds_`, once a segment through many grid points has asked it.
     std::unique_ptr<TwoLayerSegsPreproPntTree> pntTree_;
+    QuadTreeIntBox pntTreeBounds_;
     std::unique_ptr<TwoLayerSegsPreproSegTree> segTree_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
