@@ -123,7 +123,7 @@ const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const
 
 void TwoLayerSegsPrepro::clear() {
     pntTree_.reset();
-    segTree_.reset();
+    segsPlanted_ = false;
     for (auto& paths : gridPaths_) paths.clear();
     for (auto& edges : inputEdges_) edges.clear();
     thisPass_.clear();
@@ -329,9 +329,10 @@ void TwoLayerSegsPrepro::plantTrees() {
     }
     pntTreeBounds_ = treeBoundsAround(bounds);
     pntTree_.reset();  // made when a segment first asks it
-    segTree_ = treeOver<TwoLayerSegsPreproSegTree>(treeBoundsAround(bounds));
+    segGrid_.reset(treeBoundsAround(bounds), kTreeDepth);
     // In the order in which they were made, as the passes find them.
-    for (Seg& seg : segs) segTree_->insert(&seg, seg.box.minX, seg.box.maxX, seg.box.minY, seg.box.maxY);
+    for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
+    segsPlanted_ = true;
 }
 
 void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
@@ -450,7 +451,8 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool is
 
 TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits,
                                                          std::array<int, 2> runs) {
-    list.push_back(static_cast<int>(segs.size()));
+    const int index = static_cast<int>(segs.size());
+    list.push_back(index);
     Seg& seg = segs.emplace_back();
     seg.a = a;
     seg.b = b;
@@ -458,7 +460,7 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     seg.runs = runs;
     const GridBox box = GridBox::spanning(pnts[a].point, pnts[b].point);
     seg.box = {box.minX, box.maxX, box.minY, box.maxY};
-    if (segTree_) segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    if (segsPlanted_) segGrid_.insert(index, seg.box);
     return seg;
 }
 
@@ -551,15 +553,15 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const QuadTreeIntBox box = seg.box;
-    const auto& near = candidates(*segTree_, box);
-    for (QuadTreeIntDataBase* item : near) {
-        Seg& other = static_cast<Seg&>(*item);
+    const std::vector<int>& near = segGrid_.search(box);
+    for (const int index : near) {
+        Seg& other = segs[index];
         if (!other.dead && &other != &seg && seg.endsAt(other.a) && seg.endsAt(other.b)) absorb(seg, other);
     }
 
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-    for (QuadTreeIntDataBase* item : near) {
-        Seg& other = static_cast<Seg&>(*item);
+    for (const int index : near) {
+        Seg& other = segs[index];
         if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(other.box)) continue;
         const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
@@ -589,8 +591,8 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
     const PairInt p = pnts[point].point;
     bool cut = false;
-    for (QuadTreeIntDataBase* item : candidates(*segTree_, {p.x, p.x, p.y, p.y})) {
-        Seg& seg = static_cast<Seg&>(*item);
+    for (const int index : segGrid_.search({p.x, p.x, p.y, p.y})) {
+        Seg& seg = segs[index];
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;
