@@ -130,6 +130,7 @@ void TwoLayerSegsPrepro::clear() {
     nextPass_.clear();
     pnts.clear();
     segs.clear();
+    segEnds_.clear();
     pntIdxMap.clear();
 }
 
@@ -460,6 +461,7 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     seg.runs = runs;
     const GridBox box = GridBox::spanning(pnts[a].point, pnts[b].point);
     seg.box = {box.minX, box.maxX, box.minY, box.maxY};
+    segEnds_.push_back({a, b, seg.box});
     if (segsPlanted_) segGrid_.insert(index, seg.box);
     return seg;
 }
@@ -553,16 +555,21 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const QuadTreeIntBox box = seg.box;
+    // Most candidates are told apart by their ends and boxes alone, packed apart from the segments.
     const std::vector<int>& near = segGrid_.search(box);
     for (const int index : near) {
+        const SegEnds& ends = segEnds_[index];
+        if (!seg.endsAt(ends.a) || !seg.endsAt(ends.b)) continue;
         Seg& other = segs[index];
-        if (!other.dead && &other != &seg && seg.endsAt(other.a) && seg.endsAt(other.b)) absorb(seg, other);
+        if (!other.dead && &other != &seg) absorb(seg, other);
     }
 
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
     for (const int index : near) {
+        const SegEnds& ends = segEnds_[index];
+        if (seg.endsAt(ends.a) || seg.endsAt(ends.b) || !box.overlap(ends.box)) continue;
         Seg& other = segs[index];
-        if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(other.box)) continue;
+        if (other.dead) continue;
         const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
             if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {

@@ -162,6 +162,12 @@ private:
     /// first.
     QuadLeafGrid segGrid_;
     bool segsPlanted_ = false;
+    /// What never changes of each segment, by number.
+    struct SegEnds {
+        int a = 0, b = 0;
+        QuadTreeIntBox box;
+    };
+    std::vector<SegEnds> segEnds_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
     // For the sweep of `cutsNothing`, kept between nodings.

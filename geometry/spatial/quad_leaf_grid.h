@@ -15,7 +15,8 @@ public:
     /// False if `box` misses the bounds: the item is then stored nowhere.
     bool insert(int item, const QuadTreeIntBox& box);
     /// Each item of the leaves that `box` touches, once, valid until the next search: leaves in the tree's order (upper
-    /// left, upper right, lower left, lower right, quadrant within quadrant), a leaf's items in their order of insertion.
+    /// left, upper right, lower left, lower right, quadrant within quadrant), a leaf's items in their order of
+    /// insertion.
     const std::vector<int>& search(const QuadTreeIntBox& box);
 
 private:

@@ -40,7 +40,8 @@ TEST(QuadLeafGrid, ReportsWhatTheTreeReportsInTheTreesOrder) {
                 const QuadTreeIntBox query = randomBox();
                 tree.search(query.minX, query.maxX, query.minY, query.maxY);
                 std::vector<int> expected;
-                for (QuadTreeIntDataBase* item : tree.getSearched()) expected.push_back(static_cast<Numbered*>(item)->number);
+                for (QuadTreeIntDataBase* item : tree.getSearched())
+                    expected.push_back(static_cast<Numbered*>(item)->number);
                 ASSERT_EQ(grid.search(query), expected);
             }
             tree.clearDataVector();
