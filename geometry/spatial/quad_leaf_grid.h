@@ -6,8 +6,9 @@
 #include "geometry/spatial/quad_tree.h"
 
 /// The leaves of a `QuadTreeIntBase` of the same bounds and depth, laid out as one grid: an item goes into the same
-/// leaves, and a search reports the same items in the same order, but without walking down the tree or touching the
-/// items. Items are numbers, at least 0. For one thread at a time; the memory stays for the next `reset`.
+/// leaves, and a search reports the same items in the same order, but an item goes straight to its leaves, a leaf
+/// holds its items side by side, and a search marks them in an array of its own rather than on the items. Items are
+/// numbers, at least 0. For one thread at a time; the memory stays for the next `reset`.
 class QuadLeafGrid {
 public:
     /// Empty, over `bounds`, with `depth` levels counted as the tree counts them (the root's included).
