@@ -17,11 +17,20 @@ constexpr std::uint8_t kBitsOfLayer[2] = {kFirstLayer, kSecondLayer};
 /// How many nodings in a row may go without that check after it failed.
 constexpr int kMostChecksSkipped = 15;
 
-template <class Tree>
-std::unique_ptr<Tree> treeAround(const GridBox& box) {
-    return std::make_unique<Tree>(clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
-                                  clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin), kTreeDepth);
+/// What a tree around the points of `box` covers.
+QuadTreeIntBox treeBoundsAround(const GridBox& box) {
+    return {clampToGrid(box.minX - kTreeMargin), clampToGrid(box.maxX + kTreeMargin),
+            clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin)};
 }
+
+template <class Tree>
+std::unique_ptr<Tree> treeOver(const QuadTreeIntBox& bounds) {
+    return std::make_unique<Tree>(bounds.minX, bounds.maxX, bounds.minY, bounds.maxY, kTreeDepth);
+}
+
+/// The most grid points inside a segment that are looked up one by one for the points that lie there; the points
+/// inside a segment through more are asked of the tree. Most segments pass through none.
+constexpr int64_t kMostGridPointsLookedUp = 32;
 
 /// How far beside a segment an end of a segment that crosses it may lie and be its meeting with it, in grid units:
 /// rounding to the grid moves the contours by as much, so nearer than this the two cannot be told apart.
@@ -114,13 +123,14 @@ const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const
 
 void TwoLayerSegsPrepro::clear() {
     pntTree_.reset();
-    segTree_.reset();
+    segsPlanted_ = false;
     for (auto& paths : gridPaths_) paths.clear();
     for (auto& edges : inputEdges_) edges.clear();
     thisPass_.clear();
     nextPass_.clear();
     pnts.clear();
     segs.clear();
+    segEnds_.clear();
     pntIdxMap.clear();
 }
 
@@ -338,13 +348,36 @@ void TwoLayerSegsPrepro::plantTrees() {
         bounds = {std::min(bounds.minX, pnt.point.x), std::max(bounds.maxX, pnt.point.x),
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
-    pntTree_ = treeAround<TwoLayerSegsPreproPntTree>(bounds);
-    segTree_ = treeAround<TwoLayerSegsPreproSegTree>(bounds);
+    pntTreeBounds_ = treeBoundsAround(bounds);
+    pntTree_.reset();  // made when a segment first asks it
+    segGrid_.reset(treeBoundsAround(bounds), kTreeDepth);
     // In the order in which they were made, as the passes find them.
-    for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
-    for (Seg& seg : segs) {
-        const QuadTreeIntBox box = boxOf(seg);
-        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
+    for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
+    segsPlanted_ = true;
+}
+
+void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
+    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    // The grid points on the segment divide it into `steps` equal pieces, gcd(dx, dy) of them.
+    const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
+    const int64_t steps = std::gcd(dx, dy);
+    if (steps - 1 <= kMostGridPointsLookedUp) {
+        for (int64_t step = 1; step < steps; ++step) {
+            const PairInt p{static_cast<int32_t>(from.x + dx / steps * step),
+                            static_cast<int32_t>(from.y + dy / steps * step)};
+            const int point = pntIdxMap.find(VexaMathHelper::pntKey(p));
+            if (point != PointKeyIndex::kAbsent && pntTreeBounds_.overlap({p.x, p.x, p.y, p.y}))
+                inside.push_back(point);
+        }
+        return;
+    }
+    if (!pntTree_) {
+        pntTree_ = treeOver<TwoLayerSegsPreproPntTree>(pntTreeBounds_);
+        for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
+    }
+    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
+        const Pnt& pnt = static_cast<const Pnt&>(*item);
+        if (liesStrictlyInside(pnt.point, from, to)) inside.push_back(pnt.index);
     }
 }
 
@@ -357,7 +390,7 @@ bool TwoLayerSegsPrepro::cutsNothing() {
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& seg = segs[i];
         const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), boxOf(seg), std::minmax(sweepAt(a), sweepAt(b))});
+        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), seg.box, std::minmax(sweepAt(a), sweepAt(b))});
     }
     std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.sweep.first; });
     sweptPnts_.clear();
@@ -439,16 +472,17 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool is
 
 TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list, int a, int b, std::uint8_t layerBits,
                                                          std::array<int, 2> runs) {
-    list.push_back(static_cast<int>(segs.size()));
+    const int index = static_cast<int>(segs.size());
+    list.push_back(index);
     Seg& seg = segs.emplace_back();
     seg.a = a;
     seg.b = b;
     seg.layerBits = layerBits;
     seg.runs = runs;
-    if (segTree_) {
-        const QuadTreeIntBox box = boxOf(seg);
-        segTree_->insert(&seg, box.minX, box.maxX, box.minY, box.maxY);
-    }
+    const GridBox box = GridBox::spanning(pnts[a].point, pnts[b].point);
+    seg.box = {box.minX, box.maxX, box.minY, box.maxY};
+    segEnds_.push_back({a, b, seg.box});
+    if (segsPlanted_) segGrid_.insert(index, seg.box);
     return seg;
 }
 
@@ -520,20 +554,15 @@ void TwoLayerSegsPrepro::appendSharedPieces(std::vector<SharedPiece>& out) const
     }
 }
 
-QuadTreeIntBox TwoLayerSegsPrepro::boxOf(const Seg& seg) const {
-    const GridBox box = GridBox::spanning(pnts[seg.a].point, pnts[seg.b].point);
-    return {box.minX, box.maxX, box.minY, box.maxY};
-}
-
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
-    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    const PairInt from = pnts[seg.a].point;
     std::vector<int> cuts;
-    for (QuadTreeIntDataBase* item : candidates(*pntTree_, boxOf(seg))) {
-        Pnt& pnt = static_cast<Pnt&>(*item);
-        const bool inside = liesStrictlyInside(pnt.point, from, to);
-        if (inside) cuts.push_back(pnt.index);
-        if (inside || seg.endsAt(pnt.index)) pnt.layerBits |= seg.layerBits;
+    pointsStrictlyInside(seg, cuts);
+    for (const int point : {seg.a, seg.b}) {
+        const PairInt& p = pnts[point].point;
+        if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
     }
+    for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;
     if (cuts.empty()) return false;
 
     std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(pnts[cut].point, from); });
@@ -545,17 +574,22 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 }
 
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
-    const QuadTreeIntBox box = boxOf(seg);
-    const auto& near = candidates(*segTree_, box);
-    for (QuadTreeIntDataBase* item : near) {
-        Seg& other = static_cast<Seg&>(*item);
-        if (!other.dead && &other != &seg && seg.endsAt(other.a) && seg.endsAt(other.b)) absorb(seg, other);
+    const QuadTreeIntBox box = seg.box;
+    // Most candidates are told apart by their ends and boxes alone, packed apart from the segments.
+    const std::vector<int>& near = segGrid_.search(box);
+    for (const int index : near) {
+        const SegEnds& ends = segEnds_[index];
+        if (!seg.endsAt(ends.a) || !seg.endsAt(ends.b)) continue;
+        Seg& other = segs[index];
+        if (!other.dead && &other != &seg) absorb(seg, other);
     }
 
     const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-    for (QuadTreeIntDataBase* item : near) {
-        Seg& other = static_cast<Seg&>(*item);
-        if (other.dead || seg.endsAt(other.a) || seg.endsAt(other.b) || !box.overlap(boxOf(other))) continue;
+    for (const int index : near) {
+        const SegEnds& ends = segEnds_[index];
+        if (seg.endsAt(ends.a) || seg.endsAt(ends.b) || !box.overlap(ends.box)) continue;
+        Seg& other = segs[index];
+        if (other.dead) continue;
         const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
             if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {
@@ -584,8 +618,8 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
     const PairInt p = pnts[point].point;
     bool cut = false;
-    for (QuadTreeIntDataBase* item : candidates(*segTree_, {p.x, p.x, p.y, p.y})) {
-        Seg& seg = static_cast<Seg&>(*item);
+    for (const int index : segGrid_.search({p.x, p.x, p.y, p.y})) {
+        Seg& seg = segs[index];
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;

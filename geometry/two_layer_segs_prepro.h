@@ -8,6 +8,7 @@
 
 #include "foundation/math/int_points.h"
 #include "foundation/math/vectors.h"
+#include "geometry/spatial/quad_leaf_grid.h"
 #include "geometry/spatial/quad_tree.h"
 #include "geometry/triangulation/point_key_index.h"
 
@@ -21,13 +22,15 @@ struct TwoLayerSegsPreproPnt : QuadTreeIntDataBase {
     std::uint8_t vertexBits = 0;  ///< the layers whose input has it as a vertex
 };
 
-struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
+struct TwoLayerSegsPreproSeg {
     int a = 0;  ///< point indices, in the direction of the contour that the segment came from
     int b = 0;
     std::uint8_t layerBits = 0;
     /// For each layer, how often its contours run from a to b, less how often they run back.
     std::array<int, 2> runs{};
     bool dead = false;  ///< cut into pieces, or merged into its double
+    /// Of its two ends, kept beside the fields that every search for its neighbours reads, not looked up in the points.
+    QuadTreeIntBox box;
     /// An input edge that the segment is a piece of, and whether it runs that edge's way.
     struct Origin {
         std::uint8_t layer = 0;
@@ -60,7 +63,7 @@ struct TwoLayerSegsPreproSeg : QuadTreeIntDataBase {
     bool endsAt(int point) const { return a == point || b == point; }
 };
 
-/// A quadtree that only borrows its items.
+/// A quadtree of points that only borrows them.
 class TwoLayerSegsPreproTree : public QuadTreeIntBase {
 public:
     using QuadTreeIntBase::QuadTreeIntBase;
@@ -69,7 +72,6 @@ public:
     TwoLayerSegsPreproTree& operator=(const TwoLayerSegsPreproTree&) = delete;
 };
 using TwoLayerSegsPreproPntTree = TwoLayerSegsPreproTree;
-using TwoLayerSegsPreproSegTree = TwoLayerSegsPreproTree;
 
 /// An input edge from `a` to `b`, and the points that noding put on it, in their order from `a`.
 struct NodedEdge {
@@ -150,16 +152,28 @@ private:
     /// A piece of `whole`, the same way round.
     Seg& addPiece(std::vector<int>& list, int a, int b, const Seg& whole);
 
+    /// The points that lie strictly inside the segment, of those that the point tree holds: in any order.
+    void pointsStrictlyInside(const Seg& seg, std::vector<int>& inside);
     bool checkPntsOnSeg2(Seg& seg);
     bool checkSegInterSegs2(Seg& seg, bool snap);
     bool checkPntOnSegs2(int point);
     void cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing);
-    QuadTreeIntBox boxOf(const Seg& seg) const;
 
     std::vector<std::vector<PairInt>> gridPaths_[2];
     std::vector<std::array<int, 2>> inputEdges_[2];  // point indices of the ends
+    /// Holds every point within `pntTreeBounds_`, once a segment through many grid points has asked it.
     std::unique_ptr<TwoLayerSegsPreproPntTree> pntTree_;
-    std::unique_ptr<TwoLayerSegsPreproSegTree> segTree_;
+    QuadTreeIntBox pntTreeBounds_;
+    /// The segments by number, once planted; the order in which a search reports them decides which crossing is cut
+    /// first.
+    QuadLeafGrid segGrid_;
+    bool segsPlanted_ = false;
+    /// What never changes of each segment, by number.
+    struct SegEnds {
+        int a = 0, b = 0;
+        QuadTreeIntBox box;
+    };
+    std::vector<SegEnds> segEnds_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
     // For the sweep of `cutsNothing`, kept between nodings.

@@ -38,15 +38,18 @@ void TwoLayerMatchPaths::match(bool ccwOnly, const Contours& layerA, const Conto
 
 void TwoLayerMatchPaths::init() {
     tree_ = std::make_unique<TwoLayerMatchPathsSegTree>(bounds_);
-    std::size_t segments = 0;
+    std::array<std::size_t, 2> segments{};
     for (const int layer : {0, 1}) {
         for (const TwoLayerMatchPathsPath& path : paths_[layer]) {
             const std::vector<FVector2D>& points = *path.points;
             if (points.empty() || !takesPart(path)) continue;
-            segments += points.size() - 1 + (points.back() != points.front() ? 1 : 0);
+            segments[layer] += points.size() - 1 + (points.back() != points.front() ? 1 : 0);
         }
     }
-    segments_.reserve(segments);
+    // The segments of the layer with fewer look for those of the other, which alone go into the tree: a leaf reports
+    // them in the order that it would among both layers'.
+    queryLayer_ = 2 * segments[1] <= segments[0] + segments[1] ? 1 : 0;
+    segments_.reserve(segments[0] + segments[1]);
     for (const int layer : {0, 1}) {
         for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
             const std::vector<FVector2D>& points = *paths_[layer][path].points;
@@ -65,7 +68,7 @@ void TwoLayerMatchPaths::addSegment(int layer, int path, const FVector2D& a, con
     segment.ccw = paths_[layer][path].ccw;
     segment.a = a;
     segment.b = b;
-    tree_->insert(&segment, BoundBox2D(a, b));
+    if (layer != queryLayer_) tree_->insert(&segment, BoundBox2D(a, b));
 }
 
 void TwoLayerMatchPaths::match() {
@@ -89,17 +92,14 @@ void TwoLayerMatchPaths::match() {
 }
 
 void TwoLayerMatchPaths::matchTouching() {
-    const auto inSecond = std::ranges::count(segments_, 1, &TwoLayerMatchPathsSeg::layer);
-    const int queryLayer = 2 * inSecond <= std::ssize(segments_) ? 1 : 0;
-
     std::unordered_set<uint64_t> joined;
     for (const TwoLayerMatchPathsSeg& s : segments_) {
-        if (s.layer != queryLayer) continue;
+        if (s.layer != queryLayer_) continue;
         const BoundBox2D near = BoundBox2D(s.a, s.b).offsetCpy(kSearchMargin);
         tree_->search(near);
         for (const QuadTreeDataBase* item : tree_->getSearched()) {
             const auto& t = static_cast<const TwoLayerMatchPathsSeg&>(*item);
-            if (t.layer == s.layer || t.ccw != s.ccw || !near.overlap(BoundBox2D(t.a, t.b))) continue;
+            if (t.ccw != s.ccw || !near.overlap(BoundBox2D(t.a, t.b))) continue;
             const uint64_t pair = VexaMathHelper::edgeKey2(s.path, t.path);
             if (joined.contains(pair) || !VexaMathHelper::segInterSeg(s.a, s.b, t.a, t.b, /*bbox=*/false)) continue;
             joined.insert(pair);

@@ -73,5 +73,6 @@ private:
     BoundBox2D bounds_;
     std::array<std::vector<TwoLayerMatchPathsPath>, 2> paths_;
     std::vector<TwoLayerMatchPathsSeg> segments_;  // reserved whole first: the tree points into it
+    int queryLayer_ = 0;
     std::unique_ptr<TwoLayerMatchPathsSegTree> tree_;
 };

@@ -1,0 +1,90 @@
+#include "geometry/spatial/quad_leaf_grid.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Splits each range in two as the tree splits its nodes, the lower half first; a single cell goes to both halves.
+template <class Range>
+std::vector<Range> halved(const std::vector<Range>& ranges) {
+    std::vector<Range> halves;
+    halves.reserve(2 * ranges.size());
+    for (const Range& range : ranges) {
+        const auto middle = static_cast<int>((int64_t{range.low} + range.high) >> 1);
+        halves.push_back({range.low, middle});
+        halves.push_back({middle < range.high ? middle + 1 : range.high, range.high});
+    }
+    return halves;
+}
+
+}  // namespace
+
+void QuadLeafGrid::reset(const QuadTreeIntBox& bounds, int depth) {
+    bounds_ = bounds;
+    levels_ = std::max(depth - 1, 0);
+    side_ = 1 << levels_;
+    columns_.assign(1, {bounds.minX, bounds.maxX});
+    rows_.assign(1, {bounds.minY, bounds.maxY});
+    for (int level = 0; level < levels_; ++level) {
+        columns_ = halved(columns_);
+        rows_ = halved(rows_);
+    }
+    std::ranges::reverse(rows_);  // the upper half first
+    leaves_.resize(static_cast<std::size_t>(side_) * side_);
+    for (std::vector<int>& leaf : leaves_) leaf.clear();
+}
+
+auto QuadLeafGrid::columnsOver(int minX, int maxX) const -> Span {
+    // Left to right, the columns' lows and highs only grow.
+    const auto first = std::ranges::partition_point(columns_, [&](const Range& c) { return c.high < minX; });
+    const auto end = std::ranges::partition_point(columns_, [&](const Range& c) { return c.low <= maxX; });
+    return {static_cast<int>(first - columns_.begin()), static_cast<int>(end - columns_.begin()) - 1};
+}
+
+auto QuadLeafGrid::rowsOver(int minY, int maxY) const -> Span {
+    // Top to bottom, the rows' lows and highs only fall.
+    const auto first = std::ranges::partition_point(rows_, [&](const Range& r) { return r.low > maxY; });
+    const auto end = std::ranges::partition_point(rows_, [&](const Range& r) { return r.high >= minY; });
+    return {static_cast<int>(first - rows_.begin()), static_cast<int>(end - rows_.begin()) - 1};
+}
+
+bool QuadLeafGrid::insert(int item, const QuadTreeIntBox& box) {
+    if (!bounds_.overlap(box)) return false;
+    if (static_cast<std::size_t>(item) >= seenIn_.size()) seenIn_.resize(item + 1, 0);
+    const Span rows = rowsOver(box.minY, box.maxY), columns = columnsOver(box.minX, box.maxX);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        for (int column = columns.first; column <= columns.last; ++column) {
+            leaves_[static_cast<std::size_t>(row) * side_ + column].push_back(item);
+        }
+    }
+    return true;
+}
+
+const std::vector<int>& QuadLeafGrid::search(const QuadTreeIntBox& box) {
+    found_.clear();
+    if (++search_ == 0) {  // the marks wrapped round: none may stand for this search
+        std::ranges::fill(seenIn_, 0);
+        search_ = 1;
+    }
+    if (bounds_.overlap(box)) visit(0, 0, 0, rowsOver(box.minY, box.maxY), columnsOver(box.minX, box.maxX));
+    return found_;
+}
+
+void QuadLeafGrid::visit(int level, int row, int column, const Span& rows, const Span& columns) {
+    if (level == levels_) {
+        for (const int item : leaves_[static_cast<std::size_t>(row) * side_ + column]) {
+            if (seenIn_[item] == search_) continue;
+            seenIn_[item] = search_;
+            found_.push_back(item);
+        }
+        return;
+    }
+    // The quadrants in the tree's order, as far as they reach the leaves asked for.
+    const int half = side_ >> (level + 1);
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const int top = row + (quadrant >> 1) * half, left = column + (quadrant & 1) * half;
+        if (top > rows.last || top + half - 1 < rows.first) continue;
+        if (left > columns.last || left + half - 1 < columns.first) continue;
+        visit(level + 1, top, left, rows, columns);
+    }
+}
