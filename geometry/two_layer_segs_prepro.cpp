@@ -23,8 +23,9 @@ std::unique_ptr<Tree> treeAround(const GridBox& box) {
                                   clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin), kTreeDepth);
 }
 
-/// How far beside a segment an end of a segment that crosses it may lie and be its meeting with it, in grid units:
-/// rounding to the grid moves the contours by as much, so nearer than this the two cannot be told apart.
+/// How far beside a segment a point of the other layer's contour may lie and be on it, in grid units: rounding to the
+/// grid moves the contours by as much, so nearer than this the two cannot be told apart. So it is for an end of a
+/// segment that crosses it, and for the points of a contour that runs back along it.
 constexpr int kReach = 1;
 /// How near to the crossing of two segments, rounded to the grid, such an end must lie, in grid units either way. The
 /// ends that count are those where the rounding strikes: at the shallow angle at which an end passes within a unit of
@@ -72,14 +73,6 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
     return nearest;
 }
 
-/// Whether p lies less than `reach` (at most `kReach`) grid units beside the segment ab and, seen along it, strictly
-/// between its ends.
-bool besideWithin(const PairInt& p, const PairInt& a, const PairInt& b, double reach) {
-    const std::optional<__int128_t> beside = besideWithinReach(p, a, b);
-    if (!beside) return false;
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    return static_cast<double>(*beside) < reach * reach * (dx * dx + dy * dy);
-}
 /// Whether p lies `kCrossingReach` or less from a or b, either way: as near as the passes take an end of a segment for
 /// the crossing there, rounded; a contour that turns so near an end is crossing the segment, not running back along it.
 bool nextToEither(const PairInt& p, const PairInt& a, const PairInt& b) {
@@ -88,10 +81,6 @@ bool nextToEither(const PairInt& p, const PairInt& a, const PairInt& b) {
     };
     return near(a) || near(b);
 }
-
-/// How far beside a segment the points of a contour that runs back along it may lie, in grid units: half a unit, as
-/// far as rounding to the grid moves a point of a straight side off it.
-constexpr double kRunBackReach = 0.5;
 
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
 constexpr int kMostZipRounds = 4;
@@ -246,8 +235,9 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
         if (segs[index].runs[layer] != 1) continue;
         const int a = segs[index].a, b = segs[index].b;
         const PairInt from = pnts[a].point, to = pnts[b].point;
-        // The other layer's points beside the segment, within half a grid unit, that its contour runs through on
-        // leaving b toward a, or on coming from b's side into a.
+        // The other layer's points beside the segment, within a grid unit, that its contour runs through on leaving b
+        // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
+        // side that both layers share comes out as much apart as a unit and more, not half of one.
         cuts.clear();
         const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
             int64_t last = alongEdge(from, to, towardA ? to : from);
@@ -255,7 +245,7 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
             for (std::size_t taken = 0; at >= 0 && at != a && at != b && taken < kMostPointsRunBack; ++taken) {
                 const PairInt& p = pnts[at].point;
                 const int64_t along = alongEdge(from, to, p);
-                if ((towardA ? along >= last : along <= last) || !besideWithin(p, from, to, kRunBackReach)) return;
+                if ((towardA ? along >= last : along <= last) || !besideWithinReach(p, from, to)) return;
                 if (nextToEither(p, from, to)) return;
                 last = along;
                 cuts.push_back(at);

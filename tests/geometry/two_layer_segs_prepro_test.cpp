@@ -129,6 +129,30 @@ TEST(TwoLayerSegsPrepro, MeetsTheOtherLayerAtATipThatLiesWithinAGridUnitOfItsSid
 
 using GridRings = std::vector<std::vector<PairInt>>;
 
+TEST(TwoLayerSegsPrepro, ZipsASideThatBothLayersRunOppositeWaysThroughPointsUpToAGridUnitApart) {
+    // Two layers of a thin tilted cavity: they meet along the first's left side, which the second runs the other way.
+    // Noding the crossings puts the first's corner on the second's side, and then the second runs back from there
+    // through its own corner, 0.64 units beside the first's side, before it leaves that side. Both points and
+    // segment ends are rounded to the grid, so the two lines lie that far apart though they are one: left, the sliver
+    // between them gets upright faces that cross.
+    const GridRings first = {{{327, -1098}, {313, -1340}, {299, -1583}, {400, -1605}, {413, -1365}, {427, -1126}}};
+    const GridRings second = {{{312, -1040}, {300, -1277}, {289, -1513}, {303, -1514}, {316, -1277}, {330, -1041}}};
+    const PairInt corner(313, -1340), runBack(316, -1277);
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "swapped" : "in order");
+        TwoLayerSegsPrepro noder;
+        noder.preprocessGrid(swapped ? second : first, swapped ? first : second, TwoLayerSegsPrepro::RunBacks::kZip);
+        ASSERT_NO_FATAL_FAILURE(assertNoded(noder));
+        const auto piece = std::ranges::find_if(noder.segs, [&](const TwoLayerSegsPreproSeg& seg) {
+            const PairInt a = noder.pnts[seg.a].point, b = noder.pnts[seg.b].point;
+            return !seg.dead && ((a == corner && b == runBack) || (a == runBack && b == corner));
+        });
+        ASSERT_TRUE(piece != noder.segs.end()) << "the first layer's side is not cut where the second runs back";
+        EXPECT_EQ(piece->runs[0], -piece->runs[1]);
+        EXPECT_NE(piece->runs[0], 0);
+    }
+}
+
 /// The rings with the points that noding them put on their edges.
 std::array<GridRings, 2> nodedRings(const std::array<GridRings, 2>& rings) {
     TwoLayerSegsPrepro noder;
