@@ -73,13 +73,10 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
     return nearest;
 }
 
-/// Whether p lies `kCrossingReach` or less from a or b, either way: as near as the passes take an end of a segment for
-/// the crossing there, rounded; a contour that turns so near an end is crossing the segment, not running back along it.
-bool nextToEither(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const auto near = [&](const PairInt& q) {
-        return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
-    };
-    return near(a) || near(b);
+/// Whether p lies `kCrossingReach` or less from q, either way: as near as the passes take an end of a segment for the
+/// crossing there, rounded.
+bool withinCrossingReach(const PairInt& p, const PairInt& q) {
+    return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
 }
 
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
@@ -239,6 +236,16 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
         // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
         // side that both layers share comes out as much apart as a unit and more, not half of one.
         cuts.clear();
+        // A contour that turns so near an end of the segment is crossing it, not running back along it; unless,
+        // having run back from the other end, it goes on into that end, or to the point past it that the segment's own
+        // contour goes on to: then it runs along the next segment too.
+        const auto turnsAway = [&](int point, const std::vector<int>& step, bool towardA) {
+            const PairInt& p = pnts[point].point;
+            const int ahead = towardA ? a : b, beyond = towardA ? previousOnLayer_[layer][a] : nextOnLayer_[layer][b];
+            if (withinCrossingReach(p, pnts[towardA ? b : a].point)) return true;
+            if (!withinCrossingReach(p, pnts[ahead].point)) return false;
+            return step[point] != ahead && (beyond < 0 || step[point] != beyond);
+        };
         const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
             int64_t last = alongEdge(from, to, towardA ? to : from);
             int at = step[end];
@@ -246,7 +253,7 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
                 const PairInt& p = pnts[at].point;
                 const int64_t along = alongEdge(from, to, p);
                 if ((towardA ? along >= last : along <= last) || !besideWithinReach(p, from, to)) return;
-                if (nextToEither(p, from, to)) return;
+                if (turnsAway(at, step, towardA)) return;
                 last = along;
                 cuts.push_back(at);
                 at = step[at];
