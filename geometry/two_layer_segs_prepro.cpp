@@ -47,6 +47,20 @@ std::optional<__int128_t> besideWithinReach(const PairInt& p, const PairInt& a, 
     return beside * beside;
 }
 
+/// Whether p lies less than `kReach` beside the line through a and b, wherever along it. Exact.
+bool besideLineWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
+    return beside * beside < (__int128_t{dx} * dx + __int128_t{dy} * dy) * (kReach * kReach);
+}
+
+/// Whether c lies strictly inside the angle at v between the rays to r and q, which is less than a straight one.
+bool insideAngle(const PairInt& v, const PairInt& r, const PairInt& q, const PairInt& c) {
+    const int turn = turnSign(v, r, q);
+    return turn != 0 && turnSign(v, r, c) == turn && turnSign(v, c, q) == turn;
+}
+
 /// Of the ends of two crossing segments ab and cd that lie beside the other segment within `kReach` of it, and within
 /// `kCrossingReach` of their `crossing` rounded to the grid, the one nearest the other segment. The rounded crossing
 /// would lie off both segments there, and the contour that turns at that end would run out to it and back.
@@ -246,14 +260,32 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
             if (!withinCrossingReach(p, pnts[ahead].point)) return false;
             return step[point] != ahead && (beyond < 0 || step[point] != beyond);
         };
+        // The cuts must leave the segment's own contour simple. A point that it passes through already it would pass
+        // twice; and where it turns back at an end of the segment, as round a needle's tip thinner than the reach, a
+        // point beside the segment can lie beyond the contour's other side, and it would cross itself.
+        const int before = previousOnLayer_[layer][a], after = nextOnLayer_[layer][b];
+        const auto foldsOver = [&](int point) {
+            const PairInt& p = pnts[point].point;
+            return (pnts[point].layerBits & kBitsOfLayer[layer]) ||
+                   (before >= 0 && insideAngle(from, to, p, pnts[before].point)) ||
+                   (after >= 0 && insideAngle(to, from, p, pnts[after].point));
+        };
         const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
             int64_t last = alongEdge(from, to, towardA ? to : from);
             int at = step[end];
+            const std::size_t first = cuts.size();
             for (std::size_t taken = 0; at >= 0 && at != a && at != b && taken < kMostPointsRunBack; ++taken) {
                 const PairInt& p = pnts[at].point;
                 const int64_t along = alongEdge(from, to, p);
-                if ((towardA ? along >= last : along <= last) || !besideWithinReach(p, from, to)) return;
+                if (towardA ? along >= last : along <= last) {
+                    // The other contour folds back on itself within the reach, as round a needle's tip thinner than
+                    // it: the points it took lie as near both its sides, and are no run back along either.
+                    if (besideLineWithinReach(p, from, to)) cuts.resize(first);
+                    return;
+                }
+                if (!besideWithinReach(p, from, to)) return;
                 if (turnsAway(at, step, towardA)) return;
+                if (foldsOver(at)) return;
                 last = along;
                 cuts.push_back(at);
                 at = step[at];
