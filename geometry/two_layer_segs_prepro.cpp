@@ -32,8 +32,9 @@ std::unique_ptr<Tree> treeOver(const QuadTreeIntBox& bounds) {
 /// inside a segment through more are asked of the tree. Most segments pass through none.
 constexpr int64_t kMostGridPointsLookedUp = 32;
 
-/// How far beside a segment an end of a segment that crosses it may lie and be its meeting with it, in grid units:
-/// rounding to the grid moves the contours by as much, so nearer than this the two cannot be told apart.
+/// How far beside a segment a point of the other layer's contour may lie and be on it, in grid units: rounding to the
+/// grid moves the contours by as much, so nearer than this the two cannot be told apart. So it is for an end of a
+/// segment that crosses it, and for the points of a contour that runs back along it.
 constexpr int kReach = 1;
 /// How near to the crossing of two segments, rounded to the grid, such an end must lie, in grid units either way. The
 /// ends that count are those where the rounding strikes: at the shallow angle at which an end passes within a unit of
@@ -53,6 +54,20 @@ std::optional<__int128_t> besideWithinReach(const PairInt& p, const PairInt& a, 
     const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
     if (beside * beside >= squaredLength * (kReach * kReach)) return std::nullopt;
     return beside * beside;
+}
+
+/// Whether p lies less than `kReach` beside the line through a and b, wherever along it. Exact.
+bool besideLineWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
+    return beside * beside < (__int128_t{dx} * dx + __int128_t{dy} * dy) * (kReach * kReach);
+}
+
+/// Whether c lies strictly inside the angle at v between the rays to r and q, which is less than a straight one.
+bool insideAngle(const PairInt& v, const PairInt& r, const PairInt& q, const PairInt& c) {
+    const int turn = turnSign(v, r, q);
+    return turn != 0 && turnSign(v, r, c) == turn && turnSign(v, c, q) == turn;
 }
 
 /// Of the ends of two crossing segments ab and cd that lie beside the other segment within `kReach` of it, and within
@@ -81,26 +96,11 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
     return nearest;
 }
 
-/// Whether p lies less than `reach` (at most `kReach`) grid units beside the segment ab and, seen along it, strictly
-/// between its ends.
-bool besideWithin(const PairInt& p, const PairInt& a, const PairInt& b, double reach) {
-    const std::optional<__int128_t> beside = besideWithinReach(p, a, b);
-    if (!beside) return false;
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    return static_cast<double>(*beside) < reach * reach * (dx * dx + dy * dy);
+/// Whether p lies `kCrossingReach` or less from q, either way: as near as the passes take an end of a segment for the
+/// crossing there, rounded.
+bool withinCrossingReach(const PairInt& p, const PairInt& q) {
+    return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
 }
-/// Whether p lies `kCrossingReach` or less from a or b, either way: as near as the passes take an end of a segment for
-/// the crossing there, rounded; a contour that turns so near an end is crossing the segment, not running back along it.
-bool nextToEither(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const auto near = [&](const PairInt& q) {
-        return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
-    };
-    return near(a) || near(b);
-}
-
-/// How far beside a segment the points of a contour that runs back along it may lie, in grid units: half a unit, as
-/// far as rounding to the grid moves a point of a straight side off it.
-constexpr double kRunBackReach = 0.5;
 
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
 constexpr int kMostZipRounds = 4;
@@ -257,17 +257,46 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
         if (segs[index].runs[layer] != 1) continue;
         const int a = segs[index].a, b = segs[index].b;
         const PairInt from = pnts[a].point, to = pnts[b].point;
-        // The other layer's points beside the segment, within half a grid unit, that its contour runs through on
-        // leaving b toward a, or on coming from b's side into a.
+        // The other layer's points beside the segment, within a grid unit, that its contour runs through on leaving b
+        // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
+        // side that both layers share comes out as much apart as a unit and more, not half of one.
         cuts.clear();
+        // A contour that turns so near an end of the segment is crossing it, not running back along it; unless,
+        // having run back from the other end, it goes on into that end, or to the point past it that the segment's own
+        // contour goes on to: then it runs along the next segment too.
+        const auto turnsAway = [&](int point, const std::vector<int>& step, bool towardA) {
+            const PairInt& p = pnts[point].point;
+            const int ahead = towardA ? a : b, beyond = towardA ? previousOnLayer_[layer][a] : nextOnLayer_[layer][b];
+            if (withinCrossingReach(p, pnts[towardA ? b : a].point)) return true;
+            if (!withinCrossingReach(p, pnts[ahead].point)) return false;
+            return step[point] != ahead && (beyond < 0 || step[point] != beyond);
+        };
+        // The cuts must leave the segment's own contour simple. A point that it passes through already it would pass
+        // twice; and where it turns back at an end of the segment, as round a needle's tip thinner than the reach, a
+        // point beside the segment can lie beyond the contour's other side, and it would cross itself.
+        const int before = previousOnLayer_[layer][a], after = nextOnLayer_[layer][b];
+        const auto foldsOver = [&](int point) {
+            const PairInt& p = pnts[point].point;
+            return (pnts[point].layerBits & kBitsOfLayer[layer]) ||
+                   (before >= 0 && insideAngle(from, to, p, pnts[before].point)) ||
+                   (after >= 0 && insideAngle(to, from, p, pnts[after].point));
+        };
         const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
             int64_t last = alongEdge(from, to, towardA ? to : from);
             int at = step[end];
+            const std::size_t first = cuts.size();
             for (std::size_t taken = 0; at >= 0 && at != a && at != b && taken < kMostPointsRunBack; ++taken) {
                 const PairInt& p = pnts[at].point;
                 const int64_t along = alongEdge(from, to, p);
-                if ((towardA ? along >= last : along <= last) || !besideWithin(p, from, to, kRunBackReach)) return;
-                if (nextToEither(p, from, to)) return;
+                if (towardA ? along >= last : along <= last) {
+                    // The other contour folds back on itself within the reach, as round a needle's tip thinner than
+                    // it: the points it took lie as near both its sides, and are no run back along either.
+                    if (besideLineWithinReach(p, from, to)) cuts.resize(first);
+                    return;
+                }
+                if (!besideWithinReach(p, from, to)) return;
+                if (turnsAway(at, step, towardA)) return;
+                if (foldsOver(at)) return;
                 last = along;
                 cuts.push_back(at);
                 at = step[at];

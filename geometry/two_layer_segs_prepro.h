@@ -93,7 +93,7 @@ public:
     using GridRings = std::vector<std::vector<PairInt>>;
 
     /// Where one layer's contour leaves an end of the other's segment and runs back along it through points less than
-    /// half a grid unit beside it, `kZip` cuts the segment at those points, so that both layers run the same pieces
+    /// a grid unit beside it, `kZip` cuts the segment at those points, so that both layers run the same pieces
     /// there: once on the input, and again wherever the cuts at crossings make such a run.
     enum class RunBacks : std::uint8_t { kLeave, kZip };
 
@@ -124,7 +124,7 @@ private:
     /// The input's points and segments, not yet in the trees.
     void init(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Cuts a segment of one layer where the other's contour runs back along it from one of its ends, through points
-    /// that lie within half a grid unit beside it, at those points, and so on along the pieces and the segments that
+    /// that lie within a grid unit beside it, at those points, and so on along the pieces and the segments that
     /// meet them: a side that both layers run opposite ways within the grid's rounding comes out one side that both
     /// run, with no sliver between them. True where it cut one. Due right after `init`, or after the passes.
     bool cutWhereRunBack();

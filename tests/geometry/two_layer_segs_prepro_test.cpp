@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
@@ -168,6 +170,52 @@ TEST(TwoLayerSegsPrepro, LeavesWholeASideThatTwoRingsOfALayerRunOppositeWaysWher
         for (const TwoLayerSegsPrepro* noder : {&full, &fast}) {
             assertNoded(*noder);
             EXPECT_EQ(twiceArea(*noder, swapped ? 1 : 0), twiceArea(first));
+        }
+    }
+}
+
+TEST(TwoLayerSegsPrepro, ZipsASideThatTwoLayersRunOppositeWaysWithinTheGridsRounding) {
+    // Two layers of a thin tilted cavity that meet along a side, which each runs its own way. Rounding moves both the
+    // points and the segment ends, so the two lines lie as much as a unit apart though they are one; left so, the
+    // sliver between them gets upright faces that cross. So both layers must come out running the same pieces there.
+    struct Case {
+        const char* name;
+        GridRings first, second;
+        std::vector<std::array<PairInt, 2>> shared;
+    };
+    const Case cases[] = {
+        // Noding the crossings puts the first's corner on the second's side; from there the second runs back through
+        // its own corner, 0.64 units beside the first's side, before it leaves it.
+        {"a point 0.64 units beside",
+         {{{327, -1098}, {313, -1340}, {299, -1583}, {400, -1605}, {413, -1365}, {427, -1126}}},
+         {{{312, -1040}, {300, -1277}, {289, -1513}, {303, -1514}, {316, -1277}, {330, -1041}}},
+         {{PairInt(313, -1340), PairInt(316, -1277)}}},
+        // Between two points that both have, each turns at a corner of its own, 0.3 units beside the other's side and
+        // 4 units from the other's corner: as near as a crossing rounded to a corner, but each goes on along the other.
+        {"corners 4 units apart",
+         {{{286, 1580}, {271, 1416}, {266, 1356}, {330, 1300}, {350, 1600}}},
+         {{{266, 1356}, {271, 1420}, {286, 1580}, {200, 1620}, {190, 1300}}},
+         {{PairInt(286, 1580), PairInt(271, 1420)},
+          {PairInt(271, 1420), PairInt(271, 1416)},
+          {PairInt(271, 1416), PairInt(266, 1356)}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (swapped ? ", swapped" : ""));
+            TwoLayerSegsPrepro noder;
+            noder.preprocessGrid(swapped ? c.second : c.first, swapped ? c.first : c.second,
+                                 TwoLayerSegsPrepro::RunBacks::kZip);
+            ASSERT_NO_FATAL_FAILURE(assertNoded(noder));
+            for (const auto& [from, to] : c.shared) {
+                const auto piece = std::ranges::find_if(noder.segs, [&](const TwoLayerSegsPreproSeg& seg) {
+                    const PairInt a = noder.pnts[seg.a].point, b = noder.pnts[seg.b].point;
+                    return !seg.dead && ((a == from && b == to) || (a == to && b == from));
+                });
+                ASSERT_TRUE(piece != noder.segs.end())
+                    << "no piece " << from.x << " " << from.y << " - " << to.x << " " << to.y;
+                EXPECT_EQ(piece->runs[0], -piece->runs[1]);
+                EXPECT_NE(piece->runs[0], 0);
+            }
         }
     }
 }
