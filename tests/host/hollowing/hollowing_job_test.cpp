@@ -295,6 +295,16 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
+        // Over an open bottom the cavity needs one wall above it, and a step of the wall's layers more.
+        {"low slab, open bottom",
+         kit::box({0, 0, 0}, {40, 30, 3.2f}),
+         {.wallThickness = 3, .openBottom = true},
+         "too low for a cavity that opens through its base"},
+        // Nearly 11 mm high, its sections lie clear of each other from one layer to the next.
+        {"needle lying nearly flat",
+         kit::rotated(kit::cylinder({0, 0, 0}, 0.2f, 60, 12), {1, 0, 0}, 80),
+         {.wallThickness = 3},
+         "thick enough for a cavity"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thick enough for a cavity"},
         // Thicker than twice the wall by less than the narrowest cavity.
         {"upright plate", kit::box({0, 0, 0}, {2.5f, 30, 10}), {.wallThickness = 1.2f}, "thick enough for a cavity"},
