@@ -287,9 +287,11 @@ public:
     /// not be measured.
     enum class WallLack : std::uint8_t {
         Nothing,
-        Height,     ///< too low for a window of layers: hardly taller than twice the wall
-        TallParts,  ///< no section goes on for a wall's thickness below and above it
-        Room,       ///< the sections that do leave no cavity between their insets
+        Height,     ///< too low for a window of layers: hardly taller than twice the wall, or than one over an open
+                    ///< bottom
+        TallParts,  ///< no section goes on for a wall's thickness below and above it, and no shell is taller
+        Room,       ///< the sections that do leave no cavity between their insets, or none goes on in a shell that
+                    ///< is taller
         Measure,    ///< the wall round the model's own cavity could not be measured
     };
     WallLack wallLack = WallLack::Nothing;

@@ -221,7 +221,11 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     if (workModel->mesh.triangleSize() == 0) return bottomCutFaces.empty() ? WallLack::Nothing : WallLack::Height;
     const HollowWallStats found = hollow->stats();
     if (found.layers == 0) return WallLack::Height;
-    if (found.parts == 0) return WallLack::TallParts;
+    // Sections that go on from layer to layer for too short a way: a low part, or one too thin to hold a cavity as
+    // a needle lying nearly flat is, whose sections do not overlap from one layer to the next.
+    if (found.parts == 0) {
+        return hollow->tallestShell(workModel->mesh) > 2 * wallThickness ? WallLack::Room : WallLack::TallParts;
+    }
 
     // The tip of a cavity is kept as a single point, with no room of its own; nor has a cavity found on one layer
     // alone, which has no height. Each worker records its layers in the order it walks them.

@@ -14,6 +14,7 @@
 
 #include "driver/parallel_for.h"
 #include "driver/std_thread.h"
+#include "foundation/mesh/vertex_elements.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/seams/seam_closing.h"
@@ -141,7 +142,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
-        worker->slicedFrom = -1;
+        worker->slicedFrom.reset();
     }
     bottomFinals_.clear();
     meetingCavity_.reset();
@@ -203,16 +204,39 @@ void Hollow::findShells(const VertexElements& mesh) {
     shellsFoundFor_ = &mesh;
 }
 
+float Hollow::tallestShell(const VertexElements& mesh) const {
+    if (faceShells_.empty()) return model_->maxPnt.z - model_->minPnt.z;
+    // A shell is named by its lowest face, so each name is a face number.
+    std::vector<float> lowest(faceShells_.size(), std::numeric_limits<float>::max());
+    std::vector<float> highest(faceShells_.size(), std::numeric_limits<float>::lowest());
+    float tallest = 0;
+    for (std::size_t face = 0; face < faceShells_.size(); ++face) {
+        const int shell = faceShells_[face];
+        if (shell < 0) continue;
+        std::array<FVector3D, 3> corners;
+        mesh.getVertexNormaFlag(static_cast<int>(face), corners.data(), nullptr, nullptr);
+        for (const FVector3D& corner : corners) {
+            lowest[shell] = std::min(lowest[shell], corner.z);
+            highest[shell] = std::max(highest[shell], corner.z);
+        }
+        tallest = std::max(tallest, highest[shell] - lowest[shell]);
+    }
+    return tallest;
+}
+
 void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
     layOutHeights();
-    if (std::ssize(heights) < windowSize() + (openBottom_ ? 0 : 1)) return;
-
-    // The lowest height that the upward worker processes is the one its window is centred on first.
+    // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
+    // up, over an open one it is the first.
     const int lowestProcessed = openBottom_ ? 0 : subSteps_;
+    if (std::ssize(heights) < lowestProcessed + subSteps_ + 2) return;
+
     const int highestProcessed = static_cast<int>(heights.size()) - 1 - subSteps_;
-    // The downward worker's window must not reach below the first height.
-    meetingIndex_ = std::clamp((lowestProcessed + highestProcessed) / 2, subSteps_, highestProcessed);
+    // The downward worker's window reaches below the first height only over an open bottom, where it takes copies of
+    // that height as the upward worker's does; and only where the model is too low to meet any higher.
+    meetingIndex_ =
+        std::clamp((lowestProcessed + highestProcessed) / 2, std::min(subSteps_, highestProcessed), highestProcessed);
 
     const Clock::time_point start = Clock::now();
     nextIndex_[kUpward] = initLayers(element, /*upward=*/true);
@@ -273,12 +297,12 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
     } else {
         sliceLayers(element, next, step, count, own.ahead);
     }
-    own.slicedFrom = -1;
+    own.slicedFrom.reset();
     // The batch after this one is sliced on the pool while the worker decides and builds this one.
     if (left > kBatchLayers) {
         own.slicedFrom = next + step * count;
         own.slicing.start(
-            [this, &element, &own, first = own.slicedFrom, step, count = std::min(left - kBatchLayers, kBatchLayers)] {
+            [this, &element, &own, first = *own.slicedFrom, step, count = std::min(left - kBatchLayers, kBatchLayers)] {
                 sliceLayers(element, first, step, count, own.sliced);
             });
     }
@@ -293,7 +317,8 @@ void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int 
     qel::parallelFor(out.size(), [&](std::size_t i) {
         HollowLayerInfo& layer = out[i];
         layer = {};
-        layer.z = heights[first + step * static_cast<int>(i)];
+        // Below the first height, as if the model went straight on below its open bottom.
+        layer.z = heights[std::max(first + step * static_cast<int>(i), 0)];
         PathBoolOp boolOp(kScale, false);
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;
@@ -404,7 +429,7 @@ void Hollow::dropFlights(HollowWorker& own) {
     for (const auto& flight : own.flights) flight->work.drop();
     own.flights.clear();
     own.slicing.drop();
-    own.slicedFrom = -1;
+    own.slicedFrom.reset();
 }
 
 void Hollow::startPendingSteps(int worker) {

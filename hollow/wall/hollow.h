@@ -122,6 +122,9 @@ public:
     std::size_t seamsAsBuilt() const { return seamsAsBuilt_; }
     /// Whether the mesh of the last build had two shells or more, faces joined through edges counting as one.
     bool foundSeveralShells() const { return !faceShells_.empty(); }
+    /// How high the highest of those shells reaches above its own lowest point, mm: the whole model's height where it
+    /// has one shell.
+    float tallestShell(const VertexElements& mesh) const;
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);

@@ -85,9 +85,10 @@ struct HollowWorker {
     /// The layers of the next batch, sliced and matched, to join the window one by one.
     std::vector<HollowLayerInfo> ahead;
     /// The batch after it, sliced and described on the pool while the worker goes on, from the index of its first
-    /// height on; -1 for none.
+    /// height on. Over an open bottom the downward worker's index may fall below 0, where it takes copies of the first
+    /// height.
     std::vector<HollowLayerInfo> sliced;
-    int slicedFrom = -1;
+    std::optional<int> slicedFrom;
     PoolWork slicing;
     /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;

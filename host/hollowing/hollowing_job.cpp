@@ -67,12 +67,17 @@ std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
     return "";
 }
 
-const char* lackOf(DigEmptyBase::WallLack lack) {
+const char* lackOf(DigEmptyBase::WallLack lack, bool openBottom) {
     using enum DigEmptyBase::WallLack;
     switch (lack) {
         case Nothing:
             break;
         case Height:
+            // An open bottom has no wall below the cavity.
+            if (openBottom) {
+                return "The model is too low for a cavity that opens through its base: the wall above it takes up "
+                       "all of its height.";
+            }
             return "The model is too low for a cavity: the walls above and below it take up all of its height.";
         case TallParts:
             return "No part of the model is taller than twice the wall.";
@@ -295,6 +300,8 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 
 std::string HollowingJob::refusalReason(ModelBase& model) const {
     if (*shapeLack_ != '\0') return shapeLack_;
+    // The wall was built over an open bottom where the bottom is open, or where open columns rise from the base.
+    const bool wallOpensBase = bottomMode == BottomMode::Open || openBottomColumns;
     // Over a closed bottom the cells stand on its wall; over an open one they rise from the base itself.
     if (hasColumnInfill() && settings_.columnHeight) {
         if (!settings_.openBottom && *settings_.columnHeight <= wallThickness) {
@@ -311,7 +318,7 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         if (closedCavity || opensThroughBase(model, settings_.wallThickness)) {
             // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
             if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
-                return lackOf(filled);
+                return lackOf(filled, wallOpensBase);
             }
             // An infill goes into a closed cavity only.
             if (!closedCavity) {
@@ -326,7 +333,7 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         }
     }
     for (const std::string& lack :
-         {lackOf(openCellsLack), std::string(lackOf(wallLack)), std::string(lackOf(closedCellsLack))}) {
+         {lackOf(openCellsLack), std::string(lackOf(wallLack, wallOpensBase)), std::string(lackOf(closedCellsLack))}) {
         if (!lack.empty()) return lack;
     }
     return "";

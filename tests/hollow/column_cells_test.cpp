@@ -815,7 +815,8 @@ TEST(ColumnCells, AnOpenBottomTellsWhatKeptTheCellsFromTheBase) {
         {"tilted", kit::rotated(cube, {1, 0, 0}, 1), 1.2f, FlatBase, true},
         {"narrow", kit::torus({0, 0, 3}, 11, 3), 2, WideBase, false},
         {"post", kit::cylinder({0.3f, 0.2f, 0}, 3, 20), 1.2f, Corners, false},
-        {"thin", kit::box({0, 0, 0}, {12, 12, 4}), 3, Layers, false},
+        // Four heights a millimetre apart: fewer than a wall over an open bottom needs.
+        {"thin", kit::box({0, 0, 0}, {12, 12, 3.2f}), 3, Layers, false},
     };
     for (const auto& [name, solid, wall, lack, feetLeftOut] : cases) {
         SCOPED_TRACE(name);

@@ -300,6 +300,16 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
+        // Over an open bottom the cavity needs one wall above it, and a step of the wall's layers more.
+        {"low slab, open bottom",
+         kit::box({0, 0, 0}, {40, 30, 3.2f}),
+         {.wallThickness = 3, .openBottom = true},
+         "too low for a cavity that opens through its base"},
+        // Nearly 11 mm high, its sections lie clear of each other from one layer to the next.
+        {"needle lying nearly flat",
+         kit::rotated(kit::cylinder({0, 0, 0}, 0.2f, 60, 12), {1, 0, 0}, 80),
+         {.wallThickness = 3},
+         "thick enough for a cavity"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thick enough for a cavity"},
         // Thicker than twice the wall by less than the narrowest cavity.
         {"upright plate", kit::box({0, 0, 0}, {2.5f, 30, 10}), {.wallThickness = 1.2f}, "thick enough for a cavity"},
@@ -385,21 +395,51 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     EXPECT_EQ(placedFaces(*kept.model), core);
 }
 
+TEST_F(HollowingJobTest, OpensAModelUnderTwiceTheWallHighUnderItsWallAbove) {
+    constexpr float kWall = 3;
+    // 5 and 6 heights of a 1 mm step, where two windows of them would need 7.
+    for (const float height : {4.0f, 5.0f}) {
+        SCOPED_TRACE(height);
+        const HollowingOutcome outcome =
+            hollow(*modelOf(kit::box({0, 0, 0}, {40, 30, height})), {.wallThickness = kWall, .openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        EXPECT_FALSE(outcome.trapsResin);
+        const kit::Triangles shell = placedFaces(*outcome.model);
+        EXPECT_TRUE(kit::isClosed(shell));
+        for (const double z : {0.1, 0.3, 0.6, 1.0}) EXPECT_EQ(kit::crossingSectionPairs(shell, z), 0) << z;
+        // Open from the base up to the wall under the top, and solid within the wall at the sides.
+        EXPECT_FALSE(kit::isInside(shell, {20, 15, 0.5f}));
+        EXPECT_TRUE(kit::isInside(shell, {20, 15, height - kWall + 0.5f}));
+        EXPECT_TRUE(kit::isInside(shell, {1.5f, 15, 0.5f}));
+    }
+}
+
 TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
     const auto cupModel = modelOf(cup());
     EXPECT_TRUE(opensThroughBase(*cupModel, 2));
     EXPECT_FALSE(opensThroughBase(*cupModel, 8));  // its roof is 8 mm up
 
-    const std::pair<const char*, std::unique_ptr<ModelBase>> solids[] = {
-        {"ring", modelOf(kit::torus({0, 0, 2}, 8, 2, 32))},
-        {"frame", modelOf(frame())},
-        {"figure-eight", figureEight()}};
-    for (const auto& [name, solid] : solids) {
+    // The frame's bars are 5 mm wide and 3 mm high: room for a channel under a roof of 2 mm, open at the base.
+    const std::tuple<const char*, std::unique_ptr<ModelBase>, bool> solids[] = {
+        {"ring", modelOf(kit::torus({0, 0, 2}, 8, 2, 32)), false},
+        {"frame", modelOf(frame()), true},
+        {"figure-eight", figureEight(), false}};
+    for (const auto& [name, solid, openedUnderARoof] : solids) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(kit::isClosed(kit::liveFaces(solid->mesh)));
         EXPECT_FALSE(opensThroughBase(*solid, 2));
+        if (openedUnderARoof) {
+            const HollowingOutcome opened = hollow(*solid, {.openBottom = true});
+            ASSERT_TRUE(opened.model) << opened.message;
+            const kit::Triangles shell = placedFaces(*opened.model);
+            EXPECT_TRUE(kit::isClosed(shell));
+            EXPECT_FALSE(kit::isInside(shell, {10, 2.5f, 0.5f}));  // the channel
+            EXPECT_FALSE(kit::isInside(shell, {10, 10, 1.5f}));    // the hole stays a hole
+            EXPECT_TRUE(kit::isInside(shell, {10, 2.5f, 2.5f}));   // the roof
+        }
         // Too thin for a wall of 2 mm; a hollow model would have been told to be filled first.
         for (const bool openBottom : {false, true}) {
+            if (openBottom && openedUnderARoof) continue;
             const HollowingOutcome outcome = hollow(*solid, {.openBottom = openBottom});
             EXPECT_FALSE(outcome.model);
             EXPECT_THAT(outcome.message, StartsWith("Cann't hollow with the thickness ! "));

@@ -262,7 +262,8 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
              {"small block beside a raised one",
               kit::joined(blockOnAFlatFoot(5, square(3)), kit::box({10, -15, 0.1f}, {40, 15, 10})),
               HollowingSettings{.wallThickness = 2, .openBottom = true, .infill = GetParam()}, "some would hang below"},
-             {"thin", kit::box({0, 0, 0}, {30, 30, 4}),
+             // Four heights a millimetre apart: fewer than a wall over an open bottom needs.
+             {"thin", kit::box({0, 0, 0}, {30, 30, 3.2f}),
               HollowingSettings{.wallThickness = 3, .openBottom = true, .infill = GetParam()}, "too thin"},
          }) {
         SCOPED_TRACE(name);
