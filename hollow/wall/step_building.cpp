@@ -118,8 +118,8 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
     noding.appendSharedPieces(noded.shared);
     // The strip between the two nodes the result again, and its cuts would reach the layers' other strips only as
     // points put into triangles made already: where the cuts at crossings made a run back, or moved a contour onto
-    // another of its layer, those strips would take the layer's contours differently. So the pair is noded until its
-    // result stays as it is, and both strips of each layer start from the same contours.
+    // another of its layer, those strips would take the layer's contours differently. So the pair is noded again, twice
+    // at most, until its result stays as it is, and both strips of each layer start from the same contours.
     for (int round = 0; round < kMostRenodings && !(noded.edges[0].empty() && noded.edges[1].empty()); ++round) {
         const GridRings once[2] = {nodedRings(rings[0], noded.edges[0]), nodedRings(rings[1], noded.edges[1])};
         noding.clear();
