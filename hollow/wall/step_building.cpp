@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <ranges>
@@ -38,6 +39,68 @@ void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     }
 }
 
+namespace {
+
+// Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
+constexpr int kMostRenodings = 2;
+
+using GridRings = Hollow::GridRings;
+using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
+
+DirectedKey directedKey(const PairInt& a, const PairInt& b) {
+    return {VexaMathHelper::pntKey(a), VexaMathHelper::pntKey(b)};
+}
+
+/// The noded edges by their ends, each its way round.
+std::map<DirectedKey, const NodedEdge*> byEnds(const std::vector<NodedEdge>& edges) {
+    std::map<DirectedKey, const NodedEdge*> table;
+    for (const NodedEdge& edge : edges) table.emplace(directedKey(edge.a, edge.b), &edge);
+    return table;
+}
+
+/// The rings with the points that `edges` put on their edges.
+GridRings nodedRings(const GridRings& rings, const std::vector<NodedEdge>& edges) {
+    SharedLayer points(Hollow::kScale);
+    points.add(edges);
+    points.merge();
+    GridRings noded;
+    noded.reserve(rings.size());
+    for (const std::vector<PairInt>& ring : rings) noded.push_back(points.nodedRing(ring));
+    return noded;
+}
+
+/// The edges of `rings` with the points of `first`, which noded them, and of `again`, which noded their pieces as
+/// `first` left them. `originOf` takes each of those pieces to the edge of `rings` that it is a piece of.
+std::vector<NodedEdge> composed(const GridRings& rings, const std::vector<NodedEdge>& first,
+                                const std::vector<NodedEdge>& again,
+                                std::map<DirectedKey, std::array<PairInt, 2>>& originOf) {
+    const auto once = byEnds(first), twice = byEnds(again);
+    std::vector<NodedEdge> edges;
+    for (const std::vector<PairInt>& ring : rings) {
+        for (std::size_t i = 0; ring.size() > 1 && i < ring.size(); ++i) {
+            const PairInt &a = ring[i], &b = ring[(i + 1) % ring.size()];
+            std::vector<PairInt> pieces{a};
+            if (const auto it = once.find(directedKey(a, b)); it != once.end()) {
+                pieces.insert(pieces.end(), it->second->inner.begin(), it->second->inner.end());
+            }
+            pieces.push_back(b);
+            NodedEdge edge{a, b, {}};
+            for (std::size_t j = 0; j + 1 < pieces.size(); ++j) {
+                const DirectedKey piece = directedKey(pieces[j], pieces[j + 1]);
+                originOf.emplace(piece, std::array{a, b});
+                if (j > 0) edge.inner.push_back(pieces[j]);
+                if (const auto it = twice.find(piece); it != twice.end()) {
+                    edge.inner.insert(edge.inner.end(), it->second->inner.begin(), it->second->inner.end());
+                }
+            }
+            if (!edge.inner.empty()) edges.push_back(std::move(edge));
+        }
+    }
+    return edges;
+}
+
+}  // namespace
+
 NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& step, const HollowStep& next) {
     NodedPair noded;
     GridRings rings[2];
@@ -50,9 +113,34 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
     noding.clear();
     // Where the layers run one side opposite ways within the grid's rounding, they are made to run the same pieces
     // here, once for the pair, so that the strips on both sides of each layer have them as corners from the start.
-    noding.preprocessGrid(std::move(rings[0]), std::move(rings[1]), TwoLayerSegsPrepro::RunBacks::kZip);
+    noding.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
     for (const int side : {0, 1}) noding.appendNodedEdges(side, noded.edges[side]);
     noding.appendSharedPieces(noded.shared);
+    // The strip between the two nodes the result again, and its cuts would reach the layers' other strips only as
+    // points put into triangles made already: where the cuts at crossings made a run back, or moved a contour onto
+    // another of its layer, those strips would take the layer's contours differently. So the pair is noded again, twice
+    // at most, until its result stays as it is, and both strips of each layer start from the same contours.
+    for (int round = 0; round < kMostRenodings && !(noded.edges[0].empty() && noded.edges[1].empty()); ++round) {
+        const GridRings once[2] = {nodedRings(rings[0], noded.edges[0]), nodedRings(rings[1], noded.edges[1])};
+        noding.clear();
+        noding.preprocessNoded(once[0], once[1]);
+        std::vector<NodedEdge> again[2];
+        for (const int side : {0, 1}) noding.appendNodedEdges(side, again[side]);
+        if (again[0].empty() && again[1].empty()) break;
+        std::map<DirectedKey, std::array<PairInt, 2>> originOf[2];
+        for (const int side : {0, 1}) {
+            noded.edges[side] = composed(rings[side], noded.edges[side], again[side], originOf[side]);
+        }
+        noded.shared.clear();
+        noding.appendSharedPieces(noded.shared);
+        for (SharedPiece& piece : noded.shared) {
+            for (const int side : {0, 1}) {
+                std::array<PairInt, 2>& ends = piece.edges[side];
+                const auto origin = originOf[side].find(directedKey(ends[0], ends[1]));
+                if (origin != originOf[side].end()) ends = origin->second;
+            }
+        }
+    }
     return noded;
 }
 

@@ -192,6 +192,73 @@ TEST_F(HollowingJobTest, OpenColumnsTakeEveryFaceOfAFlatBaseHoweverSmall) {
     }
 }
 
+TEST_F(HollowingJobTest, BothStripsOfALayerTakeItsContoursAsTheNodingOfItsPairLeavesThem) {
+    // A disc 7 mm across and 6.2 mm thick, tilted so that at a 3 mm wall its cavity is a slab 0.2 mm thick, sliced
+    // into layers whose contours run within the grid's rounding of one another. Noding one pair of its layers leaves
+    // contours that a second noding cuts again: a layer's two rings, which touch along a side, come to touch at one
+    // more point. The strip below that layer took the new point into its contours, the strip above only into its
+    // triangles, and the two faced the sliver between the rings opposite ways: eight edges for the safety net.
+    const std::array<FVector3D, 40> under{{
+        {3.2653596f, 6.786813f, 6.181359f},     {3.0373535f, 6.5937057f, 5.124351f},
+        {2.8092158f, 6.2340794f, 4.111847f},    {2.5865643f, 5.7167897f, 3.1687777f},
+        {2.3748813f, 5.0545735f, 2.3183649f},   {2.179379f, 4.263737f, 1.581548f},
+        {2.0048714f, 3.3637538f, 0.9764699f},   {1.8556556f, 2.3767836f, 0.5180304f},
+        {1.7354056f, 1.3271292f, 0.2175169f},   {1.6470824f, 0.2406369f, 0.082329504f},
+        {1.592861f, -0.8559407f, 0.11579736f},  {1.5740763f, -1.9356021f, 0.3170957f},
+        {1.5911908f, -2.9717624f, 0.68126816f}, {1.6437833f, -3.9389079f, 1.1993474f},
+        {1.7305586f, -4.8132243f, 1.858577f},   {1.8493803f, -5.5731826f, 2.6427245f},
+        {1.9973221f, -6.200071f, 3.532481f},    {2.1707416f, -6.6784525f, 4.505938f},
+        {2.3653686f, -6.9965487f, 5.5391264f},  {2.5764105f, -7.1465263f, 6.606605f},
+        {2.798671f, -7.1246924f, 7.6820893f},   {3.0266771f, -6.931585f, 8.739098f},
+        {3.2548149f, -6.5719585f, 9.751601f},   {3.4774663f, -6.0546694f, 10.694671f},
+        {3.6891496f, -5.392453f, 11.545084f},   {3.8846517f, -4.6016164f, 12.2819f},
+        {4.0591593f, -3.7016332f, 12.886979f},  {4.208375f, -2.714663f, 13.345418f},
+        {4.328625f, -1.6650088f, 13.645932f},   {4.4169483f, -0.5785165f, 13.781119f},
+        {4.4711695f, 0.5180611f, 13.747651f},   {4.4899545f, 1.5977224f, 13.546353f},
+        {4.47284f, 2.6338828f, 13.18218f},      {4.4202476f, 3.6010284f, 12.664102f},
+        {4.3334723f, 4.4753447f, 12.004871f},   {4.2146506f, 5.235303f, 11.220724f},
+        {4.0667086f, 5.8621917f, 10.330968f},   {3.893289f, 6.340573f, 9.357511f},
+        {3.698662f, 6.658669f, 8.324322f},      {3.48762f, 6.808647f, 7.256843f},
+    }};
+    const std::array<FVector3D, 40> over{{
+        {-2.798671f, 7.1246924f, 7.427703f},    {-3.0266771f, 6.931585f, 6.370695f},
+        {-3.2548149f, 6.5719585f, 5.358191f},   {-3.4774663f, 6.0546694f, 4.4151216f},
+        {-3.6891496f, 5.392453f, 3.5647087f},   {-3.8846517f, 4.6016164f, 2.8278918f},
+        {-4.0591593f, 3.7016332f, 2.2228138f},  {-4.208375f, 2.714663f, 1.7643744f},
+        {-4.328625f, 1.6650088f, 1.4638609f},   {-4.4169483f, 0.5785165f, 1.3286735f},
+        {-4.4711695f, -0.5180611f, 1.3621414f}, {-4.4899545f, -1.5977224f, 1.5634397f},
+        {-4.47284f, -2.6338828f, 1.9276122f},   {-4.4202476f, -3.6010284f, 2.4456913f},
+        {-4.3334723f, -4.4753447f, 3.104921f},  {-4.2146506f, -5.235303f, 3.8890686f},
+        {-4.0667086f, -5.8621917f, 4.778825f},  {-3.893289f, -6.340573f, 5.752282f},
+        {-3.698662f, -6.658669f, 6.7854705f},   {-3.48762f, -6.808647f, 7.852949f},
+        {-3.2653596f, -6.786813f, 8.928433f},   {-3.0373535f, -6.5937057f, 9.985441f},
+        {-2.8092158f, -6.2340794f, 10.997946f}, {-2.5865643f, -5.7167897f, 11.941015f},
+        {-2.3748813f, -5.0545735f, 12.791428f}, {-2.179379f, -4.263737f, 13.528245f},
+        {-2.0048714f, -3.3637538f, 14.133323f}, {-1.8556556f, -2.3767836f, 14.591763f},
+        {-1.7354056f, -1.3271292f, 14.892276f}, {-1.6470824f, -0.2406369f, 15.027463f},
+        {-1.592861f, 0.8559407f, 14.993996f},   {-1.5740763f, 1.9356021f, 14.792697f},
+        {-1.5911908f, 2.9717624f, 14.428525f},  {-1.6437833f, 3.9389079f, 13.910445f},
+        {-1.7305586f, 4.8132243f, 13.251216f},  {-1.8493803f, 5.5731826f, 12.467069f},
+        {-1.9973221f, 6.200071f, 11.5773115f},  {-2.1707416f, 6.6784525f, 10.603854f},
+        {-2.3653686f, 6.9965487f, 9.570666f},   {-2.5764105f, 7.1465263f, 8.503187f},
+    }};
+    kit::Triangles disc;
+    const std::size_t n = under.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        disc.push_back({under[i], under[j], over[j]});
+        disc.push_back({under[i], over[j], over[i]});
+    }
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        disc.push_back({under[0], under[k + 1], under[k]});
+        disc.push_back({over[0], over[k], over[k + 1]});
+    }
+    ASSERT_TRUE(kit::isClosed(disc));
+    const HollowingOutcome outcome = hollow(*modelOf(disc), {.wallThickness = 3});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    EXPECT_EQ(outcome.wallSeamsMended, 0u);
+}
+
 TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     kit::Triangles torn = kit::sphere({}, 8, 24);
     std::erase_if(torn, [n = 0](const auto&) mutable { return ++n % 17 == 0; });
