@@ -13,7 +13,9 @@ public:
         wallThickness = job.wallThickness;
         precision = job.precision;
         bottomMode = job.openBottomColumns ? BottomMode::Open : job.bottomMode;
-        infillKind = job.infillKind;
+        // The columns are laid out for the job's own models, not for this copy. The room that closed columns see is
+        // the room that the wall has, so the wall alone answers for them.
+        infillKind = job.hasColumnInfill() ? InfillKind::None : job.infillKind;
         cellsPerWall = job.cellsPerWall;
     }
 

@@ -294,6 +294,10 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
              {"the plate over an open bottom", withPocket, plate, {.wallThickness = 3, .openBottom = true}},
              {"cup opening through its base", cup(), block, {.wallThickness = 2}},
              {"plate with a slot up from its base", withSlot, plate, {.wallThickness = 3}},
+             {"the plate with a slot, hex columns",
+              withSlot,
+              plate,
+              {.wallThickness = 3, .infill = InfillKind::HexColumns}},
          }) {
         SCOPED_TRACE(name);
         const HollowingOutcome refused = hollow(*modelOf(asItIs), settings);
