@@ -87,6 +87,15 @@ TEST(InnerWall, TheRegionOfAStripHasEverySegmentThatBothLayersRunOppositeWaysAsA
     EXPECT_EQ(opposite, 1);
 }
 
+/// A turned box given by its eight corners as the job placed them: the top face 0-1-2-3, the bottom 4-5-7-6.
+kit::Triangles boxOfCorners(const std::array<FVector3D, 8>& corner) {
+    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
+                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
+    kit::Triangles box;
+    for (const auto& [a, b, c] : faces) box.push_back({corner[a], corner[b], corner[c]});
+    return box;
+}
+
 TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWithinAGridUnit) {
     // A box 20 x 16 x 4.2 mm, turned so that at a 2 mm wall its cavity is a tilted slab 0.2 mm thick, which moves
     // sideways by its own width from one layer to the next. There two layers run the same straight side opposite
@@ -101,10 +110,7 @@ TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWith
                                            {-3.695119f, 7.7060885f, 0.8372078f},
                                            {0.382347f, -11.8231945f, 5.266801f},
                                            {-3.7266364f, -11.587946f, 6.1040087f}}};
-    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
-                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
-    kit::Triangles slab;
-    for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
+    const kit::Triangles slab = boxOfCorners(corner);
     // With an open bottom the layers lie elsewhere: there the two layers share that side once noded, and the points
     // that the strips below and above put on it must reach both of them.
     for (const bool openBottom : {false, true}) {
@@ -139,10 +145,7 @@ TEST(InnerWall, MeetsAsBuiltWhereALayersSpikeThinnerThanTheGridTurnsInsideOutAtI
                                            {-4.52277f, 8.042343f, -9.406126f},
                                            {1.1449165f, -11.785873f, -5.778606f},
                                            {-4.9141273f, -11.352112f, -4.5376987f}}};
-    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
-                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
-    kit::Triangles slab;
-    for (const auto& [a, b, c] : faces) slab.push_back({corner[a], corner[b], corner[c]});
+    const kit::Triangles slab = boxOfCorners(corner);
     TaskProbe task;
     task.add(slab);
     task.wallThickness = 3;
