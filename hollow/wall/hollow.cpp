@@ -106,11 +106,17 @@ void Hollow::clear() {
     idleStripTools_.clear();
 }
 
+int Hollow::subStepsOf(float precision) { return truncateTo(precision * 10 + 3); }
+
+float Hollow::layerStepOf(float precision, float thickness) {
+    return thickness / static_cast<float>(subStepsOf(precision));
+}
+
 void Hollow::init(float precision, float thickness) {
-    const int n = truncateTo(precision * 10 + 3);
+    const int n = subStepsOf(precision);
     subSteps_ = n;
     thickness_ = thickness;
-    layerStep_ = thickness / static_cast<float>(n);
+    layerStep_ = layerStepOf(precision, thickness);
 
     offsetProfile.assign(windowSize(), 0);
     offsetProfile[n] = thickness;

@@ -93,6 +93,9 @@ public:
     static constexpr int kDownward = 1;
     /// Grid units per mm.
     static constexpr double kScale = 500;
+    /// mm. A piece of a cavity's section that is nowhere this wide has no room of its own, and is left out but where it
+    /// ends over a roomy neighbour, as a tip or a ridge does.
+    static constexpr double kNarrowestCavity = 2 * 0.1f;
 
     explicit Hollow(DigEmptyBase* owner);
     ~Hollow();
@@ -103,6 +106,8 @@ public:
     void clear();
     /// `precision` from 0 to 1 gives n from 3 to 13.
     void init(float precision, float thickness);
+    /// mm; the spacing of the heights that `init` with these values lays out, but for their rounding to the model.
+    static float layerStepOf(float precision, float thickness);
 
     /// Finds the shells of the mesh for its next build, which then takes them as they are: the mesh must not change
     /// until then. For a caller that has other work on the mesh to do meanwhile; without it, the build finds them.
@@ -199,6 +204,7 @@ public:
 
 private:
     static int workerOf(bool upward) { return upward ? kUpward : kDownward; }
+    static int subStepsOf(float precision);
     int windowSize() const { return 2 * subSteps_ + 1; }
     /// The most that two neighbouring points of a final path lie apart, mm.
     double finalSpacing() const { return std::max<double>(layerStep_, 0.1); }

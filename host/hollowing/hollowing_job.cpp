@@ -67,7 +67,8 @@ std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
     return "";
 }
 
-const char* lackOf(DigEmptyBase::WallLack lack, bool openBottom) {
+/// `layerStep`: mm, of the wall's heights.
+std::string lackOf(DigEmptyBase::WallLack lack, bool openBottom, float layerStep) {
     using enum DigEmptyBase::WallLack;
     switch (lack) {
         case Nothing:
@@ -78,12 +79,15 @@ const char* lackOf(DigEmptyBase::WallLack lack, bool openBottom) {
                 return "The model is too low for a cavity that opens through its base: the wall above it takes up "
                        "all of its height.";
             }
-            return "The model is too low for a cavity: the walls above and below it take up all of its height.";
+            // The wall needs a step of its heights more than the two walls, and rounds its count of steps to the
+            // nearest: a model higher than the walls by less than half a step gets no more steps than they take.
+            return "The model is too low for a cavity: the walls above and below it leave less than " +
+                   significantText(layerStep / 2, 2) + " mm of its height between them.";
         case TallParts:
             return "No part of the model is taller than twice the wall.";
         case Room:
-            return "No part of the model is thick enough for a cavity between two walls this thick: there is no room "
-                   "for one.";
+            return "No part of the model is thick enough for a cavity " + significantText(Hollow::kNarrowestCavity, 3) +
+                   " mm across between two walls this thick: there is no room for one.";
         case Measure:
             return "The model is hollow already, and the wall round its cavity cannot be measured, as the infill "
                    "needs: "
@@ -318,7 +322,7 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         if (closedCavity || opensThroughBase(model, settings_.wallThickness)) {
             // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
             if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
-                return lackOf(filled, wallOpensBase);
+                return lackOf(filled, wallOpensBase, Hollow::layerStepOf(precision, wallThickness));
             }
             // An infill goes into a closed cavity only.
             if (!closedCavity) {
@@ -333,7 +337,8 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         }
     }
     for (const std::string& lack :
-         {lackOf(openCellsLack), std::string(lackOf(wallLack, wallOpensBase)), std::string(lackOf(closedCellsLack))}) {
+         {lackOf(openCellsLack), lackOf(wallLack, wallOpensBase, Hollow::layerStepOf(precision, wallThickness)),
+          std::string(lackOf(closedCellsLack))}) {
         if (!lack.empty()) return lack;
     }
     return "";

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <regex>
 
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/base_opening.h"
@@ -464,6 +465,29 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     ASSERT_TRUE(kept.model) << kept.message;
     EXPECT_THAT(kept.message, HasSubstr("No infill was added"));
     EXPECT_EQ(placedFaces(*kept.model), core);
+}
+
+TEST_F(HollowingJobTest, ARefusalForWantOfHeightOrRoomSaysHowMuchMoreTheCavityNeeds) {
+    // Each model is thicker than two walls, along one axis, by `over`: where that is less than what the refusal says
+    // the cavity needs, it is refused; twice as much more is hollowed.
+    constexpr float kWall = 1.2f;
+    const auto plate = [](float height) { return kit::box({0, 0, 0}, {30, 24, height}); };
+    const auto upright = [](float thickness) { return kit::box({0, 0, 0}, {thickness, 30, 10}); };
+    const std::tuple<const char*, std::function<kit::Triangles(float)>, float> cases[] = {
+        {"plate", plate, 0.05f},
+        {"upright plate", upright, 0.15f},
+    };
+    const std::regex millimetres(R"(([0-9.]+) mm)");
+    for (const auto& [name, solid, over] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome refused = hollow(*modelOf(solid(2 * kWall + over)), {.wallThickness = kWall});
+        ASSERT_FALSE(refused.model);
+        std::smatch needed;
+        ASSERT_TRUE(std::regex_search(refused.message, needed, millimetres)) << refused.message;
+        const float more = std::stof(needed[1]);
+        EXPECT_LT(over, more) << refused.message;
+        EXPECT_TRUE(hollow(*modelOf(solid(2 * kWall + 2 * more)), {.wallThickness = kWall}).model);
+    }
 }
 
 TEST_F(HollowingJobTest, OpensAModelUnderTwiceTheWallHighUnderItsWallAbove) {
