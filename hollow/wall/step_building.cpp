@@ -323,22 +323,22 @@ void Hollow::buildMeetingSteps() {
     // Each side of both layers takes the points of the pairs on both of its sides before any strip is made.
     const GridRings meetingRings = ringsOf(*upMeeting, upward.behind, across.edges[1]);
     takeFinals(*upMeeting, meetingRings);
-    buildStep(kUpward, *upMeeting);
-    if (beforeMeeting) {
-        takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
-        buildStep(kDownward, *beforeMeeting);
-    }
-    if (!downMeeting) return;
-    GridRings rings;
-    for (const HollowPart& part : downMeeting->parts) {
-        for (const Path& final : part.finals) {
-            const auto at = std::ranges::find(cavity, final);
-            rings.push_back(at != cavity.end() ? meetingRings[at - cavity.begin()]
-                                               : SharedLayer::gridRing(final, kScale));
+    if (beforeMeeting) takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
+    if (downMeeting) {
+        GridRings rings;
+        for (const HollowPart& part : downMeeting->parts) {
+            for (const Path& final : part.finals) {
+                const auto at = std::ranges::find(cavity, final);
+                rings.push_back(at != cavity.end() ? meetingRings[at - cavity.begin()]
+                                                   : SharedLayer::gridRing(final, kScale));
+            }
         }
+        takeFinals(*downMeeting, rings);
     }
-    takeFinals(*downMeeting, rings);
-    buildStep(kDownward, *downMeeting);
+    makeStrips(kUpward, ups);
+    makeStrips(kDownward, downs);
+    for (HollowStep& step : ups) buildStep(kUpward, step, /*stripsMade=*/true);
+    for (HollowStep& step : downs) buildStep(kDownward, step, /*stripsMade=*/true);
 }
 
 void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
