@@ -321,24 +321,27 @@ void Hollow::buildMeetingSteps() {
         passPointsAcross(upward.behind, 1, across);
     }
     // Each side of both layers takes the points of the pairs on both of its sides before any strip is made.
-    const GridRings meetingRings = ringsOf(*upMeeting, upward.behind, across.edges[1]);
-    takeFinals(*upMeeting, meetingRings);
-    if (beforeMeeting) takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
-    if (downMeeting) {
-        GridRings rings;
-        for (const HollowPart& part : downMeeting->parts) {
-            for (const Path& final : part.finals) {
-                const auto at = std::ranges::find(cavity, final);
-                rings.push_back(at != cavity.end() ? meetingRings[at - cavity.begin()]
-                                                   : SharedLayer::gridRing(final, kScale));
-            }
-        }
-        takeFinals(*downMeeting, rings);
-    }
+    takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, across.edges[1]));
     makeStrips(kUpward, ups);
-    makeStrips(kDownward, downs);
     for (HollowStep& step : ups) buildStep(kUpward, step, /*stripsMade=*/true);
-    for (HollowStep& step : downs) buildStep(kDownward, step, /*stripsMade=*/true);
+    if (beforeMeeting) {
+        takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
+        makeStrips(kDownward, std::span(beforeMeeting, 1));
+        buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
+    }
+    if (!downMeeting) return;
+    // The last strip, on both of its layers as the strips beyond them took them: its own cuts reach those strips as
+    // the points that the layer puts into their triangles.
+    const GridRings& taken = upMeeting->current->finalRings;
+    GridRings rings;
+    for (const HollowPart& part : downMeeting->parts) {
+        for (const Path& final : part.finals) {
+            const auto at = std::ranges::find(cavity, final);
+            rings.push_back(at != cavity.end() ? taken[at - cavity.begin()] : SharedLayer::gridRing(final, kScale));
+        }
+    }
+    takeFinals(*downMeeting, rings);
+    buildStep(kDownward, *downMeeting);
 }
 
 void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
