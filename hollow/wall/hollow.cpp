@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 #ifdef __GLIBC__
@@ -151,9 +152,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->slicedFrom.reset();
     }
     bottomFinals_.clear();
-    meetingCavity_.reset();
-    meetingRings_.clear();
-    workers_[kDownward]->meetingStep.reset();
+    for (const auto& worker : workers_) worker->meetingSteps.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -376,8 +375,8 @@ void Hollow::startHollow(const SlicerElement& element) {
         building_ = false;
         std::rethrow_exception(firstError);
     }
-    // The downward worker's strips to the layer where they met, on the cavity that the upward one cut there.
-    buildMeetingStep();
+    // The strips to the layer where they met, on the cavity that the upward worker cut there.
+    buildMeetingSteps();
     // Both end on the layer where they met, each with its own points on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     const float meeting = heights[meetingIndex_];
@@ -465,11 +464,13 @@ void Hollow::buildOldestFlight(int worker) {
     own.stats += flight.stats;
 
     start = Clock::now();
-    // The downward worker's meeting step waits for the upward worker's cavity there; it is the last of its walk.
+    // The steps that end on the meeting layer or on the downward worker's layer before it wait for both workers; they
+    // are the last of each walk.
     std::span<HollowStep> steps = flight.steps;
-    if (worker == kDownward && !steps.empty() && steps.back().meeting) steps = steps.first(steps.size() - 1);
+    while (!steps.empty() && (steps.back().meeting || steps.back().beforeMeeting))
+        steps = steps.first(steps.size() - 1);
     // The strips beyond the last step are those of the next flight's first.
-    const HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps.back() : nullptr;
+    const HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps[steps.size()] : nullptr;
     if (!next && own.flights.size() > 1) {
         own.flights[1]->work.finish();
         next = &own.flights[1]->steps.front();
@@ -478,7 +479,8 @@ void Hollow::buildOldestFlight(int worker) {
     for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
     makeStrips(worker, steps);
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
-    if (steps.size() < flight.steps.size()) own.meetingStep = std::move(flight.steps.back());
+    std::move(flight.steps.begin() + static_cast<std::ptrdiff_t>(steps.size()), flight.steps.end(),
+              std::back_inserter(own.meetingSteps));
     own.stats.emitSeconds += secondsSince(start);
     own.stats.layers += static_cast<int>(flight.steps.size());
     own.flights.pop_front();

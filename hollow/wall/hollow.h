@@ -233,8 +233,10 @@ private:
     int currentIndex(int worker) const {
         return worker == kUpward ? nextIndex_[kUpward] - subSteps_ : nextIndex_[kDownward] + subSteps_;
     }
-    /// Builds the downward worker's step of the meeting layer on the upward worker's cavity there.
-    void buildMeetingStep();
+    /// Builds the steps that both workers held back, the downward worker's meeting step on the upward worker's cavity
+    /// there: the pair across the meeting layer is noded once, as every other pair is, and both sides of each of its
+    /// two layers start from the same rings.
+    void buildMeetingSteps();
     /// The contour of the layer that lies closest round the point, or -1.
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
@@ -311,9 +313,6 @@ private:
     /// Each worker moves only its own; the other reads it for the progress.
     std::array<std::atomic<int>, 2> nextIndex_{};
     int meetingIndex_ = 0;  // of the height that both workers process
-    /// The final paths of the meeting layer, once the upward worker has built its strips to them.
-    std::optional<Paths> meetingCavity_;
-    GridRings meetingRings_;  // those paths on the grid, as the upward worker's strips took them
 
     /// During a build each worker's triangles wait in its own pieces, and the downward worker's follow all of the
     /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them

@@ -52,6 +52,8 @@ struct HollowStep {
     /// The layer where the workers meet. Only the upward worker cuts its cavity; the downward worker's parts there take
     /// theirs from it, so that the strips on both sides of the layer end on the same paths.
     bool meeting = false;
+    /// The downward worker's layer next to the meeting one, whose pair with it is noded once both workers are done.
+    bool beforeMeeting = false;
     std::vector<HollowPart> parts;
     /// The final paths of this step and of the next one noded together, where the pool did it along with their cuts.
     std::optional<NodedPair> nodedWithNext;
@@ -95,8 +97,10 @@ struct HollowWorker {
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
     std::vector<HollowStep> pending;
     std::vector<Hollow::InsetRequest> missing;
-    /// The downward worker's last step, built once the upward worker has cut the cavity of that layer.
-    std::optional<HollowStep> meetingStep;
+    /// The steps that end on the layer where the workers meet, and the downward worker's step before its own there:
+    /// built once both workers are done, when the pair across that layer can be noded and all three strips that end on
+    /// those two layers take its points from the start.
+    std::vector<HollowStep> meetingSteps;
     /// Batches of decided steps whose insets and cuts are made on the pool while the worker goes on; oldest first.
     std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.

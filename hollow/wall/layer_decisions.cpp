@@ -27,6 +27,7 @@ void Hollow::processCurLayer(int worker) {
     step.previous = &own.at(subSteps_ - 1);
     step.onOpenBottom = isOnOpenBottom(worker);
     step.meeting = currentIndex(worker) == meetingIndex_;
+    step.beforeMeeting = worker == kDownward && currentIndex(worker) == meetingIndex_ + 1;
     current.genPaToChilds();
 
     // Only a solid that goes on for a whole wall thickness both ways can hold a cavity.

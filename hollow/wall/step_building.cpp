@@ -199,7 +199,8 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     }
     std::vector<GridRings> rings;
     for (std::size_t i = 0; i < steps.size(); ++i) rings.push_back(ringsOf(steps[i], behind(i), pairs[i].edges[0]));
-    own.behind = steps.empty() ? std::vector<NodedEdge>() : std::move(pairs.back().edges[1]);
+    // A flight of held steps alone builds nothing, and leaves the points of the pair before it as they are.
+    if (!steps.empty()) own.behind = std::move(pairs.back().edges[1]);
     return rings;
 }
 
@@ -264,10 +265,6 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         part.strip = {};
     }
 
-    if (worker == kUpward && step.meeting) {
-        meetingCavity_ = current.preFinals;
-        meetingRings_ = current.finalRings;
-    }
     if (largestPaths_) recordMaxFinalPath_(current, current.z, worker);
     if (finalPaths_) recordFinalPaths_(current, current.z, worker);
     if (emitsTriangles(step)) {
@@ -303,23 +300,48 @@ void Hollow::nodeBottomRings(const SharedLayer& layer) {
     bottomFinals_.clear();
 }
 
-void Hollow::buildMeetingStep() {
-    HollowWorker& downward = *workers_[kDownward];
-    if (!downward.meetingStep || !meetingCavity_) return;
-    const Paths cavity = *meetingCavity_;
-    takeMeetingCavity(*downward.meetingStep, std::exchange(meetingCavity_, std::nullopt).value());
-    // This side takes the layer's paths as the upward worker's strips took them.
+void Hollow::buildMeetingSteps() {
+    HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
+    std::vector<HollowStep> ups = std::exchange(upward.meetingSteps, {});
+    std::vector<HollowStep> downs = std::exchange(downward.meetingSteps, {});
+    HollowStep* upMeeting = !ups.empty() && ups.back().meeting ? &ups.back() : nullptr;
+    HollowStep* downMeeting = !downs.empty() && downs.back().meeting ? &downs.back() : nullptr;
+    HollowStep* beforeMeeting = !downs.empty() && downs.front().beforeMeeting ? &downs.front() : nullptr;
+    if (!upMeeting) return;
+
+    Paths cavity;
+    for (const HollowPart& part : upMeeting->parts) cavity.insert(cavity.end(), part.finals.begin(), part.finals.end());
+    if (downMeeting) takeMeetingCavity(*downMeeting, cavity);
+    // The downward worker's pair across the meeting layer, noded as the pairs within a walk are, with the points that
+    // the pairs beyond each of its layers put on the pieces that both run.
+    NodedPair across;
+    if (downMeeting && beforeMeeting && emitsTriangles(*downMeeting)) {
+        across = nodeWithNext(downward.preprocessor, *beforeMeeting, *downMeeting);
+        passPointsAcross(downward.behind, 0, across);
+        passPointsAcross(upward.behind, 1, across);
+    }
+    // Each side of both layers takes the points of the pairs on both of its sides before any strip is made.
+    takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, across.edges[1]));
+    makeStrips(kUpward, ups);
+    for (HollowStep& step : ups) buildStep(kUpward, step, /*stripsMade=*/true);
+    if (beforeMeeting) {
+        takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
+        makeStrips(kDownward, std::span(beforeMeeting, 1));
+        buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
+    }
+    if (!downMeeting) return;
+    // The last strip, on both of its layers as the strips beyond them took them: its own cuts reach those strips as
+    // the points that the layer puts into their triangles.
+    const GridRings& taken = upMeeting->current->finalRings;
     GridRings rings;
-    for (const HollowPart& part : downward.meetingStep->parts) {
+    for (const HollowPart& part : downMeeting->parts) {
         for (const Path& final : part.finals) {
             const auto at = std::ranges::find(cavity, final);
-            rings.push_back(at != cavity.end() ? meetingRings_[at - cavity.begin()]
-                                               : SharedLayer::gridRing(final, kScale));
+            rings.push_back(at != cavity.end() ? taken[at - cavity.begin()] : SharedLayer::gridRing(final, kScale));
         }
     }
-    takeFinals(*downward.meetingStep, rings);
-    buildStep(kDownward, *downward.meetingStep);
-    downward.meetingStep.reset();
+    takeFinals(*downMeeting, rings);
+    buildStep(kDownward, *downMeeting);
 }
 
 void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {

@@ -154,6 +154,36 @@ TEST(InnerWall, MeetsAsBuiltWhereALayersSpikeThinnerThanTheGridTurnsInsideOutAtI
     expectMetAsBuilt(task);
 }
 
+TEST(InnerWall, BothSidesOfTheLayerWhereTheWorkersMeetTakeThePointsOfThePairAcrossIt) {
+    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick, over an open
+    // bottom; and the same turned half round about the vertical, which lies otherwise on the grid. Where the workers
+    // meet, the upward worker's strip took the layer's rings before the pair above it was noded, and the downward
+    // worker's strip noded that pair on its own: the two sides of the layer had different points on a spike of its
+    // cavity, which left a doubled face in one and five edges for the safety net in the other.
+    const std::array<FVector3D, 8> corner{{{-6.511861f, -6.299761f, 9.566537f},
+                                           {12.294759f, -1.9902568f, 4.299736f},
+                                           {11.268656f, 3.9980419f, 5.535613f},
+                                           {-7.5379634f, -0.31146204f, 10.802415f},
+                                           {7.5379634f, 0.31146204f, -10.802415f},
+                                           {6.511861f, 6.299761f, -9.566537f},
+                                           {-11.268656f, -3.9980419f, -5.535614f},
+                                           {-12.294759f, 1.9902568f, -4.299736f}}};
+    for (const bool halfRound : {false, true}) {
+        SCOPED_TRACE(halfRound ? "turned half round" : "as placed");
+        std::array<FVector3D, 8> turned = corner;
+        if (halfRound) {
+            for (FVector3D& p : turned) p = {-p.x, -p.y, p.z};
+        }
+        TaskProbe task;
+        task.add(boxOfCorners(turned));
+        task.wallThickness = 3;
+        task.precision = 0.3f;
+        task.bottomMode = BottomMode::Open;
+        expectMetAsBuilt(task);
+        EXPECT_EQ(kit::coincidentFacePairs(task.results.at(0).wall), 0);
+    }
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
