@@ -57,7 +57,7 @@ bool dropFirstPinchedLoop(std::vector<PairInt>& ring) {
         std::vector<PairInt> rest(ring.begin() + static_cast<std::ptrdiff_t>(q), ring.end());
         rest.insert(rest.end(), ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(i));
         if (isPinched(rest)) {
-            ring.assign(loop.begin(), loop.end());
+            ring = std::vector<PairInt>(loop.begin(), loop.end());
             return true;
         }
     }

@@ -30,6 +30,10 @@ TEST(PinchedLoops, GoWhereNarrowerThanAGridUnitAndStayWhereWider) {
         {"a spike pinched off at a corner",
          {{0, 0}, {100, 0}, {100, 100}, {140, 140}, {140, 141}, {100, 100}, {0, 100}},
          square},
+        // The same, where the ring starts in the spike: what goes is the rest of the ring beyond the square.
+        {"a spike pinched off where the ring starts",
+         {{140, 141}, {100, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 100}, {140, 140}},
+         {{100, 100}, {0, 100}, {0, 0}, {100, 0}}},
         {"a spike run there and back", {{0, 0}, {100, 0}, {100, 100}, {150, 100}, {100, 100}, {0, 100}}, square},
         // Out along one line and back along points beside it that meet it at its middle: its tip runs there and back,
         // and the loop between is pinched once the tip has gone.
