@@ -14,6 +14,7 @@
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/pinched_loops.h"
 #include "hollow/wall/shared_layer.h"
 
 bool Hollow::emitsTriangles(const HollowStep& step) const {
@@ -152,7 +153,11 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
     points.merge();
     GridRings rings;
     for (const HollowPart& part : step.parts) {
-        for (const Path& final : part.finals) rings.push_back(points.nodedRing(final));
+        for (const Path& final : part.finals) {
+            rings.push_back(points.nodedRing(final));
+            // Both strips of the layer take this ring, so both see its spikes as they are left here.
+            dropPinchedLoops(rings.back());
+        }
     }
     return rings;
 }

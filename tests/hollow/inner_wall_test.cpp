@@ -184,6 +184,29 @@ TEST(InnerWall, BothSidesOfTheLayerWhereTheWorkersMeetTakeThePointsOfThePairAcro
     }
 }
 
+TEST(InnerWall, StandsOneWallWhereALayersSpikeThinnerThanTheGridPinchesBetweenThePointsOfItsNeighbours) {
+    // The same box turned otherwise about the vertical. One layer's cavity ends in a spike a tenth of a grid unit wide,
+    // whose two sides took the points of the layer below and of the layer above, which run the same line there and
+    // share points on it. The layer's contour then passed those points twice, and the strip between it and the next
+    // layer stood its upright band on the shared pieces three times over, twice one way and once the other.
+    const std::array<FVector3D, 8> corner{{{-7.84248114f, -4.53726959f, 9.5665369f},
+                                           {11.4480658f, -4.905509f, 4.29973602f},
+                                           {11.9011421f, 1.15314829f, 5.53561306f},
+                                           {-7.38940334f, 1.52138817f, 10.8024149f},
+                                           {7.38940334f, -1.52138817f, -10.8024149f},
+                                           {7.84248114f, 4.53726959f, -9.5665369f},
+                                           {-11.9011421f, -1.15314829f, -5.53561401f},
+                                           {-11.4480658f, 4.905509f, -4.29973602f}}};
+    TaskProbe task;
+    task.add(boxOfCorners(corner));
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    expectMetAsBuilt(task);
+    const kit::Triangles& wall = task.results.at(0).wall;
+    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
