@@ -168,9 +168,13 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
         --checksToSkip_;
     } else if (cutsNothing()) {
         failedChecks_ = 0;
-        mergeDoubles();
         thisPass_.clear();
-        return true;
+        if (!mergeDoubles()) return true;
+        // A side that a layer runs there and back, merged, leaves the layer's links: a run back that the zip above
+        // found blocked at its end can open then. The passes zip again after merging it, and so must this, or the
+        // result would hang on whether the nodings before this one had failed their checks.
+        plantTrees();
+        return !zipWhatThePassesLeft();
     } else {
         failedChecks_ = std::min(failedChecks_ + 1, kMostChecksSkipped);
         checksToSkip_ = failedChecks_;
@@ -188,9 +192,11 @@ void TwoLayerSegsPrepro::node(RunBacks runBacks) {
     if (runBacks == RunBacks::kZip) zipWhatThePassesLeft();
 }
 
-void TwoLayerSegsPrepro::zipWhatThePassesLeft() {
+bool TwoLayerSegsPrepro::zipWhatThePassesLeft() {
     // The points where the passes cut crossings can make runs back that the input did not have.
-    for (int round = 0; round < kMostZipRounds && cutWhereRunBack(); ++round) rollProcess();
+    int round = 0;
+    for (; round < kMostZipRounds && cutWhereRunBack(); ++round) rollProcess();
+    return round > 0;
 }
 
 void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& secondLayer) {
@@ -457,10 +463,14 @@ bool TwoLayerSegsPrepro::cutsNothing() {
     return true;
 }
 
-void TwoLayerSegsPrepro::mergeDoubles() {
+bool TwoLayerSegsPrepro::mergeDoubles() {
+    bool merged = false;
     for (std::size_t i = 0; i < segs.size(); ++i) {
-        if (doubleOf_[i] != static_cast<int>(i)) absorb(segs[doubleOf_[i]], segs[i]);
+        if (doubleOf_[i] == static_cast<int>(i)) continue;
+        absorb(segs[doubleOf_[i]], segs[i]);
+        merged = true;
     }
+    return merged;
 }
 
 void TwoLayerSegsPrepro::absorb(Seg& seg, Seg& other) {

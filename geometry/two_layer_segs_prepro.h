@@ -105,7 +105,7 @@ public:
                         RunBacks runBacks = RunBacks::kLeave);
     /// The same with `kZip`, with the same result, on rings that are mostly noded already, as rings cut at the points
     /// that an earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True
-    /// then. After checks that failed, the next few nodings go without.
+    /// then. After checks that failed, the next few nodings go without, with the same result.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
@@ -136,15 +136,17 @@ private:
     void clearDoubles() { byEnds_.clear(); }
     /// The passes, on the input that `init` laid out.
     void node(RunBacks runBacks);
-    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most.
-    void zipWhatThePassesLeft();
+    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
+    /// it cut any.
+    bool zipWhatThePassesLeft();
     void plantTrees();
     void rollProcess();
     /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
     /// that they share. Due right after `init`; notes the segments that merge into a double of theirs.
     bool cutsNothing();
     /// What the passes do where they cut nothing: each segment takes the later ones between the same two points.
-    void mergeDoubles();
+    /// True where any did.
+    bool mergeDoubles();
     static void absorb(Seg& seg, Seg& other);
 
     int addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex);
