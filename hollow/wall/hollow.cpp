@@ -69,6 +69,7 @@ long long offsetByBoth(const HollowWorker& upward, const HollowWorker& downward)
 HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     layers += other.layers;
     parts += other.parts;
+    unsettledPairs += other.unsettledPairs;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;

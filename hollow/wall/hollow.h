@@ -57,6 +57,7 @@ struct HollowFinalPaths {
 struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
+    int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section

@@ -116,10 +116,11 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
     noding.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
     for (const int side : {0, 1}) noding.appendNodedEdges(side, noded.edges[side]);
     noding.appendSharedPieces(noded.shared);
-    // The strip between the two nodes the result again, and its cuts would reach the layers' other strips only as
-    // points put into triangles made already: where the cuts at crossings made a run back, or moved a contour onto
-    // another of its layer, those strips would take the layer's contours differently. So the pair is noded again, twice
-    // at most, until its result stays as it is, and both strips of each layer start from the same contours.
+    // The strip between the two layers nodes their noded rings once more as it is built, and what that cuts would
+    // reach the layers' other strips only as points put into triangles made already: where the cuts at crossings made
+    // a run back, or moved a contour onto another of its layer, those strips would take the layer's contours
+    // differently. So the pair is noded again, twice at most, until its result stays as it is, and both strips of each
+    // layer start from the same contours. A pair that its last round still cut is used as it is, and counted.
     for (int round = 0; round < kMostRenodings && !(noded.edges[0].empty() && noded.edges[1].empty()); ++round) {
         const GridRings once[2] = {nodedRings(rings[0], noded.edges[0]), nodedRings(rings[1], noded.edges[1])};
         noding.clear();
@@ -127,6 +128,7 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
         std::vector<NodedEdge> again[2];
         for (const int side : {0, 1}) noding.appendNodedEdges(side, again[side]);
         if (again[0].empty() && again[1].empty()) break;
+        noded.settled = round + 1 < kMostRenodings;
         std::map<DirectedKey, std::array<PairInt, 2>> originOf[2];
         for (const int side : {0, 1}) {
             noded.edges[side] = composed(rings[side], noded.edges[side], again[side], originOf[side]);
@@ -184,6 +186,7 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
         pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
         giveBackStripTools(std::move(tools));
     });
+    own.stats.unsettledPairs += static_cast<int>(std::ranges::count(pairs, false, &NodedPair::settled));
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
         return i == 0 ? own.behind : pairs[i - 1].edges[1];
     };

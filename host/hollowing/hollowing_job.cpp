@@ -281,7 +281,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         assemble(*model, outcome);
         // A piece of the cavity that the opened base does not reach keeps its resin all the same.
         if (drains && !settings_.fillSolid && !findCavityShells(model->mesh).empty()) outcome.trapsResin = true;
-        if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
+        if (hollowMode != HollowMode::LatticeOnly) {
+            outcome.wallSeamsMended = hollow->seamsAsBuilt();
+            outcome.unsettledPairs = static_cast<std::size_t>(hollow->stats().unsettledPairs);
+        }
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             warn("The bottom has further openings, which are still open.");
         }
