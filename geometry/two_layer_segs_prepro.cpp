@@ -102,6 +102,11 @@ bool withinCrossingReach(const PairInt& p, const PairInt& q) {
     return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
 }
 
+/// How many pieces cut after the table of doubles was made are looked at one by one before it is made anew: so many,
+/// or one for each `kTableSegmentsPerPiece` segments of the table where that is more.
+constexpr std::size_t kMostPiecesOutsideTable = 64;
+constexpr std::size_t kTableSegmentsPerPiece = 16;
+
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
 constexpr int kMostZipRounds = 4;
 
@@ -359,7 +364,10 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
 }
 
 bool TwoLayerSegsPrepro::hasDouble(int index) {
-    if (byEnds_.empty()) {
+    // The pieces cut since the table was made are looked at one by one, while they are few.
+    const std::size_t cutSince = segs.size() - byEndsCovers_;
+    if (byEndsCovers_ == 0 || cutSince > std::max(kMostPiecesOutsideTable, byEndsCovers_ / kTableSegmentsPerPiece)) {
+        byEnds_.clear();
         for (std::size_t i = 0; i < segs.size(); ++i) {
             const Seg& seg = segs[i];
             if (!seg.dead && seg.layerBits != kBothLayers) {
@@ -367,14 +375,23 @@ bool TwoLayerSegsPrepro::hasDouble(int index) {
             }
         }
         std::ranges::sort(byEnds_);
+        byEndsCovers_ = segs.size();
     }
     const Seg& seg = segs[index];
+    const auto isTwin = [&](int other) {
+        const Seg& twin = segs[other];
+        return other != index && !twin.dead && twin.layerBits == seg.layerBits && twin.endsAt(seg.a) &&
+               twin.endsAt(seg.b);
+    };
     const std::uint64_t key = VexaMathHelper::edgeKey(seg.a, seg.b);
     const auto [first, last] = std::ranges::equal_range(byEnds_, key, {}, &std::pair<std::uint64_t, int>::first);
-    return std::any_of(first, last, [&](const std::pair<std::uint64_t, int>& other) {
-        const Seg& double_ = segs[other.second];
-        return other.second != index && !double_.dead && double_.layerBits == seg.layerBits;
-    });
+    if (std::any_of(first, last, [&](const std::pair<std::uint64_t, int>& other) { return isTwin(other.second); })) {
+        return true;
+    }
+    for (std::size_t other = byEndsCovers_; other < segs.size(); ++other) {
+        if (isTwin(static_cast<int>(other))) return true;
+    }
+    return false;
 }
 
 void TwoLayerSegsPrepro::plantTrees() {

@@ -131,9 +131,9 @@ private:
     /// Whether another live segment of the same layer joins the same two points: a side that the layer's contours run
     /// there and back, as two of them that touch along it do, and that bounds nothing. For `cutWhereRunBack`, which
     /// leaves such sides whole, as it leaves them once the passes have merged the two into one that neither way runs.
-    /// The segments' table is made at the first ask after `clearDoubles`.
+    /// The segments' table is made at the first ask after `clearDoubles`, and again once many pieces were cut since.
     bool hasDouble(int index);
-    void clearDoubles() { byEnds_.clear(); }
+    void clearDoubles() { byEndsCovers_ = 0; }
     /// The passes, on the input that `init` laid out.
     void node(RunBacks runBacks);
     /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
@@ -194,6 +194,7 @@ private:
     std::vector<int> previousOnLayer_[2];
     std::vector<int> leavingOnLayer_[2];                 // segment indices
     std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
+    std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
     int failedChecks_ = 0;  // in a row
