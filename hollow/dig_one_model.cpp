@@ -224,7 +224,7 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     // Sections that go on from layer to layer for too short a way: a low part, or one too thin to hold a cavity as
     // a needle lying nearly flat is, whose sections do not overlap from one layer to the next.
     if (found.parts == 0) {
-        return hollow->tallestShell(workModel->mesh) > 2 * wallThickness ? WallLack::Room : WallLack::TallParts;
+        return hollow->tallestShell() > 2 * wallThickness ? WallLack::Room : WallLack::TallParts;
     }
 
     // The tip of a cavity is kept as a single point, with no room of its own; nor has a cavity found on one layer

@@ -132,6 +132,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     wallTris_.clear();
     wallClosed_ = false;
     seamsAsBuilt_ = 0;
+    tallestShell_ = 0;
     building_ = false;
     for (const auto& worker : workers_) {
         worker->wallPieces.clear();
@@ -205,7 +206,7 @@ void Hollow::findShells(const VertexElements& mesh) {
     shellsFoundFor_ = &mesh;
 }
 
-float Hollow::tallestShell(const VertexElements& mesh) const {
+float Hollow::tallestShellOf(const VertexElements& mesh) const {
     if (faceShells_.empty()) return model_->maxPnt.z - model_->minPnt.z;
     // A shell is named by its lowest face, so each name is a face number.
     std::vector<float> lowest(faceShells_.size(), std::numeric_limits<float>::max());
@@ -227,6 +228,7 @@ float Hollow::tallestShell(const VertexElements& mesh) const {
 
 void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
+    tallestShell_ = tallestShellOf(*element.mesh);
     layOutHeights();
     // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
     // up, over an open one it is the first.

@@ -125,7 +125,7 @@ public:
     bool foundSeveralShells() const { return !faceShells_.empty(); }
     /// How high the highest of those shells reaches above its own lowest point, mm: the whole model's height where it
     /// has one shell.
-    float tallestShell(const VertexElements& mesh) const;
+    float tallestShell() const { return tallestShell_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);
@@ -210,6 +210,8 @@ private:
     void keepRecordedRoom();
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
+    /// Of the mesh that `faceShells_` were found for.
+    float tallestShellOf(const VertexElements& mesh) const;
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
@@ -297,6 +299,7 @@ private:
     bool finalPaths_ = false;
     /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
     std::vector<int> faceShells_;
+    float tallestShell_ = 0;
     const VertexElements* shellsFoundFor_ = nullptr;  // the mesh whose next build takes `faceShells_` as they are
 
     std::array<std::unique_ptr<HollowWorker>, 2> workers_;
