@@ -321,7 +321,8 @@ void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int 
         HollowLayerInfo& layer = out[i];
         layer = {};
         // Below the first height, as if the model went straight on below its open bottom.
-        layer.z = heights[std::max(first + step * static_cast<int>(i), 0)];
+        layer.height = std::max(first + step * static_cast<int>(i), 0);
+        layer.z = heights[layer.height];
         PathBoolOp boolOp(kScale, false);
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;

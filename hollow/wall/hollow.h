@@ -51,6 +51,7 @@ struct HollowMaxFinalPath {
 struct HollowFinalPaths {
     std::vector<std::vector<FVector2D>> paths;
     float z = 0;
+    int height = 0;  ///< the index of z in the heights
 };
 
 /// What one build of the wall did, to measure it by. Seconds are wall time.

@@ -160,7 +160,7 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
 }
 
 void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
-    qel::parallelFor(steps.size() - std::min<std::size_t>(steps.size(), 1), [&](std::size_t i) {
+    qel::parallelFor(steps.empty() ? 0 : steps.size() - 1, [&](std::size_t i) {
         // The downward worker's meeting step takes its cavity only once both workers are done.
         const HollowStep& after = steps[i + 1];
         if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
@@ -371,7 +371,7 @@ void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
 }
 
 void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker) {
-    finalPathRecords[worker].push_back({layer.preFinals, z});
+    finalPathRecords[worker].push_back({layer.preFinals, z, layer.height});
 }
 
 std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker,
