@@ -43,25 +43,32 @@ constexpr int kReach = 1;
 /// which the passes node where it crosses.
 constexpr int kCrossingReach = 4;
 
+/// Where p lies from the line through a and b, exactly: how far along it from a and how far beside it, each scaled by
+/// ab's length; and that length, squared.
+struct FromLine {
+    __int128_t along, beside, squaredLength;
+
+    bool withinReach() const { return beside * beside < squaredLength * (kReach * kReach); }
+};
+
+FromLine fromLine(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    return {__int128_t{px} * dx + __int128_t{py} * dy, __int128_t{dx} * py - __int128_t{dy} * px,
+            __int128_t{dx} * dx + __int128_t{dy} * dy};
+}
+
 /// How far p lies beside the segment ab, squared and scaled by ab's squared length; none unless p lies less than
 /// `kReach` beside it and, seen along it, strictly between its ends. Exact.
 std::optional<__int128_t> besideWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
-    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
-    const __int128_t along = __int128_t{px} * dx + __int128_t{py} * dy;
-    const __int128_t squaredLength = __int128_t{dx} * dx + __int128_t{dy} * dy;
-    if (along <= 0 || along >= squaredLength) return std::nullopt;
-    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
-    if (beside * beside >= squaredLength * (kReach * kReach)) return std::nullopt;
-    return beside * beside;
+    const FromLine from = fromLine(p, a, b);
+    if (from.along <= 0 || from.along >= from.squaredLength || !from.withinReach()) return std::nullopt;
+    return from.beside * from.beside;
 }
 
 /// Whether p lies less than `kReach` beside the line through a and b, wherever along it. Exact.
 bool besideLineWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
-    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
-    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
-    return beside * beside < (__int128_t{dx} * dx + __int128_t{dy} * dy) * (kReach * kReach);
+    return fromLine(p, a, b).withinReach();
 }
 
 /// Whether c lies strictly inside the angle at v between the rays to r and q, which is less than a straight one.
