@@ -133,7 +133,8 @@ public:
         Nothing,
         Height,     ///< too low for a window of layers: hardly taller than twice the wall, or than one over an open
                     ///< bottom
-        TallParts,  ///< no section goes on for a wall's thickness below and above it, and no shell is taller
+        TallParts,  ///< no section goes on for a wall's thickness below and above it (over an open bottom: above it),
+                    ///< and no shell is taller
         Room,       ///< the sections that do leave no cavity between their insets, or none goes on in a shell that
                     ///< is taller
         Measure,    ///< the wall round the model's own cavity could not be measured

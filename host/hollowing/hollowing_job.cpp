@@ -81,6 +81,9 @@ std::string lackOf(DigEmptyBase::WallLack lack, bool openBottom) {
             }
             return "The model is too low for a cavity: the walls above and below it take up all of its height.";
         case TallParts:
+            if (openBottom) {
+                return "No part of the model is taller than the wall above a cavity that opens through its base.";
+            }
             return "No part of the model is taller than twice the wall.";
         case Room:
             return "No part of the model is thick enough for a cavity between two walls this thick: there is no room "
