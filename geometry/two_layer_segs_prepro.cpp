@@ -277,7 +277,8 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
         const PairInt from = pnts[a].point, to = pnts[b].point;
         // The other layer's points beside the segment, within a grid unit, that its contour runs through on leaving b
         // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
-        // side that both layers share comes out as much apart as a unit and more, not half of one.
+        // side that both layers share comes out as much as a unit apart, not half of one; the few that it puts further
+        // apart are left as they are.
         cuts.clear();
         // A contour that turns so near an end of the segment is crossing it, not running back along it; unless,
         // having run back from the other end, it goes on into that end, or to the point past it that the segment's own
