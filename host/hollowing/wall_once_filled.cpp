@@ -29,6 +29,8 @@ public:
     void setProgress(float /*value*/) override {
         if (job_.getCancelFlag()) setCancelFlag(true);
     }
+    // And each stage that looks for a stop between its steps: the fill, the cut and the shells' search report nothing.
+    bool stopCond() override { return job_.getCancelFlag(); }
 
 private:
     const DigEmptyBase& job_;
