@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,32 @@ private:
     /// meet them: a side that both layers run opposite ways within the grid's rounding comes out one side that both
     /// run, with no sliver between them. True where it cut one. Due right after `init`, or after the passes.
     bool cutWhereRunBack();
+    /// A live segment of one layer alone that runs its contour's way once, as `cutWhereRunBack` looks at it: its
+    /// layer's points before `a` and after `b` too, where there is one alone.
+    struct ZipCandidate {
+        int index = 0;
+        int layer = 0, other = 0;
+        int a = 0, b = 0;
+        PairInt from, to;
+        int before = 0, after = 0;
+    };
+    /// Each layer's successor and predecessor of each of its points, and the segment that leaves it, where it has one
+    /// alone.
+    void linkLayers();
+    /// The segment, where the zip may cut it.
+    std::optional<ZipCandidate> zipCandidate(int index) const;
+    /// Into `runBack_`: the other layer's points that its contour runs back along the segment through, from either end.
+    void findRunBack(const ZipCandidate& seg);
+    /// Those from one end, which `step` leaves toward the other end.
+    void followRunBack(const ZipCandidate& seg, int end, const std::vector<int>& step, bool towardA);
+    /// Whether the other contour, at `point` on its way back, crosses the segment there rather than runs along it.
+    bool turnsAway(const ZipCandidate& seg, int point, const std::vector<int>& step, bool towardA) const;
+    /// Whether a cut at the point would make the segment's own contour pass a point twice or cross itself.
+    bool foldsOver(const ZipCandidate& seg, int point) const;
+    /// Cuts the segment at the points of `runBack_`, and queues its pieces and the other layer's segments at them.
+    void cutAtRunBack(const ZipCandidate& seg);
+    /// Queues the segments of `layer` that leave the point and that arrive at it.
+    void queueOtherSegmentsAt(int layer, int point);
     /// Whether another live segment of the same layer joins the same two points: a side that the layer's contours run
     /// there and back, as two of them that touch along it do, and that bounds nothing. For `cutWhereRunBack`, which
     /// leaves such sides whole, as it leaves them once the passes have merged the two into one that neither way runs.
