@@ -107,6 +107,10 @@ void hollow(const Options& options) {
         std::fprintf(stderr, "note: %zu edges of the wall did not meet as built, and were closed after%s.\n",
                      outcome.wallSeamsMended, outcome.openEdges > 0 ? " but for those left open" : "");
     }
+    if (outcome.unsettledPairs > 0) {
+        std::fprintf(stderr, "note: %zu pair%s of the wall's layers still changing when noding them stopped.\n",
+                     outcome.unsettledPairs, outcome.unsettledPairs == 1 ? " was" : "s were");
+    }
     if (outcome.seamsMended > 0) {
         std::fprintf(stderr,
                      "note: %zu edges where the wall, the infill and the model meet did not meet as built, and were "

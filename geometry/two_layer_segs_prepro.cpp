@@ -43,25 +43,32 @@ constexpr int kReach = 1;
 /// which the passes node where it crosses.
 constexpr int kCrossingReach = 4;
 
+/// Where p lies from the line through a and b, exactly: how far along it from a and how far beside it, each scaled by
+/// ab's length; and that length, squared.
+struct FromLine {
+    __int128_t along, beside, squaredLength;
+
+    bool withinReach() const { return beside * beside < squaredLength * (kReach * kReach); }
+};
+
+FromLine fromLine(const PairInt& p, const PairInt& a, const PairInt& b) {
+    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
+    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
+    return {__int128_t{px} * dx + __int128_t{py} * dy, __int128_t{dx} * py - __int128_t{dy} * px,
+            __int128_t{dx} * dx + __int128_t{dy} * dy};
+}
+
 /// How far p lies beside the segment ab, squared and scaled by ab's squared length; none unless p lies less than
 /// `kReach` beside it and, seen along it, strictly between its ends. Exact.
 std::optional<__int128_t> besideWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
-    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
-    const __int128_t along = __int128_t{px} * dx + __int128_t{py} * dy;
-    const __int128_t squaredLength = __int128_t{dx} * dx + __int128_t{dy} * dy;
-    if (along <= 0 || along >= squaredLength) return std::nullopt;
-    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
-    if (beside * beside >= squaredLength * (kReach * kReach)) return std::nullopt;
-    return beside * beside;
+    const FromLine from = fromLine(p, a, b);
+    if (from.along <= 0 || from.along >= from.squaredLength || !from.withinReach()) return std::nullopt;
+    return from.beside * from.beside;
 }
 
 /// Whether p lies less than `kReach` beside the line through a and b, wherever along it. Exact.
 bool besideLineWithinReach(const PairInt& p, const PairInt& a, const PairInt& b) {
-    const int64_t dx = int64_t{b.x} - a.x, dy = int64_t{b.y} - a.y;
-    const int64_t px = int64_t{p.x} - a.x, py = int64_t{p.y} - a.y;
-    const __int128_t beside = __int128_t{dx} * py - __int128_t{dy} * px;
-    return beside * beside < (__int128_t{dx} * dx + __int128_t{dy} * dy) * (kReach * kReach);
+    return fromLine(p, a, b).withinReach();
 }
 
 /// Whether c lies strictly inside the angle at v between the rays to r and q, which is less than a straight one.
@@ -102,6 +109,11 @@ bool withinCrossingReach(const PairInt& p, const PairInt& q) {
     return std::max(std::abs(int64_t{p.x} - q.x), std::abs(int64_t{p.y} - q.y)) <= kCrossingReach;
 }
 
+/// How many pieces cut after the table of doubles was made are looked at one by one before it is made anew: so many,
+/// or one for each `kTableSegmentsPerPiece` segments of the table where that is more.
+constexpr std::size_t kMostPiecesOutsideTable = 64;
+constexpr std::size_t kTableSegmentsPerPiece = 16;
+
 /// How often the passes are run again on the pieces that a cut of runs back made, at most.
 constexpr int kMostZipRounds = 4;
 
@@ -112,6 +124,17 @@ constexpr std::size_t kMostPointsRunBack = 8;
 /// Where the sweep line of the check for anything left to cut passes through `p`. Two segments that share a point are
 /// crossed by the line together there, and so are a point and a segment through it.
 int64_t sweepAt(const PairInt& p) { return 5 * int64_t{p.x} + 3 * int64_t{p.y}; }
+
+/// In the links of each layer's points: no point, or more than one.
+constexpr int kNone = -1, kSeveral = -2;
+
+/// Links the slot to `point`, or marks it as having several where it has one already.
+void link(int& slot, int point) { slot = slot == kNone ? point : kSeveral; }
+
+/// Where the slot holds `old`, `now` in its place.
+void replace(int& slot, int old, int now) {
+    if (slot == old) slot = now;
+}
 
 /// The items that may touch `box`, valid until the tree's next search.
 const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const QuadTreeIntBox& box) {
@@ -168,9 +191,13 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
         --checksToSkip_;
     } else if (cutsNothing()) {
         failedChecks_ = 0;
-        mergeDoubles();
         thisPass_.clear();
-        return true;
+        if (!mergeDoubles()) return true;
+        // A side that a layer runs there and back, merged, leaves the layer's links: a run back that the zip above
+        // found blocked at its end can open then. The passes zip again after merging it, and so must this, or the
+        // result would hang on whether the nodings before this one had failed their checks.
+        plantTrees();
+        return !zipWhatThePassesLeft();
     } else {
         failedChecks_ = std::min(failedChecks_ + 1, kMostChecksSkipped);
         checksToSkip_ = failedChecks_;
@@ -188,9 +215,11 @@ void TwoLayerSegsPrepro::node(RunBacks runBacks) {
     if (runBacks == RunBacks::kZip) zipWhatThePassesLeft();
 }
 
-void TwoLayerSegsPrepro::zipWhatThePassesLeft() {
+bool TwoLayerSegsPrepro::zipWhatThePassesLeft() {
     // The points where the passes cut crossings can make runs back that the input did not have.
-    for (int round = 0; round < kMostZipRounds && cutWhereRunBack(); ++round) rollProcess();
+    int round = 0;
+    for (; round < kMostZipRounds && cutWhereRunBack(); ++round) rollProcess();
+    return round > 0;
 }
 
 void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& secondLayer) {
@@ -222,10 +251,27 @@ void TwoLayerSegsPrepro::init(const GridRings& firstLayer, const GridRings& seco
 bool TwoLayerSegsPrepro::cutWhereRunBack() {
     // A run back leaves an end of a segment that the other layer's contour passes through too.
     if (std::ranges::none_of(pnts, [](const Pnt& pnt) { return pnt.layerBits == kBothLayers; })) return false;
-    // Each layer's successor and predecessor of each of its points, and the segment that leaves it, where it has one
-    // alone.
-    constexpr int kNone = -1, kSeveral = -2;
-    const auto link = [](int& to, int point) { to = to == kNone ? point : kSeveral; };
+    linkLayers();
+    clearDoubles();
+    std::vector<int>& queue = runBackQueue_;
+    queue.resize(segs.size());
+    std::iota(queue.rbegin(), queue.rend(), 0);
+    bool cut = false;
+    while (!queue.empty()) {
+        const int index = queue.back();
+        queue.pop_back();
+        const std::optional<ZipCandidate> seg = zipCandidate(index);
+        if (!seg) continue;
+        findRunBack(*seg);
+        if (runBack_.empty() || hasDouble(index)) continue;
+        cutAtRunBack(*seg);
+        cut = true;
+    }
+    if (cut) std::erase_if(thisPass_, [&](int index) { return segs[index].dead; });
+    return cut;
+}
+
+void TwoLayerSegsPrepro::linkLayers() {
     for (int layer = 0; layer < 2; ++layer) {
         nextOnLayer_[layer].assign(pnts.size(), kNone);
         previousOnLayer_[layer].assign(pnts.size(), kNone);
@@ -243,117 +289,126 @@ bool TwoLayerSegsPrepro::cutWhereRunBack() {
             link(leavingOnLayer_[layer][a], static_cast<int>(index));
         }
     }
-    clearDoubles();
-    std::vector<int>& queue = runBackQueue_;
-    queue.resize(segs.size());
-    std::iota(queue.rbegin(), queue.rend(), 0);
-    std::vector<int>& cuts = runBack_;
-    bool cut = false;
-    while (!queue.empty()) {
-        const int index = queue.back();
-        queue.pop_back();
-        if (segs[index].dead || segs[index].layerBits == kBothLayers) continue;
-        const int layer = segs[index].layerBits == kSecondLayer ? 1 : 0, other = 1 - layer;
-        if (segs[index].runs[layer] != 1) continue;
-        const int a = segs[index].a, b = segs[index].b;
-        const PairInt from = pnts[a].point, to = pnts[b].point;
-        // The other layer's points beside the segment, within a grid unit, that its contour runs through on leaving b
-        // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
-        // side that both layers share comes out as much apart as a unit and more, not half of one.
-        cuts.clear();
-        // A contour that turns so near an end of the segment is crossing it, not running back along it; unless,
-        // having run back from the other end, it goes on into that end, or to the point past it that the segment's own
-        // contour goes on to: then it runs along the next segment too.
-        const auto turnsAway = [&](int point, const std::vector<int>& step, bool towardA) {
-            const PairInt& p = pnts[point].point;
-            const int ahead = towardA ? a : b, beyond = towardA ? previousOnLayer_[layer][a] : nextOnLayer_[layer][b];
-            if (withinCrossingReach(p, pnts[towardA ? b : a].point)) return true;
-            if (!withinCrossingReach(p, pnts[ahead].point)) return false;
-            return step[point] != ahead && (beyond < 0 || step[point] != beyond);
-        };
-        // The cuts must leave the segment's own contour simple. A point that it passes through already it would pass
-        // twice; and where it turns back at an end of the segment, as round a needle's tip thinner than the reach, a
-        // point beside the segment can lie beyond the contour's other side, and it would cross itself.
-        const int before = previousOnLayer_[layer][a], after = nextOnLayer_[layer][b];
-        const auto foldsOver = [&](int point) {
-            const PairInt& p = pnts[point].point;
-            return (pnts[point].layerBits & kBitsOfLayer[layer]) ||
-                   (before >= 0 && insideAngle(from, to, p, pnts[before].point)) ||
-                   (after >= 0 && insideAngle(to, from, p, pnts[after].point));
-        };
-        const auto follow = [&](int end, const std::vector<int>& step, bool towardA) {
-            int64_t last = alongEdge(from, to, towardA ? to : from);
-            int at = step[end];
-            const std::size_t first = cuts.size();
-            for (std::size_t taken = 0; at >= 0 && at != a && at != b && taken < kMostPointsRunBack; ++taken) {
-                const PairInt& p = pnts[at].point;
-                const int64_t along = alongEdge(from, to, p);
-                if (towardA ? along >= last : along <= last) {
-                    // The other contour folds back on itself within the reach, as round a needle's tip thinner than
-                    // it: the points it took lie as near both its sides, and are no run back along either.
-                    if (besideLineWithinReach(p, from, to)) cuts.resize(first);
-                    return;
-                }
-                if (!besideWithinReach(p, from, to)) return;
-                if (turnsAway(at, step, towardA)) return;
-                if (foldsOver(at)) return;
-                last = along;
-                cuts.push_back(at);
-                at = step[at];
-            }
-        };
-        follow(b, nextOnLayer_[other], /*towardA=*/true);
-        follow(a, previousOnLayer_[other], /*towardA=*/false);
-        if (cuts.empty() || hasDouble(index)) continue;
-        // Cut at them, so that both layers run the same pieces there, opposite ways, rather than leave a sliver
-        // between them thinner than the grid.
-        std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(from, to, pnts[point].point); });
-        const auto [last, end] = std::ranges::unique(cuts);
-        cuts.erase(last, end);
-        cuts.push_back(b);
-        segs[index].dead = true;
-        const auto touching = [&](int point) {
-            for (const int leaving :
-                 {leavingOnLayer_[other][point], previousOnLayer_[other][point] >= 0
-                                                     ? leavingOnLayer_[other][previousOnLayer_[other][point]]
-                                                     : kNone}) {
-                if (leaving >= 0) queue.push_back(leaving);
-            }
-        };
-        touching(a);
-        // The pieces take the segment's place in the links; a point that the layer had already has several.
-        const auto replace = [](int& slot, int old, int now) {
-            if (slot == old) slot = now;
-        };
-        int start = a;
-        for (const int point : cuts) {
-            pnts[point].layerBits |= segs[index].layerBits;
-            const int piece = static_cast<int>(segs.size());
-            addPiece(thisPass_, start, point, segs[index]);
-            if (start == a) {
-                replace(nextOnLayer_[layer][a], b, point);
-                replace(leavingOnLayer_[layer][a], index, piece);
-            } else {
-                link(nextOnLayer_[layer][start], point);
-                link(leavingOnLayer_[layer][start], piece);
-            }
-            if (point == b) {
-                replace(previousOnLayer_[layer][b], a, start);
-            } else {
-                link(previousOnLayer_[layer][point], start);
-            }
-            queue.push_back(piece);
-            touching(point);
-            start = point;
+}
+
+std::optional<TwoLayerSegsPrepro::ZipCandidate> TwoLayerSegsPrepro::zipCandidate(int index) const {
+    const Seg& seg = segs[index];
+    if (seg.dead || seg.layerBits == kBothLayers) return std::nullopt;
+    const int layer = seg.layerBits == kSecondLayer ? 1 : 0;
+    if (seg.runs[layer] != 1) return std::nullopt;
+    return ZipCandidate{index,
+                        layer,
+                        1 - layer,
+                        seg.a,
+                        seg.b,
+                        pnts[seg.a].point,
+                        pnts[seg.b].point,
+                        previousOnLayer_[layer][seg.a],
+                        nextOnLayer_[layer][seg.b]};
+}
+
+void TwoLayerSegsPrepro::findRunBack(const ZipCandidate& seg) {
+    // The other layer's points beside the segment, within a grid unit, that its contour runs through on leaving b
+    // toward a, or on coming from b's side into a. Rounding moves both those points and the segment's ends, so a
+    // side that both layers share comes out as much as a unit apart, not half of one; the few that it puts further
+    // apart are left as they are.
+    runBack_.clear();
+    followRunBack(seg, seg.b, nextOnLayer_[seg.other], /*towardA=*/true);
+    followRunBack(seg, seg.a, previousOnLayer_[seg.other], /*towardA=*/false);
+}
+
+void TwoLayerSegsPrepro::followRunBack(const ZipCandidate& seg, int end, const std::vector<int>& step, bool towardA) {
+    int64_t last = alongEdge(seg.from, seg.to, towardA ? seg.to : seg.from);
+    int at = step[end];
+    const std::size_t first = runBack_.size();
+    for (std::size_t taken = 0; at >= 0 && at != seg.a && at != seg.b && taken < kMostPointsRunBack; ++taken) {
+        const PairInt& p = pnts[at].point;
+        const int64_t along = alongEdge(seg.from, seg.to, p);
+        if (towardA ? along >= last : along <= last) {
+            // The other contour folds back on itself within the reach, as round a needle's tip thinner than it: the
+            // points it took lie as near both its sides, and are no run back along either.
+            if (besideLineWithinReach(p, seg.from, seg.to)) runBack_.resize(first);
+            return;
         }
-        cut = true;
+        if (!besideWithinReach(p, seg.from, seg.to)) return;
+        if (turnsAway(seg, at, step, towardA)) return;
+        if (foldsOver(seg, at)) return;
+        last = along;
+        runBack_.push_back(at);
+        at = step[at];
     }
-    if (cut) std::erase_if(thisPass_, [&](int index) { return segs[index].dead; });
-    return cut;
+}
+
+bool TwoLayerSegsPrepro::turnsAway(const ZipCandidate& seg, int point, const std::vector<int>& step,
+                                   bool towardA) const {
+    // A contour that turns so near an end of the segment is crossing it, not running back along it; unless, having
+    // run back from the other end, it goes on into that end, or to the point past it that the segment's own contour
+    // goes on to: then it runs along the next segment too.
+    const PairInt& p = pnts[point].point;
+    const int ahead = towardA ? seg.a : seg.b, beyond = towardA ? seg.before : seg.after;
+    if (withinCrossingReach(p, pnts[towardA ? seg.b : seg.a].point)) return true;
+    if (!withinCrossingReach(p, pnts[ahead].point)) return false;
+    return step[point] != ahead && (beyond < 0 || step[point] != beyond);
+}
+
+bool TwoLayerSegsPrepro::foldsOver(const ZipCandidate& seg, int point) const {
+    // The cuts must leave the segment's own contour simple. A point that it passes through already it would pass
+    // twice; and where it turns back at an end of the segment, as round a needle's tip thinner than the reach, a point
+    // beside the segment can lie beyond the contour's other side, and it would cross itself.
+    const PairInt& p = pnts[point].point;
+    return (pnts[point].layerBits & kBitsOfLayer[seg.layer]) ||
+           (seg.before >= 0 && insideAngle(seg.from, seg.to, p, pnts[seg.before].point)) ||
+           (seg.after >= 0 && insideAngle(seg.to, seg.from, p, pnts[seg.after].point));
+}
+
+void TwoLayerSegsPrepro::cutAtRunBack(const ZipCandidate& seg) {
+    // Cut at them, so that both layers run the same pieces there, opposite ways, rather than leave a sliver between
+    // them thinner than the grid.
+    std::vector<int>& cuts = runBack_;
+    std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(seg.from, seg.to, pnts[point].point); });
+    const auto [last, end] = std::ranges::unique(cuts);
+    cuts.erase(last, end);
+    cuts.push_back(seg.b);
+    const int layer = seg.layer, index = seg.index, a = seg.a, b = seg.b;
+    segs[index].dead = true;
+    queueOtherSegmentsAt(seg.other, a);
+    // The pieces take the segment's place in the links; a point that the layer had already has several.
+    int start = a;
+    for (const int point : cuts) {
+        pnts[point].layerBits |= segs[index].layerBits;
+        const int piece = static_cast<int>(segs.size());
+        addPiece(thisPass_, start, point, segs[index]);
+        if (start == a) {
+            replace(nextOnLayer_[layer][a], b, point);
+            replace(leavingOnLayer_[layer][a], index, piece);
+        } else {
+            link(nextOnLayer_[layer][start], point);
+            link(leavingOnLayer_[layer][start], piece);
+        }
+        if (point == b) {
+            replace(previousOnLayer_[layer][b], a, start);
+        } else {
+            link(previousOnLayer_[layer][point], start);
+        }
+        runBackQueue_.push_back(piece);
+        queueOtherSegmentsAt(seg.other, point);
+        start = point;
+    }
+}
+
+void TwoLayerSegsPrepro::queueOtherSegmentsAt(int layer, int point) {
+    const int previous = previousOnLayer_[layer][point];
+    for (const int leaving :
+         {leavingOnLayer_[layer][point], previous >= 0 ? leavingOnLayer_[layer][previous] : kNone}) {
+        if (leaving >= 0) runBackQueue_.push_back(leaving);
+    }
 }
 
 bool TwoLayerSegsPrepro::hasDouble(int index) {
-    if (byEnds_.empty()) {
+    // The pieces cut since the table was made are looked at one by one, while they are few.
+    const std::size_t cutSince = segs.size() - byEndsCovers_;
+    if (byEndsCovers_ == 0 || cutSince > std::max(kMostPiecesOutsideTable, byEndsCovers_ / kTableSegmentsPerPiece)) {
+        byEnds_.clear();
         for (std::size_t i = 0; i < segs.size(); ++i) {
             const Seg& seg = segs[i];
             if (!seg.dead && seg.layerBits != kBothLayers) {
@@ -361,14 +416,23 @@ bool TwoLayerSegsPrepro::hasDouble(int index) {
             }
         }
         std::ranges::sort(byEnds_);
+        byEndsCovers_ = segs.size();
     }
     const Seg& seg = segs[index];
+    const auto isTwin = [&](int other) {
+        const Seg& twin = segs[other];
+        return other != index && !twin.dead && twin.layerBits == seg.layerBits && twin.endsAt(seg.a) &&
+               twin.endsAt(seg.b);
+    };
     const std::uint64_t key = VexaMathHelper::edgeKey(seg.a, seg.b);
     const auto [first, last] = std::ranges::equal_range(byEnds_, key, {}, &std::pair<std::uint64_t, int>::first);
-    return std::any_of(first, last, [&](const std::pair<std::uint64_t, int>& other) {
-        const Seg& double_ = segs[other.second];
-        return other.second != index && !double_.dead && double_.layerBits == seg.layerBits;
-    });
+    if (std::any_of(first, last, [&](const std::pair<std::uint64_t, int>& other) { return isTwin(other.second); })) {
+        return true;
+    }
+    for (std::size_t other = byEndsCovers_; other < segs.size(); ++other) {
+        if (isTwin(static_cast<int>(other))) return true;
+    }
+    return false;
 }
 
 void TwoLayerSegsPrepro::plantTrees() {
@@ -457,10 +521,14 @@ bool TwoLayerSegsPrepro::cutsNothing() {
     return true;
 }
 
-void TwoLayerSegsPrepro::mergeDoubles() {
+bool TwoLayerSegsPrepro::mergeDoubles() {
+    bool merged = false;
     for (std::size_t i = 0; i < segs.size(); ++i) {
-        if (doubleOf_[i] != static_cast<int>(i)) absorb(segs[doubleOf_[i]], segs[i]);
+        if (doubleOf_[i] == static_cast<int>(i)) continue;
+        absorb(segs[doubleOf_[i]], segs[i]);
+        merged = true;
     }
+    return merged;
 }
 
 void TwoLayerSegsPrepro::absorb(Seg& seg, Seg& other) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,7 @@ public:
                         RunBacks runBacks = RunBacks::kLeave);
     /// The same with `kZip`, with the same result, on rings that are mostly noded already, as rings cut at the points
     /// that an earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True
-    /// then. After checks that failed, the next few nodings go without.
+    /// then. After checks that failed, the next few nodings go without, with the same result.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
@@ -128,23 +129,51 @@ private:
     /// meet them: a side that both layers run opposite ways within the grid's rounding comes out one side that both
     /// run, with no sliver between them. True where it cut one. Due right after `init`, or after the passes.
     bool cutWhereRunBack();
+    /// A live segment of one layer alone that runs its contour's way once, as `cutWhereRunBack` looks at it: its
+    /// layer's points before `a` and after `b` too, where there is one alone.
+    struct ZipCandidate {
+        int index = 0;
+        int layer = 0, other = 0;
+        int a = 0, b = 0;
+        PairInt from, to;
+        int before = 0, after = 0;
+    };
+    /// Each layer's successor and predecessor of each of its points, and the segment that leaves it, where it has one
+    /// alone.
+    void linkLayers();
+    /// The segment, where the zip may cut it.
+    std::optional<ZipCandidate> zipCandidate(int index) const;
+    /// Into `runBack_`: the other layer's points that its contour runs back along the segment through, from either end.
+    void findRunBack(const ZipCandidate& seg);
+    /// Those from one end, which `step` leaves toward the other end.
+    void followRunBack(const ZipCandidate& seg, int end, const std::vector<int>& step, bool towardA);
+    /// Whether the other contour, at `point` on its way back, crosses the segment there rather than runs along it.
+    bool turnsAway(const ZipCandidate& seg, int point, const std::vector<int>& step, bool towardA) const;
+    /// Whether a cut at the point would make the segment's own contour pass a point twice or cross itself.
+    bool foldsOver(const ZipCandidate& seg, int point) const;
+    /// Cuts the segment at the points of `runBack_`, and queues its pieces and the other layer's segments at them.
+    void cutAtRunBack(const ZipCandidate& seg);
+    /// Queues the segments of `layer` that leave the point and that arrive at it.
+    void queueOtherSegmentsAt(int layer, int point);
     /// Whether another live segment of the same layer joins the same two points: a side that the layer's contours run
     /// there and back, as two of them that touch along it do, and that bounds nothing. For `cutWhereRunBack`, which
     /// leaves such sides whole, as it leaves them once the passes have merged the two into one that neither way runs.
-    /// The segments' table is made at the first ask after `clearDoubles`.
+    /// The segments' table is made at the first ask after `clearDoubles`, and again once many pieces were cut since.
     bool hasDouble(int index);
-    void clearDoubles() { byEnds_.clear(); }
+    void clearDoubles() { byEndsCovers_ = 0; }
     /// The passes, on the input that `init` laid out.
     void node(RunBacks runBacks);
-    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most.
-    void zipWhatThePassesLeft();
+    /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
+    /// it cut any.
+    bool zipWhatThePassesLeft();
     void plantTrees();
     void rollProcess();
     /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
     /// that they share. Due right after `init`; notes the segments that merge into a double of theirs.
     bool cutsNothing();
     /// What the passes do where they cut nothing: each segment takes the later ones between the same two points.
-    void mergeDoubles();
+    /// True where any did.
+    bool mergeDoubles();
     static void absorb(Seg& seg, Seg& other);
 
     int addPnt(const PairInt& p, std::uint8_t layerBits, bool isVertex);
@@ -192,6 +221,7 @@ private:
     std::vector<int> previousOnLayer_[2];
     std::vector<int> leavingOnLayer_[2];                 // segment indices
     std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
+    std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
     int failedChecks_ = 0;  // in a row

@@ -127,7 +127,18 @@ public:
     // ---- The stages of one model, on the task's thread
 
     int digOneModel(ModelBase* model);
-    enum class WallLack : std::uint8_t;
+    /// Why the current model got no cavity for a wall: the wall builder found none, or the wall of its own cavity could
+    /// not be measured.
+    enum class WallLack : std::uint8_t {
+        Nothing,
+        Height,     ///< too low for a window of layers: hardly taller than twice the wall, or than one over an open
+                    ///< bottom
+        TallParts,  ///< no section goes on for a wall's thickness below and above it (over an open bottom: above it),
+                    ///< and no shell is taller
+        Room,       ///< the sections that do leave no cavity between their insets, or none goes on in a shell that
+                    ///< is taller
+        Measure,    ///< the wall round the model's own cavity could not be measured
+    };
     /// What a new wall would lack in `model`: the stages of `digOneModel` as far as the wall, and no further. For a
     /// host that asks this of a model other than those it hollows, on a task of its own that it never starts; the
     /// model's mesh is left cut where the bottom is open. `Nothing` where the settings are refused, or ask for more
@@ -283,17 +294,6 @@ public:
     std::int32_t feetOffFlatBase = 0;
     /// Columns with an open bottom that were left out, since their feet run along the rim of the base.
     std::int32_t feetOnRim = 0;
-    /// Why the current model got no cavity for a wall: the wall builder found none, or the wall of its own cavity could
-    /// not be measured.
-    enum class WallLack : std::uint8_t {
-        Nothing,
-        Height,     ///< too low for a window of layers: hardly taller than twice the wall, or than one over an open
-                    ///< bottom
-        TallParts,  ///< no section goes on for a wall's thickness below and above it, and no shell is taller
-        Room,       ///< the sections that do leave no cavity between their insets, or none goes on in a shell that
-                    ///< is taller
-        Measure,    ///< the wall round the model's own cavity could not be measured
-    };
     WallLack wallLack = WallLack::Nothing;
     /// What kept columns in a closed cavity from the current model, if anything. Not set where the cavity itself is
     /// missing, which `wallLack` tells.

@@ -222,9 +222,12 @@ DigEmptyBase::WallLack DigEmptyBase::lackOfWall() const {
     const HollowWallStats found = hollow->stats();
     if (found.layers == 0) return WallLack::Height;
     // Sections that go on from layer to layer for too short a way: a low part, or one too thin to hold a cavity as
-    // a needle lying nearly flat is, whose sections do not overlap from one layer to the next.
+    // a needle lying nearly flat is, whose sections do not overlap from one layer to the next. A cavity has a wall
+    // below it and one above, or over an open bottom one above it alone.
     if (found.parts == 0) {
-        return hollow->tallestShell(workModel->mesh) > 2 * wallThickness ? WallLack::Room : WallLack::TallParts;
+        const bool openBottom = bottomMode == BottomMode::Open || openBottomColumns;
+        const float tallEnough = openBottom ? wallThickness : 2 * wallThickness;
+        return hollow->tallestShell() > tallEnough ? WallLack::Room : WallLack::TallParts;
     }
 
     // The tip of a cavity is kept as a single point, with no room of its own; nor has a cavity found on one layer

@@ -138,7 +138,11 @@ void GenClosedPathsByNorm::GenExactClosedPaths(std::vector<PlaneCutModelInterSeg
                 chain.push_back(points[toOf(segments[segment])]);
                 segment = next[segment];
             } while (segment >= 0 && segment != first);
-            (segment == first ? contours.emplace_back() : openPieces.emplace_back()) = std::move(chain);
+            if (segment == first) {
+                contours.push_back(std::move(chain));
+            } else {
+                openPieces.push_back(std::move(chain));
+            }
         }
     }
     ProcessOpenPaths_(openPieces, contours);

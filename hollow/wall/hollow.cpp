@@ -70,6 +70,7 @@ long long offsetByBoth(const HollowWorker& upward, const HollowWorker& downward)
 HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     layers += other.layers;
     parts += other.parts;
+    unsettledPairs += other.unsettledPairs;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;
@@ -138,6 +139,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     wallTris_.clear();
     wallClosed_ = false;
     seamsAsBuilt_ = 0;
+    tallestShell_ = 0;
     building_ = false;
     for (const auto& worker : workers_) {
         worker->wallPieces.clear();
@@ -209,7 +211,7 @@ void Hollow::findShells(const VertexElements& mesh) {
     shellsFoundFor_ = &mesh;
 }
 
-float Hollow::tallestShell(const VertexElements& mesh) const {
+float Hollow::tallestShellOf(const VertexElements& mesh) const {
     if (faceShells_.empty()) return model_->maxPnt.z - model_->minPnt.z;
     // A shell is named by its lowest face, so each name is a face number.
     std::vector<float> lowest(faceShells_.size(), std::numeric_limits<float>::max());
@@ -231,6 +233,7 @@ float Hollow::tallestShell(const VertexElements& mesh) const {
 
 void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
+    tallestShell_ = tallestShellOf(*element.mesh);
     layOutHeights();
     // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
     // up, over an open one it is the first.
@@ -323,7 +326,8 @@ void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int 
         HollowLayerInfo& layer = out[i];
         layer = {};
         // Below the first height, as if the model went straight on below its open bottom.
-        layer.z = heights[std::max(first + step * static_cast<int>(i), 0)];
+        layer.height = std::max(first + step * static_cast<int>(i), 0);
+        layer.z = heights[layer.height];
         PathBoolOp boolOp(kScale, false);
         sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
         PathsContainment containment;

@@ -51,12 +51,14 @@ struct HollowMaxFinalPath {
 struct HollowFinalPaths {
     std::vector<std::vector<FVector2D>> paths;
     float z = 0;
+    int height = 0;  ///< the index of z in the heights
 };
 
 /// What one build of the wall did, to measure it by. Seconds are wall time.
 struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
+    int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section
@@ -129,7 +131,7 @@ public:
     bool foundSeveralShells() const { return !faceShells_.empty(); }
     /// How high the highest of those shells reaches above its own lowest point, mm: the whole model's height where it
     /// has one shell.
-    float tallestShell(const VertexElements& mesh) const;
+    float tallestShell() const { return tallestShell_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
     void upDataProgress(float value);
@@ -215,6 +217,8 @@ private:
     void keepRecordedRoom();
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
+    /// Of the mesh that `faceShells_` were found for.
+    float tallestShellOf(const VertexElements& mesh) const;
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
@@ -304,6 +308,7 @@ private:
     bool finalPaths_ = false;
     /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
     std::vector<int> faceShells_;
+    float tallestShell_ = 0;
     const VertexElements* shellsFoundFor_ = nullptr;  // the mesh whose next build takes `faceShells_` as they are
 
     std::array<std::unique_ptr<HollowWorker>, 2> workers_;

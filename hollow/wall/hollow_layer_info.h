@@ -26,6 +26,7 @@ struct HollowLayerInfo {
     void genPaToChilds();
 
     float z = 0;
+    int height = 0;  ///< the index of z in the heights
     std::vector<std::vector<FVector2D>> paths;
     /// For each point of a contour: it is no corner of the model's section but lies on a straight side between two,
     /// off it only by the slicer's rounding.

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kRoundingBand = 1;  // grid units
+
 ClipperLib::Paths onGrid(const Hollow::Paths& rings) {
     ClipperLib::Paths grid;
     for (const Hollow::Path& ring : rings) {
@@ -58,9 +60,10 @@ void Hollow::keepRecordedRoom() {
     // Ascending; both workers recorded the layer where they met.
     std::vector<HollowFinalPaths*> layers;
     for (HollowFinalPaths& record : upward) layers.push_back(&record);
-    const bool met = !upward.empty() && !downward.empty() && downward.back().z == upward.back().z;
-    for (auto record = downward.rbegin() + (met ? 1 : 0); record < downward.rend(); ++record)
+    const bool met = !upward.empty() && !downward.empty() && downward.back().height == upward.back().height;
+    for (auto record = downward.rbegin() + (met ? 1 : 0); record < downward.rend(); ++record) {
         layers.push_back(&*record);
+    }
 
     std::vector<ClipperLib::Paths> grid(layers.size());
     std::vector<__int128_t> area(layers.size());
@@ -69,7 +72,7 @@ void Hollow::keepRecordedRoom() {
         area[i] = twiceArea(grid[i]);
     });
     // The ground that each layer shares with the next, once for both.
-    std::vector<ClipperLib::Paths> shared(layers.size() - std::min<std::size_t>(layers.size(), 1));
+    std::vector<ClipperLib::Paths> shared(layers.empty() ? 0 : layers.size() - 1);
     std::vector<__int128_t> sharedArea(shared.size());
     qel::parallelFor(shared.size(), [&](std::size_t i) {
         shared[i] = combined(grid[i], grid[i + 1], ClipperLib::ctIntersection);
@@ -78,10 +81,11 @@ void Hollow::keepRecordedRoom() {
     // Where neither the layer below nor the one above has cavity, the wall's floor and ceiling on the layer cover the
     // same ground facing each other, and cancel: the cavity has no height there, and no cell has room in it. The shared
     // ground is cut on the grid, which puts each point where two outlines cross up to a unit off: a section that loses
-    // no more than a band one unit wide along its outline loses only that rounding, and keeps its own points.
+    // no more than a band `kRoundingBand` wide along its outline loses only that rounding, and keeps its own points.
     std::vector<std::optional<Paths>> kept(layers.size());
     qel::parallelFor(layers.size(), [&](std::size_t i) {
-        const __int128_t rounding = 2 * static_cast<__int128_t>(std::ceil(lengthOf(grid[i])));
+        // Twice the area, as the areas are.
+        const __int128_t rounding = 2 * kRoundingBand * static_cast<__int128_t>(std::ceil(lengthOf(grid[i])));
         const __int128_t below = i > 0 ? sharedArea[i - 1] : 0;
         const __int128_t above = i < shared.size() ? sharedArea[i] : 0;
         if (area[i] - std::max(below, above) <= rounding) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
 
 #include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -23,6 +24,7 @@ PairInt SharedLayer::gridPointOf(const FVector3D& corner) const {
 }
 
 int SharedLayer::add(const std::vector<NodedEdge>& edges) {
+    if (sides_ == kMostSides) throw std::logic_error("A layer of the wall has more sides than it can tell apart.");
     const int side = sides_++;
     for (const NodedEdge& noded : edges) {
         const bool forward = VexaMathHelper::pntKey(noded.a) < VexaMathHelper::pntKey(noded.b);
@@ -31,7 +33,7 @@ int SharedLayer::add(const std::vector<NodedEdge>& edges) {
         edge.b = forward ? noded.b : noded.a;
         std::vector<PairInt>& points = edge.sides.emplace_back(noded.inner);
         if (!forward) std::ranges::reverse(points);
-        if (!noded.inner.empty() && side < 32) edge.cutBy |= std::uint32_t{1} << side;
+        if (!noded.inner.empty()) edge.cutBy |= std::uint32_t{1} << side;
     }
     return side;
 }
@@ -40,7 +42,7 @@ const std::vector<PairInt>* SharedLayer::lacking(const PairInt& p, const PairInt
     const Key key = keyOf(p, q);
     const auto it = missing_.find(key);
     if (it == missing_.end()) return nullptr;
-    if (splitting_ && *splitting_ < 32) {
+    if (splitting_) {
         const auto whole = byEdge_.find(key);
         if (whole != byEdge_.end() && (whole->second.cutBy >> *splitting_ & 1u) != 0) return nullptr;
     }

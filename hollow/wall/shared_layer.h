@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     /// `scale`: grid units per mm.
     explicit SharedLayer(double scale) : scale_(scale) {}
 
+    /// As many as an edge has bits to tell which of them cut it.
+    static constexpr int kMostSides = 32;
+
     /// Where the wall puts a grid point: every piece that has the point puts it there.
     static FVector2D laidPoint(const PairInt& p, double scale) {
         return FVector2D(static_cast<float>(p.x), static_cast<float>(p.y)) / static_cast<float>(scale);
@@ -32,15 +36,17 @@ public:
     /// The grid point that a point was laid from, exactly.
     static PairInt gridPointOf(const FVector2D& laid, double scale) { return gridPointOfLaid(laid, scale); }
 
-    /// The edges of the layer's paths as one piece noded them. Returns the number of that side, for `split`.
+    /// The edges of the layer's paths as one piece noded them. Returns the number of that side, for `split`. A layer
+    /// has `kMostSides` at most; another throws `std::logic_error`.
     int add(const std::vector<NodedEdge>& edges);
     /// Puts the points that each side lacks into them. Due after the last `add`.
     void merge();
 
     /// Cuts the triangles of `corners` (three corners for each) where one of their edges at height `z` lies on a
     /// layer's edge that has points it lacks. Returns how many it had to leave whole, as the cut would fold them.
-    /// `side`: the side that the triangles are, if they are one: an edge that it cut runs along its pieces there, so a
-    /// triangle's edge between the same two ends is not that edge, and keeps its ends.
+    /// `side`: the number that `add` returned for the side that the triangles are, if they are one: an edge that it cut
+    /// runs along its pieces there, so a triangle's edge between the same two ends is not that edge, and keeps its
+    /// ends.
     std::size_t split(std::vector<FVector3D>& corners, float z, std::optional<int> side = std::nullopt);
     /// The ring on the grid, with the points of all sides on its edges.
     std::vector<PairInt> nodedRing(const Ring& ring) const;
@@ -58,8 +64,8 @@ private:
     static Key keyOf(const PairInt& a, const PairInt& b);
     PairInt gridPointOf(const FVector3D& corner) const;
     using Triangle = std::array<FVector3D, 3>;
-    /// The points that the edge between `p` and `q` lacks on the side being split, from the end with the lesser key;
-    /// none where it lacks none.
+    /// The points that the edge between `p` and `q` lacks, on the side that `split` is cutting while it does, from the
+    /// end with the lesser key; none where it lacks none.
     const std::vector<PairInt>* lacking(const PairInt& p, const PairInt& q) const;
     /// Whether an edge of the triangle at height `z` lacks points.
     bool lacksPoints(const Triangle& t, float z) const;
@@ -133,10 +139,11 @@ private:
         std::vector<std::vector<PairInt>> sides;
         std::vector<PairInt> merged;
         std::uint32_t cutBy = 0;  // a bit for each side that has it in pieces
+        static_assert(std::numeric_limits<decltype(cutBy)>::digits == kMostSides);
     };
     std::unordered_map<Key, Edge, KeyHash> byEdge_;
     int sides_ = 0;
-    std::optional<int> splitting_;  // the side whose triangles the last `split` cut
+    std::optional<int> splitting_;  // the side whose triangles `split` is cutting, while it does
     /// For each piece of a side that lacks points, those points, from the end with the lesser key.
     std::unordered_map<Key, std::vector<PairInt>, KeyHash> missing_;
 };

@@ -10,6 +10,22 @@
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/shared_layer.h"
 
+namespace {
+
+/// Empties the value when the scope is left, however it is left.
+class ResetOnLeaving {
+public:
+    explicit ResetOnLeaving(std::optional<int>& value) : value_(value) {}
+    ~ResetOnLeaving() { value_.reset(); }
+    ResetOnLeaving(const ResetOnLeaving&) = delete;
+    ResetOnLeaving& operator=(const ResetOnLeaving&) = delete;
+
+private:
+    std::optional<int>& value_;
+};
+
+}  // namespace
+
 bool SharedLayer::lacksPoints(const Triangle& t, float z) const {
     for (int k = 0; k < 3; ++k) {
         if (t[k].z != z || t[(k + 1) % 3].z != z) continue;
@@ -161,7 +177,9 @@ std::optional<SharedLayer::Lack> SharedLayer::lackOf(const Triangle& t, float z)
 
 std::size_t SharedLayer::split(std::vector<FVector3D>& corners, float z, std::optional<int> side) {
     if (missing_.empty()) return 0;
+    // What the triangles lack depends on the side only while they are cut, however the cut ends.
     splitting_ = side;
+    const ResetOnLeaving unset(splitting_);
     std::vector<FVector3D> out;
     out.reserve(corners.size());
     std::vector<Triangle> flats[2];        // facing up, facing down

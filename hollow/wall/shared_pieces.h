@@ -10,6 +10,8 @@
 struct NodedPair {
     std::array<std::vector<NodedEdge>, 2> edges;
     std::vector<SharedPiece> shared;
+    /// False where the last noding again still cut it: the pair may need more rounds than it got.
+    bool settled = true;
 };
 
 /// Where a layer's other neighbour put points inside a piece that both layers of `pair` run, puts them on the other

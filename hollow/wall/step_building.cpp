@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <ranges>
@@ -52,10 +51,32 @@ DirectedKey directedKey(const PairInt& a, const PairInt& b) {
     return {VexaMathHelper::pntKey(a), VexaMathHelper::pntKey(b)};
 }
 
+/// Values by directed edge, sorted: of several put in with one key, the first counts.
+template <class Value>
+class ByEdge {
+public:
+    void add(const DirectedKey& key, const Value& value) { entries_.emplace_back(key, value); }
+    /// Due after the last `add`.
+    void sort() {
+        std::ranges::stable_sort(entries_, {}, &Entry::first);
+        const auto [last, end] = std::ranges::unique(entries_, {}, &Entry::first);
+        entries_.erase(last, end);
+    }
+    const Value* find(const DirectedKey& key) const {
+        const auto at = std::ranges::lower_bound(entries_, key, {}, &Entry::first);
+        return at != entries_.end() && at->first == key ? &at->second : nullptr;
+    }
+
+private:
+    using Entry = std::pair<DirectedKey, Value>;
+    std::vector<Entry> entries_;
+};
+
 /// The noded edges by their ends, each its way round.
-std::map<DirectedKey, const NodedEdge*> byEnds(const std::vector<NodedEdge>& edges) {
-    std::map<DirectedKey, const NodedEdge*> table;
-    for (const NodedEdge& edge : edges) table.emplace(directedKey(edge.a, edge.b), &edge);
+ByEdge<const NodedEdge*> byEnds(const std::vector<NodedEdge>& edges) {
+    ByEdge<const NodedEdge*> table;
+    for (const NodedEdge& edge : edges) table.add(directedKey(edge.a, edge.b), &edge);
+    table.sort();
     return table;
 }
 
@@ -73,30 +94,30 @@ GridRings nodedRings(const GridRings& rings, const std::vector<NodedEdge>& edges
 /// The edges of `rings` with the points of `first`, which noded them, and of `again`, which noded their pieces as
 /// `first` left them. `originOf` takes each of those pieces to the edge of `rings` that it is a piece of.
 std::vector<NodedEdge> composed(const GridRings& rings, const std::vector<NodedEdge>& first,
-                                const std::vector<NodedEdge>& again,
-                                std::map<DirectedKey, std::array<PairInt, 2>>& originOf) {
+                                const std::vector<NodedEdge>& again, ByEdge<std::array<PairInt, 2>>& originOf) {
     const auto once = byEnds(first), twice = byEnds(again);
     std::vector<NodedEdge> edges;
     for (const std::vector<PairInt>& ring : rings) {
         for (std::size_t i = 0; ring.size() > 1 && i < ring.size(); ++i) {
             const PairInt &a = ring[i], &b = ring[(i + 1) % ring.size()];
             std::vector<PairInt> pieces{a};
-            if (const auto it = once.find(directedKey(a, b)); it != once.end()) {
-                pieces.insert(pieces.end(), it->second->inner.begin(), it->second->inner.end());
+            if (const NodedEdge* const* noded = once.find(directedKey(a, b))) {
+                pieces.insert(pieces.end(), (*noded)->inner.begin(), (*noded)->inner.end());
             }
             pieces.push_back(b);
             NodedEdge edge{a, b, {}};
             for (std::size_t j = 0; j + 1 < pieces.size(); ++j) {
                 const DirectedKey piece = directedKey(pieces[j], pieces[j + 1]);
-                originOf.emplace(piece, std::array{a, b});
+                originOf.add(piece, std::array{a, b});
                 if (j > 0) edge.inner.push_back(pieces[j]);
-                if (const auto it = twice.find(piece); it != twice.end()) {
-                    edge.inner.insert(edge.inner.end(), it->second->inner.begin(), it->second->inner.end());
+                if (const NodedEdge* const* again = twice.find(piece)) {
+                    edge.inner.insert(edge.inner.end(), (*again)->inner.begin(), (*again)->inner.end());
                 }
             }
             if (!edge.inner.empty()) edges.push_back(std::move(edge));
         }
     }
+    originOf.sort();
     return edges;
 }
 
@@ -117,10 +138,11 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
     noding.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
     for (const int side : {0, 1}) noding.appendNodedEdges(side, noded.edges[side]);
     noding.appendSharedPieces(noded.shared);
-    // The strip between the two nodes the result again, and its cuts would reach the layers' other strips only as
-    // points put into triangles made already: where the cuts at crossings made a run back, or moved a contour onto
-    // another of its layer, those strips would take the layer's contours differently. So the pair is noded again, twice
-    // at most, until its result stays as it is, and both strips of each layer start from the same contours.
+    // The strip between the two layers nodes their noded rings once more as it is built, and what that cuts would
+    // reach the layers' other strips only as points put into triangles made already: where the cuts at crossings made
+    // a run back, or moved a contour onto another of its layer, those strips would take the layer's contours
+    // differently. So the pair is noded again, twice at most, until its result stays as it is, and both strips of each
+    // layer start from the same contours. A pair that its last round still cut is used as it is, and counted.
     for (int round = 0; round < kMostRenodings && !(noded.edges[0].empty() && noded.edges[1].empty()); ++round) {
         const GridRings once[2] = {nodedRings(rings[0], noded.edges[0]), nodedRings(rings[1], noded.edges[1])};
         noding.clear();
@@ -128,7 +150,8 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
         std::vector<NodedEdge> again[2];
         for (const int side : {0, 1}) noding.appendNodedEdges(side, again[side]);
         if (again[0].empty() && again[1].empty()) break;
-        std::map<DirectedKey, std::array<PairInt, 2>> originOf[2];
+        noded.settled = round + 1 < kMostRenodings;
+        ByEdge<std::array<PairInt, 2>> originOf[2];
         for (const int side : {0, 1}) {
             noded.edges[side] = composed(rings[side], noded.edges[side], again[side], originOf[side]);
         }
@@ -137,8 +160,9 @@ NodedPair Hollow::nodeWithNext(TwoLayerSegsPrepro& noding, const HollowStep& ste
         for (SharedPiece& piece : noded.shared) {
             for (const int side : {0, 1}) {
                 std::array<PairInt, 2>& ends = piece.edges[side];
-                const auto origin = originOf[side].find(directedKey(ends[0], ends[1]));
-                if (origin != originOf[side].end()) ends = origin->second;
+                if (const std::array<PairInt, 2>* origin = originOf[side].find(directedKey(ends[0], ends[1]))) {
+                    ends = *origin;
+                }
             }
         }
     }
@@ -163,7 +187,7 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
 }
 
 void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
-    qel::parallelFor(steps.size() - std::min<std::size_t>(steps.size(), 1), [&](std::size_t i) {
+    qel::parallelFor(steps.empty() ? 0 : steps.size() - 1, [&](std::size_t i) {
         // The downward worker's meeting step takes its cavity only once both workers are done.
         const HollowStep& after = steps[i + 1];
         if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
@@ -189,6 +213,7 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
         pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
         giveBackStripTools(std::move(tools));
     });
+    own.stats.unsettledPairs += static_cast<int>(std::ranges::count(pairs, false, &NodedPair::settled));
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
         return i == 0 ? own.behind : pairs[i - 1].edges[1];
     };
@@ -395,7 +420,7 @@ void Hollow::recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker) {
 }
 
 void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker) {
-    finalPathRecords[worker].push_back({layer.preFinals, z});
+    finalPathRecords[worker].push_back({layer.preFinals, z, layer.height});
 }
 
 std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker,

@@ -25,11 +25,12 @@ namespace {
 constexpr float kSeamReach = 0.01f;
 
 /// How far above the lowest point the flat base may lie, for the user.
-const std::string kBaseFlatness = significantText(kBaseHeight, 3) + " mm";
+std::string baseFlatness() { return significantText(kBaseHeight, 3) + " mm"; }
 
-const std::string kFeetOffFlatBase =
-    "Columns were left out where the base is not flat, lying more than " + kBaseFlatness +
-    " above the lowest point: rising from that point, they would hang below the model.";
+std::string feetOffFlatBaseText() {
+    return "Columns were left out where the base is not flat, lying more than " + baseFlatness() +
+           " above the lowest point: rising from that point, they would hang below the model.";
+}
 
 constexpr const char* kFeetOnRim =
     "Columns were left out at the rim of the base: rising from it, their walls would lie on the model's side.";
@@ -55,12 +56,12 @@ std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
         case Layers:
             return "Open columns stand inside the wall, and the model is too thin for one.";
         case FlatBase:
-            return "Open columns need a flat base, lying within " + kBaseFlatness +
+            return "Open columns need a flat base, lying within " + baseFlatness() +
                    " of the lowest point: rising from that point, these would all hang below the model.";
         case Rim:
             return "Open columns need room on the base inside its rim: each would stand with a wall on it.";
         case FlatBaseAndRim:
-            return "Open columns need a flat base, lying within " + kBaseFlatness +
+            return "Open columns need a flat base, lying within " + baseFlatness() +
                    " of the lowest point, with room inside its rim: rising from that point, some would hang below the "
                    "model, and each of the others would stand with a wall on the rim.";
     }
@@ -84,6 +85,9 @@ std::string lackOf(DigEmptyBase::WallLack lack, bool openBottom, float layerStep
             return "The model is too low for a cavity: the walls above and below it leave less than " +
                    significantText(layerStep / 2, 2) + " mm of its height between them.";
         case TallParts:
+            if (openBottom) {
+                return "No part of the model is taller than the wall above a cavity that opens through its base.";
+            }
             return "No part of the model is taller than twice the wall.";
         case Room:
             return "No part of the model is thick enough for a cavity " + significantText(Hollow::kNarrowestCavity, 3) +
@@ -96,13 +100,13 @@ std::string lackOf(DigEmptyBase::WallLack lack, bool openBottom, float layerStep
     return "";
 }
 
-const char* lackOf(DigEmptyBase::BottomLack lack) {
+std::string lackOf(DigEmptyBase::BottomLack lack) {
     using enum DigEmptyBase::BottomLack;
     if (lack == Base) return "The base is too small to be opened.";
     return lack == Cavity ? "The bottom was left closed: the cavity does not reach down to the base." : "";
 }
 
-const char* lackOf(DigEmptyBase::ClosedCellsLack lack) {
+std::string lackOf(DigEmptyBase::ClosedCellsLack lack) {
     using enum DigEmptyBase::ClosedCellsLack;
     switch (lack) {
         case Nothing:
@@ -272,7 +276,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
         if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
-        if (feetOffFlatBase > 0) warn(kFeetOffFlatBase);
+        if (feetOffFlatBase > 0) warn(feetOffFlatBaseText());
         if (feetOnRim > 0) warn(kFeetOnRim);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             warn(settings_.openBottom ? "No infill was added: cross infill needs a closed bottom."
@@ -285,7 +289,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         assemble(*model, outcome);
         // A piece of the cavity that the opened base does not reach keeps its resin all the same.
         if (drains && !settings_.fillSolid && !findCavityShells(model->mesh).empty()) outcome.trapsResin = true;
-        if (hollowMode != HollowMode::LatticeOnly) outcome.wallSeamsMended = hollow->seamsAsBuilt();
+        if (hollowMode != HollowMode::LatticeOnly) {
+            outcome.wallSeamsMended = hollow->seamsAsBuilt();
+            outcome.unsettledPairs = static_cast<std::size_t>(hollow->stats().unsettledPairs);
+        }
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             warn("The bottom has further openings, which are still open.");
         }
@@ -338,7 +345,7 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
     }
     for (const std::string& lack :
          {lackOf(openCellsLack), lackOf(wallLack, wallOpensBase, Hollow::layerStepOf(precision, wallThickness)),
-          std::string(lackOf(closedCellsLack))}) {
+          lackOf(closedCellsLack)}) {
         if (!lack.empty()) return lack;
     }
     return "";

@@ -9,6 +9,9 @@ namespace {
 /// Takes the stages of a job for a model of its own, on the job's thread. It is never started.
 class Trial final : public DigEmptyBase {
 public:
+    // The trial goes as far as the wall, with cross infill at most: of the job's settings these are all that it reads.
+    // Those of the columns alone (their model's place in the layout, their top, side holes and density) it never
+    // reaches.
     explicit Trial(const DigEmptyBase& job) : job_(job) {
         wallThickness = job.wallThickness;
         precision = job.precision;
@@ -26,6 +29,8 @@ public:
     void setProgress(float /*value*/) override {
         if (job_.getCancelFlag()) setCancelFlag(true);
     }
+    // And each stage that looks for a stop between its steps: the fill, the cut and the shells' search report nothing.
+    bool stopCond() override { return job_.getCancelFlag(); }
 
 private:
     const DigEmptyBase& job_;

@@ -289,12 +289,18 @@ TEST(TwoLayerSegsPrepro, RingsNodedAlreadyComeOutAsNodingThemGives) {
         return ring;
     };
     const auto check = [](const std::array<GridRings, 2>& rings) {
-        TwoLayerSegsPrepro full, fast;
+        TwoLayerSegsPrepro full, fast, skipping;
         full.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
         const bool wasNoded = fast.preprocessNoded(rings[0], rings[1]);
         // The passes cut nothing exactly where they add no piece.
         EXPECT_EQ(wasNoded, full.segs.size() == inputSegments(rings));
         expectSameNoding(full, fast);
+        // A noding after one whose check failed goes without the check, and must come out the same.
+        const GridRings crossed = {{{0, 0}, {9, 0}, {9, 9}, {0, 9}}}, across = {{{4, -3}, {5, -3}, {5, 12}, {4, 12}}};
+        EXPECT_FALSE(skipping.preprocessNoded(crossed, across));
+        skipping.clear();
+        EXPECT_FALSE(skipping.preprocessNoded(rings[0], rings[1]));
+        expectSameNoding(full, skipping);
         return wasNoded;
     };
     const GridRings square = {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}};
@@ -305,6 +311,11 @@ TEST(TwoLayerSegsPrepro, RingsNodedAlreadyComeOutAsNodingThemGives) {
         {square, {{{0, 0}, {2, 0}}}},
         {square, {{{4, 4}, {2, 4}, {3, 5}}}},
         {{{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {2, 4}, {0, 4}}}, {{{4, 4}, {2, 4}, {3, 5}}}},
+        // Two rings of the first layer touch along a side from (10, 0), so that it has two ways on there until the
+        // side, run there and back, is merged away; only then does the zip see the first layer run back from (10, 0)
+        // along the second's long side, through (20, 0), a hundredth of a unit beside it.
+        {{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}},
+         {{{10, 0}, {10, -10}, {1000, -10}, {1000, -1}}}},
     };
     for (const auto& [first, second] : fixtures) check({first, second});
 

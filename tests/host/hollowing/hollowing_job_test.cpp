@@ -372,6 +372,10 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"inside out, open bottom", kit::flipped(kCube), {.openBottom = true}, "inside out"},
         {"slab with columns", slab, {.wallThickness = 2, .infill = HexColumns}, "too low"},
         {"slabs", kit::joined(slab, kit::box({0, 0, 7}, {40, 30, 11})), {.wallThickness = 2}, "taller than twice"},
+        {"low slabs, open bottom",
+         kit::joined(kit::box({0, 0, 0}, {40, 30, 2}), kit::box({0, 0, 7}, {40, 30, 9})),
+         {.wallThickness = 2, .openBottom = true},
+         "taller than the wall above a cavity that opens"},
         // Over an open bottom the cavity needs one wall above it, and a step of the wall's layers more.
         {"low slab, open bottom",
          kit::box({0, 0, 0}, {40, 30, 3.2f}),
@@ -381,6 +385,12 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         {"needle lying nearly flat",
          kit::rotated(kit::cylinder({0, 0, 0}, 0.2f, 60, 12), {1, 0, 0}, 80),
          {.wallThickness = 3},
+         "thick enough for a cavity"},
+        // Less than 5 mm high: lower than twice the wall, but over an open bottom tall enough for the wall above a
+        // cavity. Its sections lie clear of each other all the same.
+        {"short needle lying nearly flat, open bottom",
+         kit::rotated(kit::cylinder({0, 0, 0}, 0.2f, 25, 12), {1, 0, 0}, 80),
+         {.wallThickness = 3, .openBottom = true},
          "thick enough for a cavity"},
         {"tilted slab", kit::rotated(slab, {1, 0.4f, 0}, 30), {.wallThickness = 2}, "thick enough for a cavity"},
         // Thicker than twice the wall by less than the narrowest cavity.
