@@ -8,6 +8,7 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <ranges>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,6 +38,10 @@ constexpr int kBatchLayers = 8;
 // Batches on the pool at a time, for each worker: the pool has work while a worker decides, and while one worker
 // goes on alone.
 constexpr int kBatchesAhead = 3;
+// Batches that each worker has sliced on the pool beyond the one it decides. Slicing a batch shares the pool with the
+// offsets and cuts of both workers, and takes longer than deciding one: a worker that waits for it hands the pool no
+// new flight meanwhile.
+constexpr std::size_t kBatchesSlicedAhead = 2;
 
 using Clock = std::chrono::steady_clock;
 
@@ -151,7 +156,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
-        worker->slicedFrom.reset();
+        dropSlicing(*worker);
     }
     bottomFinals_.clear();
     for (const auto& worker : workers_) worker->meetingSteps.clear();
@@ -295,26 +300,37 @@ int Hollow::initLayers(const SlicerElement& element, bool upward) {
 void Hollow::sliceAhead(const SlicerElement& element, int worker) {
     HollowWorker& own = *workers_[worker];
     // The step at next index i processes height i - n going up, i + n going down, and the last is the meeting one.
-    const int next = nextIndex_[worker];
-    const int left = worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
+    const auto left = [&](int next) {
+        return worker == kUpward ? meetingIndex_ - (next - subSteps_) + 1 : next + subSteps_ - meetingIndex_ + 1;
+    };
     const int step = worker == kUpward ? 1 : -1;
-    const int count = std::clamp(left, 1, kBatchLayers);
-    if (own.slicedFrom == next) {
-        own.slicing.finish();
-        own.ahead.swap(own.sliced);
+    const int next = nextIndex_[worker];
+    const int count = std::clamp(left(next), 1, kBatchLayers);
+    if (!own.slicing.empty() && own.slicing.front()->first == next) {
+        own.slicing.front()->work.finish();
+        own.ahead.swap(own.slicing.front()->layers);
+        own.slicing.pop_front();
     } else {
+        dropSlicing(own);
         sliceLayers(element, next, step, count, own.ahead);
     }
-    own.slicedFrom.reset();
-    // The batch after this one is sliced on the pool while the worker decides and builds this one.
-    if (left > kBatchLayers) {
-        own.slicedFrom = next + step * count;
-        own.slicing.start(
-            [this, &element, &own, first = *own.slicedFrom, step, count = std::min(left - kBatchLayers, kBatchLayers)] {
-                sliceLayers(element, first, step, count, own.sliced);
-            });
+    // The batches after this one are sliced on the pool while the worker decides and builds this one.
+    int first =
+        own.slicing.empty() ? next + step * count : own.slicing.back()->first + step * own.slicing.back()->count;
+    while (own.slicing.size() < kBatchesSlicedAhead && left(first) > 0) {
+        HollowSlicedBatch& batch = *own.slicing.emplace_back(std::make_unique<HollowSlicedBatch>());
+        batch.first = first;
+        batch.count = std::min(left(first), kBatchLayers);
+        batch.work.start(
+            [this, &element, &batch, step] { sliceLayers(element, batch.first, step, batch.count, batch.layers); });
+        first += step * batch.count;
     }
     matchWith(own.matcher, own.window.back(), own.ahead.front());
+}
+
+void Hollow::dropSlicing(HollowWorker& own) {
+    for (const auto& batch : own.slicing) batch->work.drop();
+    own.slicing.clear();
 }
 
 void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
@@ -424,6 +440,7 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
             while (std::ssize(own.flights) > kBatchesAhead) buildOldestFlight(worker);
         }
         while (!own.flights.empty()) buildOldestFlight(worker);
+        dropSlicing(own);  // none should be left: the last batch ends at the meeting layer
     } catch (...) {
         dropFlights(own);
         throw;
@@ -434,11 +451,13 @@ bool Hollow::stopping() const { return owner_->getCancelFlag() || workerFailed_;
 
 void Hollow::dropFlights(HollowWorker& own) {
     // Stopped or failed: the offsets and sections still waiting for a thread are not wanted, and would only delay the
-    // end.
-    for (const auto& flight : own.flights) flight->work.drop();
+    // end. The latest first, so that no work left running waits for one dropped.
+    for (const auto& flight : own.flights | std::views::reverse) {
+        flight->cuts.drop();
+        flight->offsets.drop();
+    }
     own.flights.clear();
-    own.slicing.drop();
-    own.slicedFrom.reset();
+    dropSlicing(own);
 }
 
 void Hollow::startPendingSteps(int worker) {
@@ -446,13 +465,15 @@ void Hollow::startPendingSteps(int worker) {
     const std::shared_ptr<HollowFlight> flight = std::make_shared<HollowFlight>();
     flight->steps.swap(own.pending);
     flight->missing.swap(own.missing);
-    // Its parts may take insets that an earlier flight makes.
     std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
-    flight->work.start([this, worker, &landing = *flight, before = std::move(before)]() mutable {
+    flight->offsets.start([this, worker, &landing = *flight, before = std::move(before)]() mutable {
         landing.stats += computeInsets(landing.missing);
-        if (before) before->work.finish();
+        if (before) before->offsets.finish();
         before.reset();
         landing.stats.repeatedInsets = logOffsetSections(*workers_[worker], landing.missing);
+    });
+    flight->cuts.start([this, worker, &landing = *flight] {
+        landing.offsets.finish();
         landing.stats += cutInsets(landing.steps);
         nodeWithinFlight(worker, landing.steps);
     });
@@ -463,7 +484,7 @@ void Hollow::buildOldestFlight(int worker) {
     HollowWorker& own = *workers_[worker];
     HollowFlight& flight = *own.flights.front();
     Clock::time_point start = Clock::now();
-    flight.work.finish();
+    flight.cuts.finish();
     own.stats.flightWaitSeconds += secondsSince(start);
     own.stats += flight.stats;
 
@@ -476,7 +497,7 @@ void Hollow::buildOldestFlight(int worker) {
     // The strips beyond the last step are those of the next flight's first.
     const HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps[steps.size()] : nullptr;
     if (!next && own.flights.size() > 1) {
-        own.flights[1]->work.finish();
+        own.flights[1]->cuts.finish();
         next = &own.flights[1]->steps.front();
     }
     const std::vector<GridRings> rings = ringsOfSteps(worker, steps, next);

@@ -221,8 +221,8 @@ private:
     float tallestShellOf(const VertexElements& mesh) const;
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
-    /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the batch
-    /// after it there, while the worker goes on.
+    /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the
+    /// batches after it there, while the worker goes on.
     void sliceAhead(const SlicerElement& element, int worker);
     /// Slices and describes the layers at `count` heights from the index `first` on, `step` apart, and matches each
     /// with the one before it, on the pool.
@@ -260,6 +260,8 @@ private:
     bool stopping() const;
     /// Builds none of the steps on the pool and slices no more layers there; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
+    /// Slices no more layers on the pool; returns once no thread slices them.
+    static void dropSlicing(HollowWorker& own);
     /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
     /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid.

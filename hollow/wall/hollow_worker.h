@@ -64,6 +64,20 @@ struct HollowFlight {
     std::vector<HollowStep> steps;
     std::vector<Hollow::InsetRequest> missing;
     HollowWallStats stats;  // its own, until it lands
+    /// Its offsets, done once those of every flight before it are: its parts may take insets that those make.
+    PoolWork offsets;
+    /// Its cuts and the noding of its neighbouring steps, once its offsets are done. A flight's cuts take nothing from
+    /// another's, so those of several flights go on at once.
+    PoolWork cuts;
+};
+
+/// Layers of a worker's walk, sliced, described and matched with each other on the pool while the worker goes on.
+struct HollowSlicedBatch {
+    /// The index of the first height. Over an open bottom the downward worker's may fall below 0, where it takes
+    /// copies of the first height.
+    int first = 0;
+    int count = 0;
+    std::vector<HollowLayerInfo> layers;
     PoolWork work;
 };
 
@@ -86,12 +100,8 @@ struct HollowWorker {
 
     /// The layers of the next batch, sliced and matched, to join the window one by one.
     std::vector<HollowLayerInfo> ahead;
-    /// The batch after it, sliced and described on the pool while the worker goes on, from the index of its first
-    /// height on. Over an open bottom the downward worker's index may fall below 0, where it takes copies of the first
-    /// height.
-    std::vector<HollowLayerInfo> sliced;
-    std::optional<int> slicedFrom;
-    PoolWork slicing;
+    /// The batches after it, in the order of the walk.
+    std::deque<std::unique_ptr<HollowSlicedBatch>> slicing;
     /// For each position of the window, the contours that belong to the part being decided.
     std::vector<std::vector<int>> related;
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
