@@ -12,6 +12,7 @@
 
 #include "driver/parallel_for.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/wall/crossed_sides.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
 #include "hollow/wall/shared_layer.h"
@@ -154,6 +155,9 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
     for (const HollowPart& part : step.parts) {
         for (const Path& final : part.finals) rings.push_back(points.nodedRing(final));
     }
+    // Each pair nodes the layer's rings against the other layer's points one by one: two rings that run one side
+    // opposite ways within the grid's rounding can take different points there and come to overlap.
+    shareCrossedSides(rings);
     return rings;
 }
 
