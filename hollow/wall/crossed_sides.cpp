@@ -142,7 +142,7 @@ void shareCrossedSides(std::vector<std::vector<PairInt>>& rings) {
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     for (const auto& [r, s] : touching) {
         // Each side shared leaves the two with one crossed side fewer, and the points of each ring are a bound.
-        for (std::size_t round = 0; round < rings[r].size() && shareOne(rings, r, s); ++round) {
-        }
+        std::size_t round = 0;
+        while (round++ < rings[r].size() && shareOne(rings, r, s)) continue;
     }
 }
