@@ -11,6 +11,7 @@
 
 #include "driver/parallel_for.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/wall/crossed_sides.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
 #include "hollow/wall/pinched_loops.h"
@@ -183,6 +184,9 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
             dropPinchedLoops(rings.back());
         }
     }
+    // Each pair nodes the layer's rings against the other layer's points one by one: two rings that run one side
+    // opposite ways within the grid's rounding can take different points there and come to overlap.
+    shareCrossedSides(rings);
     return rings;
 }
 

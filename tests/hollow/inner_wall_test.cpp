@@ -254,6 +254,27 @@ TEST(InnerWall, LaysNoFaceOnAnotherWhereThinningBringsTwoSectionsOfTheCavityToge
     EXPECT_EQ(kit::openEdgeCount(wall), 0);
 }
 
+TEST(InnerWall, StandsNoFacesBothWaysWhereTwoRingsOfALayerRunOneSideOppositeWaysWithinAGridUnit) {
+    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall one layer's cavity is two rings that meet at a corner and
+    // leave it along one side opposite ways, within a grid unit of each other, and the next layer's side runs between
+    // them. Noded against it one ring at a time, each took other points of it, and the rings came to overlap in a
+    // sliver on which the strip stood faces both ways.
+    const std::array<FVector3D, 8> corner{{{-5.45920753f, 7.23107004f, 9.5665369f},
+                                           {-3.47377586f, -11.9605646f, 4.29973602f},
+                                           {2.59493732f, -11.6718998f, 5.53561306f},
+                                           {0.60950619f, 7.51973438f, 10.8024149f},
+                                           {-0.60950619f, -7.51973438f, -10.8024149f},
+                                           {5.45920753f, -7.23107004f, -9.56653655f},
+                                           {-2.59493732f, 11.6718998f, -5.53561401f},
+                                           {3.47377586f, 11.9605646f, -4.29973602f}}};
+    TaskProbe task;
+    task.add(boxOfCorners(corner));
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    expectMetAsBuilt(task);
+    EXPECT_EQ(kit::coincidentFacePairs(task.results.at(0).wall), 0);
+}
+
 TEST(InnerWall, SaysWhetherItCameOutClosed) {
     struct Case {
         const char* name;
