@@ -277,7 +277,9 @@ public:
     BottomLack bottomLack = BottomLack::Nothing;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
-    /// What kept columns with an open bottom from the current model, if anything.
+    /// What kept columns with an open bottom from the current model, if anything. What lies at the base (a base too
+    /// narrow, feet without a corner, off the flat base or on its rim) is not set where the wall found no cavity,
+    /// which `wallLack` tells.
     enum class OpenCellsLack : std::uint8_t {
         Nothing,
         Base,            ///< the model has no outline at the cut

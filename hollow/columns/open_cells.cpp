@@ -36,9 +36,14 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = workModel->maxPnt.z <= bottomCutZ ? OpenCellsLack::Layers : OpenCellsLack::Base;
         return;
     }
+    // What keeps the feet off the base is the reason only where the wall found a cavity for the cells to rise into:
+    // elsewhere neither smaller columns nor a wider base would help, and the wall tells why, as for closed cells.
+    const auto lackAtBase = [this](OpenCellsLack lack) {
+        if (wallLack == WallLack::Nothing) openCellsLack = lack;
+    };
     const ClipperLib::Paths base = insideOfWall(bottomCutPaths, wallThickness);
     if (base.empty()) {
-        openCellsLack = OpenCellsLack::WideBase;
+        lackAtBase(OpenCellsLack::WideBase);
         return;
     }
     ColumnTubes growth(*this, columns);
@@ -74,12 +79,12 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     if (growth.tubes.empty()) {
         if (!feet.empty()) {
             if (feetOnRim == 0) {
-                openCellsLack = OpenCellsLack::FlatBase;
+                lackAtBase(OpenCellsLack::FlatBase);
             } else {
-                openCellsLack = feetOffFlatBase == 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBaseAndRim;
+                lackAtBase(feetOffFlatBase == 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBaseAndRim);
             }
         } else {
-            openCellsLack = growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners;
+            lackAtBase(growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners);
         }
         return;
     }

@@ -111,6 +111,7 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
         noding_.appendNodedEdges(0, cut);
         noding_.appendNodedEdges(1, cut);
         const std::vector<int> kept = triangulateOneLayerRegion(noding_, triangulator_);
+        const LayerParity parity(noding_);
         for (std::size_t i = 0; i + 2 < kept.size(); i += 3) {
             GridTriangle corners;
             DVector2D centre;
@@ -118,8 +119,8 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
                 corners[k] = noding_.pnts[kept[i + k]].point;
                 centre += DVector2D(corners[k].x, corners[k].y) / 3.0;
             }
-            const bool first = liesInLayer(noding_, 0, centre);
-            if (first == liesInLayer(noding_, 1, centre)) continue;
+            const bool first = parity.liesInLayer(0, centre);
+            if (first == parity.liesInLayer(1, centre)) continue;
             const int side = first ? 0 : 1;
             if ((side == 0 ? turn : -turn) < 0) std::swap(corners[0], corners[2]);
             for (const PairInt& corner : corners) laid[side].emplace_back(SharedLayer::laidPoint(corner, scale_), z);

@@ -20,5 +20,24 @@ inline bool crossesRayFrom(const DVector2D& p, const DVector2D& a, const DVector
     return (a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y);
 }
 
-/// Whether the contours of the layer (0 or 1) cross a ray from `p`, in grid units, an odd number of times.
-bool liesInLayer(const TwoLayerSegsPrepro& noded, int level, const DVector2D& p);
+/// Whether the contours of a layer (0 or 1) of `noded` cross a ray from a point, in grid units, an odd number of
+/// times. Built once for many points: each layer's segments are filed in bands of height, and a ray meets only those of
+/// its own band. Reads `noded` when built, and keeps nothing of it.
+class LayerParity {
+public:
+    explicit LayerParity(const TwoLayerSegsPrepro& noded);
+    bool liesInLayer(int level, const DVector2D& p) const;
+
+private:
+    struct Segment {
+        DVector2D a, b;
+    };
+    struct Bands {
+        double low = 0;
+        double height = 1;
+        std::vector<std::size_t> starts;  // band k holds segments[starts[k]] up to segments[starts[k + 1]]
+        std::vector<Segment> segments;
+        std::size_t bandOf(double y) const;
+    };
+    Bands bands_[2];
+};

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "foundation/diagnostics.h"
 #include "geometry/triangulation/grid_crossing.h"
@@ -181,6 +182,8 @@ private:
         std::vector<std::array<int, 2>> sides;
         sides.reserve(noded_.segs.size());
         const bool crosses = crossesItself();
+        std::optional<LayerParity> parity;
+        if (crosses) parity.emplace(noded_);
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
             std::array<int, 2> runs = seg.runs;
             for (int level = 0; crosses && !seg.dead && level < 2; ++level) {
@@ -192,7 +195,7 @@ private:
                 const DVector2D along = b - a;
                 // A thousandth of a grid unit to the left of the middle.
                 const DVector2D left = DVector2D(-along.y, along.x) * (1e-3 / std::hypot(along.x, along.y));
-                runs[level] = liesInLayer(noded_, level, (a + b) * 0.5 + left) ? 1 : -1;
+                runs[level] = parity->liesInLayer(level, (a + b) * 0.5 + left) ? 1 : -1;
             }
             sides.push_back(runs);
         }

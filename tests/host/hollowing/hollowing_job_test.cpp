@@ -352,6 +352,8 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
         kit::subtracted(kit::box({0, 0, 0}, {30, 24, 12}), kit::box({2.5f, 2.5f, 2}, {27.5f, 21.5f, 13}));
     // Thicker than twice the wall by a hair, and tilted so far that no two layers of that hair lie over each other.
     const kit::Triangles thinTiltedPlate = kit::rotated(kit::box({0, 0, 0}, {40, 30, 2.5f}), {1, 0.4f, 0}, 17);
+    // A die 2.6 mm on a side: thicker than two walls of 1.2 mm by less than the narrowest cavity.
+    const kit::Triangles die = kit::box({0, 0, 0}, {2.6f, 2.6f, 2.6f});
     // Hollow underneath, open at the base: the wall finds a cavity in its sides and top, where no column fits.
     const kit::Triangles cover = kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::box({4, 4, -1}, {26, 26, 16}));
     // Two upright plates 1 mm apart, turned across the columns, each with a slot of cavity 1 mm wide.
@@ -428,6 +430,13 @@ TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
          tray,
          {.wallThickness = 3, .openBottom = true, .infill = SquareColumns},
          "thick enough for a cavity"},
+        // No column corner lies on its base inside the wall, and no base is left inside a wall of 3; smaller columns
+        // or a wider base would not help, since the wall finds no cavity for the cells either.
+        {"die", die, {.wallThickness = 1.2f, .openBottom = true, .infill = HexColumns}, "thick enough for a cavity"},
+        {"die",
+         die,
+         {.wallThickness = 3, .openBottom = true, .infill = SquareColumns},
+         "too low for a cavity that opens through its base"},
         {"post", post, {.infill = HexColumns, .columnSize = 20}, "narrower than a column"},
         {"post", post, {.infill = SquareColumns, .columnSize = 20}, "narrower than a column"},
         {"cone", cone, {.wallThickness = 2, .infill = HexColumns, .columnHeight = 3}, "two layers high"},
