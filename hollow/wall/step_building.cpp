@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <ranges>
 #include <utility>
 
@@ -43,6 +44,8 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
+// Rounds of making a flight's strips again with the cuts that their nodings made, at most.
+constexpr int kMostStripRenodings = 3;
 
 using GridRings = Hollow::GridRings;
 using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
@@ -221,21 +224,67 @@ void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
 }
 
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
-    std::vector<std::pair<const HollowStep*, HollowPart*>> parts;
+    struct StripOf {
+        const HollowStep* step;
+        HollowPart* part;
+    };
+    std::vector<StripOf> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) parts.emplace_back(&step, &part);
+        for (HollowPart& part : step.parts) strips.push_back({&step, &part});
     }
-    qel::parallelFor(parts.size(), [&](std::size_t i) {
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        const auto& [step, part] = parts[i];
-        const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
-        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
-        part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
-                                ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
-                                step->current->z, &part->nodedPrevious, &part->nodedCurrent);
-        giveBackStripTools(std::move(tools));
-    });
+    const auto make = [&](std::span<const std::size_t> which) {
+        qel::parallelFor(which.size(), [&](std::size_t i) {
+            std::unique_ptr<HollowStripTools> tools = takeStripTools();
+            const auto& [step, part] = strips[which[i]];
+            const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
+            const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
+            part->nodedPrevious.clear();
+            part->nodedCurrent.clear();
+            part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
+                                    ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
+                                    step->current->z, &part->nodedPrevious, &part->nodedCurrent);
+            giveBackStripTools(std::move(tools));
+        });
+    };
+    std::vector<std::size_t> all(strips.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    make(all);
+    // A strip's rings carry the points of the pairs beyond its own two layers, and its noding can cut where those
+    // moved an edge: at a crossing, or a run back. The strip on the layer's other side would know such a cut only as
+    // points put into triangles made already, and could take the layer's contours differently. So the cuts go into the
+    // layer's rings, and the strips on either side of each layer that got some are made again, until none cuts any.
+    // The layer before the flight is built already, and a layer on an open bottom has given its rings to the skirt.
+    for (int round = 0; round < kMostStripRenodings; ++round) {
+        std::map<HollowLayerInfo*, std::vector<NodedEdge>> cuts;
+        for (const HollowStep& step : steps) {
+            if (step.onOpenBottom) continue;
+            cuts.emplace(step.current, std::vector<NodedEdge>());
+        }
+        bool cut = false;
+        for (const StripOf& strip : strips) {
+            for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
+                                               std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
+                const auto to = cuts.find(layer);
+                if (to == cuts.end() || edges->empty()) continue;
+                to->second.insert(to->second.end(), edges->begin(), edges->end());
+                cut = true;
+            }
+        }
+        if (!cut) break;
+        for (auto& [layer, edges] : cuts) {
+            if (!edges.empty()) layer->finalRings = nodedRings(layer->finalRings, edges);
+        }
+        std::vector<std::size_t> again;
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            const auto changed = [&](HollowLayerInfo* layer) {
+                const auto at = cuts.find(layer);
+                return at != cuts.end() && !at->second.empty();
+            };
+            if (changed(strips[i].step->previous) || changed(strips[i].step->current)) again.push_back(i);
+        }
+        make(again);
+    }
 }
 
 void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
