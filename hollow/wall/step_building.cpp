@@ -44,8 +44,9 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
-// Rounds of making a flight's strips again with the cuts that their nodings made, at most.
-constexpr int kMostStripRenodings = 3;
+// Rounds of making a flight's strips again with the cuts that their nodings made, at most. Each cut can make one more
+// run back on the layer beyond; the longest chains seen end within five.
+constexpr int kMostStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
 using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
@@ -255,35 +256,57 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     // points put into triangles made already, and could take the layer's contours differently. So the cuts go into the
     // layer's rings, and the strips on either side of each layer that got some are made again, until none cuts any.
     // The layer before the flight is built already, and a layer on an open bottom has given its rings to the skirt.
-    for (int round = 0; round < kMostStripRenodings; ++round) {
-        std::map<HollowLayerInfo*, std::vector<NodedEdge>> cuts;
+    // Where the cuts go on making new ones, the strips stay as first made, and meet as before through the shared layer.
+    std::map<HollowLayerInfo*, std::vector<NodedEdge>> cuts;
+    const auto gatherCuts = [&] {
+        cuts.clear();
         for (const HollowStep& step : steps) {
-            if (step.onOpenBottom) continue;
-            cuts.emplace(step.current, std::vector<NodedEdge>());
+            if (!step.onOpenBottom) cuts.emplace(step.current, std::vector<NodedEdge>());
         }
-        bool cut = false;
+        bool any = false;
         for (const StripOf& strip : strips) {
             for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
                                                std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
                 const auto to = cuts.find(layer);
                 if (to == cuts.end() || edges->empty()) continue;
                 to->second.insert(to->second.end(), edges->begin(), edges->end());
-                cut = true;
+                any = true;
             }
         }
-        if (!cut) break;
+        return any;
+    };
+    if (!gatherCuts()) return;
+    struct Made {
+        std::vector<FVector3D> strip;
+        std::vector<NodedEdge> nodedPrevious, nodedCurrent;
+    };
+    std::vector<Made> first;
+    for (const StripOf& strip : strips) {
+        first.push_back({strip.part->strip, strip.part->nodedPrevious, strip.part->nodedCurrent});
+    }
+    std::vector<std::pair<HollowLayerInfo*, GridRings>> firstRings;
+    for (const auto& [layer, edges] : cuts) firstRings.emplace_back(layer, layer->finalRings);
+
+    for (int round = 0; round < kMostStripRenodings; ++round) {
         for (auto& [layer, edges] : cuts) {
             if (!edges.empty()) layer->finalRings = nodedRings(layer->finalRings, edges);
         }
+        const auto changed = [&](HollowLayerInfo* layer) {
+            const auto at = cuts.find(layer);
+            return at != cuts.end() && !at->second.empty();
+        };
         std::vector<std::size_t> again;
         for (std::size_t i = 0; i < strips.size(); ++i) {
-            const auto changed = [&](HollowLayerInfo* layer) {
-                const auto at = cuts.find(layer);
-                return at != cuts.end() && !at->second.empty();
-            };
             if (changed(strips[i].step->previous) || changed(strips[i].step->current)) again.push_back(i);
         }
         make(again);
+        if (!gatherCuts()) return;
+    }
+    for (auto& [layer, rings] : firstRings) layer->finalRings = std::move(rings);
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        strips[i].part->strip = std::move(first[i].strip);
+        strips[i].part->nodedPrevious = std::move(first[i].nodedPrevious);
+        strips[i].part->nodedCurrent = std::move(first[i].nodedCurrent);
     }
 }
 
