@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -276,20 +277,18 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
         return any;
     };
     if (!gatherCuts()) return;
+    // What the rounds change, as it was first made.
     struct Made {
         std::vector<FVector3D> strip;
         std::vector<NodedEdge> nodedPrevious, nodedCurrent;
     };
-    std::vector<Made> first;
-    for (const StripOf& strip : strips) {
-        first.push_back({strip.part->strip, strip.part->nodedPrevious, strip.part->nodedCurrent});
-    }
-    std::vector<std::pair<HollowLayerInfo*, GridRings>> firstRings;
-    for (const auto& [layer, edges] : cuts) firstRings.emplace_back(layer, layer->finalRings);
-
+    std::vector<std::optional<Made>> first(strips.size());
+    std::map<HollowLayerInfo*, GridRings> firstRings;
     for (int round = 0; round < kMostStripRenodings; ++round) {
         for (auto& [layer, edges] : cuts) {
-            if (!edges.empty()) layer->finalRings = nodedRings(layer->finalRings, edges);
+            if (edges.empty()) continue;
+            firstRings.try_emplace(layer, layer->finalRings);
+            layer->finalRings = nodedRings(layer->finalRings, edges);
         }
         const auto changed = [&](HollowLayerInfo* layer) {
             const auto at = cuts.find(layer);
@@ -297,16 +296,20 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
         };
         std::vector<std::size_t> again;
         for (std::size_t i = 0; i < strips.size(); ++i) {
-            if (changed(strips[i].step->previous) || changed(strips[i].step->current)) again.push_back(i);
+            if (!changed(strips[i].step->previous) && !changed(strips[i].step->current)) continue;
+            const HollowPart& part = *strips[i].part;
+            if (!first[i]) first[i] = Made{part.strip, part.nodedPrevious, part.nodedCurrent};
+            again.push_back(i);
         }
         make(again);
         if (!gatherCuts()) return;
     }
     for (auto& [layer, rings] : firstRings) layer->finalRings = std::move(rings);
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        strips[i].part->strip = std::move(first[i].strip);
-        strips[i].part->nodedPrevious = std::move(first[i].nodedPrevious);
-        strips[i].part->nodedCurrent = std::move(first[i].nodedCurrent);
+        if (!first[i]) continue;
+        strips[i].part->strip = std::move(first[i]->strip);
+        strips[i].part->nodedPrevious = std::move(first[i]->nodedPrevious);
+        strips[i].part->nodedCurrent = std::move(first[i]->nodedCurrent);
     }
 }
 
