@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/two_layer_segs_prepro.h"
+#include "geometry/vexa_math_helper.h"
 #include "hollow/wall/one_layer_region.h"
 #include "hollow/wall/shared_layer.h"
 
@@ -63,6 +66,43 @@ std::array<std::vector<std::size_t>, 2> facingOverlaps(const std::array<std::vec
     return meeting;
 }
 
+/// The border of the region that the triangles (all counter-clockwise) cover, as rings: each edge as often as it is run
+/// more one way than the other. An edge between two of the triangles borders nothing, and left in, it would meet the
+/// other side's edges where it runs within the grid's rounding of them, and be cut there, moving what they bound.
+std::vector<std::vector<PairInt>> borderRings(const std::vector<GridTriangle>& triangles) {
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    std::map<Key, int> runs;  // by directed edge: how often it is run more that way than back
+    std::map<std::uint64_t, PairInt> points;
+    for (const GridTriangle& t : triangles) {
+        for (int k = 0; k < 3; ++k) {
+            const PairInt &p = t[k], &q = t[(k + 1) % 3];
+            const std::uint64_t from = VexaMathHelper::pntKey(p), to = VexaMathHelper::pntKey(q);
+            points.emplace(from, p);
+            if (const auto back = runs.find({to, from}); back != runs.end() && back->second > 0) {
+                if (--back->second == 0) runs.erase(back);
+            } else {
+                ++runs[{from, to}];
+            }
+        }
+    }
+    // Every point is left as often as it is reached, so walking on from each edge's end comes back to its start.
+    std::vector<std::vector<PairInt>> rings;
+    while (!runs.empty()) {
+        const std::uint64_t start = runs.begin()->first.first;
+        std::vector<PairInt> ring;
+        for (std::uint64_t at = start;;) {
+            const auto next = runs.lower_bound({at, 0});
+            if (next == runs.end() || next->first.first != at) break;
+            ring.push_back(points.at(at));
+            at = next->first.second;
+            if (--next->second == 0) runs.erase(next);
+            if (at == start) break;
+        }
+        if (ring.size() >= 3) rings.push_back(std::move(ring));
+    }
+    return rings;
+}
+
 }  // namespace
 
 bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
@@ -96,15 +136,16 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
         if (meeting[0].empty()) continue;
         any = true;
 
-        // Each side's flats there as rings of their own: an edge between two of them is run both ways, and borders
-        // nothing. What lies in exactly one side's is what that side keeps.
+        // Each side's flats there by their border. What lies in exactly one side's is what that side keeps.
         std::array<std::vector<std::vector<PairInt>>, 2> rings;
         for (const int side : {0, 1}) {
+            std::vector<GridTriangle> leaving;
             for (const std::size_t i : meeting[side]) {
                 const Flat& flat = flats[side][i];
-                rings[side].emplace_back(flat.corners.begin(), flat.corners.end());
+                leaving.push_back(flat.corners);
                 leftOut[flat.list][flat.at / 3] = true;
             }
+            rings[side] = borderRings(leaving);
         }
         noding_.clear();
         noding_.preprocessGrid(std::move(rings[0]), std::move(rings[1]));

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <numeric>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -44,6 +46,9 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
+// Rounds of making a flight's strips again with the cuts that their nodings made, at most. Each cut can make one more
+// run back on the layer beyond; the longest chains seen end within five.
+constexpr int kMostStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
 using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
@@ -256,21 +261,91 @@ void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
 }
 
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
-    std::vector<std::pair<const HollowStep*, HollowPart*>> parts;
+    struct StripOf {
+        const HollowStep* step;
+        HollowPart* part;
+    };
+    std::vector<StripOf> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) parts.emplace_back(&step, &part);
+        for (HollowPart& part : step.parts) strips.push_back({&step, &part});
     }
-    qel::parallelFor(parts.size(), [&](std::size_t i) {
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        const auto& [step, part] = parts[i];
-        const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
-        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
-        part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
-                                ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
-                                step->current->z, &part->nodedPrevious, &part->nodedCurrent);
-        giveBackStripTools(std::move(tools));
-    });
+    const auto make = [&](std::span<const std::size_t> which) {
+        qel::parallelFor(which.size(), [&](std::size_t i) {
+            std::unique_ptr<HollowStripTools> tools = takeStripTools();
+            const auto& [step, part] = strips[which[i]];
+            const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
+            const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
+            part->nodedPrevious.clear();
+            part->nodedCurrent.clear();
+            part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
+                                    ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
+                                    step->current->z, &part->nodedPrevious, &part->nodedCurrent);
+            giveBackStripTools(std::move(tools));
+        });
+    };
+    std::vector<std::size_t> all(strips.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    make(all);
+    // A strip's rings carry the points of the pairs beyond its own two layers, and its noding can cut where those
+    // moved an edge: at a crossing, or a run back. The strip on the layer's other side would know such a cut only as
+    // points put into triangles made already, and could take the layer's contours differently. So the cuts go into the
+    // layer's rings, and the strips on either side of each layer that got some are made again, until none cuts any.
+    // The layer before the flight is built already, and a layer on an open bottom has given its rings to the skirt.
+    // Where the cuts go on making new ones, the strips stay as first made, and meet as before through the shared layer.
+    std::map<HollowLayerInfo*, std::vector<NodedEdge>> cuts;
+    const auto gatherCuts = [&] {
+        cuts.clear();
+        for (const HollowStep& step : steps) {
+            if (!step.onOpenBottom) cuts.emplace(step.current, std::vector<NodedEdge>());
+        }
+        bool any = false;
+        for (const StripOf& strip : strips) {
+            for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
+                                               std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
+                const auto to = cuts.find(layer);
+                if (to == cuts.end() || edges->empty()) continue;
+                to->second.insert(to->second.end(), edges->begin(), edges->end());
+                any = true;
+            }
+        }
+        return any;
+    };
+    if (!gatherCuts()) return;
+    // What the rounds change, as it was first made.
+    struct Made {
+        std::vector<FVector3D> strip;
+        std::vector<NodedEdge> nodedPrevious, nodedCurrent;
+    };
+    std::vector<std::optional<Made>> first(strips.size());
+    std::map<HollowLayerInfo*, GridRings> firstRings;
+    for (int round = 0; round < kMostStripRenodings; ++round) {
+        for (auto& [layer, edges] : cuts) {
+            if (edges.empty()) continue;
+            firstRings.try_emplace(layer, layer->finalRings);
+            layer->finalRings = nodedRings(layer->finalRings, edges);
+        }
+        const auto changed = [&](HollowLayerInfo* layer) {
+            const auto at = cuts.find(layer);
+            return at != cuts.end() && !at->second.empty();
+        };
+        std::vector<std::size_t> again;
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            if (!changed(strips[i].step->previous) && !changed(strips[i].step->current)) continue;
+            const HollowPart& part = *strips[i].part;
+            if (!first[i]) first[i] = Made{part.strip, part.nodedPrevious, part.nodedCurrent};
+            again.push_back(i);
+        }
+        make(again);
+        if (!gatherCuts()) return;
+    }
+    for (auto& [layer, rings] : firstRings) layer->finalRings = std::move(rings);
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        if (!first[i]) continue;
+        strips[i].part->strip = std::move(first[i]->strip);
+        strips[i].part->nodedPrevious = std::move(first[i]->nodedPrevious);
+        strips[i].part->nodedCurrent = std::move(first[i]->nodedCurrent);
+    }
 }
 
 void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {

@@ -207,6 +207,32 @@ TEST(InnerWall, StandsOneWallWhereALayersSpikeThinnerThanTheGridPinchesBetweenTh
     EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
 }
 
+TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
+    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick. A strip's rings
+    // carry the points of the pairs beyond its two layers, and its own noding cut both of them where those points had
+    // moved an edge across the other layer's; the strip on the other side of the layer, built from the contour as its
+    // pair left it, passed through the first one there.
+    const std::array<FVector3D, 8> corner{{{-7.443819f, -1.2277871f, 21.60483f},
+                                           {-12.445667f, 0.47706747f, 6.502679f},
+                                           {-10.697422f, -5.3415446f, 5.266801f},
+                                           {-5.6955748f, -7.0463996f, 20.368952f},
+                                           {5.6955748f, 7.0463996f, 1.2358783f},
+                                           {7.443819f, 1.2277871f, 0.0f},
+                                           {10.697422f, 5.3415446f, 16.338028f},
+                                           {12.445667f, -0.47706747f, 15.102151f}}};
+    TaskProbe task;
+    task.add(boxOfCorners(corner));
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    expectMetAsBuilt(task);
+    const kit::Triangles& wall = task.results.at(0).wall;
+    const BoundBox box = kit::bounds(wall);
+    int crossings = 0;
+    for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) crossings += kit::crossingSectionPairs(wall, z);
+    EXPECT_EQ(crossings, 0);
+    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
@@ -1018,6 +1044,33 @@ TEST(LayerFlats, LeavesOutWhatFacingFlatsShareAndPutsTheirNewCornersIntoTheTrian
     std::vector<FVector3D> floorOnly(below.begin(), below.begin() + 3), nothing;
     EXPECT_FALSE(LayerFlats(noding, triangulator, Hollow::kScale).cancelFacing({{{&floorOnly}, {&nothing}}}, 0));
     EXPECT_EQ(floorOnly.size(), 3u);
+}
+
+TEST(LayerFlats, TakesASliverOutOfTheFlatsAboveWithoutMovingItsChord) {
+    // In grid units, from a tilted slab whose layers run the same side opposite ways. Below the layer, a sliver of
+    // floor runs between its chord and a corner 0.19 units beside it, and a sloped triangle goes down from the chord;
+    // the ceiling above covers the sliver with two flats, whose shared edge ends at that corner and crosses the chord.
+    // Taken flat by flat, that edge cut the chord at the corner: the sliver had no area left, the ceiling kept it, and
+    // the sloped triangle, cut at the corner, folded over what lay beyond its chord.
+    const auto at = [](int x, int y, float z = 0) { return FVector3D(x / 500.0f, y / 500.0f, z); };
+    const FVector3D p = at(790, 2126), a = at(779, 2080), corner = at(789, 2121), x = at(679, 2098);
+    const FVector3D slopeFoot = at(797, 2157, -0.5f);
+    std::vector<FVector3D> below = {p, a, corner, slopeFoot, a, p};
+    std::vector<FVector3D> above = {a, x, corner, corner, x, p};
+    const kit::Triangles before = kit::joined(trianglesOf(below), trianglesOf(above));
+
+    TwoLayerSegsPrepro noding;
+    Triangulate triangulator(Hollow::kScale, false);
+    EXPECT_TRUE(LayerFlats(noding, triangulator, Hollow::kScale).cancelFacing({{{&below}, {&above}}}, 0));
+    const kit::Triangles after = kit::joined(trianglesOf(below), trianglesOf(above));
+
+    // The sliver goes from both sides, and nothing else does.
+    const double sliver = 4.5 * 0.002 * 0.002;  // half of 9 square grid units
+    EXPECT_NEAR(kit::surfaceArea(before) - kit::surfaceArea(after), 2 * sliver, 0.05 * sliver);
+    EXPECT_EQ(kit::overlappingFlatFacePairs(after), 0);
+    EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
+    // The sloped triangle meets what is left above on the chord, whole.
+    EXPECT_THAT(trianglesOf(below), Contains(kit::Triangle{slopeFoot, a, p}));
 }
 
 TEST(InnerWall, LeavesOutACavityWithNoRoomAndClosesAThinOneThatHasRoom) {
