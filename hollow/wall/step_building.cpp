@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <utility>
