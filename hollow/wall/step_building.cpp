@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
-#include <map>
 #include <optional>
 #include <ranges>
 #include <utility>

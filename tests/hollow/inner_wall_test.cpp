@@ -96,6 +96,18 @@ kit::Triangles boxOfCorners(const std::array<FVector3D, 8>& corner) {
     return box;
 }
 
+/// Hollows one of the thin tilted boxes below at a 3 mm wall over the bottom given, expects it met as built, and
+/// returns its wall.
+kit::Triangles thinBoxWall(const std::array<FVector3D, 8>& corner, BottomMode bottom) {
+    TaskProbe task;
+    task.add(boxOfCorners(corner));
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.bottomMode = bottom;
+    expectMetAsBuilt(task);
+    return task.results.at(0).wall;
+}
+
 TEST(InnerWall, LaysNoFaceThroughAnotherWhereTwoLayersRunOneSideOppositeWaysWithinAGridUnit) {
     // A box 20 x 16 x 4.2 mm, turned so that at a 2 mm wall its cavity is a tilted slab 0.2 mm thick, which moves
     // sideways by its own width from one layer to the next. There two layers run the same straight side opposite
@@ -145,13 +157,7 @@ TEST(InnerWall, MeetsAsBuiltWhereALayersSpikeThinnerThanTheGridTurnsInsideOutAtI
                                            {-4.52277f, 8.042343f, -9.406126f},
                                            {1.1449165f, -11.785873f, -5.778606f},
                                            {-4.9141273f, -11.352112f, -4.5376987f}}};
-    const kit::Triangles slab = boxOfCorners(corner);
-    TaskProbe task;
-    task.add(slab);
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    task.bottomMode = BottomMode::Open;
-    expectMetAsBuilt(task);
+    thinBoxWall(corner, BottomMode::Open);
 }
 
 TEST(InnerWall, BothSidesOfTheLayerWhereTheWorkersMeetTakeThePointsOfThePairAcrossIt) {
@@ -174,13 +180,7 @@ TEST(InnerWall, BothSidesOfTheLayerWhereTheWorkersMeetTakeThePointsOfThePairAcro
         if (halfRound) {
             for (FVector3D& p : turned) p = {-p.x, -p.y, p.z};
         }
-        TaskProbe task;
-        task.add(boxOfCorners(turned));
-        task.wallThickness = 3;
-        task.precision = 0.3f;
-        task.bottomMode = BottomMode::Open;
-        expectMetAsBuilt(task);
-        EXPECT_EQ(kit::coincidentFacePairs(task.results.at(0).wall), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(turned, BottomMode::Open)), 0);
     }
 }
 
@@ -197,14 +197,7 @@ TEST(InnerWall, StandsOneWallWhereALayersSpikeThinnerThanTheGridPinchesBetweenTh
                                            {7.84248114f, 4.53726959f, -9.5665369f},
                                            {-11.9011421f, -1.15314829f, -5.53561401f},
                                            {-11.4480658f, 4.905509f, -4.29973602f}}};
-    TaskProbe task;
-    task.add(boxOfCorners(corner));
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    task.bottomMode = BottomMode::Open;
-    expectMetAsBuilt(task);
-    const kit::Triangles& wall = task.results.at(0).wall;
-    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Open)), 0);
 }
 
 TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
@@ -220,12 +213,7 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
                                            {7.443819f, 1.2277871f, 0.0f},
                                            {10.697422f, 5.3415446f, 16.338028f},
                                            {12.445667f, -0.47706747f, 15.102151f}}};
-    TaskProbe task;
-    task.add(boxOfCorners(corner));
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    expectMetAsBuilt(task);
-    const kit::Triangles& wall = task.results.at(0).wall;
+    const kit::Triangles wall = thinBoxWall(corner, BottomMode::Closed);
     const BoundBox box = kit::bounds(wall);
     int crossings = 0;
     for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) crossings += kit::crossingSectionPairs(wall, z);
@@ -293,12 +281,7 @@ TEST(InnerWall, StandsNoFacesBothWaysWhereTwoRingsOfALayerRunOneSideOppositeWays
                                            {5.45920753f, -7.23107004f, -9.56653655f},
                                            {-2.59493732f, 11.6718998f, -5.53561401f},
                                            {3.47377586f, 11.9605646f, -4.29973602f}}};
-    TaskProbe task;
-    task.add(boxOfCorners(corner));
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    expectMetAsBuilt(task);
-    EXPECT_EQ(kit::coincidentFacePairs(task.results.at(0).wall), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
 }
 
 TEST(InnerWall, SaysWhetherItCameOutClosed) {

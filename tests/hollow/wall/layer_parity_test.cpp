@@ -26,7 +26,8 @@ std::vector<PairInt> wobblyRing(std::mt19937& random, int corners, double radius
     for (int k = 0; k < corners; ++k) {
         const double turn = 2 * M_PI * k / corners;
         const double r = radius * wobble(random);
-        ring.push_back({static_cast<int>(std::lround(r * std::cos(turn))), static_cast<int>(std::lround(r * std::sin(turn)))});
+        ring.push_back(
+            {static_cast<int>(std::lround(r * std::cos(turn))), static_cast<int>(std::lround(r * std::sin(turn)))});
     }
     return ring;
 }
@@ -48,8 +49,8 @@ TEST(LayerParity, AgreesWithTheRayTestOverEverySegment) {
     const TwoLayerSegsPrepro::GridRings flat{{{-50, 10}, {50, 10}, {50, 10}, {-50, 10}}, {{0, 0}, {300, 0}, {0, 1}}};
     const std::vector<std::pair<const char*, std::pair<TwoLayerSegsPrepro::GridRings, TwoLayerSegsPrepro::GridRings>>>
         cases = {
-            {"crossing rings", {{wobblyRing(random, 200, 1000), wobblyRing(random, 37, 400)},
-                                {wobblyRing(random, 150, 900)}}},
+            {"crossing rings",
+             {{wobblyRing(random, 200, 1000), wobblyRing(random, 37, 400)}, {wobblyRing(random, 150, 900)}}},
             {"one layer empty", {{wobblyRing(random, 60, 500)}, {}}},
             {"thin slivers", {flat, {{{-20, -20}, {20, -20}, {0, 40}}}}},
             {"combs", {{comb(100)}, {wobblyRing(random, 80, 700)}}},
