@@ -98,6 +98,15 @@ GridRings nodedRings(const GridRings& rings, const std::vector<NodedEdge>& edges
     return noded;
 }
 
+/// Makes a layer's noded rings fit for both of its strips, which take them as left here: a spike thinner than the
+/// grid, whose sides took the points of the two neighbouring layers, pinches into loops of no width, which go; and two
+/// rings that run one side opposite ways within the grid's rounding, noded against the other layer's points one by
+/// one, can take different points there and come to overlap, and are made to share the side.
+void tidyNodedRings(GridRings& rings) {
+    for (std::vector<PairInt>& ring : rings) dropPinchedLoops(ring);
+    shareCrossedSides(rings);
+}
+
 /// The edges of `rings` with the points of `first`, which noded them, and of `again`, which noded their pieces as
 /// `first` left them. `originOf` takes each of those pieces to the edge of `rings` that it is a piece of.
 std::vector<NodedEdge> composed(const GridRings& rings, const std::vector<NodedEdge>& first,
@@ -184,15 +193,9 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
     points.merge();
     GridRings rings;
     for (const HollowPart& part : step.parts) {
-        for (const Path& final : part.finals) {
-            rings.push_back(points.nodedRing(final));
-            // Both strips of the layer take this ring, so both see its spikes as they are left here.
-            dropPinchedLoops(rings.back());
-        }
+        for (const Path& final : part.finals) rings.push_back(points.nodedRing(final));
     }
-    // Each pair nodes the layer's rings against the other layer's points one by one: two rings that run one side
-    // opposite ways within the grid's rounding can take different points there and come to overlap.
-    shareCrossedSides(rings);
+    tidyNodedRings(rings);
     return rings;
 }
 
@@ -325,6 +328,7 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
             if (edges.empty()) continue;
             firstRings.try_emplace(layer, layer->finalRings);
             layer->finalRings = nodedRings(layer->finalRings, edges);
+            tidyNodedRings(layer->finalRings);
         }
         const auto changed = [&](HollowLayerInfo* layer) {
             const auto at = cuts.find(layer);
