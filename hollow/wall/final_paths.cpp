@@ -19,11 +19,8 @@ namespace {
 
 using Inset = HollowLayerInfo::Inset;
 
-constexpr float kFinestDetail = 0.1f;  // mm, in a final path
-// Where the cavity is narrower, tidying folds its sides over each other, and the strips to a neighbour as thin cross
-// it.
+constexpr float kFinestDetail = Hollow::kFinestDetail;
 constexpr double kNarrowestCavity = Hollow::kNarrowestCavity;
-static_assert(kNarrowestCavity == 2 * kFinestDetail);
 // mm; a tip of the cavity whose sides stay this near each other, two grid units, for more than ten is cut back to
 // where they lie that far apart.
 constexpr double kNarrowTip = 2 / Hollow::kScale;

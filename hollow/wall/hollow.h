@@ -95,9 +95,12 @@ public:
     static constexpr int kDownward = 1;
     /// Grid units per mm.
     static constexpr double kScale = 500;
+    /// mm. The finest detail that a final path keeps: neighbouring points nearer than this become one.
+    static constexpr float kFinestDetail = 0.1f;
     /// mm. A piece of a cavity's section that is nowhere this wide has no room of its own, and is left out but where it
-    /// ends over a roomy neighbour, as a tip or a ridge does.
-    static constexpr double kNarrowestCavity = 2 * 0.1f;
+    /// ends over a roomy neighbour, as a tip or a ridge does. Where the cavity is narrower, dropping its finest detail
+    /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice the float, in double.
+    static constexpr double kNarrowestCavity = 2 * double{kFinestDetail};
 
     explicit Hollow(DigEmptyBase* owner);
     ~Hollow();
@@ -130,7 +133,8 @@ public:
     /// Whether the mesh of the last build had two shells or more, faces joined through edges counting as one.
     bool foundSeveralShells() const { return !faceShells_.empty(); }
     /// How high the highest of those shells reaches above its own lowest point, mm: the whole model's height where it
-    /// has one shell.
+    /// has one shell. Of the last build, also one too low for a wall; 0 before any, and after one asked for both
+    /// records.
     float tallestShell() const { return tallestShell_; }
 
     /// Reports a positive value as it is, and otherwise how far the workers are.
