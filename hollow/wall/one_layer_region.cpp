@@ -33,7 +33,12 @@ std::vector<int> triangulateOneLayerRegion(TwoLayerSegsPrepro& noded, Triangulat
 
 namespace {
 
-constexpr std::size_t kSegmentsPerBand = 8;  // on average, where they spread evenly over the height
+// The bands change only how fast a point is tested, never the answer: every band holds every segment whose height
+// range touches it. More bands leave fewer segments for a ray to test, but file a tall segment in more of them.
+// Segments in a band, on average, where they spread evenly over the height.
+constexpr std::size_t kSegmentsPerBand = 8;
+// The bands are halved until the segments are filed no more than this often each, on average: a layer of teeth that
+// run across its whole height would otherwise be filed once in every band.
 constexpr std::size_t kMostFilingsPerSegment = 8;
 
 }  // namespace
