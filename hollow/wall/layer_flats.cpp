@@ -85,20 +85,23 @@ std::vector<std::vector<PairInt>> borderRings(const std::vector<GridTriangle>& t
             }
         }
     }
-    // Every point is left as often as it is reached, so walking on from each edge's end comes back to its start.
+    // Every point is left as often as it is reached: each triangle enters and leaves each of its corners once, and an
+    // edge cancelled with its twin takes one entry and one leaving from each of its two ends. So a walk that has
+    // reached a point other than its start has used one more entry than leaving there, and can go on; it ends only
+    // back at its start. Nor can a ring have fewer than three points: an edge is kept one way only, and a triangle
+    // with two corners alike has no turn.
     std::vector<std::vector<PairInt>> rings;
     while (!runs.empty()) {
         const std::uint64_t start = runs.begin()->first.first;
         std::vector<PairInt> ring;
         for (std::uint64_t at = start;;) {
             const auto next = runs.lower_bound({at, 0});
-            if (next == runs.end() || next->first.first != at) break;
             ring.push_back(points.at(at));
             at = next->first.second;
             if (--next->second == 0) runs.erase(next);
             if (at == start) break;
         }
-        if (ring.size() >= 3) rings.push_back(std::move(ring));
+        rings.push_back(std::move(ring));
     }
     return rings;
 }
