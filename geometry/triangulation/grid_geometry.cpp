@@ -54,18 +54,33 @@ bool separatedBySidesOf(const GridTriangle& a, const GridTriangle& b) {
            std::ranges::none_of(b, [&](const PairInt& w) { return side(w) < 0; });
 }
 
+/// Whether the corner repeats its point, or turns straight back along the edge it came by.
+bool foldsBack(const PairInt& before, const PairInt& at, const PairInt& after) {
+    const int64_t backward =
+        (int64_t{before.x} - at.x) * (int64_t{after.x} - at.x) + (int64_t{before.y} - at.y) * (int64_t{after.y} - at.y);
+    return at == after || (turnSign(before, at, after) == 0 && backward > 0);
+}
+
 }  // namespace
 
 bool isSimpleRing(std::span<const PairInt> ring) {
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
         const PairInt &before = ring[(i + n - 1) % n], &at = ring[i], &after = ring[(i + 1) % n];
-        const int64_t backward = (int64_t{before.x} - at.x) * (int64_t{after.x} - at.x) +
-                                 (int64_t{before.y} - at.y) * (int64_t{after.y} - at.y);
-        if (at == after || (turnSign(before, at, after) == 0 && backward > 0)) return false;
+        if (foldsBack(before, at, after)) return false;
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;
             if (segmentsMeet(at, after, ring[j], ring[(j + 1) % n])) return false;
+        }
+    }
+    return true;
+}
+
+bool isSimplePath(std::span<const PairInt> path) {
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (path[i] == path[i + 1] || (i > 0 && foldsBack(path[i - 1], path[i], path[i + 1]))) return false;
+        for (std::size_t j = i + 2; j + 1 < path.size(); ++j) {
+            if (segmentsMeet(path[i], path[i + 1], path[j], path[j + 1])) return false;
         }
     }
     return true;

@@ -97,6 +97,8 @@ inline int32_t clampToGrid(int64_t value) {
 
 /// Whether the closed ring's edges meet only in the corners that neighbours share, and no corner turns straight back.
 bool isSimpleRing(std::span<const PairInt> ring);
+/// The same of an open path, from its first point to its last.
+bool isSimplePath(std::span<const PairInt> path);
 
 /// True when p lies on the segment ab and is neither of its ends.
 inline bool liesStrictlyInside(const PairInt& p, const PairInt& a, const PairInt& b) {

@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
+
+// Two rings r and s of a layer that both pass through the points P and Q, and run between them opposite ways through
+// points of their own, overlap in a lens:
+//
+//     r:  ... P --forth--> Q ...        s:  ... Q --back--> P ...
+//
+// `forth` passes no point of s between P and Q, nor `back` one of r. Where the lens is a sliver, both rings come to run
+// from P to Q through the inner points of both runs.
 
 namespace {
 
@@ -17,37 +28,126 @@ struct Run {
     std::size_t ring = 0, from = 0, to = 0;
 };
 
-std::vector<PairInt> pointsOf(const std::vector<Ring>& rings, const Run& run) {
+struct Lens {
+    Run forth, back;
+};
+
+/// The points of the run between its first and its last.
+std::vector<PairInt> innerPointsOf(const std::vector<Ring>& rings, const Run& run) {
     const Ring& ring = rings[run.ring];
-    std::vector<PairInt> points{ring[run.from]};
-    for (std::size_t i = run.from; i != run.to;) {
-        i = (i + 1) % ring.size();
+    std::vector<PairInt> points;
+    for (std::size_t i = (run.from + 1) % ring.size(); i != run.to; i = (i + 1) % ring.size())
         points.push_back(ring[i]);
-    }
     return points;
 }
 
-/// Twice the signed area of the polygon, and its length all round.
-std::pair<double, double> areaAndLength(const std::vector<PairInt>& polygon) {
-    double twiceArea = 0, length = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const PairInt& p = polygon[i];
-        const PairInt& q = polygon[(i + 1) % polygon.size()];
-        twiceArea += double(p.x) * q.y - double(q.x) * p.y;
-        length += std::hypot(double(q.x) - p.x, double(q.y) - p.y);
-    }
-    return {twiceArea, length};
+bool isOneEdge(const std::vector<Ring>& rings, const Run& run) {
+    return (run.from + 1) % rings[run.ring].size() == run.to;
 }
 
-/// Where `ring` passes `point`, if it passes it once.
-std::optional<std::size_t> onlyPassOf(const Ring& ring, const PairInt& point) {
-    std::optional<std::size_t> at;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (ring[i] != point) continue;
-        if (at) return std::nullopt;
-        at = i;
+/// Where a ring passes each of its points, by the point's key.
+class Passes {
+public:
+    explicit Passes(const Ring& ring) {
+        byKey_.reserve(ring.size());
+        for (std::size_t i = 0; i < ring.size(); ++i) byKey_.emplace_back(VexaMathHelper::pntKey(ring[i]), i);
+        std::ranges::sort(byKey_);
     }
-    return at;
+
+    bool contains(const PairInt& point) const {
+        return std::ranges::binary_search(byKey_, VexaMathHelper::pntKey(point), {}, &Entry::first);
+    }
+
+    /// Where the ring passes `point`, if it passes it once.
+    std::optional<std::size_t> onlyPassOf(const PairInt& point) const {
+        const auto [first, last] = std::ranges::equal_range(byKey_, VexaMathHelper::pntKey(point), {}, &Entry::first);
+        if (last - first != 1) return std::nullopt;
+        return first->second;
+    }
+
+private:
+    using Entry = std::pair<std::uint64_t, std::size_t>;
+    std::vector<Entry> byKey_;
+};
+
+/// Where `point` lies seen from P along PQ: how far along, then how far to the left, both scaled by PQ's length.
+std::pair<int64_t, int64_t> alongChord(const PairInt& p, const PairInt& q, const PairInt& point) {
+    const int64_t dx = int64_t{q.x} - p.x, dy = int64_t{q.y} - p.y;
+    return {(int64_t{point.x} - p.x) * dx + (int64_t{point.y} - p.y) * dy,
+            (int64_t{point.y} - p.y) * dx - (int64_t{point.x} - p.x) * dy};
+}
+
+/// Whether the lens lies inside both rings, as both have their inside on the left, and is on average less than a
+/// grid unit wide: twice its area is less than its length all round.
+bool isSliver(const std::vector<Ring>& rings, const Lens& lens) {
+    double twiceArea = 0, length = 0;
+    std::optional<PairInt> first, last;
+    const auto add = [&](const PairInt& p, const PairInt& q) {
+        twiceArea += double(p.x) * q.y - double(q.x) * p.y;
+        length += std::hypot(double(q.x) - p.x, double(q.y) - p.y);
+    };
+    // Each run without its last point, which the other starts with.
+    for (const Run& run : {lens.forth, lens.back}) {
+        const Ring& ring = rings[run.ring];
+        for (std::size_t i = run.from; i != run.to; i = (i + 1) % ring.size()) {
+            if (last) add(*last, ring[i]);
+            if (!first) first = ring[i];
+            last = ring[i];
+        }
+    }
+    add(*last, *first);
+    return twiceArea > 0 && twiceArea < length;
+}
+
+/// The inner points of both runs of the lens in their order along PQ, seen from P: the side that both rings come to
+/// run between P and Q.
+std::vector<PairInt> sharedSide(const std::vector<Ring>& rings, const Lens& lens) {
+    const PairInt p = rings[lens.forth.ring][lens.forth.from], q = rings[lens.forth.ring][lens.forth.to];
+    std::vector<PairInt> inner = innerPointsOf(rings, lens.forth);
+    std::ranges::copy(innerPointsOf(rings, lens.back), std::back_inserter(inner));
+    std::ranges::sort(inner, {}, [&](const PairInt& point) { return alongChord(p, q, point); });
+    return inner;
+}
+
+/// Whether the side from P through `inner` to Q meets itself nowhere but in its neighbouring points. A sliver bent
+/// round so far that its runs turn back along PQ has no order along PQ that is its side's: the side that it would
+/// share runs back over itself, and the sliver is left as it is.
+bool isSimpleSide(const PairInt& p, const std::vector<PairInt>& inner, const PairInt& q) {
+    std::vector<PairInt> side{p};
+    side.insert(side.end(), inner.begin(), inner.end());
+    side.push_back(q);
+    return isSimplePath(side);
+}
+
+/// A lens, and the side that its two rings are to share.
+struct Share {
+    Lens lens;
+    std::vector<PairInt> inner;
+};
+
+/// The first lens of rings r and s, in the order that r runs, that is a sliver that they can share.
+std::optional<Share> findShare(const std::vector<Ring>& rings, std::size_t r, std::size_t s) {
+    const Ring &ringR = rings[r], &ringS = rings[s];
+    const Passes passesOfR(ringR), passesOfS(ringS);
+    std::vector<std::size_t> shared;
+    for (std::size_t i = 0; i < ringR.size(); ++i) {
+        if (passesOfS.contains(ringR[i])) shared.push_back(i);
+    }
+    if (shared.size() < 2) return std::nullopt;
+    for (std::size_t k = 0; k < shared.size(); ++k) {
+        const Run forth{r, shared[k], shared[(k + 1) % shared.size()]};
+        const PairInt &p = ringR[forth.from], &q = ringR[forth.to];
+        const std::optional<std::size_t> qInS = passesOfS.onlyPassOf(q), pInS = passesOfS.onlyPassOf(p);
+        if (!qInS || !pInS || p == q) continue;
+        const Lens lens{forth, Run{s, *qInS, *pInS}};
+        if (isOneEdge(rings, lens.forth) && isOneEdge(rings, lens.back)) continue;  // one edge that both run: shared
+        const std::vector<PairInt> back = innerPointsOf(rings, lens.back);
+        if (std::ranges::any_of(back, [&](const PairInt& point) { return passesOfR.contains(point); })) continue;
+        if (!isSliver(rings, lens)) continue;
+        std::vector<PairInt> inner = sharedSide(rings, lens);
+        if (isSimpleSide(p, inner, q)) return Share{lens, std::move(inner)};
+    }
+    return std::nullopt;
 }
 
 /// The ring with the points between `run.from` and `run.to` replaced by `inner`, from the same first point
@@ -65,67 +165,20 @@ Ring withRun(const Ring& ring, const Run& run, const std::vector<PairInt>& inner
     return out;
 }
 
-std::vector<std::uint64_t> sortedKeys(const Ring& ring) {
-    std::vector<std::uint64_t> keys;
-    keys.reserve(ring.size());
-    for (const PairInt& point : ring) keys.push_back(VexaMathHelper::pntKey(point));
-    std::ranges::sort(keys);
-    return keys;
+/// Makes both rings of the lens run from P to Q through the inner points of both runs.
+void share(std::vector<Ring>& rings, Share& found) {
+    const Lens& lens = found.lens;
+    Ring sharedR = withRun(rings[lens.forth.ring], lens.forth, found.inner);
+    std::ranges::reverse(found.inner);
+    Ring sharedS = withRun(rings[lens.back.ring], lens.back, found.inner);
+    rings[lens.forth.ring] = std::move(sharedR);
+    rings[lens.back.ring] = std::move(sharedS);
 }
 
-/// Shares one crossed side of rings r and s, if they have one: true then.
-bool shareOne(std::vector<Ring>& rings, std::size_t r, std::size_t s) {
-    const Ring &ringR = rings[r], &ringS = rings[s];
-    const std::vector<std::uint64_t> keysOfR = sortedKeys(ringR), keysOfS = sortedKeys(ringS);
-    const auto on = [](const std::vector<std::uint64_t>& keys, const PairInt& p) {
-        return std::ranges::binary_search(keys, VexaMathHelper::pntKey(p));
-    };
-    const auto inS = [&](const PairInt& p) { return on(keysOfS, p); };
-    std::vector<std::size_t> shared;
-    for (std::size_t i = 0; i < ringR.size(); ++i) {
-        if (inS(ringR[i])) shared.push_back(i);
-    }
-    if (shared.size() < 2) return false;
-    for (std::size_t k = 0; k < shared.size(); ++k) {
-        // r runs from P to Q through no other point of s; s must run from Q back to P through none of r.
-        const Run alongR{r, shared[k], shared[(k + 1) % shared.size()]};
-        const PairInt &p = ringR[alongR.from], &q = ringR[alongR.to];
-        const std::optional<std::size_t> qInS = onlyPassOf(ringS, q), pInS = onlyPassOf(ringS, p);
-        if (!qInS || !pInS || p == q) continue;
-        const Run alongS{s, *qInS, *pInS};
-        const std::vector<PairInt> forth = pointsOf(rings, alongR), back = pointsOf(rings, alongS);
-        if (forth.size() == 2 && back.size() == 2) continue;  // one edge that both run: shared already
-        if (std::any_of(back.begin() + 1, back.end() - 1, [&](const PairInt& point) { return on(keysOfR, point); })) {
-            continue;
-        }
-        std::vector<PairInt> lens(forth.begin(), forth.end() - 1);
-        lens.insert(lens.end(), back.begin(), back.end() - 1);
-        const auto [twiceArea, length] = areaAndLength(lens);
-        // Inside both rings, as both have their inside on the left, and on average less than a grid unit wide.
-        if (twiceArea <= 0 || twiceArea >= length) continue;
-        std::vector<PairInt> inner(forth.begin() + 1, forth.end() - 1);
-        inner.insert(inner.end(), back.begin() + 1, back.end() - 1);
-        const int64_t dx = int64_t{q.x} - p.x, dy = int64_t{q.y} - p.y;
-        const auto along = [&](const PairInt& point) {
-            return std::pair{(int64_t{point.x} - p.x) * dx + (int64_t{point.y} - p.y) * dy,
-                             (int64_t{point.y} - p.y) * dx - (int64_t{point.x} - p.x) * dy};
-        };
-        std::ranges::sort(inner, {}, along);
-        Ring sharedR = withRun(ringR, alongR, inner);
-        std::ranges::reverse(inner);
-        Ring sharedS = withRun(ringS, alongS, inner);
-        rings[r] = std::move(sharedR);
-        rings[s] = std::move(sharedS);
-        return true;
-    }
-    return false;
-}
-
-}  // namespace
-
-void shareCrossedSides(std::vector<std::vector<PairInt>>& rings) {
-    if (rings.size() < 2) return;
-    // Most layers' rings pass through no point together: found by sorting their points' keys once.
+/// The pairs of rings, the first before the second, that pass through a point together and of which one is marked.
+/// Most layers' rings pass through no point together: found by sorting their points' keys once.
+std::vector<std::pair<std::size_t, std::size_t>> touchingPairs(const std::vector<Ring>& rings,
+                                                               const std::vector<bool>& marked) {
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     for (std::size_t r = 0; r < rings.size(); ++r) {
         for (const PairInt& point : rings[r]) keys.emplace_back(VexaMathHelper::pntKey(point), r);
@@ -135,14 +188,31 @@ void shareCrossedSides(std::vector<std::vector<PairInt>>& rings) {
     std::vector<std::pair<std::size_t, std::size_t>> touching;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         for (std::size_t j = i + 1; j < keys.size() && keys[j].first == keys[i].first; ++j) {
-            touching.emplace_back(keys[i].second, keys[j].second);
+            if (marked[keys[i].second] || marked[keys[j].second]) touching.emplace_back(keys[i].second, keys[j].second);
         }
     }
     std::ranges::sort(touching);
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
-    for (const auto& [r, s] : touching) {
-        // Each side shared leaves the two with one crossed side fewer, and the points of each ring are a bound.
-        std::size_t round = 0;
-        while (round++ < rings[r].size() && shareOne(rings, r, s)) continue;
+    return touching;
+}
+
+}  // namespace
+
+void shareCrossedSides(std::vector<std::vector<PairInt>>& rings) {
+    if (rings.size() < 2) return;
+    // A share gives one ring of the two, or both, points of the other that it did not pass, and takes none from
+    // either: so the shares come to an end. A share can make a ring pass a point of a third ring that it did not touch
+    // before, so the pairs are found again among the rings that changed, until none does.
+    std::vector<bool> changed(rings.size(), true);
+    for (bool any = true; any;) {
+        const std::vector<std::pair<std::size_t, std::size_t>> touching = touchingPairs(rings, changed);
+        changed.assign(rings.size(), false);
+        any = false;
+        for (const auto& [r, s] : touching) {
+            while (std::optional<Share> found = findShare(rings, r, s)) {
+                share(rings, *found);
+                changed[r] = changed[s] = any = true;
+            }
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,38 @@ bool strictlyInside(const PairInt& p, const Ring& ring) {
         if (a.y > p.y && b.y <= p.y && turn < 0) --winding;
     }
     return winding != 0;
+}
+
+int turn(const PairInt& a, const PairInt& b, const PairInt& c) {
+    const int64_t cross = (int64_t{b.x} - a.x) * (int64_t{c.y} - a.y) - (int64_t{b.y} - a.y) * (int64_t{c.x} - a.x);
+    return (cross > 0) - (cross < 0);
+}
+
+bool onSegment(const PairInt& p, const PairInt& a, const PairInt& b) {
+    return turn(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+/// Whether the segments ab and cd have a point in common: exact.
+bool segmentsMeet(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d) {
+    const int abc = turn(a, b, c), abd = turn(a, b, d), cda = turn(c, d, a), cdb = turn(c, d, b);
+    if (abc * abd < 0 && cda * cdb < 0) return true;
+    return onSegment(c, a, b) || onSegment(d, a, b) || onSegment(a, c, d) || onSegment(b, c, d);
+}
+
+/// Whether the ring's edges meet only where one ends and the next starts.
+bool isSimple(const Ring& ring) {
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            const PairInt &a = ring[i], &b = ring[(i + 1) % n], &c = ring[j], &d = ring[(j + 1) % n];
+            if (!neighbours && segmentsMeet(a, b, c, d)) return false;
+            if (neighbours && (onSegment(j == i + 1 ? d : c, a, b) || onSegment(j == i + 1 ? a : b, c, d)))
+                return false;  // one runs back along the other
+        }
+    }
+    return true;
 }
 
 bool anyPointInsideTheOther(const Ring& a, const Ring& b) {
@@ -65,7 +99,22 @@ TEST(CrossedSides, TwoRingsOverlappingInASliverAlongOneSideComeToRunTheSamePoint
         EXPECT_EQ(rings[0], (Ring{{-400, 0}, {0, 0}, c.eastPoint, c.westPoint, {0, 400}, {-400, 400}}));
         EXPECT_EQ(rings[1], (Ring{{0, 0}, {400, 0}, {400, 400}, {0, 400}, c.westPoint, c.eastPoint}));
         EXPECT_FALSE(anyPointInsideTheOther(rings[0], rings[1]));
+        for (const Ring& ring : rings) EXPECT_TRUE(isSimple(ring));
     }
+}
+
+TEST(CrossedSides, LeavesASliverThatTurnsBackAlongTheSideItsRingsShare) {
+    // The side that `inside` and `outside` share runs from (0, 0) east, up and back west to (0, 100), round a bay of
+    // `outside`; `outside` runs it back through points that lie inside `inside` by a unit or less. The two overlap in a
+    // sliver bent round half a turn: seen along the line from one end of the side to the other, neither run goes on
+    // at every point, and no order of their points along that line is the side's.
+    const Ring inside{{-100, 0}, {0, 0}, {200, 0}, {200, 100}, {0, 100}, {-100, 100}};
+    const Ring outside{{0, 100}, {100, 100}, {199, 99},   {199, 1},   {100, 0},
+                       {0, 0},   {0, -200},  {400, -200}, {400, 300}, {0, 300}};
+    std::vector<Ring> rings{inside, outside};
+    shareCrossedSides(rings);
+    for (const Ring& ring : rings) EXPECT_TRUE(isSimple(ring)) << testing::PrintToString(ring);
+    EXPECT_EQ(rings, (std::vector<Ring>{inside, outside}));
 }
 
 TEST(CrossedSides, LeavesRingsThatShareASideOrMeetAtOnePoint) {
