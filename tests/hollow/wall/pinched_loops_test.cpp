@@ -49,6 +49,15 @@ TEST(PinchedLoops, GoWhereNarrowerThanAGridUnitAndStayWhereWider) {
           {100, 100},
           {0, 100}},
          square},
+        // A bow tie out of the corner (-50, 200) whose two lobes, 200 units across, turn opposite ways: its signed area
+        // is nothing, and it is wider than the grid all the same.
+        {"a wide loop that crosses itself",
+         {{-200, 0}, {100, 0}, {100, 150}, {-50, 200}, {150, 400}, {-50, 400}, {150, 200}, {-50, 200}, {-200, 150}},
+         {{-200, 0}, {100, 0}, {100, 150}, {-50, 200}, {150, 400}, {-50, 400}, {150, 200}, {-50, 200}, {-200, 150}}},
+        // And one out of the corner (100, 100) whose lobes are a unit across where widest.
+        {"a narrow loop that crosses itself",
+         {{0, 0}, {100, 0}, {100, 100}, {200, 101}, {200, 100}, {100, 101}, {100, 100}, {0, 100}},
+         square},
         // Two squares that touch at a corner: each loop is as wide as it is long.
         {"two wide loops at a point",
          {{0, 0}, {100, 0}, {100, 100}, {200, 100}, {200, 200}, {100, 200}, {100, 100}, {0, 100}},
