@@ -76,6 +76,7 @@ HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     layers += other.layers;
     parts += other.parts;
     unsettledPairs += other.unsettledPairs;
+    unusedSlices += other.unusedSlices;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;
@@ -311,7 +312,7 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
         own.ahead.swap(own.slicing.front()->layers);
         own.slicing.pop_front();
     } else {
-        dropSlicing(own);
+        own.stats.unusedSlices += dropSlicing(own);
         sliceLayers(element, next, step, count, own.ahead);
     }
     // The batches after this one are sliced on the pool while the worker decides and builds this one.
@@ -328,9 +329,14 @@ void Hollow::sliceAhead(const SlicerElement& element, int worker) {
     matchWith(own.matcher, own.window.back(), own.ahead.front());
 }
 
-void Hollow::dropSlicing(HollowWorker& own) {
-    for (const auto& batch : own.slicing) batch->work.drop();
+int Hollow::dropSlicing(HollowWorker& own) {
+    int dropped = 0;
+    for (const auto& batch : own.slicing) {
+        batch->work.drop();
+        dropped += batch->count;
+    }
     own.slicing.clear();
+    return dropped;
 }
 
 void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int count,
@@ -428,19 +434,22 @@ void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {
             if (stopping()) return dropFlights(own);
             const Clock::time_point start = Clock::now();
             sliceAhead(element, worker);
-            for (std::size_t ahead = 0; ahead < own.ahead.size() && more; ++ahead) {
+            std::size_t taken = 0;
+            for (; taken < own.ahead.size() && more; ++taken) {
                 if (stopping()) return dropFlights(own);
                 upDataProgress(0);
-                appendSlicedLayer(worker, ahead);
+                appendSlicedLayer(worker, taken);
                 processCurLayer(worker);
                 more = claimNextLayer(worker);
             }
+            own.stats.unusedSlices += static_cast<int>(own.ahead.size() - taken);
             own.stats.decideSeconds += secondsSince(start);
             startPendingSteps(worker);
             while (std::ssize(own.flights) > kBatchesAhead) buildOldestFlight(worker);
         }
         while (!own.flights.empty()) buildOldestFlight(worker);
-        dropSlicing(own);  // none should be left: the last batch ends at the meeting layer
+        // The batches are laid out to end at the meeting layer, where the walk ends: counted, for none should be left.
+        own.stats.unusedSlices += dropSlicing(own);
     } catch (...) {
         dropFlights(own);
         throw;

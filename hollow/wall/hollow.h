@@ -59,6 +59,7 @@ struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
     int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
+    int unusedSlices = 0;          ///< layers sliced ahead of a worker's walk that no step of it took
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section
@@ -264,8 +265,8 @@ private:
     bool stopping() const;
     /// Builds none of the steps on the pool and slices no more layers there; returns once no thread works on them.
     static void dropFlights(HollowWorker& own);
-    /// Slices no more layers on the pool; returns once no thread slices them.
-    static void dropSlicing(HollowWorker& own);
+    /// Slices no more layers on the pool; returns once no thread slices them, with how many layers it dropped.
+    static int dropSlicing(HollowWorker& own);
     /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
     /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid.

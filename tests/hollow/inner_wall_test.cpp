@@ -1250,6 +1250,31 @@ TEST(InnerWall, LaysOneHeightForEachLayerStepOfTheModelAndBuildsOnlyWhereAWindow
     }
 }
 
+TEST(InnerWall, SlicesNoLayerAheadThatNoStepTakes) {
+    // Each worker slices its layers in batches ahead of the steps that take them, and its walk ends at the layer where
+    // the two meet: the batches must end there too, however many layers a worker walks and at whatever step.
+    for (const bool openBottom : {false, true}) {
+        for (const float precision : {0.01f, 1.0f}) {
+            const float step = Hollow::layerStepOf(precision, 1.2f);
+            for (int extra = 0; extra < 25; extra += 5) {
+                const float height = (openBottom ? 3 : 6) * 1.2f + 0.2f + step * static_cast<float>(extra);
+                SCOPED_TRACE(testing::Message()
+                             << "open " << openBottom << ", precision " << precision << ", height " << height);
+                TaskProbe task;
+                ModelBase& box = task.add(kit::box({0, 0, 0}, {20, 20, height}));
+                task.sliceSource = box.mesh.newPreProcessSlice(2, 0.01);
+                SlicerElement element;
+                element.mesh = &box.mesh;
+                Hollow& hollow = *task.hollow;
+                hollow.init(precision, 1.2f);
+                hollow.hollowOneModel(element, false, openBottom, &box, task.sliceSource, false, false);
+                ASSERT_GT(hollow.stats().layers, 0);
+                EXPECT_EQ(hollow.stats().unusedSlices, 0);
+            }
+        }
+    }
+}
+
 TEST(InnerWall, ColumnsGetEveryLayerRecordedAndTheMeetingLayerTwice) {
     TaskProbe task;
     ModelBase& ring = task.add(kit::torus({}, 10, 4, 32));
