@@ -1223,6 +1223,18 @@ TEST(InnerWall, StepsAWallThicknessInNLayersAndOffsetsEachByTheBallAtItsHeight) 
     }
 }
 
+/// The task's wall builder, after it built the wall 1.2 mm thick of a box 20 mm square and `height` high.
+Hollow& wallOfBox(TaskProbe& task, float height, float precision, bool openBottom) {
+    ModelBase& box = task.add(kit::box({0, 0, 0}, {20, 20, height}));
+    task.sliceSource = box.mesh.newPreProcessSlice(2, 0.01);
+    SlicerElement element;
+    element.mesh = &box.mesh;
+    Hollow& hollow = *task.hollow;
+    hollow.init(precision, 1.2f);
+    hollow.hollowOneModel(element, false, openBottom, &box, task.sliceSource, false, false);
+    return hollow;
+}
+
 TEST(InnerWall, LaysOneHeightForEachLayerStepOfTheModelAndBuildsOnlyWhereAWindowFitsTwice) {
     // At 1.2 mm and n = 3 the step is 0.4 mm. A wall needs two layers with a whole window of 2n + 1 heights round
     // each: 2n + 2 heights at least. The count of steps is rounded in float: 2.6 / 0.4 comes out just below 6.5
@@ -1235,13 +1247,7 @@ TEST(InnerWall, LaysOneHeightForEachLayerStepOfTheModelAndBuildsOnlyWhereAWindow
     for (const auto& [height, heights, built] : cases) {
         SCOPED_TRACE(height);
         TaskProbe task;
-        ModelBase& box = task.add(kit::box({0, 0, 0}, {20, 20, height}));
-        task.sliceSource = box.mesh.newPreProcessSlice(2, 0.01);
-        SlicerElement element;
-        element.mesh = &box.mesh;
-        Hollow& hollow = *task.hollow;
-        hollow.init(0.01f, 1.2f);
-        hollow.hollowOneModel(element, false, /*openBottom=*/false, &box, task.sliceSource, false, false);
+        Hollow& hollow = wallOfBox(task, height, 0.01f, /*openBottom=*/false);
 
         ASSERT_EQ(hollow.heights.size(), heights);
         EXPECT_FLOAT_EQ(hollow.heights.front(), 0.0001f);
@@ -1261,13 +1267,7 @@ TEST(InnerWall, SlicesNoLayerAheadThatNoStepTakes) {
                 SCOPED_TRACE(testing::Message()
                              << "open " << openBottom << ", precision " << precision << ", height " << height);
                 TaskProbe task;
-                ModelBase& box = task.add(kit::box({0, 0, 0}, {20, 20, height}));
-                task.sliceSource = box.mesh.newPreProcessSlice(2, 0.01);
-                SlicerElement element;
-                element.mesh = &box.mesh;
-                Hollow& hollow = *task.hollow;
-                hollow.init(precision, 1.2f);
-                hollow.hollowOneModel(element, false, openBottom, &box, task.sliceSource, false, false);
+                const Hollow& hollow = wallOfBox(task, height, precision, openBottom);
                 ASSERT_GT(hollow.stats().layers, 0);
                 EXPECT_EQ(hollow.stats().unusedSlices, 0);
             }
