@@ -108,59 +108,72 @@ void CellSurfaces::addCell(const HollowHexPaths& tube, Foot foot) {
 // where side holes end on its level, which its faces keep as the holes have them. A hole's point that falls on a grid
 // point of the cap's, as one end of a bore's chord shorter than a grid unit does, splits the face along that edge.
 void CellSurfaces::addCap(const Cap& cap) {
-    const std::vector<FVector2D>& outline = *cap.outline;
     std::vector<PairInt>& ring = capRing_.emplace_back();
-    std::vector<std::pair<PairInt, FVector3D>> holePoints;
-    // Points of holes on a grid point that the ring has already, by the edge they lie on: from that point to the next.
-    std::vector<std::pair<std::size_t, std::vector<FVector3D>>> crowded;
+    const CapHoleEnds holes = ringWithHoleEnds(cap, ring);
+    const std::size_t first = tris_.size();
+    appendCapFaces(cap, holes);
+    // The face along such an edge takes them, as the hole's own faces have them.
+    for (const auto& [vertex, points] : holes.crowded) {
+        const FVector3D from = holes.at(ring[vertex], cap.z), to = holes.at(ring[(vertex + 1) % ring.size()], cap.z);
+        std::size_t face = first;
+        while (face < tris_.size() && !splitAlong(tris_, face, from, to, points)) ++face;
+    }
+    capRing_.clear();
+}
+
+CellSurfaces::CapHoleEnds CellSurfaces::ringWithHoleEnds(const Cap& cap, std::vector<PairInt>& ring) const {
+    const std::vector<FVector2D>& outline = *cap.outline;
+    CapHoleEnds holes;
     const int count = static_cast<int>(outline.size());
     for (int k = 0; k < count; ++k) {
         ring.push_back(onCapGrid(outline[k]));
-        const int next = VexaMathHelper::nxtIdx(k, count);
-        const std::int32_t side = (*cap.marks)[k];
-        if (side < 0 || (*cap.marks)[next] != (side + 1) % cornerCount_) continue;
-        const auto ends = holeEnds_.find({cap.column, side, cap.z, cap.normalZ < 0});
-        if (ends == holeEnds_.end()) continue;
-        std::vector<FVector3D> along = ends->second;
-        const auto fromCorner = [corner = outline[k]](const FVector3D& point) {
-            return (FVector2D(point.x, point.y) - corner).length();
-        };
-        std::ranges::sort(along, {}, fromCorner);
-        for (const FVector3D& point : along) {
+        const PairInt nextCorner = onCapGrid(outline[VexaMathHelper::nxtIdx(k, count)]);
+        for (const FVector3D& point : holeEndsAlong(cap, k)) {
             const PairInt gridPoint = onCapGrid({point.x, point.y});
-            if (gridPoint == ring.back() || gridPoint == onCapGrid(outline[next])) {
-                if (crowded.empty() || crowded.back().first != ring.size() - 1)
-                    crowded.push_back({ring.size() - 1, {}});
-                crowded.back().second.push_back(point);
+            if (gridPoint == ring.back() || gridPoint == nextCorner) {
+                if (holes.crowded.empty() || holes.crowded.back().first != ring.size() - 1) {
+                    holes.crowded.push_back({ring.size() - 1, {}});
+                }
+                holes.crowded.back().second.push_back(point);
                 continue;
             }
             ring.push_back(gridPoint);
-            holePoints.emplace_back(gridPoint, point);
+            holes.inRing.emplace_back(gridPoint, point);
         }
     }
+    return holes;
+}
+
+std::vector<FVector3D> CellSurfaces::holeEndsAlong(const Cap& cap, int k) const {
+    const std::vector<FVector2D>& outline = *cap.outline;
+    const std::int32_t side = (*cap.marks)[k];
+    const int next = VexaMathHelper::nxtIdx(k, static_cast<int>(outline.size()));
+    if (side < 0 || (*cap.marks)[next] != (side + 1) % cornerCount_) return {};
+    const auto ends = holeEnds_.find({cap.column, side, cap.z, cap.normalZ < 0});
+    if (ends == holeEnds_.end()) return {};
+    std::vector<FVector3D> along = ends->second;
+    std::ranges::sort(along, {}, [corner = outline[k]](const FVector3D& point) {
+        return (FVector2D(point.x, point.y) - corner).length();
+    });
+    return along;
+}
+
+void CellSurfaces::appendCapFaces(const Cap& cap, const CapHoleEnds& holes) {
     capFaces_.clear();
     capGrid_.clear();
     capGrid_.preprocessPaths(capRing_, /*rebuild=*/true);
     capGrid_.triangulatePathsSimple();
     capGrid_.getTrisByType(capFaces_, TriangulateTri::kSolid);
-    const float z = cap.z;
-    const float normalZ = cap.normalZ;
-    const auto at = [&holePoints, z](const PairInt& point) {
-        const auto hole = std::ranges::find(holePoints, point, &std::pair<PairInt, FVector3D>::first);
-        return hole != holePoints.end() ? hole->second : FVector3D(fromColumnGrid(point), z);
-    };
-    const std::size_t first = tris_.size();
     for (std::size_t k = 0; k + 2 < capFaces_.size(); k += 3) {
-        const FVector3D a = at(capFaces_[k]), b = at(capFaces_[k + 1]), c = at(capFaces_[k + 2]);
-        tris_.push_back(normalZ > 0 ? DigEmptyTri{a, b, c} : DigEmptyTri{a, c, b});
+        const FVector3D a = holes.at(capFaces_[k], cap.z), b = holes.at(capFaces_[k + 1], cap.z),
+                        c = holes.at(capFaces_[k + 2], cap.z);
+        tris_.push_back(cap.normalZ > 0 ? DigEmptyTri{a, b, c} : DigEmptyTri{a, c, b});
     }
-    // The face along such an edge takes them, as the hole's own faces have them.
-    for (const auto& [vertex, points] : crowded) {
-        const FVector3D from = at(ring[vertex]), to = at(ring[(vertex + 1) % ring.size()]);
-        std::size_t face = first;
-        while (face < tris_.size() && !splitAlong(tris_, face, from, to, points)) ++face;
-    }
-    capRing_.clear();
+}
+
+FVector3D CellSurfaces::CapHoleEnds::at(const PairInt& point, float z) const {
+    const auto hole = std::ranges::find(inRing, point, &std::pair<PairInt, FVector3D>::first);
+    return hole != inRing.end() ? hole->second : FVector3D(fromColumnGrid(point), z);
 }
 
 CellSurfaces::Sides CellSurfaces::addBand(const HollowHexPaths& tube, std::size_t lower) {
@@ -240,6 +253,16 @@ void CellSurfaces::splitAtHoleEnds(const StripEdge& edge) {
 }
 
 void CellSurfaces::finishWall(int first, int second) {
+    const std::vector<Placed> parts = partsAcross(first, second);
+    // The bores first: the faces beside them take their points.
+    std::vector<Band> bands = boreBands(parts);
+    for (const Band& band : bands) {
+        if (band.facing) noteHoleEnds(band);
+    }
+    for (Band& band : bands) closeBand(band);
+}
+
+std::vector<CellSurfaces::Placed> CellSurfaces::partsAcross(int first, int second) {
     int firstSide = 0;
     int secondSide = 0;
     DigEmptyBase::getMatchTwoMatchSideIdx_(columns_[first].pnts.data(), columns_[second].pnts.data(), cornerCount_,
@@ -247,11 +270,6 @@ void CellSurfaces::finishWall(int first, int second) {
     waiting_[first].matched[firstSide] = waiting_[second].matched[secondSide] = true;
 
     // The merge is stable, so all bands of a hole are placed from the same face, and fit each other.
-    struct Placed {
-        HollowHexSidePart part;
-        int column;
-        int side;
-    };
     const auto placed = [this](int column, int side) {
         std::vector<Placed> all;
         for (const HollowHexSidePart& part : waiting_[column].sideParts[side]) all.push_back({part, column, side});
@@ -261,49 +279,59 @@ void CellSurfaces::finishWall(int first, int second) {
     const std::vector<Placed> seconds = placed(second, secondSide);
     std::vector<Placed> parts;
     std::ranges::merge(firsts, seconds, std::back_inserter(parts), std::less<>(), &Placed::part, &Placed::part);
+    return parts;
+}
 
-    // The holes first: where a bore gets a floor or a ceiling, the faces beside it on that level take its points.
+std::vector<CellSurfaces::Band> CellSurfaces::boreBands(const std::vector<Placed>& parts) const {
     const float pitch = task_.sideHoleSize;
-    std::vector<DigEmptyBase::SideHole> holes(parts.size());
-    for (std::size_t k = 0; k + 1 < parts.size(); ++k) {
+    std::vector<Band> bands;
+    // A band takes one part, or two with a bore between them.
+    for (std::size_t k = 0; k < parts.size(); k += bands.back().facing ? 2 : 1) {
+        Band& band = bands.emplace_back(Band{&parts[k]});
+        if (k + 1 == parts.size()) continue;
         const HollowHexSidePart& part = parts[k].part;
         const HollowHexSidePart& facing = parts[k + 1].part;
         if (facing.z0 != part.z0 || facing.z1 != part.z1) continue;
         DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
-                                            task_.workModel->minPnt.z + pitch, pitch, holes[k]);
-        if (holes[k].empty()) continue;
-        // Where both sides go on, the bands beyond hold the rest of the bore, cut at the same points, unless the bore
-        // only touches the level in one point.
-        const auto pointsOn = [&hole = holes[k]](float level) {
-            return std::ranges::count(hole, static_cast<double>(level), [](const auto& point) { return point.pnt.z; });
-        };
-        const auto noteEnds = [&](const Placed& of, const DVector3D& shift) {
-            for (const auto& [level, top] : {std::pair(part.z1, true), std::pair(part.z0, false)}) {
-                const bool goesOn = top ? part.openAbove && facing.openAbove : part.openBelow && facing.openBelow;
-                if (goesOn && pointsOn(level) != 1) continue;
-                std::vector<FVector3D>& ends = holeEnds_[{of.column, of.side, level, top}];
-                for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : holes[k]) {
-                    if (point.pnt.z == level) ends.push_back((point.pnt + shift).toFVector3D());
-                }
+                                            task_.workModel->minPnt.z + pitch, pitch, band.bore);
+        if (!band.bore.empty()) band.facing = &parts[k + 1];
+    }
+    return bands;
+}
+
+void CellSurfaces::noteHoleEnds(const Band& band) {
+    const HollowHexSidePart& part = band.part->part;
+    const HollowHexSidePart& facing = band.facing->part;
+    // Where both sides go on, the bands beyond hold the rest of the bore, cut at the same points, unless the bore only
+    // touches the level in one point.
+    const auto pointsOn = [&hole = band.bore](float level) {
+        return std::ranges::count(hole, static_cast<double>(level), [](const auto& point) { return point.pnt.z; });
+    };
+    const auto noteEnds = [&](const Placed& of, const DVector3D& shift) {
+        for (const auto& [level, top] : {std::pair(part.z1, true), std::pair(part.z0, false)}) {
+            const bool goesOn = top ? part.openAbove && facing.openAbove : part.openBelow && facing.openBelow;
+            if (goesOn && pointsOn(level) != 1) continue;
+            std::vector<FVector3D>& ends = holeEnds_[{of.column, of.side, level, top}];
+            for (const DigEmptyBase::genLayerSideHolePnts_retPnts& point : band.bore) {
+                if (point.pnt.z == level) ends.push_back((point.pnt + shift).toFVector3D());
             }
-        };
-        noteEnds(parts[k], {});
-        noteEnds(parts[k + 1], task_.sideHoleShift_(part));
-        ++k;
-    }
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        const auto& [part, column, side] = parts[k];
-        if (!holes[k].empty()) {
-            task_.triSidePartWithHole_(part, parts[k + 1].part, holes[k], tris_);
-            ++k;
-            continue;
         }
-        const auto endsAt = [&](float level, bool top) {
-            const auto ends = holeEnds_.find({column, side, level, top});
-            return ends == holeEnds_.end() ? std::vector<FVector3D>() : ends->second;
-        };
-        addQuad(part, endsAt(part.z0, true), endsAt(part.z1, false));
+    };
+    noteEnds(*band.part, {});
+    noteEnds(*band.facing, task_.sideHoleShift_(part));
+}
+
+void CellSurfaces::closeBand(Band& band) {
+    if (band.facing) {
+        task_.triSidePartWithHole_(band.part->part, band.facing->part, band.bore, tris_);
+        return;
     }
+    const auto& [part, column, side] = *band.part;
+    const auto endsAt = [&](float level, bool top) {
+        const auto ends = holeEnds_.find({column, side, level, top});
+        return ends == holeEnds_.end() ? std::vector<FVector3D>() : ends->second;
+    };
+    addQuad(part, endsAt(part.z0, true), endsAt(part.z1, false));
 }
 
 void CellSurfaces::addQuad(const HollowHexSidePart& part, std::vector<FVector3D> below, std::vector<FVector3D> above) {

@@ -74,7 +74,7 @@ public:
     /// Cuts `subject` with every layer, and ends all tubes. Reports progress, and throws when the task is stopped.
     void grow(const ClipperLib::Paths& subject, std::vector<CavityLayer> layers, Start start);
 
-    /// In order of their start. One that split at once has no layer left.
+    /// In order of their start. One that split at the layer where it started has no layer left.
     std::vector<HollowHexPaths> tubes;
     /// Whether `grow` met a corner of a column in any layer, in a piece or not.
     bool metCorner = false;

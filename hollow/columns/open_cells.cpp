@@ -95,6 +95,9 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     if (wallLack != WallLack::Nothing && std::ranges::none_of(growth.tubes, reachesCavity)) return;
 
     CellSurfaces surfaces(*this, columns, tris);
+    // Every tube keeps its foot, so none is left without a layer, as one that split where it started would be: the
+    // wall's layers lie above the bottom cut, and the cap lowers only the top one, to above the one below it, so no
+    // layer lies at the height of the feet.
     for (HollowHexPaths& tube : growth.tubes) {
         if (tube.zs.size() == 1) raiseFromFoot(tube);
         surfaces.addCell(tube, CellSurfaces::Foot::Open);

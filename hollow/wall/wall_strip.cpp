@@ -3,15 +3,18 @@
 // Seen from above, the strip covers what lies inside exactly one of the two layers. That region is triangulated in the
 // plane, and every corner is lifted to the layer whose contour it lies on. A point on both contours exists at both
 // heights. Each triangle is turned so that it continues the border of what has been made so far.
+//
+// The strip is built in steps: the contours first, each segment as the layers run it; then a pass over the triangles
+// of the plane that places those whose levels are plain and that meet the border; then retries of the rest, as their
+// neighbours are placed; then the notches at shared points. A strip whose runs do not cancel seen from above is built
+// again by cover alone, and the seams that are left get upright patches.
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <optional>
 
-#include "foundation/diagnostics.h"
 #include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
@@ -23,25 +26,15 @@
 
 namespace {
 
-using Corner = StripCorner;
-
-// The site number of the diagnostic line for a segment on neither layer, the same whatever the source line.
-constexpr int kBadLayerBitsTag = 1159;
-
-FVector2D laidPoint(const PairInt& p, double scale) { return SharedLayer::laidPoint(p, scale); }
-
-using Lifted = StripTriangle;
-using Triple = std::array<int, 3>;
-
-uint64_t dirEdgeKey(const Corner& from, const Corner& to) {
-    const auto half = [](const Corner& c) {
+uint64_t dirEdgeKey(const StripCorner& from, const StripCorner& to) {
+    const auto half = [](const StripCorner& c) {
         return static_cast<uint64_t>(c.level) << 31 | static_cast<uint64_t>(c.point);
     };
     return half(from) << 32 | half(to);
 }
 
 /// One key for both directions of an edge between the levels.
-uint64_t edgeTimesKey(const Corner& from, const Corner& to) {
+uint64_t edgeTimesKey(const StripCorner& from, const StripCorner& to) {
     return from.level > to.level ? dirEdgeKey(to, from) : dirEdgeKey(from, to);
 }
 
@@ -64,21 +57,31 @@ public:
         }
     }
 
-    void want(const Corner& from, const Corner& to) {
+    void want(const StripCorner& from, const StripCorner& to) {
         wanted_.set(dirEdgeKey(from, to), 1);
         const uint64_t edge = edgeTimesKey(from, to);
         uses_.set(edge, std::max(uses_.find(edge), 0) + 1);
     }
-    bool wasWanted(const Corner& from, const Corner& to) const {
+    bool wasWanted(const StripCorner& from, const StripCorner& to) const {
         return wanted_.find(dirEdgeKey(from, to)) != PointKeyIndex::kAbsent;
     }
-    bool isStillWanted(const Corner& from, const Corner& to) const {
+    bool isStillWanted(const StripCorner& from, const StripCorner& to) const {
         return wasWanted(from, to) && uses_.find(edgeTimesKey(from, to)) == 1;
     }
 
 private:
     PointKeyIndex& wanted_;
     PointKeyIndex& uses_;
+};
+
+/// How the shared corners of a triangle of the plane get their levels: by how many it has, and where the others lie.
+/// The main pass places only triangles of the first two kinds; the retries and the cover place every kind.
+enum class Sharing {
+    None,     ///< every corner lies on one contour, and is lifted to its layer
+    Apex,     ///< one shared corner between two of one layer: it takes the other level
+    Between,  ///< one shared corner between one of each layer: see `levelBetween`
+    Edge,     ///< two shared corners: both take the level that the third is not on
+    Flat,     ///< three shared corners: all take the layer that more of them are vertices of
 };
 
 class WallStrip {
@@ -97,52 +100,62 @@ public:
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
-        const std::size_t triangles = plane.size() / 3;
-        border_.clear(triangles, noded_.segs.size());
-        seams_.clear();
-        seams_.reserve(3 * triangles / 2 + noded_.segs.size());
-        contourLevels_.clear();
-        contourLevels_.reserve(noded_.segs.size());
-        deferred_.clear();
+        clearTables(plane.size() / 3);
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
         closeNotches();
         // Where contours touch themselves or run against each other, the border can mislead.
         if (!seams_.closedFromAbove()) startOverByCover(plane);
-        for (const Lifted& patch : seams_.patches()) emit(patch);
+        for (const StripTriangle& patch : seams_.patches()) emit(patch);
         return std::move(corners_);
     }
 
 private:
-    using Wanted = bool (Border::*)(const Corner&, const Corner&) const;
+    using Wanted = bool (Border::*)(const StripCorner&, const StripCorner&) const;
 
     using Deferred = WallStripTables::Deferred;
 
-    bool isShared(int point) const { return noded_.pnts[point].layerBits == kBothLayers; }
-    int levelOf(int unsharedPoint) const { return noded_.pnts[unsharedPoint].layerBits - 1; }
-    int sharedCount(const Triple& points) const {
-        return isShared(points[0]) + isShared(points[1]) + isShared(points[2]);
+    void clearTables(std::size_t triangles) {
+        border_.clear(triangles, noded_.segs.size());
+        seams_.clear();
+        seams_.reserve(3 * triangles / 2 + noded_.segs.size());
+        contourLevels_.clear();
+        contourLevels_.reserve(noded_.segs.size());
+        deferred_.clear();
     }
 
-    FVector2D planePoint(int point) const { return laidPoint(noded_.pnts[point].point, noded_.scale); }
+    bool isShared(int point) const { return noded_.pnts[point].layerBits == kBothLayers; }
+    int levelOf(int unsharedPoint) const { return noded_.pnts[unsharedPoint].layerBits - 1; }
+
+    Sharing sharingOf(const PlaneTriangle& points) const {
+        const int shared = isShared(points[0]) + isShared(points[1]) + isShared(points[2]);
+        if (shared == 0) return Sharing::None;
+        if (shared == 2) return Sharing::Edge;
+        if (shared == 3) return Sharing::Flat;
+        const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
+        const bool oneLayer = levelOf(points[(k + 1) % 3]) == levelOf(points[(k + 2) % 3]);
+        return oneLayer ? Sharing::Apex : Sharing::Between;
+    }
+
+    FVector2D planePoint(int point) const { return SharedLayer::laidPoint(noded_.pnts[point].point, noded_.scale); }
 
     /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
-    void emit(const Lifted& triangle) {
-        for (const Corner& corner : upward_ ? triangle : reversed(triangle)) {
+    void emit(const StripTriangle& triangle) {
+        for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
             corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
         }
         for (int k = 0; k < 3; ++k) seams_.run(triangle[k], triangle[(k + 1) % 3]);
     }
 
-    void place(const Lifted& triangle) {
+    void place(const StripTriangle& triangle) {
         emit(triangle);
         for (int k = 0; k < 3; ++k) border_.want(triangle[(k + 1) % 3], triangle[k]);
     }
 
-    /// False when the triangle meets the border neither way round.
-    bool placeByBorder(const Lifted& triangle, Wanted wanted) {
-        for (const Lifted& turned : {triangle, reversed(triangle)}) {
+    /// False when the triangle meets the border neither way round. It is tried in its own turn first.
+    bool placeByBorder(const StripTriangle& triangle, Wanted wanted) {
+        for (const StripTriangle& turned : {triangle, reversed(triangle)}) {
             for (int k = 0; k < 3; ++k) {
                 if (!(border_.*wanted)(turned[k], turned[(k + 1) % 3])) continue;
                 place(turned);
@@ -207,13 +220,8 @@ private:
             const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
             if (seg.dead) continue;
             const std::array<int, 2>& runs = sides_[i];
-            // A segment on neither layer bounds nothing, and adds nothing to the strip.
-            if (seg.layerBits < kFirstLayer || seg.layerBits > kBothLayers) {
-                reportError("Error", "triangulateTwoLayerPaths", kBadLayerBitsTag);
-                continue;
-            }
-            const Corner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
-            if (seg.layerBits == kFirstLayer || seg.layerBits == kSecondLayer) {
+            const StripCorner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
+            if (seg.layerBits != kBothLayers) {
                 contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
             }
             // These two stand for the strips next to this one.
@@ -232,51 +240,57 @@ private:
         }
     }
 
-    /// Shared corners go to the level that the others are not on; between one corner of each level, to that of the
-    /// farther one; and three of them to the layer that most are vertices of.
-    Lifted lift(const Triple& points) const {
-        Lifted triangle;
+    /// Each corner at the level of its layer, and a shared one by the rule of the triangle's kind.
+    StripTriangle lift(const PlaneTriangle& points, Sharing sharing) const {
+        StripTriangle triangle;
         for (int k = 0; k < 3; ++k) {
-            triangle[k] = {points[k], isShared(points[k]) ? levelOfShared(points, k) : levelOf(points[k])};
+            triangle[k] = {points[k], isShared(points[k]) ? levelOfShared(points, k, sharing) : levelOf(points[k])};
         }
         return triangle;
     }
 
-    int levelOfShared(const Triple& points, int k) const {
+    int levelOfShared(const PlaneTriangle& points, int k, Sharing sharing) const {
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
-        if (isShared(before) && isShared(after)) {
-            const auto verticesOf = [&](std::uint8_t layer) {
-                return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
-            };
-            return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
-        }
-        if (isShared(before)) return 1 - levelOf(after);
-        if (isShared(after) || levelOf(before) == levelOf(after)) return 1 - levelOf(before);
-        // An edge of one layer's contour lies on that layer, or the strip leaves the contour there.
-        const bool alongBefore = contourLevel(points[k], before) == levelOf(before);
-        const bool alongAfter = contourLevel(points[k], after) == levelOf(after);
-        if (alongBefore != alongAfter) return levelOf(alongBefore ? before : after);
-        const auto distance = [&](int other) {
-            return VexaMathHelper::sqDist(planePoint(points[k]), planePoint(other));
+        if (sharing == Sharing::Flat) return flatLevel(points);
+        if (sharing == Sharing::Edge) return 1 - levelOf(isShared(before) ? after : before);
+        if (sharing == Sharing::Apex) return 1 - levelOf(before);
+        return levelBetween(points[k], before, after);
+    }
+
+    /// Of the current layer where as many corners are vertices of each layer.
+    int flatLevel(const PlaneTriangle& points) const {
+        const auto verticesOf = [&](std::uint8_t layer) {
+            return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
         };
+        return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
+    }
+
+    /// A shared point between a corner of each layer goes to the layer of the corner whose contour edge the triangle
+    /// runs along from it: an edge of one layer's contour lies on that layer, or the strip leaves the contour there.
+    /// Where it runs along both or neither, to the layer of the farther corner, or of the one after it on a tie.
+    int levelBetween(int shared, int before, int after) const {
+        const bool alongBefore = contourLevel(shared, before) == levelOf(before);
+        const bool alongAfter = contourLevel(shared, after) == levelOf(after);
+        if (alongBefore != alongAfter) return levelOf(alongBefore ? before : after);
+        const auto distance = [&](int other) { return VexaMathHelper::sqDist(planePoint(shared), planePoint(other)); };
         return levelOf(distance(before) > distance(after) ? before : after);
     }
 
     /// The layer whose contour alone has the segment between the two points, or `PointKeyIndex::kAbsent`.
     int contourLevel(int a, int b) const { return contourLevels_.find(VexaMathHelper::edgeKey(a, b)); }
 
-    void placeOrDefer(const Triple& points) {
-        const auto isOn = [&](std::uint8_t layer) {
-            return std::ranges::any_of(points, [&](int point) { return noded_.pnts[point].layerBits == layer; });
-        };
-        const int shared = sharedCount(points);
-        const bool plain = shared == 0 || (shared == 1 && isOn(kFirstLayer) != isOn(kSecondLayer));
-        if (!plain || !placeByBorder(lift(points), &Border::wasWanted)) deferred_.push_back({points});
+    /// The main pass. A triangle whose shared corners take a level whatever its neighbours do, and that meets the
+    /// border, is placed; the others wait for the retries.
+    void placeOrDefer(const PlaneTriangle& points) {
+        const Sharing sharing = sharingOf(points);
+        const bool plain = sharing == Sharing::None || sharing == Sharing::Apex;
+        if (!plain || !placeByBorder(lift(points, sharing), &Border::wasWanted)) deferred_.push_back({points});
     }
 
     /// Passes over the deferred triangles in order until one places nothing. Only a triangle whose neighbour has been
-    /// placed since its last turn can have become decidable, so a pass visits no others.
+    /// placed since its last turn can have become decidable, so a pass visits no others. What is left is placed by
+    /// cover.
     void retryDeferred() {
         // A heap of (pass, triangle), the earliest first.
         const auto push = [&](int pass, int triangle) {
@@ -288,7 +302,7 @@ private:
         deferredAt_.clear();
         deferredAt_.reserve(3 * deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
-            const Triple& points = deferred_[i].points;
+            const PlaneTriangle& points = deferred_[i].points;
             for (int k = 0; k < 3; ++k) deferredAt_.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
             push(0, i);
         }
@@ -298,7 +312,7 @@ private:
             const auto [pass, i] = turns_.back();
             turns_.pop_back();
             if (deferred_[i].placed || !retry(deferred_[i], pass)) continue;
-            const Triple& points = deferred_[i].points;
+            const PlaneTriangle& points = deferred_[i].points;
             for (int k = 0; k < 3; ++k) {
                 const int neighbour = deferredAt_.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
                 if (neighbour != PointKeyIndex::kAbsent) push(neighbour > i ? pass : pass + 1, neighbour);
@@ -310,25 +324,40 @@ private:
         }
     }
 
+    /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
+    /// its height alone, in the plane's turn.
     bool retry(Deferred& triangle, int pass) {
-        // The downward worker turns a triangle over each time that it puts it off.
-        const Triple points = !upward_ && pass % 2 == 0 ? reversed(triangle.points) : triangle.points;
-        if (sharedCount(points) < 3) return triangle.placed = placeByBorder(lift(points), &Border::isStillWanted);
-        const Lifted flat = lift(triangle.points);
-        emit(flat[0].level == 0 ? flat : reversed(flat));
-        return triangle.placed = true;
+        const Sharing sharing = sharingOf(triangle.points);
+        if (sharing == Sharing::Flat) {
+            const StripTriangle flat = lift(triangle.points, sharing);
+            emit(flat[0].level == 0 ? flat : reversed(flat));
+            return triangle.placed = true;
+        }
+        const StripTriangle lifted = lift(turnAsPutOff(triangle.points, pass), sharing);
+        return triangle.placed = placeByBorder(lifted, &Border::isStillWanted);
+    }
+
+    /// The turn in which a retry meets a triangle. Its ties go by the turn: the border is tried in the triangle's own
+    /// turn first, and the distance of `levelBetween` leans to the corner after the shared one. The downward worker
+    /// turns a triangle over each time that it puts it off, once in the main pass and once in each retry before this
+    /// one, so that its triangles come turned over on the first retry, the third and so on.
+    PlaneTriangle turnAsPutOff(const PlaneTriangle& points, int pass) const {
+        const int timesPutOff = pass + 1;
+        return !upward_ && timesPutOff % 2 == 1 ? reversed(points) : points;
     }
 
     /// The last resort, which asks no neighbour: a floor where the cavity is on the upper layer, else a ceiling.
-    void placeByCover(const Triple& points) {
+    void placeByCover(const PlaneTriangle& points) {
         DVector2D centre;
         for (const int point : points) centre += gridPoint(point) / 3.0;
-        place(windingGainAt(centre) > 0 ? lift(points) : reversed(lift(points)));
+        const StripTriangle lifted = lift(points, sharingOf(points));
+        place(windingGainAt(centre) > 0 ? lifted : reversed(lifted));
     }
 
+    /// Forgets all that the border made, and builds the strip again by cover alone.
     void startOverByCover(const std::vector<int>& plane) {
         corners_.clear();
-        seams_.clear();
+        clearTables(plane.size() / 3);
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeByCover({plane[i], plane[i + 1], plane[i + 2]});
     }
@@ -360,9 +389,9 @@ private:
         std::ranges::stable_sort(edges, {}, &std::pair<int, int>::first);
 
         for (const auto& [shared, neighbour] : edges) {
-            const Corner tip{neighbour, levelOf(neighbour)};
+            const StripCorner tip{neighbour, levelOf(neighbour)};
             for (const int level : {0, 1}) {
-                const Corner from{shared, level}, to{shared, 1 - level};
+                const StripCorner from{shared, level}, to{shared, 1 - level};
                 if (!border_.isStillWanted(from, tip) || !border_.isStillWanted(tip, to)) continue;
                 emit({from, tip, to});
                 border_.want(from, tip);
@@ -389,7 +418,7 @@ private:
 
 FVector2D Hollow::wallPoint(const FVector2D& point) {
     // As the strips node it.
-    return laidPoint(withinNodingReach(toGridKeepingLaid(point, kScale)), kScale);
+    return SharedLayer::laidPoint(withinNodingReach(toGridKeepingLaid(point, kScale)), kScale);
 }
 
 void Hollow::triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,

@@ -7,12 +7,15 @@
 #include "geometry/triangulation/point_key_index.h"
 #include "hollow/wall/strip_seams.h"
 
+/// A triangle of the plane between two layers, by its noded points.
+using PlaneTriangle = std::array<int, 3>;
+
 /// The tables that a strip of wall fills while it is built. One set is used by one strip at a time, and is kept from
 /// one strip to the next so that their room is taken once rather than for every strip; a strip clears what it uses.
 struct WallStripTables {
     /// A triangle that could not be decided at first sight.
     struct Deferred {
-        std::array<int, 3> points;  // counter-clockwise
+        PlaneTriangle points;  // counter-clockwise
         bool placed = false;
     };
 
