@@ -260,7 +260,7 @@ public:
 
     std::shared_ptr<Hollow> hollow;
     ModelBase* workModel = nullptr;
-    std::int32_t modelIndex = 0;  ///< selects the entry of the column pre-pass
+    std::int32_t modelIndex = 0;  ///< with columns: the model's entry in their pre-pass, -1 for none
     FVector3D modelOffset;        ///< the model's, when its turn came
 
     float bottomCutZ = 0;
@@ -354,6 +354,8 @@ private:
     // The steps of `digOneModel`. Those that return bool may refuse the model.
     /// Resets what the last model left.
     void startModel(ModelBase* model);
+    /// Finds what the stages look up for `workModel` by number: its faces, and its entry in the column pre-pass.
+    void indexModel();
     int runStages(ModelBase* model);
     /// Columns over an open bottom leave the mesh uncut, and open their cells themselves.
     void chooseBottom();

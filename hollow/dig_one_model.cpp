@@ -28,6 +28,7 @@ constexpr float kWallShareOfProgress = 0.93f;
 int DigEmptyBase::digOneModel(ModelBase* model) {
     startModel(model);
     throwIfStopped();
+    indexModel();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;
 
     const bool changesMesh = hollowMode == HollowMode::FillSolid || hasCrossInfill() ||
@@ -50,6 +51,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
 DigEmptyBase::WallLack DigEmptyBase::trialWall(ModelBase* model) {
     startModel(model);
     throwIfStopped();
+    indexModel();
     if (hollowMode != HollowMode::NewCavity || !checkSettings() || !checkRecord()) return WallLack::Nothing;
     chooseBottom();
     cutAndBuildWall(model);
@@ -69,6 +71,14 @@ void DigEmptyBase::startModel(ModelBase* model) {
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomLack = BottomLack::Nothing;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
+}
+
+void DigEmptyBase::indexModel() {
+    // The record, the wall's sections and the solid fill name faces by their number in the mesh as it came, before
+    // the cut renumbers them; the store's table of those numbers is made for them here (its own look-ups walk the
+    // blocks, and do not need it yet).
+    workModel->mesh.genElesPhaseSize();
+    if (hasColumnInfill()) modelIndex = columnPrepass()->indexOf(workModel);
 }
 
 int DigEmptyBase::runStages(ModelBase* model) {
@@ -138,7 +148,6 @@ bool DigEmptyBase::checkSettings() {
 }
 
 bool DigEmptyBase::checkRecord() {
-    workModel->mesh.genElesPhaseSize();
     const DetermHollowResultInfo* record = recordedCavities();
     if (hollowMode == HollowMode::NewCavity || !record) return true;
 

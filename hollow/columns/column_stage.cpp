@@ -24,7 +24,6 @@ std::shared_ptr<ColumnPreproOp> DigEmptyBase::columnPrepass() const {
 
 bool DigEmptyBase::checkColumnSettings() {
     const auto prepass = columnPrepass();
-    modelIndex = prepass->indexOf(workModel);
     if (modelIndex < 0) return refuse("No columns have been laid out for this model.");
     if (!(prepass->colSize > 0 && std::isfinite(prepass->colSize))) return refuse("The column size must be above 0.");
     if (!(prepass->shrinkRatio() > 0 && prepass->shrinkRatio() < 1)) {
