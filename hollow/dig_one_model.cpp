@@ -103,7 +103,9 @@ int DigEmptyBase::runStages(ModelBase* model) {
     if (bottomMode == BottomMode::Open) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
 
-    return producedAnything() || refuse(kCannotHollow) ? kHollowed : kNotHollowed;
+    if (producedAnything()) return kHollowed;
+    refuse(kCannotHollow);
+    return kNotHollowed;
 }
 
 void DigEmptyBase::chooseBottom() {
@@ -169,7 +171,8 @@ bool DigEmptyBase::fillSolid() {
     const DetermHollowResultInfo* record = recordedCavities();
     if (!record) return true;
     selectAllShells(*record);
-    return SolidFill().solidFill(workModel, *record, shellIndices) || refuse("The open bottom cannot be closed.");
+    if (SolidFill().solidFill(workModel, *record, shellIndices)) return true;
+    return refuse("The open bottom cannot be closed.");
 }
 
 void DigEmptyBase::markRecordedShellFaces() {
