@@ -356,9 +356,14 @@ private:
     void startModel(ModelBase* model);
     /// Finds what the stages look up for `workModel` by number: its faces, and its entry in the column pre-pass.
     void indexModel();
+    /// Whether a stage changes the model's own mesh, which then goes back as it was unless the model is hollowed.
+    bool changesMesh() const;
     int runStages(ModelBase* model);
     /// Columns over an open bottom leave the mesh uncut, and open their cells themselves.
     void chooseBottom();
+    /// Whether the model is cut off above its lowest point and stood on the plate by a skirt: an open bottom without
+    /// columns. The same before `chooseBottom` and after it.
+    bool cutsOpenBottom() const { return bottomMode == BottomMode::Open && !hasColumnInfill(); }
     /// The working box.
     BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.

@@ -31,10 +31,8 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     indexModel();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;
 
-    const bool changesMesh = hollowMode == HollowMode::FillSolid || hasCrossInfill() ||
-                             (bottomMode == BottomMode::Open && !hasColumnInfill());
     std::optional<MeshRollback> rollback;
-    if (changesMesh) rollback.emplace(*model);
+    if (changesMesh()) rollback.emplace(*model);
 
     const int result = runStages(model);
     throwIfStopped();
@@ -81,6 +79,13 @@ void DigEmptyBase::indexModel() {
     if (hasColumnInfill()) modelIndex = columnPrepass()->indexOf(workModel);
 }
 
+bool DigEmptyBase::changesMesh() const {
+    // Every stage that writes the model's mesh, under the test that runs it: the solid fill takes the recorded
+    // cavities out, cross infill turns the mesh for its grid (`findCavityCells`), and an open bottom without columns
+    // is cut off and stood on a skirt (`prepareBottom`, `processBottomPro`). A stage that writes the mesh belongs here.
+    return hollowMode == HollowMode::FillSolid || hasCrossInfill() || cutsOpenBottom();
+}
+
 int DigEmptyBase::runStages(ModelBase* model) {
     if (hollowMode == HollowMode::FillSolid) return fillSolid() ? kHollowed : kNotHollowed;
     if (hollowMode >= HollowMode::LatticeOnly) {
@@ -100,7 +105,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     layOutGrid(box);
     if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
 
-    if (bottomMode == BottomMode::Open) processBottomPro(model);
+    if (cutsOpenBottom()) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
 
     if (producedAnything()) return kHollowed;
@@ -185,7 +190,7 @@ void DigEmptyBase::markRecordedShellFaces() {
 }
 
 void DigEmptyBase::prepareBottom() {
-    if (bottomMode == BottomMode::Open) {
+    if (cutsOpenBottom()) {
         cutBottomFunc(workModel, /*pathsOnly=*/false);
     } else if (openBottomColumns) {
         cutBottomFunc(workModel, /*pathsOnly=*/true);
