@@ -27,14 +27,15 @@ constexpr std::size_t kReports = 20;
 constexpr double kFloorSpacing = 0.002;    // mm: the floor's points lie at least this far apart on one axis
 constexpr float kNarrowestOpening = 0.2f;  // mm; the wall keeps no piece of its cavity narrower than this
 
-/// Removes the index words of deleted faces. Without `progress` it reports nothing.
+/// Removes the index words of deleted faces, `words` of them in all. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
+    const std::size_t wordsPerReport = std::max<std::size_t>(words / kReports, 1);
     std::size_t visited = 0;
     for (const auto& block : mesh.elements()) {
         std::size_t kept = 0;
         for (const VertexElement::vIndex_t word : block->indices) {
             if (VertexElement::statusOf(word) != VertexElement::Deleted) block->indices[kept++] = word;
-            if (progress && ++visited % (words / kReports) == 0) {
+            if (progress && ++visited % wordsPerReport == 0) {
                 const float share = static_cast<float>(visited) / static_cast<float>(words);
                 progress->setProgressBase(100 * share, DigEmptyBase::kTaskProgress);
             }
