@@ -193,31 +193,48 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     }
 }
 
-/// Gives the pieces below the cut that the cavity does not reach their own faces back, and leaves `cutFaces`,
-/// `segments` and `outline` with the faces, the segments and the outline of those that it opens. Whether it opens any.
-bool keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings,
-                          std::vector<TriOpData>& cutFaces, std::vector<PlaneCutModelInterSeg>& segments,
-                          Hollow::Paths& outline) {
+/// What stays cut of the base once the pieces below the cut that the cavity does not reach have their faces back.
+struct BaseOpening {
+    bool opensAny = false;
+    bool keepsAnyWhole = false;                   ///< some piece got its faces back
+    std::vector<bool> putBack;                    ///< by face of the cut: the face is in the mesh again
+    std::vector<PlaneCutModelInterSeg> segments;  ///< of the pieces that stay cut
+};
+
+/// Gives the pieces below the cut that the cavity does not reach their own faces back.
+BaseOpening keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings) {
     const Pieces pieces = piecesOf(cut);
     const std::vector<bool> opened = openedPieces(cut, pieces, cavityRings);
-    segments = cut.segments;
-    if (std::ranges::find(opened, false) == opened.end()) return true;
-
-    std::vector<bool> putBack(cut.faces.size());
-    std::vector<TriOpData> removed;
-    for (std::size_t face = 0, deleted = 0; face < putBack.size(); ++face) {
-        if (!cut.faces[face].replaced) continue;
-        putBack[face] = !opened[pieces.ofFace[face]];
-        if (!putBack[face]) removed.push_back(cutFaces[deleted]);
-        ++deleted;
+    BaseOpening base;
+    base.opensAny = std::ranges::find(opened, true) != opened.end();
+    base.keepsAnyWhole = std::ranges::find(opened, false) != opened.end();
+    if (!base.keepsAnyWhole) {
+        // Every piece opens, or the cut met no face: nothing goes back, and the bottom counts as opened.
+        base.opensAny = true;
+        base.segments = cut.segments;
+        return base;
     }
-    restoreFaces(mesh, cut, putBack);
-    cutFaces = std::move(removed);
-    segments = segmentsOf(cut, pieces, opened);
-    std::vector<PlaneCutModelInterSeg> chained = segments;
-    outline.clear();
-    GenClosedPathsByNorm::GenClosedPaths(chained, outline);
-    return std::ranges::find(opened, true) != opened.end();
+    base.putBack.resize(cut.faces.size());
+    for (std::size_t face = 0; face < cut.faces.size(); ++face) {
+        base.putBack[face] = cut.faces[face].replaced && !opened[pieces.ofFace[face]];
+    }
+    restoreFaces(mesh, cut, base.putBack);
+    base.segments = segmentsOf(cut, pieces, opened);
+    return base;
+}
+
+/// The records of the faces that stay removed. `records` holds one for each face of `cut.faces` that the cut
+/// replaced, in that order, as `cutBottomFunc` makes them; they are paired by that order alone.
+std::vector<TriOpData> recordsStillRemoved(const PlaneCut& cut, const std::vector<TriOpData>& records,
+                                           const std::vector<bool>& putBack) {
+    std::vector<TriOpData> removed;
+    auto record = records.begin();
+    for (std::size_t face = 0; face < cut.faces.size(); ++face) {
+        if (!cut.faces[face].replaced) continue;
+        if (!putBack[face]) removed.push_back(*record);
+        ++record;
+    }
+    return removed;
 }
 
 /// The points of the ring that the floor takes, the first among them: none within `kFloorSpacing` of the one before
@@ -319,6 +336,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
     std::vector<PlaneCutModelInterSeg> segments = bottomCut.segments;
     bottomCutPaths.clear();
     GenClosedPathsByNorm::GenClosedPaths(segments, bottomCutPaths);
+    // In the order of `bottomCut.faces`, one for each face that it replaces: the skirt pairs them by that order.
     std::vector<fIndex_t> deletedFaces;
     for (const PlaneCut::Face& face : bottomCut.faces) {
         if (face.replaced) deletedFaces.push_back(face.face);
@@ -349,8 +367,14 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
 
     // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
     // opening to frame.
-    std::vector<PlaneCutModelInterSeg> segments;
-    bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
+    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings);
+    if (base.keepsAnyWhole) {  // the outline and the removed faces are then those of the pieces that stay cut
+        bottomCutFaces = recordsStillRemoved(bottomCut, bottomCutFaces, base.putBack);
+        std::vector<PlaneCutModelInterSeg> chained = base.segments;
+        bottomCutPaths.clear();
+        GenClosedPathsByNorm::GenClosedPaths(chained, bottomCutPaths);
+    }
+    bottomOpened = base.opensAny;
     if (!bottomOpened) {
         const float rim = wallThickness + kNarrowestOpening / 2;
         // Below the cut alone, a piece has no outline there to be narrow.
@@ -361,7 +385,7 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     }
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
-    Hollow::Paths rings = outlineAtCut(std::move(segments));
+    Hollow::Paths rings = outlineAtCut(std::move(base.segments));
     const std::size_t outlineRings = rings.size();
     rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
     const double scale = floorScaleOf(rings);
