@@ -238,8 +238,14 @@ std::vector<TriOpData> recordsStillRemoved(const PlaneCut& cut, const std::vecto
 }
 
 /// The points of the ring that the floor takes, the first among them: none within `kFloorSpacing` of the one before
-/// it, along the ring and round to the first. A floor triangle between points closer than that could fold over its
-/// neighbour once its corners go back from the floor's grid onto the ring. All of them where fewer than three are left.
+/// it, along the ring and round to the first; all of them where fewer than three are left. The band still stands on
+/// every point of the ring, where the cut faces end, and meets the floor only at these.
+///
+/// The spacing is the one within which `GenClosedPaths` joins the ends of the cut, whose outline the floor stood on
+/// before the bands took every point. Between closer points a floor triangle could fold over its neighbour, when the
+/// floor was laid on a fixed fine grid and its corners were then put back onto the ring. The floor now keeps its own
+/// grid's points (floor.h), which turn no triangle over; no fault of the floor is known without the spacing now, and
+/// it spares the floor slivers between such points.
 std::vector<bool> floorPointsOf(const Hollow::Path& ring) {
     std::vector<bool> taken(ring.size(), false);
     taken[0] = true;
