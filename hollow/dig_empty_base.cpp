@@ -54,7 +54,7 @@ void DigEmptyBase::run() {
         printLine(std::string("hollow Cancel") + error.what());
     }
     progressInit();
-    hollow->upDataProgress(100);
+    setProgress(100);
     hollow->clear();
     hollowEnd();
     printLine("All hollow success done!!");
@@ -76,7 +76,7 @@ bool DigEmptyBase::digAllModels() {
         clear();
         setCurrentModel(model);
         hollowModelResult(model, digOneModel(model));
-        hollow->upDataProgress(99);
+        setProgress(99);
     }
     return true;
 }

@@ -114,8 +114,10 @@ public:
     float precision = 0.01f;                     ///< 0 to 1: from 3 to 13 layers for each wall thickness
     BottomMode bottomMode = BottomMode::Closed;  ///< columns turn `Open` into `Closed`, from that model on
     InfillKind infillKind = InfillKind::None;
-    float sideHoleSize = 6;    ///< the distance between side holes, and six times their diameter
-    float sideHoleOffset = 2;  ///< the length of a side hole
+    float sideHoleSize = 6;  ///< the distance between side holes, and six times their diameter
+    /// How far a side hole's outline is carried along its side's outward normal, onto the side of the column that
+    /// faces it: the bore's length where the columns stand this far apart, as a host that sets it to their gap has it.
+    float sideHoleOffset = 2;
     HollowMode hollowMode = HollowMode::NewCavity;
     float columnCapHeight = 15;  ///< above the lowest point, where column cells end
     float infillDensity = 0;     ///< percent
@@ -260,8 +262,8 @@ public:
 
     std::shared_ptr<Hollow> hollow;
     ModelBase* workModel = nullptr;
-    std::int32_t modelIndex = 0;  ///< selects the entry of the column pre-pass
-    FVector3D modelOffset;        ///< the model's, when its turn came
+    std::int32_t modelIndex = 0;  ///< with columns: the model's entry in their pre-pass, -1 for none
+    FVector3D modelOffset;        ///< the model's, when its turn came; kept for a host, the task never reads it
 
     float bottomCutZ = 0;
     std::vector<std::vector<FVector2D>> bottomCutPaths;  ///< each repeats its first point
@@ -313,12 +315,12 @@ public:
     std::vector<std::int32_t> shellIndices;
 
     std::unique_ptr<GridFastTempl<DigEmptyCellType>> grid;
-    std::int32_t bottomCutLayer = 0;  ///< the grid's layer at `bottomCutZ`
+    std::int32_t bottomCutLayer = 0;  ///< the grid's layer at `bottomCutZ`; kept for a host, the task never reads it
     double cellSize = 0;
     double sampleStepFactor = 0.33;
     float sampleStep = 0;
-    double sampleStepD = 0;
-    BoundBox2D sliceBox;  ///< holds the slices that are being sampled
+    double sampleStepD = 0;  ///< `sampleStep` in double; kept for a host, the task never reads it
+    BoundBox2D sliceBox;     ///< holds the slices that are being sampled
     std::vector<std::int64_t> shrinkFront;
     std::vector<std::int64_t> boundaryCells;
 
@@ -329,6 +331,7 @@ public:
     std::unordered_map<std::uint64_t, std::pair<std::int32_t, bool>> bottomEdgeUses;
 
     std::vector<DigEmptyTri> latticeTris;
+    /// The size of `latticeTris` after the infill; kept for a host, the task never reads it.
     std::int32_t latticeTriCount = 0;
 
     // ---- Tools of the stages
@@ -337,12 +340,12 @@ public:
     const DQuaternion toDiagonal;
     const DQuaternion fromDiagonal;
     std::unique_ptr<Triangulate> triangulator;
-    std::unique_ptr<PathBoolOp> pathBoolOp;
+    std::unique_ptr<PathBoolOp> pathBoolOp;  ///< kept for a host, the task never uses it
     std::unique_ptr<ConvexHull> convexHull;
     std::unique_ptr<CandiElement> candiElement;
     std::unique_ptr<ToothStuffFull> boundaryFiller;
     std::int32_t workerCount = 0;
-    StdThread worker;
+    StdThread worker;  ///< never started; the stages start threads of their own
 
 private:
     /// False where a hook emptied the list.
@@ -354,9 +357,16 @@ private:
     // The steps of `digOneModel`. Those that return bool may refuse the model.
     /// Resets what the last model left.
     void startModel(ModelBase* model);
+    /// Finds what the stages look up for `workModel` by number: its faces, and its entry in the column pre-pass.
+    void indexModel();
+    /// Whether a stage changes the model's own mesh, which then goes back as it was unless the model is hollowed.
+    bool changesMesh() const;
     int runStages(ModelBase* model);
     /// Columns over an open bottom leave the mesh uncut, and open their cells themselves.
     void chooseBottom();
+    /// Whether the model is cut off above its lowest point and stood on the plate by a skirt: an open bottom without
+    /// columns. The same before `chooseBottom` and after it.
+    bool cutsOpenBottom() const { return bottomMode == BottomMode::Open && !hasColumnInfill(); }
     /// The working box.
     BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.
@@ -383,7 +393,7 @@ private:
     bool producedAnything() const;
 
     mutable RWMutex taskLock;  // guards the next two
-    float progressValue = 0;
+    float progressValue = 0;   // the last value given to `setProgress`; never read
     ModelBase* currentModel = nullptr;
     std::atomic<bool> cancelFlag = false;
 };

@@ -28,12 +28,11 @@ constexpr float kWallShareOfProgress = 0.93f;
 int DigEmptyBase::digOneModel(ModelBase* model) {
     startModel(model);
     throwIfStopped();
+    indexModel();
     if (!checkSettings() || !checkRecord()) return kNotHollowed;
 
-    const bool changesMesh = hollowMode == HollowMode::FillSolid || hasCrossInfill() ||
-                             (bottomMode == BottomMode::Open && !hasColumnInfill());
     std::optional<MeshRollback> rollback;
-    if (changesMesh) rollback.emplace(*model);
+    if (changesMesh()) rollback.emplace(*model);
 
     const int result = runStages(model);
     throwIfStopped();
@@ -50,6 +49,7 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
 DigEmptyBase::WallLack DigEmptyBase::trialWall(ModelBase* model) {
     startModel(model);
     throwIfStopped();
+    indexModel();
     if (hollowMode != HollowMode::NewCavity || !checkSettings() || !checkRecord()) return WallLack::Nothing;
     chooseBottom();
     cutAndBuildWall(model);
@@ -71,6 +71,21 @@ void DigEmptyBase::startModel(ModelBase* model) {
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
 }
 
+void DigEmptyBase::indexModel() {
+    // The record, the wall's sections and the solid fill name faces by their number in the mesh as it came, before
+    // the cut renumbers them; the store's table of those numbers is made for them here (its own look-ups walk the
+    // blocks, and do not need it yet).
+    workModel->mesh.genElesPhaseSize();
+    if (hasColumnInfill()) modelIndex = columnPrepass()->indexOf(workModel);
+}
+
+bool DigEmptyBase::changesMesh() const {
+    // Every stage that writes the model's mesh, under the test that runs it: the solid fill takes the recorded
+    // cavities out, cross infill turns the mesh for its grid (`findCavityCells`), and an open bottom without columns
+    // is cut off and stood on a skirt (`prepareBottom`, `processBottomPro`). A stage that writes the mesh belongs here.
+    return hollowMode == HollowMode::FillSolid || hasCrossInfill() || cutsOpenBottom();
+}
+
 int DigEmptyBase::runStages(ModelBase* model) {
     if (hollowMode == HollowMode::FillSolid) return fillSolid() ? kHollowed : kNotHollowed;
     if (hollowMode >= HollowMode::LatticeOnly) {
@@ -90,10 +105,12 @@ int DigEmptyBase::runStages(ModelBase* model) {
     layOutGrid(box);
     if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
 
-    if (bottomMode == BottomMode::Open) processBottomPro(model);
+    if (cutsOpenBottom()) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
 
-    return producedAnything() || refuse(kCannotHollow) ? kHollowed : kNotHollowed;
+    if (producedAnything()) return kHollowed;
+    refuse(kCannotHollow);
+    return kNotHollowed;
 }
 
 void DigEmptyBase::chooseBottom() {
@@ -138,7 +155,6 @@ bool DigEmptyBase::checkSettings() {
 }
 
 bool DigEmptyBase::checkRecord() {
-    workModel->mesh.genElesPhaseSize();
     const DetermHollowResultInfo* record = recordedCavities();
     if (hollowMode == HollowMode::NewCavity || !record) return true;
 
@@ -160,7 +176,8 @@ bool DigEmptyBase::fillSolid() {
     const DetermHollowResultInfo* record = recordedCavities();
     if (!record) return true;
     selectAllShells(*record);
-    return SolidFill().solidFill(workModel, *record, shellIndices) || refuse("The open bottom cannot be closed.");
+    if (SolidFill().solidFill(workModel, *record, shellIndices)) return true;
+    return refuse("The open bottom cannot be closed.");
 }
 
 void DigEmptyBase::markRecordedShellFaces() {
@@ -173,7 +190,7 @@ void DigEmptyBase::markRecordedShellFaces() {
 }
 
 void DigEmptyBase::prepareBottom() {
-    if (bottomMode == BottomMode::Open) {
+    if (cutsOpenBottom()) {
         cutBottomFunc(workModel, /*pathsOnly=*/false);
     } else if (openBottomColumns) {
         cutBottomFunc(workModel, /*pathsOnly=*/true);

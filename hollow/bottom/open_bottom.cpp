@@ -27,14 +27,15 @@ constexpr std::size_t kReports = 20;
 constexpr double kFloorSpacing = 0.002;    // mm: the floor's points lie at least this far apart on one axis
 constexpr float kNarrowestOpening = 0.2f;  // mm; the wall keeps no piece of its cavity narrower than this
 
-/// Removes the index words of deleted faces. Without `progress` it reports nothing.
+/// Removes the index words of deleted faces, `words` of them in all. Without `progress` it reports nothing.
 void compact(VertexElements& mesh, std::size_t words, qel::ProgressBase* progress) {
+    const std::size_t wordsPerReport = std::max<std::size_t>(words / kReports, 1);
     std::size_t visited = 0;
     for (const auto& block : mesh.elements()) {
         std::size_t kept = 0;
         for (const VertexElement::vIndex_t word : block->indices) {
             if (VertexElement::statusOf(word) != VertexElement::Deleted) block->indices[kept++] = word;
-            if (progress && ++visited % (words / kReports) == 0) {
+            if (progress && ++visited % wordsPerReport == 0) {
                 const float share = static_cast<float>(visited) / static_cast<float>(words);
                 progress->setProgressBase(100 * share, DigEmptyBase::kTaskProgress);
             }
@@ -192,36 +193,59 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     }
 }
 
-/// Gives the pieces below the cut that the cavity does not reach their own faces back, and leaves `cutFaces`,
-/// `segments` and `outline` with the faces, the segments and the outline of those that it opens. Whether it opens any.
-bool keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings,
-                          std::vector<TriOpData>& cutFaces, std::vector<PlaneCutModelInterSeg>& segments,
-                          Hollow::Paths& outline) {
+/// What stays cut of the base once the pieces below the cut that the cavity does not reach have their faces back.
+struct BaseOpening {
+    bool opensAny = false;
+    bool keepsAnyWhole = false;                   ///< some piece got its faces back
+    std::vector<bool> putBack;                    ///< by face of the cut: the face is in the mesh again
+    std::vector<PlaneCutModelInterSeg> segments;  ///< of the pieces that stay cut
+};
+
+/// Gives the pieces below the cut that the cavity does not reach their own faces back.
+BaseOpening keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings) {
     const Pieces pieces = piecesOf(cut);
     const std::vector<bool> opened = openedPieces(cut, pieces, cavityRings);
-    segments = cut.segments;
-    if (std::ranges::find(opened, false) == opened.end()) return true;
-
-    std::vector<bool> putBack(cut.faces.size());
-    std::vector<TriOpData> removed;
-    for (std::size_t face = 0, deleted = 0; face < putBack.size(); ++face) {
-        if (!cut.faces[face].replaced) continue;
-        putBack[face] = !opened[pieces.ofFace[face]];
-        if (!putBack[face]) removed.push_back(cutFaces[deleted]);
-        ++deleted;
+    BaseOpening base;
+    base.opensAny = std::ranges::find(opened, true) != opened.end();
+    base.keepsAnyWhole = std::ranges::find(opened, false) != opened.end();
+    if (!base.keepsAnyWhole) {
+        // Every piece opens, or the cut met no face: nothing goes back, and the bottom counts as opened.
+        base.opensAny = true;
+        base.segments = cut.segments;
+        return base;
     }
-    restoreFaces(mesh, cut, putBack);
-    cutFaces = std::move(removed);
-    segments = segmentsOf(cut, pieces, opened);
-    std::vector<PlaneCutModelInterSeg> chained = segments;
-    outline.clear();
-    GenClosedPathsByNorm::GenClosedPaths(chained, outline);
-    return std::ranges::find(opened, true) != opened.end();
+    base.putBack.resize(cut.faces.size());
+    for (std::size_t face = 0; face < cut.faces.size(); ++face) {
+        base.putBack[face] = cut.faces[face].replaced && !opened[pieces.ofFace[face]];
+    }
+    restoreFaces(mesh, cut, base.putBack);
+    base.segments = segmentsOf(cut, pieces, opened);
+    return base;
+}
+
+/// The records of the faces that stay removed. `records` holds one for each face of `cut.faces` that the cut
+/// replaced, in that order, as `cutBottomFunc` makes them; they are paired by that order alone.
+std::vector<TriOpData> recordsStillRemoved(const PlaneCut& cut, const std::vector<TriOpData>& records,
+                                           const std::vector<bool>& putBack) {
+    std::vector<TriOpData> removed;
+    auto record = records.begin();
+    for (std::size_t face = 0; face < cut.faces.size(); ++face) {
+        if (!cut.faces[face].replaced) continue;
+        if (!putBack[face]) removed.push_back(*record);
+        ++record;
+    }
+    return removed;
 }
 
 /// The points of the ring that the floor takes, the first among them: none within `kFloorSpacing` of the one before
-/// it, along the ring and round to the first. A floor triangle between points closer than that could fold over its
-/// neighbour once its corners go back from the floor's grid onto the ring. All of them where fewer than three are left.
+/// it, along the ring and round to the first; all of them where fewer than three are left. The band still stands on
+/// every point of the ring, where the cut faces end, and meets the floor only at these.
+///
+/// The spacing is the one within which `GenClosedPaths` joins the ends of the cut, whose outline the floor stood on
+/// before the bands took every point. Between closer points a floor triangle could fold over its neighbour, when the
+/// floor was laid on a fixed fine grid and its corners were then put back onto the ring. The floor now keeps its own
+/// grid's points (floor.h), which turn no triangle over; no fault of the floor is known without the spacing now, and
+/// it spares the floor slivers between such points.
 std::vector<bool> floorPointsOf(const Hollow::Path& ring) {
     std::vector<bool> taken(ring.size(), false);
     taken[0] = true;
@@ -318,6 +342,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
     std::vector<PlaneCutModelInterSeg> segments = bottomCut.segments;
     bottomCutPaths.clear();
     GenClosedPathsByNorm::GenClosedPaths(segments, bottomCutPaths);
+    // In the order of `bottomCut.faces`, one for each face that it replaces: the skirt pairs them by that order.
     std::vector<fIndex_t> deletedFaces;
     for (const PlaneCut::Face& face : bottomCut.faces) {
         if (face.replaced) deletedFaces.push_back(face.face);
@@ -348,8 +373,14 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
 
     // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
     // opening to frame.
-    std::vector<PlaneCutModelInterSeg> segments;
-    bottomOpened = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings, bottomCutFaces, segments, bottomCutPaths);
+    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings);
+    if (base.keepsAnyWhole) {  // the outline and the removed faces are then those of the pieces that stay cut
+        bottomCutFaces = recordsStillRemoved(bottomCut, bottomCutFaces, base.putBack);
+        std::vector<PlaneCutModelInterSeg> chained = base.segments;
+        bottomCutPaths.clear();
+        GenClosedPathsByNorm::GenClosedPaths(chained, bottomCutPaths);
+    }
+    bottomOpened = base.opensAny;
     if (!bottomOpened) {
         const float rim = wallThickness + kNarrowestOpening / 2;
         // Below the cut alone, a piece has no outline there to be narrow.
@@ -360,7 +391,7 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
     }
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.
-    Hollow::Paths rings = outlineAtCut(std::move(segments));
+    Hollow::Paths rings = outlineAtCut(std::move(base.segments));
     const std::size_t outlineRings = rings.size();
     rings.insert(rings.end(), cavityRings.begin(), cavityRings.end());
     const double scale = floorScaleOf(rings);

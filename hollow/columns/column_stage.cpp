@@ -24,7 +24,6 @@ std::shared_ptr<ColumnPreproOp> DigEmptyBase::columnPrepass() const {
 
 bool DigEmptyBase::checkColumnSettings() {
     const auto prepass = columnPrepass();
-    modelIndex = prepass->indexOf(workModel);
     if (modelIndex < 0) return refuse("No columns have been laid out for this model.");
     if (!(prepass->colSize > 0 && std::isfinite(prepass->colSize))) return refuse("The column size must be above 0.");
     if (!(prepass->shrinkRatio() > 0 && prepass->shrinkRatio() < 1)) {
@@ -36,7 +35,8 @@ bool DigEmptyBase::checkColumnSettings() {
     const double finer = infillKind == InfillKind::HexColumns ? std::max(1.0, cellsPerWall / 2.0) : 1;
     const FVector3D extent = workModel->maxPnt - workModel->minPnt;
     const double columns = (extent.x * finer / prepass->cellX + 8) * (extent.y * finer / prepass->cellY + 8) / 4;
-    return columns <= kMostColumns || refuse("The columns are too small for this model.");
+    if (!(columns <= kMostColumns)) return refuse("The columns are too small for this model.");  // NaN too
+    return true;
 }
 
 DVector3D DigEmptyBase::columnCellSizes() const {
