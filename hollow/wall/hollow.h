@@ -27,6 +27,7 @@ struct HollowInset;
 struct HollowLayerInfo;
 struct HollowPart;
 struct HollowStep;
+struct HollowStrip;
 struct HollowStripTools;
 struct WallStripTables;
 struct HollowWorker;
@@ -278,6 +279,14 @@ private:
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
+    /// Nodes the strips at `which` on the pool, each with tools of its own that keep the noding, and takes the edges
+    /// of each layer that it cut into its part.
+    void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which);
+    /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
+    /// again, until none cuts. False where they went on cutting, and all is left as first noded.
+    bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
+    /// Builds each strip from its last noding, on the pool, and gives back its tools.
+    void buildNodedStrips(int worker, std::span<HollowStrip> strips);
     /// The final paths of `previous` that the given contours of it lead to.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     /// A set of strip tools that no other thread uses, and back.
@@ -292,6 +301,13 @@ private:
                                             float zPrevious, const GridRings& current, float zCurrent,
                                             std::vector<NodedEdge>* nodedPrevious,
                                             std::vector<NodedEdge>* nodedCurrent);
+    /// The first half of `wallStrip`: nodes the pair into `preprocessor`, and appends the edges of each layer that
+    /// that cut. False where both layers are empty, and there is no strip.
+    static bool nodeStrip(TwoLayerSegsPrepro& preprocessor, const GridRings& previous, const GridRings& current,
+                          std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent);
+    /// The second half: the strip of the pair that `preprocessor` noded last, which it leaves spent.
+    static std::vector<FVector3D> stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
+                                               WallStripTables& tables, bool upward, float zPrevious, float zCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, std::vector<FVector3D>&& corners);

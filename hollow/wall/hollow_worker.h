@@ -89,6 +89,15 @@ struct HollowStripTools {
     WallStripTables tables;
 };
 
+/// The strip of one part of a flight, from the layer before to the part's cavity: noded first, and built once the
+/// rounds of its flight have settled the rings of its layers. Its tools hold its last noding until then.
+struct HollowStrip {
+    const HollowStep* step = nullptr;
+    HollowPart* part = nullptr;
+    std::unique_ptr<HollowStripTools> tools;
+    bool any = true;  ///< false where both layers are empty, and there is no strip
+};
+
 /// All that one worker of a `Hollow` has to itself.
 struct HollowWorker {
     /// In the order of the walk. The window is the last `span` layers, and the current layer is the middle one; the
