@@ -111,6 +111,11 @@ void hollow(const Options& options) {
         std::fprintf(stderr, "note: %zu pair%s of the wall's layers still changing when noding them stopped.\n",
                      outcome.unsettledPairs, outcome.unsettledPairs == 1 ? " was" : "s were");
     }
+    if (outcome.unsettledFlights > 0) {
+        std::fprintf(stderr,
+                     "note: %zu run%s of the wall's layers still changing when making their strips again stopped.\n",
+                     outcome.unsettledFlights, outcome.unsettledFlights == 1 ? " was" : "s were");
+    }
     if (outcome.seamsMended > 0) {
         std::fprintf(stderr,
                      "note: %zu edges where the wall, the infill and the model meet did not meet as built, and were "

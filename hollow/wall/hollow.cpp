@@ -76,6 +76,7 @@ HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     layers += other.layers;
     parts += other.parts;
     unsettledPairs += other.unsettledPairs;
+    unsettledFlights += other.unsettledFlights;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;

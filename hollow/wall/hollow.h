@@ -60,6 +60,7 @@ struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
     int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
+    int unsettledFlights = 0;      ///< runs of steps whose strips still cut their layers when noding them again stopped
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section

@@ -273,7 +273,7 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     nodeStrips(strips, all);
-    settleStripCuts(steps, strips);
+    if (!settleStripCuts(steps, strips)) ++workers_[worker]->stats.unsettledFlights;
     buildNodedStrips(worker, strips);
 }
 
