@@ -47,8 +47,9 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
-// Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Each cut can make one more
-// run back on the layer beyond; the longest chains seen end within five.
+// Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Nothing in the cuts ends a
+// chain of them that goes on from layer to layer, so this bound is what ends the rounds there; it lies well above the
+// rounds that the chains which do end take.
 constexpr int kMostStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
@@ -492,8 +493,9 @@ void Hollow::buildMeetingSteps() {
         buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
     }
     if (!downMeeting) return;
-    // The last strip, on both of its layers as the strips beyond them took them: its own cuts reach those strips as
-    // the points that the layer puts into their triangles.
+    // The last strip, across the meeting layer, on both of its layers as the strips beyond them took them. It is made
+    // after those strips and outside their rounds: what its own noding cuts on either layer goes into no layer's
+    // rings, and reaches the strips beyond only as the points that the layer puts into their triangles.
     const GridRings& taken = upMeeting->current->finalRings;
     GridRings rings;
     for (const HollowPart& part : downMeeting->parts) {
