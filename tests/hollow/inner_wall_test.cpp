@@ -221,6 +221,21 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
     EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
 }
 
+TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
+    // At 2 mm over an open bottom, the strips of one flight of the cube with a hole go on cutting their layers round
+    // after round: its rings and strips go back to as first made, and meet through the shared layers all the same.
+    TaskProbe task;
+    const ModelBase& model = task.add(kit::cubeWithHole());
+    task.wallThickness = 2;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    expectMetAsBuilt(task);
+    ASSERT_EQ(task.hollow->stats().unsettledFlights, 1) << "the rounds settle now: another fixture must reach the end";
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results.at(0).wall);
+    EXPECT_EQ(kit::openEdgeCount(shell), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+}
+
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
     const kit::Triangles wall = wallOf(kit::box({0, 0, 0}, {20, 20, 20}), 1.2f, 0.01f);
     const BoundBox cavity = kit::bounds(wall);
