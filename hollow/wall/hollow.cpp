@@ -111,6 +111,7 @@ void Hollow::clear() {
         worker->behind = {};
     }
     bottomFinals_.clear();
+    idleNodings_.clear();
     idleStripTools_.clear();
 }
 
@@ -382,6 +383,7 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
+    idleNodings_.clear();
     idleStripTools_.clear();
     // The strips were made on every thread of the pool, and each thread's share of the heap keeps the most that it
     // held: what none of them uses any more goes back to the system before closing the seams takes more.

@@ -13,6 +13,7 @@
 #include "foundation/math/bound_box.h"
 #include "foundation/math/int_points.h"
 #include "foundation/rw_mutex.h"
+#include "hollow/wall/idle_pool.h"
 
 class DigEmptyBase;
 class ModelBase;
@@ -280,19 +281,16 @@ private:
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
-    /// Nodes the strips at `which` on the pool, each with tools of its own that keep the noding, and takes the edges
-    /// of each layer that it cut into its part.
+    /// Nodes the strips at `which` on the pool, each into a noding of its own that it keeps until it is built, and
+    /// takes the edges of each layer that it cut into its part.
     void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which);
     /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
     /// again, until none cuts. False where they went on cutting, and all is left as first noded.
     bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
-    /// Builds each strip from its last noding, on the pool, and gives back its tools.
+    /// Builds each strip from its last noding, on the pool, and gives the noding back.
     void buildNodedStrips(int worker, std::span<HollowStrip> strips);
     /// The final paths of `previous` that the given contours of it lead to.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
-    /// A set of strip tools that no other thread uses, and back.
-    std::unique_ptr<HollowStripTools> takeStripTools();
-    void giveBackStripTools(std::unique_ptr<HollowStripTools> tools);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
@@ -344,9 +342,10 @@ private:
     bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
     std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;
-    /// For the strips made on the pool: the sets that no thread is using.
-    std::mutex stripToolsMutex_;
-    std::vector<std::unique_ptr<HollowStripTools>> idleStripTools_;
+    /// For the pairs noded and the strips made on the pool: nodings, each of which a strip holds from when it is noded
+    /// until it is built, and what a strip is built with.
+    IdlePool<TwoLayerSegsPrepro> idleNodings_;
+    IdlePool<HollowStripTools> idleStripTools_;
     std::vector<FVector3D> wallTris_;
     bool wallClosed_ = false;
     std::size_t seamsAsBuilt_ = 0;

@@ -205,9 +205,9 @@ void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
         // The downward worker's meeting step takes its cavity only once both workers are done.
         const HollowStep& after = steps[i + 1];
         if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        steps[i].nodedWithNext = nodeWithNext(tools->preprocessor, steps[i], after);
-        giveBackStripTools(std::move(tools));
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        steps[i].nodedWithNext = nodeWithNext(*noding, steps[i], after);
+        idleNodings_.giveBack(std::move(noding));
     });
 }
 
@@ -223,9 +223,9 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
             pairs[i] = std::move(*steps[i].nodedWithNext);
             return;
         }
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
-        giveBackStripTools(std::move(tools));
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        pairs[i] = nodeWithNext(*noding, steps[i], *after);
+        idleNodings_.giveBack(std::move(noding));
     });
     own.stats.unsettledPairs += static_cast<int>(std::ranges::count(pairs, false, &NodedPair::settled));
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
@@ -248,28 +248,11 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     return rings;
 }
 
-std::unique_ptr<HollowStripTools> Hollow::takeStripTools() {
-    {
-        const std::scoped_lock lock(stripToolsMutex_);
-        if (!idleStripTools_.empty()) {
-            std::unique_ptr<HollowStripTools> tools = std::move(idleStripTools_.back());
-            idleStripTools_.pop_back();
-            return tools;
-        }
-    }
-    return std::make_unique<HollowStripTools>();
-}
-
-void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
-    const std::scoped_lock lock(stripToolsMutex_);
-    idleStripTools_.push_back(std::move(tools));
-}
-
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     std::vector<HollowStrip> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .tools = nullptr});
+        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noding = nullptr});
     }
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
@@ -281,25 +264,29 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
 void Hollow::nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which) {
     qel::parallelFor(which.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[which[i]];
-        if (!strip.tools) strip.tools = takeStripTools();
+        if (!strip.noding) strip.noding = idleNodings_.take();
         HollowPart& part = *strip.part;
         const auto first = strip.step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
         const GridRings current(first, first + static_cast<std::ptrdiff_t>(part.finals.size()));
         part.nodedPrevious.clear();
         part.nodedCurrent.clear();
-        strip.any = nodeStrip(strip.tools->preprocessor, ringsBefore(*strip.step->previous, part.previousMembers),
-                              current, &part.nodedPrevious, &part.nodedCurrent);
+        strip.any = nodeStrip(*strip.noding, ringsBefore(*strip.step->previous, part.previousMembers), current,
+                              &part.nodedPrevious, &part.nodedCurrent);
     });
 }
 
 void Hollow::buildNodedStrips(int worker, std::span<HollowStrip> strips) {
     qel::parallelFor(strips.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[i];
-        HollowStripTools& tools = *strip.tools;
-        strip.part->strip = strip.any ? stripOfNoded(tools.preprocessor, tools.triangulator, tools.tables,
-                                                     worker == kUpward, strip.step->previous->z, strip.step->current->z)
-                                      : std::vector<FVector3D>();
-        giveBackStripTools(std::move(strip.tools));
+        if (strip.any) {
+            std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
+            strip.part->strip = stripOfNoded(*strip.noding, tools->triangulator, tools->tables, worker == kUpward,
+                                             strip.step->previous->z, strip.step->current->z);
+            idleStripTools_.giveBack(std::move(tools));
+        } else {
+            strip.part->strip.clear();
+        }
+        idleNodings_.giveBack(std::move(strip.noding));
     });
 }
 
