@@ -35,6 +35,8 @@ void reportWall(const std::string& what, const HollowWallStats& wall) {
                         static_cast<double>(wall.insetPoints) / static_cast<double>(std::max(wall.insets, 1LL)), "");
     bench::reportFigure(what + ": offsets computed again", static_cast<double>(wall.repeatedInsets), "");
     bench::reportFigure(what + ": pairs of layers still changing when noding them stopped", wall.unsettledPairs, "");
+    bench::reportFigure(what + ": runs of layers still changing when making their strips again stopped",
+                        wall.unsettledFlights, "");
     bench::reportFigure(what + ": deciding, both workers", wall.decideSeconds, "s");
     bench::reportFigure(what + ": offsetting, added up over the threads", wall.insetSeconds, "s");
     bench::reportFigure(what + ": cutting, added up over the threads", wall.clipSeconds, "s");

@@ -108,8 +108,15 @@ void hollow(const Options& options) {
                      outcome.wallSeamsMended, outcome.openEdges > 0 ? " but for those left open" : "");
     }
     if (outcome.unsettledPairs > 0) {
-        std::fprintf(stderr, "note: %zu pair%s of the wall's layers still changing when noding them stopped.\n",
-                     outcome.unsettledPairs, outcome.unsettledPairs == 1 ? " was" : "s were");
+        const bool one = outcome.unsettledPairs == 1;
+        std::fprintf(stderr, "note: %zu %s of the wall's layers %s still changing when noding %s stopped.\n",
+                     outcome.unsettledPairs, one ? "pair" : "pairs", one ? "was" : "were", one ? "it" : "them");
+    }
+    if (outcome.unsettledFlights > 0) {
+        const bool one = outcome.unsettledFlights == 1;
+        std::fprintf(stderr,
+                     "note: %zu %s of the wall's layers %s still changing when making %s strips again stopped.\n",
+                     outcome.unsettledFlights, one ? "run" : "runs", one ? "was" : "were", one ? "its" : "their");
     }
     if (outcome.seamsMended > 0) {
         std::fprintf(stderr,

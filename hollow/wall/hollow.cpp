@@ -77,6 +77,7 @@ HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     parts += other.parts;
     unsettledPairs += other.unsettledPairs;
     unusedSlices += other.unusedSlices;
+    unsettledFlights += other.unsettledFlights;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;
@@ -111,6 +112,7 @@ void Hollow::clear() {
         worker->behind = {};
     }
     bottomFinals_.clear();
+    idleNodings_.clear();
     idleStripTools_.clear();
 }
 
@@ -387,6 +389,7 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
+    idleNodings_.clear();
     idleStripTools_.clear();
     // The strips were made on every thread of the pool, and each thread's share of the heap keeps the most that it
     // held: what none of them uses any more goes back to the system before closing the seams takes more.

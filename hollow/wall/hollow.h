@@ -13,6 +13,7 @@
 #include "foundation/math/bound_box.h"
 #include "foundation/math/int_points.h"
 #include "foundation/rw_mutex.h"
+#include "hollow/wall/idle_pool.h"
 
 class DigEmptyBase;
 class ModelBase;
@@ -27,6 +28,7 @@ struct HollowInset;
 struct HollowLayerInfo;
 struct HollowPart;
 struct HollowStep;
+struct HollowStrip;
 struct HollowStripTools;
 struct WallStripTables;
 struct HollowWorker;
@@ -60,6 +62,7 @@ struct HollowWallStats {
     int parts = 0;
     int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
     int unusedSlices = 0;          ///< layers sliced ahead of a worker's walk that no step of it took
+    int unsettledFlights = 0;      ///< runs of steps whose strips still cut their layers when noding them again stopped
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section
@@ -283,11 +286,16 @@ private:
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
+    /// Nodes the strips at `which` on the pool, each into a noding of its own that it keeps until it is built, and
+    /// takes the edges of each layer that it cut into its part.
+    void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which);
+    /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
+    /// again, until none cuts. False where they went on cutting, and all is left as first noded.
+    bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
+    /// Builds each strip from its last noding, on the pool, and gives the noding back.
+    void buildNodedStrips(int worker, std::span<HollowStrip> strips);
     /// The final paths of `previous` that the given contours of it lead to.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
-    /// A set of strip tools that no other thread uses, and back.
-    std::unique_ptr<HollowStripTools> takeStripTools();
-    void giveBackStripTools(std::unique_ptr<HollowStripTools> tools);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
                                      float zCurrent, std::vector<NodedEdge>* nodedPrevious = nullptr,
@@ -297,6 +305,13 @@ private:
                                             float zPrevious, const GridRings& current, float zCurrent,
                                             std::vector<NodedEdge>* nodedPrevious,
                                             std::vector<NodedEdge>* nodedCurrent);
+    /// The first half of `wallStrip`: nodes the pair into `preprocessor`, and appends the edges of each layer that
+    /// that cut. False where both layers are empty, and there is no strip.
+    static bool nodeStrip(TwoLayerSegsPrepro& preprocessor, const GridRings& previous, const GridRings& current,
+                          std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent);
+    /// The second half: the strip of the pair that `preprocessor` noded last, which it leaves spent.
+    static std::vector<FVector3D> stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
+                                               WallStripTables& tables, bool upward, float zPrevious, float zCurrent);
     /// The open bottom's rings of the cavity, with the points that the first strip put on them.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, std::vector<FVector3D>&& corners);
@@ -332,9 +347,10 @@ private:
     bool building_ = false;
     /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
     std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;
-    /// For the strips made on the pool: the sets that no thread is using.
-    std::mutex stripToolsMutex_;
-    std::vector<std::unique_ptr<HollowStripTools>> idleStripTools_;
+    /// For the pairs noded and the strips made on the pool: nodings, each of which a strip holds from when it is noded
+    /// until it is built, and what a strip is built with.
+    IdlePool<TwoLayerSegsPrepro> idleNodings_;
+    IdlePool<HollowStripTools> idleStripTools_;
     std::vector<FVector3D> wallTris_;
     bool wallClosed_ = false;
     std::size_t seamsAsBuilt_ = 0;

@@ -81,12 +81,20 @@ struct HollowSlicedBatch {
     PoolWork work;
 };
 
-/// What a strip is made with: each set is used by one thread at a time, and keeps nothing from one strip to the next
-/// but the room that it took.
+/// What a strip is built with, once it is noded: each set is used by one thread at a time, and keeps nothing from one
+/// strip to the next but the room that it took.
 struct HollowStripTools {
-    TwoLayerSegsPrepro preprocessor;
     Triangulate triangulator{Hollow::kScale, false};
     WallStripTables tables;
+};
+
+/// The strip of one part of a flight, from the layer before to the part's cavity: noded first, and built once the
+/// rounds of its flight have settled the rings of its layers, from its last noding.
+struct HollowStrip {
+    const HollowStep* step = nullptr;
+    HollowPart* part = nullptr;
+    std::unique_ptr<TwoLayerSegsPrepro> noding;
+    bool any = true;  ///< false where both layers are empty, and there is no strip
 };
 
 /// All that one worker of a `Hollow` has to itself.

@@ -47,8 +47,9 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
-// Rounds of making a flight's strips again with the cuts that their nodings made, at most. Each cut can make one more
-// run back on the layer beyond; the longest chains seen end within five.
+// Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Nothing in the cuts ends a
+// chain of them that goes on from layer to layer, so this bound is what ends the rounds there; it lies well above the
+// rounds that the chains which do end take.
 constexpr int kMostStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
@@ -204,9 +205,9 @@ void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
         // The downward worker's meeting step takes its cavity only once both workers are done.
         const HollowStep& after = steps[i + 1];
         if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        steps[i].nodedWithNext = nodeWithNext(tools->preprocessor, steps[i], after);
-        giveBackStripTools(std::move(tools));
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        steps[i].nodedWithNext = nodeWithNext(*noding, steps[i], after);
+        idleNodings_.giveBack(std::move(noding));
     });
 }
 
@@ -222,9 +223,9 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
             pairs[i] = std::move(*steps[i].nodedWithNext);
             return;
         }
-        std::unique_ptr<HollowStripTools> tools = takeStripTools();
-        pairs[i] = nodeWithNext(tools->preprocessor, steps[i], *after);
-        giveBackStripTools(std::move(tools));
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        pairs[i] = nodeWithNext(*noding, steps[i], *after);
+        idleNodings_.giveBack(std::move(noding));
     });
     own.stats.unsettledPairs += static_cast<int>(std::ranges::count(pairs, false, &NodedPair::settled));
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
@@ -247,110 +248,145 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     return rings;
 }
 
-std::unique_ptr<HollowStripTools> Hollow::takeStripTools() {
-    {
-        const std::scoped_lock lock(stripToolsMutex_);
-        if (!idleStripTools_.empty()) {
-            std::unique_ptr<HollowStripTools> tools = std::move(idleStripTools_.back());
-            idleStripTools_.pop_back();
-            return tools;
-        }
-    }
-    return std::make_unique<HollowStripTools>();
-}
-
-void Hollow::giveBackStripTools(std::unique_ptr<HollowStripTools> tools) {
-    const std::scoped_lock lock(stripToolsMutex_);
-    idleStripTools_.push_back(std::move(tools));
-}
-
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
-    struct StripOf {
-        const HollowStep* step;
-        HollowPart* part;
-    };
-    std::vector<StripOf> strips;
+    std::vector<HollowStrip> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({&step, &part});
+        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noding = nullptr});
     }
-    const auto make = [&](std::span<const std::size_t> which) {
-        qel::parallelFor(which.size(), [&](std::size_t i) {
-            std::unique_ptr<HollowStripTools> tools = takeStripTools();
-            const auto& [step, part] = strips[which[i]];
-            const auto first = step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part->firstRing);
-            const GridRings current(first, first + static_cast<std::ptrdiff_t>(part->finals.size()));
-            part->nodedPrevious.clear();
-            part->nodedCurrent.clear();
-            part->strip = wallStrip(tools->preprocessor, tools->triangulator, tools->tables, worker == kUpward,
-                                    ringsBefore(*step->previous, part->previousMembers), step->previous->z, current,
-                                    step->current->z, &part->nodedPrevious, &part->nodedCurrent);
-            giveBackStripTools(std::move(tools));
-        });
-    };
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
-    make(all);
+    nodeStrips(strips, all);
+    if (!settleStripCuts(steps, strips)) ++workers_[worker]->stats.unsettledFlights;
+    buildNodedStrips(worker, strips);
+}
+
+void Hollow::nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which) {
+    qel::parallelFor(which.size(), [&](std::size_t i) {
+        HollowStrip& strip = strips[which[i]];
+        if (!strip.noding) strip.noding = idleNodings_.take();
+        HollowPart& part = *strip.part;
+        const auto first = strip.step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
+        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part.finals.size()));
+        part.nodedPrevious.clear();
+        part.nodedCurrent.clear();
+        strip.any = nodeStrip(*strip.noding, ringsBefore(*strip.step->previous, part.previousMembers), current,
+                              &part.nodedPrevious, &part.nodedCurrent);
+    });
+}
+
+void Hollow::buildNodedStrips(int worker, std::span<HollowStrip> strips) {
+    qel::parallelFor(strips.size(), [&](std::size_t i) {
+        HollowStrip& strip = strips[i];
+        if (strip.any) {
+            std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
+            strip.part->strip = stripOfNoded(*strip.noding, tools->triangulator, tools->tables, worker == kUpward,
+                                             strip.step->previous->z, strip.step->current->z);
+            idleStripTools_.giveBack(std::move(tools));
+        } else {
+            strip.part->strip.clear();
+        }
+        idleNodings_.giveBack(std::move(strip.noding));
+    });
+}
+
+namespace {
+
+/// The cuts that a flight's strips made on one of the layers whose rings the rounds may write.
+struct LayerCuts {
+    HollowLayerInfo* layer = nullptr;
+    std::vector<NodedEdge> edges;
+    /// The rings as the layer's steps took them, once the rounds have written them.
+    std::optional<GridRings> firstRings;
+};
+
+/// The layers of the steps, in the order of the walk, but for those on an open bottom, which gave their rings to the
+/// skirt. The layer before the flight is built already.
+std::vector<LayerCuts> writableLayers(std::span<HollowStep> steps) {
+    std::vector<LayerCuts> layers;
+    for (const HollowStep& step : steps) {
+        if (!step.onOpenBottom) layers.push_back({.layer = step.current, .edges = {}, .firstRings = {}});
+    }
+    return layers;
+}
+
+template <class Cuts>  // LayerCuts, or const LayerCuts
+Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
+    const auto at = std::ranges::find(layers, layer, &LayerCuts::layer);
+    return at != layers.end() ? &*at : nullptr;
+}
+
+/// Gathers what the strips' last nodings cut on each of the layers, in the order of the strips; true if any.
+bool gatherCuts(std::span<const HollowStrip> strips, std::span<LayerCuts> layers) {
+    for (LayerCuts& layer : layers) layer.edges.clear();
+    bool any = false;
+    for (const HollowStrip& strip : strips) {
+        for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
+                                           std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
+            LayerCuts* const to = cutsOn(layers, layer);
+            if (!to || edges->empty()) continue;
+            to->edges.insert(to->edges.end(), edges->begin(), edges->end());
+            any = true;
+        }
+    }
+    return any;
+}
+
+/// Puts the cuts into the rings of the layers that got some. Each layer takes its own alone.
+void writeCuts(std::span<LayerCuts> layers) {
+    for (LayerCuts& cuts : layers) {
+        if (cuts.edges.empty()) continue;
+        if (!cuts.firstRings) cuts.firstRings = cuts.layer->finalRings;
+        cuts.layer->finalRings = nodedRings(cuts.layer->finalRings, cuts.edges);
+        tidyNodedRings(cuts.layer->finalRings);
+    }
+}
+
+/// The strips that end on a layer whose rings the last `writeCuts` changed.
+std::vector<std::size_t> stripsOnWritten(std::span<const HollowStrip> strips, std::span<const LayerCuts> layers) {
+    const auto written = [&](const HollowLayerInfo* layer) {
+        const LayerCuts* const cuts = cutsOn(layers, layer);
+        return cuts && !cuts->edges.empty();
+    };
+    std::vector<std::size_t> on;
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        if (written(strips[i].step->previous) || written(strips[i].step->current)) on.push_back(i);
+    }
+    return on;
+}
+
+void restoreFirstRings(std::span<LayerCuts> layers) {
+    for (LayerCuts& cuts : layers) {
+        if (cuts.firstRings) cuts.layer->finalRings = std::move(*cuts.firstRings);
+    }
+}
+
+}  // namespace
+
+bool Hollow::settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips) {
     // A strip's rings carry the points of the pairs beyond its own two layers, and its noding can cut where those
     // moved an edge: at a crossing, or a run back. The strip on the layer's other side would know such a cut only as
-    // points put into triangles made already, and could take the layer's contours differently. So the cuts go into the
-    // layer's rings, and the strips on either side of each layer that got some are made again, until none cuts any.
-    // The layer before the flight is built already, and a layer on an open bottom has given its rings to the skirt.
-    // Where the cuts go on making new ones, the strips stay as first made, and meet as before through the shared layer.
-    std::map<HollowLayerInfo*, std::vector<NodedEdge>> cuts;
-    const auto gatherCuts = [&] {
-        cuts.clear();
-        for (const HollowStep& step : steps) {
-            if (!step.onOpenBottom) cuts.emplace(step.current, std::vector<NodedEdge>());
-        }
-        bool any = false;
-        for (const StripOf& strip : strips) {
-            for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
-                                               std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
-                const auto to = cuts.find(layer);
-                if (to == cuts.end() || edges->empty()) continue;
-                to->second.insert(to->second.end(), edges->begin(), edges->end());
-                any = true;
-            }
-        }
-        return any;
-    };
-    if (!gatherCuts()) return;
-    // What the rounds change, as it was first made.
-    struct Made {
-        std::vector<FVector3D> strip;
-        std::vector<NodedEdge> nodedPrevious, nodedCurrent;
-    };
-    std::vector<std::optional<Made>> first(strips.size());
-    std::map<HollowLayerInfo*, GridRings> firstRings;
+    // points put into triangles made already, and could take the layer's contours differently. So in each round the
+    // cuts go into the rings of the layers that got some, and the strips on either side of those layers are noded
+    // again, until no strip cuts any. Each cut can make one more run back on the layer beyond, so the rounds need not
+    // end; after `kMostStripRenodings` the layers and strips go back to as first noded, and meet as before through
+    // the shared layer. Only the noding is made again: each strip is built once, from its last.
+    std::vector<LayerCuts> layers = writableLayers(steps);
+    if (!gatherCuts(strips, layers)) return true;
+    std::vector<std::size_t> renoded;
     for (int round = 0; round < kMostStripRenodings; ++round) {
-        for (auto& [layer, edges] : cuts) {
-            if (edges.empty()) continue;
-            firstRings.try_emplace(layer, layer->finalRings);
-            layer->finalRings = nodedRings(layer->finalRings, edges);
-            tidyNodedRings(layer->finalRings);
-        }
-        const auto changed = [&](HollowLayerInfo* layer) {
-            const auto at = cuts.find(layer);
-            return at != cuts.end() && !at->second.empty();
-        };
-        std::vector<std::size_t> again;
-        for (std::size_t i = 0; i < strips.size(); ++i) {
-            if (!changed(strips[i].step->previous) && !changed(strips[i].step->current)) continue;
-            const HollowPart& part = *strips[i].part;
-            if (!first[i]) first[i] = Made{part.strip, part.nodedPrevious, part.nodedCurrent};
-            again.push_back(i);
-        }
-        make(again);
-        if (!gatherCuts()) return;
+        writeCuts(layers);
+        const std::vector<std::size_t> again = stripsOnWritten(strips, layers);
+        nodeStrips(strips, again);
+        renoded.insert(renoded.end(), again.begin(), again.end());
+        if (!gatherCuts(strips, layers)) return true;
     }
-    for (auto& [layer, rings] : firstRings) layer->finalRings = std::move(rings);
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        if (!first[i]) continue;
-        strips[i].part->strip = std::move(first[i]->strip);
-        strips[i].part->nodedPrevious = std::move(first[i]->nodedPrevious);
-        strips[i].part->nodedCurrent = std::move(first[i]->nodedCurrent);
-    }
+    restoreFirstRings(layers);
+    std::ranges::sort(renoded);
+    const auto [last, end] = std::ranges::unique(renoded);
+    renoded.erase(last, end);
+    nodeStrips(strips, renoded);
+    return false;
 }
 
 void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
@@ -444,8 +480,9 @@ void Hollow::buildMeetingSteps() {
         buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
     }
     if (!downMeeting) return;
-    // The last strip, on both of its layers as the strips beyond them took them: its own cuts reach those strips as
-    // the points that the layer puts into their triangles.
+    // The last strip, across the meeting layer, on both of its layers as the strips beyond them took them. It is made
+    // after those strips and outside their rounds: what its own noding cuts on either layer goes into no layer's
+    // rings, and reaches the strips beyond only as the points that the layer puts into their triangles.
     const GridRings& taken = upMeeting->current->finalRings;
     GridRings rings;
     for (const HollowPart& part : downMeeting->parts) {

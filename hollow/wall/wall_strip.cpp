@@ -443,12 +443,23 @@ std::vector<FVector3D> Hollow::wallStrip(TwoLayerSegsPrepro& preprocessor, Trian
                                          WallStripTables& tables, bool upward, const GridRings& previous,
                                          float zPrevious, const GridRings& current, float zCurrent,
                                          std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent) {
-    if (previous.empty() && current.empty()) return {};
+    if (!nodeStrip(preprocessor, previous, current, nodedPrevious, nodedCurrent)) return {};
+    return stripOfNoded(preprocessor, triangulator, tables, upward, zPrevious, zCurrent);
+}
+
+bool Hollow::nodeStrip(TwoLayerSegsPrepro& preprocessor, const GridRings& previous, const GridRings& current,
+                       std::vector<NodedEdge>* nodedPrevious, std::vector<NodedEdge>* nodedCurrent) {
+    if (previous.empty() && current.empty()) return false;
     preprocessor.clear();
     // The rings come cut where they cross already, wherever the pair of layers was noded before.
     preprocessor.preprocessNoded(previous, current);
-    const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
     if (nodedPrevious) preprocessor.appendNodedEdges(0, *nodedPrevious);
     if (nodedCurrent) preprocessor.appendNodedEdges(1, *nodedCurrent);
+    return true;
+}
+
+std::vector<FVector3D> Hollow::stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
+                                            WallStripTables& tables, bool upward, float zPrevious, float zCurrent) {
+    const std::vector<int> plane = triangulateOneLayerRegion(preprocessor, triangulator);
     return WallStrip(preprocessor, tables, upward, zPrevious, zCurrent).build(plane);
 }

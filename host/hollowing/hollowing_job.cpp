@@ -292,6 +292,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         if (hollowMode != HollowMode::LatticeOnly) {
             outcome.wallSeamsMended = hollow->seamsAsBuilt();
             outcome.unsettledPairs = static_cast<std::size_t>(hollow->stats().unsettledPairs);
+            outcome.unsettledFlights = static_cast<std::size_t>(hollow->stats().unsettledFlights);
         }
         if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
             warn("The bottom has further openings, which are still open.");

@@ -47,6 +47,9 @@ struct HollowingOutcome {
     /// Pairs of the wall's neighbouring layers that were still changing when their noding stopped: their strips may
     /// meet only through the seams' closing. 0 when every pair settled.
     std::size_t unsettledPairs = 0;
+    /// Runs of the wall's layers whose strips were still changing those layers' contours when making them again
+    /// stopped: they stay as first made, and may meet only through the seams' closing. 0 when every run settled.
+    std::size_t unsettledFlights = 0;
     /// The same, counted where the pieces of the result meet one another: the wall, the infill, and the model's own
     /// faces where its bottom was remade: along the cut of an open bottom, or round the base of open columns, which is
     /// the model's own with the feet cut out of it (or, where that cannot be cut, one laid on the columns' grid). 0

@@ -53,11 +53,19 @@ void expectMetAsBuilt(TaskProbe& task) {
     EXPECT_TRUE(result.wallClosed || task.bottomMode == BottomMode::Open);
 }
 
-void expectClosedAsBuilt(const kit::Triangles& solid, float thickness) {
-    TaskProbe task;
-    task.add(solid);
+/// Gives the task `solid` to hollow at the job's precision, and returns the model.
+const ModelBase& prepare(TaskProbe& task, const kit::Triangles& solid, float thickness,
+                         BottomMode bottom = BottomMode::Closed) {
+    const ModelBase& model = task.add(solid);
     task.wallThickness = thickness;
     task.precision = 0.3f;
+    task.bottomMode = bottom;
+    return model;
+}
+
+void expectClosedAsBuilt(const kit::Triangles& solid, float thickness) {
+    TaskProbe task;
+    prepare(task, solid, thickness);
     expectMetAsBuilt(task);
 }
 
@@ -100,10 +108,7 @@ kit::Triangles boxOfCorners(const std::array<FVector3D, 8>& corner) {
 /// returns its wall.
 kit::Triangles thinBoxWall(const std::array<FVector3D, 8>& corner, BottomMode bottom) {
     TaskProbe task;
-    task.add(boxOfCorners(corner));
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    task.bottomMode = bottom;
+    prepare(task, boxOfCorners(corner), 3, bottom);
     expectMetAsBuilt(task);
     return task.results.at(0).wall;
 }
@@ -219,6 +224,18 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
     for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) crossings += kit::crossingSectionPairs(wall, z);
     EXPECT_EQ(crossings, 0);
     EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+}
+
+TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
+    // At 2 mm over an open bottom, the strips of one flight of the cube with a hole go on cutting their layers round
+    // after round: its rings and strips go back to as first made, and meet through the shared layers all the same.
+    TaskProbe task;
+    const ModelBase& model = prepare(task, kit::cubeWithHole(), 2, BottomMode::Open);
+    expectMetAsBuilt(task);
+    ASSERT_EQ(task.hollow->stats().unsettledFlights, 1) << "the rounds settle now: another fixture must reach the end";
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results.at(0).wall);
+    EXPECT_EQ(kit::openEdgeCount(shell), 0);
+    EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
 }
 
 TEST(InnerWall, ACubeGetsACubicCavityThatFacesInward) {
