@@ -1,0 +1,160 @@
+#include "hollow/wall/hidden_gaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/mesh/vertex_elements.h"
+#include "geometry/triangulation/grid_geometry.h"
+
+namespace {
+
+/// A face that reaches into a gap, as the floor or roof of a hollow sees it.
+struct GapFace {
+    int face = 0;
+    int gap = 0;
+    bool facesUp = false;
+    bool wholly = false;  // inside the gap, clear of both heights
+    float centreZ = 0;    // mm
+    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+};
+
+/// The gaps that a face's heights reach into: from `first` to `last`, both included; none where last < first.
+struct GapRange {
+    int first = 0;
+    int last = -1;
+    bool wholly = false;  // inside one gap, clear of the heights on either side
+};
+
+GapRange gapsReached(std::span<const float> heights, float low, float high) {
+    // Gap g lies between heights g and g + 1, open at both ends.
+    const int first = static_cast<int>(std::ranges::upper_bound(heights, low) - heights.begin()) - 1;
+    const int last = static_cast<int>(std::ranges::lower_bound(heights, high) - heights.begin()) - 1;
+    const int lastGap = static_cast<int>(heights.size()) - 2;
+    const bool wholly = first == last && first >= 0 && last <= lastGap && heights[first] != low;
+    return {std::max(first, 0), std::min(last, lastGap), wholly};
+}
+
+/// Marks the faces wholly inside one gap that lie under or over an overlapping face of the other kind that reaches
+/// into the gap: the floor under the roof of a hollow.
+void markFloorsUnderRoofs(std::span<const GapFace> faces, std::vector<bool>& kept) {
+    std::vector<std::size_t> roofs;
+    for (std::size_t f = 0; f < faces.size(); ++f)
+        if (!faces[f].facesUp) roofs.push_back(f);
+    if (roofs.empty()) return;
+    std::ranges::sort(roofs, {}, [&](std::size_t f) { return faces[f].xLow; });
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const GapFace& floor = faces[f];
+        if (!floor.facesUp) continue;
+        const auto end = std::ranges::upper_bound(roofs, floor.xHigh, {}, [&](std::size_t r) { return faces[r].xLow; });
+        for (auto roof = roofs.begin(); roof != end; ++roof) {
+            const GapFace& r = faces[*roof];
+            if (!floor.wholly && !r.wholly) continue;
+            if (r.xHigh < floor.xLow || r.yHigh < floor.yLow || r.yLow > floor.yHigh) continue;
+            if (r.centreZ <= floor.centreZ) continue;
+            if (floor.wholly) kept[f] = true;
+            if (r.wholly) kept[*roof] = true;
+        }
+    }
+}
+
+ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
+                       const ClipperLib::Paths& clipRings, ClipperLib::ClipType type) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clipRings, ClipperLib::ptClip, true);
+    ClipperLib::Paths out;
+    clipper.Execute(type, out, subjectFill, ClipperLib::pftEvenOdd);
+    return out;
+}
+
+ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta) {
+    ClipperLib::ClipperOffset offsetter;
+    offsetter.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offsetter.Execute(out, delta);
+    return out;
+}
+
+}  // namespace
+
+void HiddenGaps::clear() {
+    firstOfGap_.clear();
+    faces_.clear();
+}
+
+void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights) {
+    clear();
+    if (heights.size() < 2) return;
+    const int gaps = static_cast<int>(heights.size()) - 1;
+    // Most faces cross a height: only the gaps that hold a face wholly are looked at again.
+    std::vector<bool> holdsFace(gaps, false);
+    std::vector<GapFace> reaching;
+    FVector3D c[3];
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t face = 0; face < mesh.triangleSize(); ++face) {
+            mesh.getTriPntsByPhaseSize(static_cast<int>(face), c);
+            const double twiceArea = (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) -
+                                     (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
+            if (twiceArea == 0) continue;  // upright: it shadows nothing
+            const float low = std::min({c[0].z, c[1].z, c[2].z});
+            const float high = std::max({c[0].z, c[1].z, c[2].z});
+            const GapRange range = gapsReached(heights, low, high);
+            if (pass == 0) {
+                if (range.wholly) holdsFace[range.first] = true;
+                continue;
+            }
+            for (int gap = range.first; gap <= range.last; ++gap) {
+                if (!holdsFace[gap]) continue;
+                reaching.push_back({static_cast<int>(face), gap, twiceArea > 0, range.wholly,
+                                    (c[0].z + c[1].z + c[2].z) / 3, std::min({c[0].x, c[1].x, c[2].x}),
+                                    std::max({c[0].x, c[1].x, c[2].x}), std::min({c[0].y, c[1].y, c[2].y}),
+                                    std::max({c[0].y, c[1].y, c[2].y})});
+            }
+        }
+        if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
+    }
+    std::ranges::stable_sort(reaching, {}, &GapFace::gap);
+
+    firstOfGap_.assign(gaps + 1, 0);
+    std::vector<bool> kept(reaching.size(), false);
+    for (std::size_t first = 0; first < reaching.size();) {
+        std::size_t last = first;
+        while (last < reaching.size() && reaching[last].gap == reaching[first].gap) ++last;
+        std::vector<bool> local(last - first, false);
+        markFloorsUnderRoofs(std::span(reaching).subspan(first, last - first), local);
+        for (std::size_t i = first; i < last; ++i) kept[i] = local[i - first];
+        first = last;
+    }
+    for (std::size_t i = 0; i < reaching.size(); ++i) {
+        if (!kept[i]) continue;
+        faces_.push_back(reaching[i].face);
+        ++firstOfGap_[reaching[i].gap + 1];
+    }
+    for (int gap = 0; gap < gaps; ++gap) firstOfGap_[gap + 1] += firstOfGap_[gap];
+}
+
+std::span<const int> HiddenGaps::facesOf(int gap) const {
+    if (gap < 0 || gap + 1 >= static_cast<int>(firstOfGap_.size())) return {};
+    return std::span(faces_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
+}
+
+ClipperLib::Paths hiddenBetween(const VertexElements& mesh, std::span<const int> faces, const ClipperLib::Paths& own,
+                                const ClipperLib::Paths& neighbour, double scale, int opening) {
+    ClipperLib::Paths shadows;
+    FVector3D c[3];
+    for (const int face : faces) {
+        mesh.getTriPntsByPhaseSize(face, c);
+        ClipperLib::Path& shadow = shadows.emplace_back();
+        for (const FVector3D& corner : c) {
+            const PairInt at = toGrid(FVector2D(corner.x, corner.y), scale);
+            shadow.emplace_back(at.x, at.y);
+        }
+        if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
+    }
+    if (shadows.empty()) return {};
+    const ClipperLib::Paths inOwn = clip(shadows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
+    if (inOwn.empty()) return {};
+    const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour, ClipperLib::ctIntersection);
+    if (inBoth.empty()) return {};
+    return offset(offset(inBoth, -opening), opening);
+}
