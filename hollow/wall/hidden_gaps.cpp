@@ -13,8 +13,8 @@ struct GapFace {
     int face = 0;
     int gap = 0;
     bool facesUp = false;
-    bool wholly = false;  // inside the gap, clear of both heights
-    float centreZ = 0;    // mm
+    bool wholly = false;        // inside the gap, clear of both heights
+    float zLow = 0, zHigh = 0;  // mm
     float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
 };
 
@@ -34,27 +34,43 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
     return {std::max(first, 0), std::min(last, lastGap), wholly};
 }
 
-/// Marks the faces wholly inside one gap that lie under or over an overlapping face of the other kind that reaches
-/// into the gap: the floor under the roof of a hollow.
-void markFloorsUnderRoofs(std::span<const GapFace> faces, std::vector<bool>& kept) {
+/// The pairs of one gap: a face facing up under an overlapping face facing down, one of them wholly in the gap.
+void pairFloorsWithRoofs(std::span<const GapFace> faces, std::vector<FloorAndRoof>& out) {
     std::vector<std::size_t> roofs;
     for (std::size_t f = 0; f < faces.size(); ++f)
         if (!faces[f].facesUp) roofs.push_back(f);
     if (roofs.empty()) return;
     std::ranges::sort(roofs, {}, [&](std::size_t f) { return faces[f].xLow; });
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-        const GapFace& floor = faces[f];
+    for (const GapFace& floor : faces) {
         if (!floor.facesUp) continue;
         const auto end = std::ranges::upper_bound(roofs, floor.xHigh, {}, [&](std::size_t r) { return faces[r].xLow; });
         for (auto roof = roofs.begin(); roof != end; ++roof) {
             const GapFace& r = faces[*roof];
             if (!floor.wholly && !r.wholly) continue;
             if (r.xHigh < floor.xLow || r.yHigh < floor.yLow || r.yLow > floor.yHigh) continue;
-            if (r.centreZ <= floor.centreZ) continue;
-            if (floor.wholly) kept[f] = true;
-            if (r.wholly) kept[*roof] = true;
+            if (r.zHigh <= floor.zLow) continue;
+            out.push_back({floor.face, r.face});
         }
     }
+}
+
+ClipperLib::Path shadowOf(const FVector3D* corners, double scale) {
+    ClipperLib::Path shadow;
+    for (int i = 0; i < 3; ++i) {
+        const PairInt at = toGrid(FVector2D(corners[i].x, corners[i].y), scale);
+        shadow.emplace_back(at.x, at.y);
+    }
+    if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
+    return shadow;
+}
+
+/// mm; the height of a face's plane over a point, which must lie in its shadow.
+double heightOver(const FVector3D* c, double x, double y) {
+    const double d =
+        (double(c[1].y) - c[2].y) * (double(c[0].x) - c[2].x) + (double(c[2].x) - c[1].x) * (double(c[0].y) - c[2].y);
+    const double l0 = ((double(c[1].y) - c[2].y) * (x - c[2].x) + (double(c[2].x) - c[1].x) * (y - c[2].y)) / d;
+    const double l1 = ((double(c[2].y) - c[0].y) * (x - c[2].x) + (double(c[0].x) - c[2].x) * (y - c[2].y)) / d;
+    return l0 * c[0].z + l1 * c[1].z + (1 - l0 - l1) * c[2].z;
 }
 
 ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
@@ -79,7 +95,7 @@ ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta) {
 
 void HiddenGaps::clear() {
     firstOfGap_.clear();
-    faces_.clear();
+    pairs_.clear();
 }
 
 void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights) {
@@ -105,10 +121,9 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
             }
             for (int gap = range.first; gap <= range.last; ++gap) {
                 if (!holdsFace[gap]) continue;
-                reaching.push_back({static_cast<int>(face), gap, twiceArea > 0, range.wholly,
-                                    (c[0].z + c[1].z + c[2].z) / 3, std::min({c[0].x, c[1].x, c[2].x}),
-                                    std::max({c[0].x, c[1].x, c[2].x}), std::min({c[0].y, c[1].y, c[2].y}),
-                                    std::max({c[0].y, c[1].y, c[2].y})});
+                reaching.push_back({static_cast<int>(face), gap, twiceArea > 0, range.wholly, low, high,
+                                    std::min({c[0].x, c[1].x, c[2].x}), std::max({c[0].x, c[1].x, c[2].x}),
+                                    std::min({c[0].y, c[1].y, c[2].y}), std::max({c[0].y, c[1].y, c[2].y})});
             }
         }
         if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
@@ -116,43 +131,45 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     std::ranges::stable_sort(reaching, {}, &GapFace::gap);
 
     firstOfGap_.assign(gaps + 1, 0);
-    std::vector<bool> kept(reaching.size(), false);
     for (std::size_t first = 0; first < reaching.size();) {
         std::size_t last = first;
         while (last < reaching.size() && reaching[last].gap == reaching[first].gap) ++last;
-        std::vector<bool> local(last - first, false);
-        markFloorsUnderRoofs(std::span(reaching).subspan(first, last - first), local);
-        for (std::size_t i = first; i < last; ++i) kept[i] = local[i - first];
+        pairFloorsWithRoofs(std::span(reaching).subspan(first, last - first), pairs_);
+        firstOfGap_[reaching[first].gap + 1] = static_cast<int>(pairs_.size());
         first = last;
     }
-    for (std::size_t i = 0; i < reaching.size(); ++i) {
-        if (!kept[i]) continue;
-        faces_.push_back(reaching[i].face);
-        ++firstOfGap_[reaching[i].gap + 1];
-    }
-    for (int gap = 0; gap < gaps; ++gap) firstOfGap_[gap + 1] += firstOfGap_[gap];
+    // Gaps without pairs end where the one before them does.
+    for (int gap = 0; gap < gaps; ++gap) firstOfGap_[gap + 1] = std::max(firstOfGap_[gap + 1], firstOfGap_[gap]);
 }
 
-std::span<const int> HiddenGaps::facesOf(int gap) const {
+std::span<const FloorAndRoof> HiddenGaps::pairsOf(int gap) const {
     if (gap < 0 || gap + 1 >= static_cast<int>(firstOfGap_.size())) return {};
-    return std::span(faces_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
+    return std::span(pairs_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
 }
 
-ClipperLib::Paths hiddenBetween(const VertexElements& mesh, std::span<const int> faces, const ClipperLib::Paths& own,
-                                const ClipperLib::Paths& neighbour, double scale, int opening) {
-    ClipperLib::Paths shadows;
-    FVector3D c[3];
-    for (const int face : faces) {
-        mesh.getTriPntsByPhaseSize(face, c);
-        ClipperLib::Path& shadow = shadows.emplace_back();
-        for (const FVector3D& corner : c) {
-            const PairInt at = toGrid(FVector2D(corner.x, corner.y), scale);
-            shadow.emplace_back(at.x, at.y);
+ClipperLib::Paths hiddenBetween(const VertexElements& mesh, std::span<const FloorAndRoof> pairs,
+                                const ClipperLib::Paths& own, const ClipperLib::Paths& neighbour, double scale,
+                                int opening) {
+    ClipperLib::Paths hollows;
+    FVector3D floor[3], roof[3];
+    for (const FloorAndRoof& pair : pairs) {
+        mesh.getTriPntsByPhaseSize(pair.floor, floor);
+        mesh.getTriPntsByPhaseSize(pair.roof, roof);
+        for (ClipperLib::Path& piece : clip({shadowOf(floor, scale)}, ClipperLib::pftNonZero, {shadowOf(roof, scale)},
+                                            ClipperLib::ctIntersection)) {
+            // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
+            double x = 0, y = 0;
+            for (const ClipperLib::IntPoint& point : piece) {
+                x += double(point.X);
+                y += double(point.Y);
+            }
+            x /= double(piece.size()) * scale;
+            y /= double(piece.size()) * scale;
+            if (heightOver(roof, x, y) > heightOver(floor, x, y)) hollows.push_back(std::move(piece));
         }
-        if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
     }
-    if (shadows.empty()) return {};
-    const ClipperLib::Paths inOwn = clip(shadows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
+    if (hollows.empty()) return {};
+    const ClipperLib::Paths inOwn = clip(hollows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
     if (inOwn.empty()) return {};
     const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour, ClipperLib::ctIntersection);
     if (inBoth.empty()) return {};

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
@@ -30,6 +31,15 @@ constexpr double kOnStraightSide = 0.0002;
 // Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a sloped
 // side lie between the two outlines and reach into both only by their rounding.
 constexpr int kHiddenOpening = 2;
+
+GridBox boxOf(const ClipperLib::Path& ring) {
+    GridBox box;
+    for (const ClipperLib::IntPoint& point : ring) {
+        const PairInt at(static_cast<int32_t>(point.X), static_cast<int32_t>(point.Y));
+        box.takeIn(std::span(&at, 1));
+    }
+    return box;
+}
 
 ClipperLib::Paths gridRingsOf(const Hollow::Paths& rings) {
     ClipperLib::Paths grid;
@@ -404,35 +414,64 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     const ClipperLib::Paths own = gridRingsOf(out);
     ClipperLib::Paths hidden;
     for (const int neighbour : {height - 1, height + 1}) {
-        std::vector<int> faces;
-        for (const int face : hiddenGaps_.facesOf(std::min(height, neighbour)))
-            if (!skipsOldCavity || !owner_->recordedShellFaces[face]) faces.push_back(face);
-        if (faces.empty()) continue;
+        std::vector<FloorAndRoof> pairs;
+        for (const FloorAndRoof& pair : hiddenGaps_.pairsOf(std::min(height, neighbour))) {
+            const bool old =
+                skipsOldCavity && (owner_->recordedShellFaces[pair.floor] || owner_->recordedShellFaces[pair.roof]);
+            if (!old) pairs.push_back(pair);
+        }
+        if (pairs.empty()) continue;
         PathBoolOp boolOp(Hollow::kScale, false);
         Paths section;
         std::vector<std::vector<bool>> sectionInLine;
         sectionAt(element, boolOp, heights[neighbour], section, sectionInLine, nullptr);
         ClipperLib::Paths found =
-            hiddenBetween(*element.mesh, faces, own, gridRingsOf(section), Hollow::kScale, kHiddenOpening);
+            hiddenBetween(*element.mesh, pairs, own, gridRingsOf(section), Hollow::kScale, kHiddenOpening);
         hidden.insert(hidden.end(), found.begin(), found.end());
     }
     if (hidden.empty()) return;
 
+    // Only the rings whose extent meets a hidden piece go through the difference; the others, and every point that
+    // it keeps, stay as the section laid them.
+    std::vector<GridBox> pieces;
+    for (const ClipperLib::Path& piece : hidden) pieces.push_back(boxOf(piece));
+    std::vector<bool> touched(own.size(), false);
+    ClipperLib::Paths subject;
+    std::unordered_map<std::uint64_t, bool> inLineAt;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        const GridBox box = boxOf(own[ring]);
+        touched[ring] = std::ranges::any_of(pieces, [&](const GridBox& piece) { return piece.overlaps(box); });
+        if (!touched[ring]) continue;
+        subject.push_back(own[ring]);
+        for (std::size_t point = 0; point < own[ring].size(); ++point)
+            inLineAt.emplace(VexaMathHelper::pntKey(own[ring][point].X, own[ring][point].Y), inLine[ring][point]);
+    }
+    if (subject.empty()) return;
     ClipperLib::Clipper difference;
-    difference.AddPaths(own, ClipperLib::ptSubject, true);
+    difference.AddPaths(subject, ClipperLib::ptSubject, true);
     difference.AddPaths(hidden, ClipperLib::ptClip, true);
     ClipperLib::Paths left;
     difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+
     // The rings come back with Clipper's orientation; keep the one the sections had.
     double ownArea = 0;
     for (const ClipperLib::Path& ring : own) ownArea += ClipperLib::Area(ring);
-    out.clear();
-    inLine.clear();
+    std::size_t kept = 0;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        if (touched[ring]) continue;
+        out[kept] = std::move(out[ring]);
+        inLine[kept++] = std::move(inLine[ring]);
+    }
+    out.resize(kept);
+    inLine.resize(kept);
     for (ClipperLib::Path& ring : left) {
         if (ownArea < 0) std::ranges::reverse(ring);
         Path& laid = out.emplace_back();
-        for (const ClipperLib::IntPoint& point : ring)
+        std::vector<bool>& flags = inLine.emplace_back();
+        for (const ClipperLib::IntPoint& point : ring) {
             laid.push_back(FVector2D(point.X / Hollow::kScale, point.Y / Hollow::kScale));
-        inLine.emplace_back(laid.size(), false);
+            const auto flag = inLineAt.find(VexaMathHelper::pntKey(point.X, point.Y));
+            flags.push_back(flag != inLineAt.end() && flag->second);
+        }
     }
 }
