@@ -30,6 +30,9 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
     const int first = static_cast<int>(std::ranges::upper_bound(heights, low) - heights.begin()) - 1;
     const int last = static_cast<int>(std::ranges::lower_bound(heights, high) - heights.begin()) - 1;
     const int lastGap = static_cast<int>(heights.size()) - 2;
+    // A flat face lying on a height is the floor or roof of what lies on either side of it: the section there need
+    // not show the hole that it bounds.
+    if (low == high && last == first - 1) return {std::max(first - 1, 0), std::min(first, lastGap), false};
     const bool wholly = first == last && first >= 0 && last <= lastGap && heights[first] != low;
     return {std::max(first, 0), std::min(last, lastGap), wholly};
 }
