@@ -1,7 +1,9 @@
 #include "hollow/wall/hidden_gaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -16,6 +18,7 @@ struct GapFace {
     bool wholly = false;        // inside the gap, clear of both heights
     float zLow = 0, zHigh = 0;  // mm
     float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+    std::array<FVector3D, 3> corners;
 };
 
 /// The gaps that a face's heights reach into: from `first` to `last`, both included; none where last < first.
@@ -37,23 +40,78 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
     return {std::max(first, 0), std::min(last, lastGap), wholly};
 }
 
-/// The pairs of one gap: a face facing up under an overlapping face facing down, one of them wholly in the gap.
-void pairFloorsWithRoofs(std::span<const GapFace> faces, std::vector<FloorAndRoof>& out) {
-    std::vector<std::size_t> roofs;
-    for (std::size_t f = 0; f < faces.size(); ++f)
-        if (!faces[f].facesUp) roofs.push_back(f);
-    if (roofs.empty()) return;
-    std::ranges::sort(roofs, {}, [&](std::size_t f) { return faces[f].xLow; });
-    for (const GapFace& floor : faces) {
-        if (!floor.facesUp) continue;
-        const auto end = std::ranges::upper_bound(roofs, floor.xHigh, {}, [&](std::size_t r) { return faces[r].xLow; });
-        for (auto roof = roofs.begin(); roof != end; ++roof) {
-            const GapFace& r = faces[*roof];
-            if (!floor.wholly && !r.wholly) continue;
-            if (r.xHigh < floor.xLow || r.yHigh < floor.yLow || r.yLow > floor.yHigh) continue;
-            if (r.zHigh <= floor.zLow) continue;
-            out.push_back({floor.face, r.face});
+/// mm; the height of a face's plane over a point.
+double heightOver(const FVector3D* c, double x, double y) {
+    const double d =
+        (double(c[1].y) - c[2].y) * (double(c[0].x) - c[2].x) + (double(c[2].x) - c[1].x) * (double(c[0].y) - c[2].y);
+    const double l0 = ((double(c[1].y) - c[2].y) * (x - c[2].x) + (double(c[2].x) - c[1].x) * (y - c[2].y)) / d;
+    const double l1 = ((double(c[2].y) - c[0].y) * (x - c[2].x) + (double(c[0].x) - c[2].x) * (y - c[2].y)) / d;
+    return l0 * c[0].z + l1 * c[1].z + (1 - l0 - l1) * c[2].z;
+}
+
+constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
+
+/// Whether the shadows of the two faces meet, and the roof lies above the floor where they do.
+bool roofOverFloor(const GapFace& floor, const GapFace& roof) {
+    using Point = std::array<double, 2>;
+    std::vector<Point> piece, next;
+    for (const FVector3D& corner : floor.corners) piece.push_back({corner.x, corner.y});
+    // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
+    for (int side = 0; side < 3 && !piece.empty(); ++side) {
+        const FVector3D& a = roof.corners[side];
+        const FVector3D& b = roof.corners[(side + 1) % 3];
+        const auto inside = [&](const Point& p) {
+            return (double(b.x) - a.x) * (p[1] - a.y) - (double(b.y) - a.y) * (p[0] - a.x);  // <= 0 inside
+        };
+        next.clear();
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            const Point& p = piece[i];
+            const Point& q = piece[(i + 1) % piece.size()];
+            const double sp = inside(p), sq = inside(q);
+            if (sp <= 0) next.push_back(p);
+            if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
+                const double t = sp / (sp - sq);
+                next.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+            }
         }
+        std::swap(piece, next);
+    }
+    if (piece.size() < 3) return false;
+    double twiceArea = 0, x = 0, y = 0;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const Point& p = piece[i];
+        const Point& q = piece[(i + 1) % piece.size()];
+        twiceArea += p[0] * q[1] - q[0] * p[1];
+        x += p[0];
+        y += p[1];
+    }
+    if (std::abs(twiceArea) / 2 < kLeastShadowMeeting) return false;
+    x /= double(piece.size());
+    y /= double(piece.size());
+    return heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y);
+}
+
+/// The pairs of one gap: a face facing up under a face facing down whose shadows meet, one of them wholly in the gap.
+void pairFloorsWithRoofs(std::span<const GapFace> faces, std::vector<FloorAndRoof>& out) {
+    std::vector<std::size_t> order(faces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t f) { return faces[f].xLow; });
+    // Swept along x: the faces of each kind whose extent the sweep has entered and not yet left.
+    std::array<std::vector<std::size_t>, 2> open;
+    for (const std::size_t f : order) {
+        const GapFace& face = faces[f];
+        std::vector<std::size_t>& others = open[face.facesUp ? 0 : 1];
+        std::erase_if(others, [&](std::size_t o) { return faces[o].xHigh < face.xLow; });
+        for (const std::size_t o : others) {
+            const GapFace& other = faces[o];
+            if (!face.wholly && !other.wholly) continue;
+            if (other.yHigh < face.yLow || other.yLow > face.yHigh) continue;
+            const GapFace& floor = face.facesUp ? face : other;
+            const GapFace& roof = face.facesUp ? other : face;
+            if (roof.zHigh <= floor.zLow || !roofOverFloor(floor, roof)) continue;
+            out.push_back({floor.face, roof.face});
+        }
+        open[face.facesUp ? 1 : 0].push_back(f);
     }
 }
 
@@ -65,15 +123,6 @@ ClipperLib::Path shadowOf(const FVector3D* corners, double scale) {
     }
     if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
     return shadow;
-}
-
-/// mm; the height of a face's plane over a point, which must lie in its shadow.
-double heightOver(const FVector3D* c, double x, double y) {
-    const double d =
-        (double(c[1].y) - c[2].y) * (double(c[0].x) - c[2].x) + (double(c[2].x) - c[1].x) * (double(c[0].y) - c[2].y);
-    const double l0 = ((double(c[1].y) - c[2].y) * (x - c[2].x) + (double(c[2].x) - c[1].x) * (y - c[2].y)) / d;
-    const double l1 = ((double(c[2].y) - c[0].y) * (x - c[2].x) + (double(c[0].x) - c[2].x) * (y - c[2].y)) / d;
-    return l0 * c[0].z + l1 * c[1].z + (1 - l0 - l1) * c[2].z;
 }
 
 ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
@@ -124,25 +173,35 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
             }
             for (int gap = range.first; gap <= range.last; ++gap) {
                 if (!holdsFace[gap]) continue;
-                reaching.push_back({static_cast<int>(face), gap, twiceArea > 0, range.wholly, low, high,
-                                    std::min({c[0].x, c[1].x, c[2].x}), std::max({c[0].x, c[1].x, c[2].x}),
-                                    std::min({c[0].y, c[1].y, c[2].y}), std::max({c[0].y, c[1].y, c[2].y})});
+                reaching.push_back({static_cast<int>(face),
+                                    gap,
+                                    twiceArea > 0,
+                                    range.wholly,
+                                    low,
+                                    high,
+                                    std::min({c[0].x, c[1].x, c[2].x}),
+                                    std::max({c[0].x, c[1].x, c[2].x}),
+                                    std::min({c[0].y, c[1].y, c[2].y}),
+                                    std::max({c[0].y, c[1].y, c[2].y}),
+                                    {c[0], c[1], c[2]}});
             }
         }
         if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
     }
-    std::ranges::stable_sort(reaching, {}, &GapFace::gap);
+    // By gap, each in the mesh's order.
+    std::vector<std::size_t> startOfGap(gaps + 1, 0);
+    for (const GapFace& face : reaching) ++startOfGap[face.gap + 1];
+    for (int gap = 0; gap < gaps; ++gap) startOfGap[gap + 1] += startOfGap[gap];
+    std::vector<GapFace> byGap(reaching.size());
+    std::vector<std::size_t> next(startOfGap.begin(), startOfGap.end() - 1);
+    for (GapFace& face : reaching) byGap[next[face.gap]++] = face;
 
     firstOfGap_.assign(gaps + 1, 0);
-    for (std::size_t first = 0; first < reaching.size();) {
-        std::size_t last = first;
-        while (last < reaching.size() && reaching[last].gap == reaching[first].gap) ++last;
-        pairFloorsWithRoofs(std::span(reaching).subspan(first, last - first), pairs_);
-        firstOfGap_[reaching[first].gap + 1] = static_cast<int>(pairs_.size());
-        first = last;
+    for (int gap = 0; gap < gaps; ++gap) {
+        const std::size_t first = startOfGap[gap], count = startOfGap[gap + 1] - first;
+        if (count > 0) pairFloorsWithRoofs(std::span(byGap).subspan(first, count), pairs_);
+        firstOfGap_[gap + 1] = static_cast<int>(pairs_.size());
     }
-    // Gaps without pairs end where the one before them does.
-    for (int gap = 0; gap < gaps; ++gap) firstOfGap_[gap + 1] = std::max(firstOfGap_[gap + 1], firstOfGap_[gap]);
 }
 
 std::span<const FloorAndRoof> HiddenGaps::pairsOf(int gap) const {
