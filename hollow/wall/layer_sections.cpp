@@ -29,8 +29,9 @@ constexpr float kTipWidth = 0.02f;  // mm; four steps of the grid that cuts are 
 // error on a model a metre wide, well below a grid unit.
 constexpr double kOnStraightSide = 0.0002;
 // Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a sloped
-// side lie between the two outlines and reach into both only by their rounding.
-constexpr int kHiddenOpening = 2;
+// side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or crease of
+// the surface narrower than twice this (0.04 mm) is no hole that the cavity could pass through.
+constexpr int kHiddenOpening = 10;
 
 GridBox boxOf(const ClipperLib::Path& ring) {
     GridBox box;
