@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 
+#include "driver/parallel_for.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
 
@@ -13,7 +13,6 @@ namespace {
 /// A face that reaches into a gap, as the floor or roof of a hollow sees it.
 struct GapFace {
     int face = 0;
-    int gap = 0;
     bool facesUp = false;
     bool wholly = false;        // inside the gap, clear of both heights
     float zLow = 0, zHigh = 0;  // mm
@@ -28,6 +27,15 @@ struct GapRange {
     bool wholly = false;  // inside one gap, clear of the heights on either side
 };
 
+/// What a face of the mesh reaches, and which way it faces: an upright face reaches no gap, as it shadows nothing.
+struct FaceReach {
+    GapRange gaps;
+    bool facesUp = false;
+};
+
+// Faces that one thread reads from the mesh at a time; enough to outweigh handing out the range.
+constexpr std::size_t kFacesPerRange = 16384;
+
 GapRange gapsReached(std::span<const float> heights, float low, float high) {
     // Gap g lies between heights g and g + 1, open at both ends.
     const int first = static_cast<int>(std::ranges::upper_bound(heights, low) - heights.begin()) - 1;
@@ -38,6 +46,21 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
     if (low == high && last == first - 1) return {std::max(first - 1, 0), std::min(first, lastGap), false};
     const bool wholly = first == last && first >= 0 && last <= lastGap && heights[first] != low;
     return {std::max(first, 0), std::min(last, lastGap), wholly};
+}
+
+GapFace gapFaceOf(const VertexElements& mesh, int face, const FaceReach& reach) {
+    FVector3D c[3];
+    mesh.getTriPntsByPhaseSize(face, c);
+    return {face,
+            reach.facesUp,
+            reach.gaps.wholly,
+            std::min({c[0].z, c[1].z, c[2].z}),
+            std::max({c[0].z, c[1].z, c[2].z}),
+            std::min({c[0].x, c[1].x, c[2].x}),
+            std::max({c[0].x, c[1].x, c[2].x}),
+            std::min({c[0].y, c[1].y, c[2].y}),
+            std::max({c[0].y, c[1].y, c[2].y}),
+            {c[0], c[1], c[2]}};
 }
 
 /// mm; the height of a face's plane over a point.
@@ -54,55 +77,62 @@ constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in les
 /// Whether the shadows of the two faces meet, and the roof lies above the floor where they do.
 bool roofOverFloor(const GapFace& floor, const GapFace& roof) {
     using Point = std::array<double, 2>;
-    std::vector<Point> piece, next;
-    for (const FVector3D& corner : floor.corners) piece.push_back({corner.x, corner.y});
+    // A triangle cut by the three sides of another has at most six corners; each cut adds at most one.
+    std::array<Point, 8> piece, next;
+    std::size_t size = 0;
+    for (const FVector3D& corner : floor.corners) piece[size++] = {corner.x, corner.y};
     // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
-    for (int side = 0; side < 3 && !piece.empty(); ++side) {
+    for (int side = 0; side < 3 && size > 0; ++side) {
         const FVector3D& a = roof.corners[side];
         const FVector3D& b = roof.corners[(side + 1) % 3];
         const auto inside = [&](const Point& p) {
             return (double(b.x) - a.x) * (p[1] - a.y) - (double(b.y) - a.y) * (p[0] - a.x);  // <= 0 inside
         };
-        next.clear();
-        for (std::size_t i = 0; i < piece.size(); ++i) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size; ++i) {
             const Point& p = piece[i];
-            const Point& q = piece[(i + 1) % piece.size()];
+            const Point& q = piece[(i + 1) % size];
             const double sp = inside(p), sq = inside(q);
-            if (sp <= 0) next.push_back(p);
+            if (sp <= 0) next[kept++] = p;
             if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
                 const double t = sp / (sp - sq);
-                next.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+                next[kept++] = {p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])};
             }
         }
         std::swap(piece, next);
+        size = kept;
     }
-    if (piece.size() < 3) return false;
+    if (size < 3) return false;
     double twiceArea = 0, x = 0, y = 0;
-    for (std::size_t i = 0; i < piece.size(); ++i) {
+    for (std::size_t i = 0; i < size; ++i) {
         const Point& p = piece[i];
-        const Point& q = piece[(i + 1) % piece.size()];
+        const Point& q = piece[(i + 1) % size];
         twiceArea += p[0] * q[1] - q[0] * p[1];
         x += p[0];
         y += p[1];
     }
     if (std::abs(twiceArea) / 2 < kLeastShadowMeeting) return false;
-    x /= double(piece.size());
-    y /= double(piece.size());
+    x /= double(size);
+    y /= double(size);
     return heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y);
 }
 
 /// The pairs of one gap: a face facing up under a face facing down whose shadows meet, one of them wholly in the gap.
-void pairFloorsWithRoofs(std::span<const GapFace> faces, std::vector<FloorAndRoof>& out) {
-    std::vector<std::size_t> order(faces.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](std::size_t f) { return faces[f].xLow; });
+/// In the order of the faces' least x, the later one first, then the earlier; each in the order given where those
+/// are the same.
+void pairFloorsWithRoofs(std::span<const GapFace> given, std::vector<FloorAndRoof>& out) {
+    std::vector<std::pair<float, int>> order(given.size());
+    for (std::size_t f = 0; f < given.size(); ++f) order[f] = {given[f].xLow, static_cast<int>(f)};
+    std::ranges::sort(order);
+    std::vector<GapFace> faces(given.size());
+    for (std::size_t f = 0; f < given.size(); ++f) faces[f] = given[order[f].second];
     // Swept along x: the faces of each kind whose extent the sweep has entered and not yet left.
-    std::array<std::vector<std::size_t>, 2> open;
-    for (const std::size_t f : order) {
+    std::array<std::vector<int>, 2> open;
+    for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
         const GapFace& face = faces[f];
-        std::vector<std::size_t>& others = open[face.facesUp ? 0 : 1];
-        std::erase_if(others, [&](std::size_t o) { return faces[o].xHigh < face.xLow; });
-        for (const std::size_t o : others) {
+        std::vector<int>& others = open[face.facesUp ? 0 : 1];
+        std::erase_if(others, [&](int o) { return faces[o].xHigh < face.xLow; });
+        for (const int o : others) {
             const GapFace& other = faces[o];
             if (!face.wholly && !other.wholly) continue;
             if (other.yHigh < face.yLow || other.yLow > face.yHigh) continue;
@@ -154,52 +184,54 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     clear();
     if (heights.size() < 2) return;
     const int gaps = static_cast<int>(heights.size()) - 1;
-    // Most faces cross a height: only the gaps that hold a face wholly are looked at again.
-    std::vector<bool> holdsFace(gaps, false);
-    std::vector<GapFace> reaching;
-    FVector3D c[3];
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t face = 0; face < mesh.triangleSize(); ++face) {
+    const std::size_t faceCount = mesh.triangleSize();
+    std::vector<FaceReach> reach(faceCount);
+    qel::parallelRanges(faceCount, kFacesPerRange, [&](std::size_t first, std::size_t last) {
+        FVector3D c[3];
+        for (std::size_t face = first; face < last; ++face) {
             mesh.getTriPntsByPhaseSize(static_cast<int>(face), c);
             const double twiceArea = (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) -
                                      (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
             if (twiceArea == 0) continue;  // upright: it shadows nothing
             const float low = std::min({c[0].z, c[1].z, c[2].z});
             const float high = std::max({c[0].z, c[1].z, c[2].z});
-            const GapRange range = gapsReached(heights, low, high);
-            if (pass == 0) {
-                if (range.wholly) holdsFace[range.first] = true;
-                continue;
-            }
-            for (int gap = range.first; gap <= range.last; ++gap) {
-                if (!holdsFace[gap]) continue;
-                reaching.push_back({static_cast<int>(face),
-                                    gap,
-                                    twiceArea > 0,
-                                    range.wholly,
-                                    low,
-                                    high,
-                                    std::min({c[0].x, c[1].x, c[2].x}),
-                                    std::max({c[0].x, c[1].x, c[2].x}),
-                                    std::min({c[0].y, c[1].y, c[2].y}),
-                                    std::max({c[0].y, c[1].y, c[2].y}),
-                                    {c[0], c[1], c[2]}});
-            }
+            reach[face] = {gapsReached(heights, low, high), twiceArea > 0};
         }
-        if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
+    });
+    // Most faces cross a height: only the gaps that hold a face wholly are looked at again.
+    std::vector<bool> holdsFace(gaps, false);
+    for (const FaceReach& face : reach) {
+        if (face.gaps.wholly) holdsFace[face.gaps.first] = true;
     }
-    // By gap, each in the mesh's order.
-    std::vector<std::size_t> startOfGap(gaps + 1, 0);
-    for (const GapFace& face : reaching) ++startOfGap[face.gap + 1];
-    for (int gap = 0; gap < gaps; ++gap) startOfGap[gap + 1] += startOfGap[gap];
-    std::vector<GapFace> byGap(reaching.size());
-    std::vector<std::size_t> next(startOfGap.begin(), startOfGap.end() - 1);
-    for (GapFace& face : reaching) byGap[next[face.gap]++] = face;
+    if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
 
+    // The faces reaching into each gap that holds one, by gap, each in the mesh's order.
+    std::vector<std::size_t> startOfGap(gaps + 1, 0);
+    for (const FaceReach& face : reach) {
+        for (int gap = face.gaps.first; gap <= face.gaps.last; ++gap) startOfGap[gap + 1] += holdsFace[gap] ? 1 : 0;
+    }
+    for (int gap = 0; gap < gaps; ++gap) startOfGap[gap + 1] += startOfGap[gap];
+    std::vector<int> facesOfGap(startOfGap.back());
+    std::vector<std::size_t> next(startOfGap.begin(), startOfGap.end() - 1);
+    for (std::size_t face = 0; face < faceCount; ++face) {
+        for (int gap = reach[face].gaps.first; gap <= reach[face].gaps.last; ++gap) {
+            if (holdsFace[gap]) facesOfGap[next[gap]++] = static_cast<int>(face);
+        }
+    }
+
+    // Each gap on its own, on the pool; then in the order of the gaps.
+    std::vector<std::vector<FloorAndRoof>> pairsOfGap(gaps);
+    qel::parallelFor(gaps, [&](std::size_t gap) {
+        const std::span ids = std::span(facesOfGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
+        if (ids.empty()) return;
+        std::vector<GapFace> faces;
+        faces.reserve(ids.size());
+        for (const int face : ids) faces.push_back(gapFaceOf(mesh, face, reach[face]));
+        pairFloorsWithRoofs(faces, pairsOfGap[gap]);
+    });
     firstOfGap_.assign(gaps + 1, 0);
     for (int gap = 0; gap < gaps; ++gap) {
-        const std::size_t first = startOfGap[gap], count = startOfGap[gap + 1] - first;
-        if (count > 0) pairFloorsWithRoofs(std::span(byGap).subspan(first, count), pairs_);
+        pairs_.insert(pairs_.end(), pairsOfGap[gap].begin(), pairsOfGap[gap].end());
         firstOfGap_[gap + 1] = static_cast<int>(pairs_.size());
     }
 }

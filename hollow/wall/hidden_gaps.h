@@ -18,7 +18,7 @@ struct FloorAndRoof {
 /// them (gap i lies between heights i and i + 1). A level hole thinner than a step that no height cuts has a floor or
 /// a roof lying wholly in one gap, and no section shows it; most faces cross a height and start no pair. Every pair
 /// has a face wholly in its gap and one that at least reaches into it, overlapping in their extents.
-/// Built on one thread; read from any once built.
+/// Built on the shared pool, the same on any number of threads; read from any once built.
 class HiddenGaps {
 public:
     /// `heights` ascending, mm.
