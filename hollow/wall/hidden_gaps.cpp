@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "driver/parallel_for.h"
 #include "foundation/mesh/vertex_elements.h"
@@ -117,10 +118,13 @@ bool roofOverFloor(const GapFace& floor, const GapFace& roof) {
     return heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y);
 }
 
-/// The pairs of one gap: a face facing up under a face facing down whose shadows meet, one of them wholly in the gap.
-/// In the order of the faces' least x, the later one first, then the earlier; each in the order given where those
-/// are the same.
-void pairFloorsWithRoofs(std::span<const GapFace> given, std::vector<FloorAndRoof>& out) {
+/// Where the shadows of a floor and a roof meet on the grid, with the roof above the floor.
+void addMeeting(const GapFace& floor, const GapFace& roof, double scale, std::vector<HiddenMeeting>& out);
+
+/// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
+/// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the order given where
+/// those are the same.
+void meetFloorsWithRoofs(std::span<const GapFace> given, double scale, std::vector<HiddenMeeting>& out) {
     std::vector<std::pair<float, int>> order(given.size());
     for (std::size_t f = 0; f < given.size(); ++f) order[f] = {given[f].xLow, static_cast<int>(f)};
     std::ranges::sort(order);
@@ -139,7 +143,7 @@ void pairFloorsWithRoofs(std::span<const GapFace> given, std::vector<FloorAndRoo
             const GapFace& floor = face.facesUp ? face : other;
             const GapFace& roof = face.facesUp ? other : face;
             if (roof.zHigh <= floor.zLow || !roofOverFloor(floor, roof)) continue;
-            out.push_back({floor.face, roof.face});
+            addMeeting(floor, roof, scale, out);
         }
         open[face.facesUp ? 1 : 0].push_back(f);
     }
@@ -173,14 +177,30 @@ ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta) {
     return out;
 }
 
+void addMeeting(const GapFace& floor, const GapFace& roof, double scale, std::vector<HiddenMeeting>& out) {
+    for (ClipperLib::Path& piece : clip({shadowOf(floor.corners.data(), scale)}, ClipperLib::pftNonZero,
+                                        {shadowOf(roof.corners.data(), scale)}, ClipperLib::ctIntersection)) {
+        // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
+        double x = 0, y = 0;
+        for (const ClipperLib::IntPoint& point : piece) {
+            x += double(point.X);
+            y += double(point.Y);
+        }
+        x /= double(piece.size()) * scale;
+        y /= double(piece.size()) * scale;
+        if (heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y))
+            out.push_back({{floor.face, roof.face}, std::move(piece)});
+    }
+}
+
 }  // namespace
 
 void HiddenGaps::clear() {
     firstOfGap_.clear();
-    pairs_.clear();
+    meetings_.clear();
 }
 
-void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights) {
+void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale) {
     clear();
     if (heights.size() < 2) return;
     const int gaps = static_cast<int>(heights.size()) - 1;
@@ -220,52 +240,33 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     }
 
     // Each gap on its own, on the pool; then in the order of the gaps.
-    std::vector<std::vector<FloorAndRoof>> pairsOfGap(gaps);
+    std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
         const std::span ids = std::span(facesOfGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
         if (ids.empty()) return;
         std::vector<GapFace> faces;
         faces.reserve(ids.size());
         for (const int face : ids) faces.push_back(gapFaceOf(mesh, face, reach[face]));
-        pairFloorsWithRoofs(faces, pairsOfGap[gap]);
+        meetFloorsWithRoofs(faces, scale, meetingsOfGap[gap]);
     });
     firstOfGap_.assign(gaps + 1, 0);
     for (int gap = 0; gap < gaps; ++gap) {
-        pairs_.insert(pairs_.end(), pairsOfGap[gap].begin(), pairsOfGap[gap].end());
-        firstOfGap_[gap + 1] = static_cast<int>(pairs_.size());
+        std::ranges::move(meetingsOfGap[gap], std::back_inserter(meetings_));
+        firstOfGap_[gap + 1] = static_cast<int>(meetings_.size());
     }
 }
 
-std::span<const FloorAndRoof> HiddenGaps::pairsOf(int gap) const {
+std::span<const HiddenMeeting> HiddenGaps::meetingsOf(int gap) const {
     if (gap < 0 || gap + 1 >= static_cast<int>(firstOfGap_.size())) return {};
-    return std::span(pairs_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
+    return std::span(meetings_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
 }
 
-ClipperLib::Paths hiddenBetween(const VertexElements& mesh, std::span<const FloorAndRoof> pairs,
-                                const ClipperLib::Paths& own, const ClipperLib::Paths& neighbour, double scale,
-                                int opening) {
-    ClipperLib::Paths hollows;
-    FVector3D floor[3], roof[3];
-    for (const FloorAndRoof& pair : pairs) {
-        mesh.getTriPntsByPhaseSize(pair.floor, floor);
-        mesh.getTriPntsByPhaseSize(pair.roof, roof);
-        for (ClipperLib::Path& piece : clip({shadowOf(floor, scale)}, ClipperLib::pftNonZero, {shadowOf(roof, scale)},
-                                            ClipperLib::ctIntersection)) {
-            // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
-            double x = 0, y = 0;
-            for (const ClipperLib::IntPoint& point : piece) {
-                x += double(point.X);
-                y += double(point.Y);
-            }
-            x /= double(piece.size()) * scale;
-            y /= double(piece.size()) * scale;
-            if (heightOver(roof, x, y) > heightOver(floor, x, y)) hollows.push_back(std::move(piece));
-        }
-    }
+ClipperLib::Paths hiddenBetween(const ClipperLib::Paths& hollows, const ClipperLib::Paths& own,
+                                const std::function<ClipperLib::Paths()>& neighbour, int opening) {
     if (hollows.empty()) return {};
     const ClipperLib::Paths inOwn = clip(hollows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
     if (inOwn.empty()) return {};
-    const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour, ClipperLib::ctIntersection);
+    const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour(), ClipperLib::ctIntersection);
     if (inBoth.empty()) return {};
     return offset(offset(inBoth, -opening), opening);
 }

@@ -99,6 +99,10 @@ public:
     /// mm. A piece of a cavity's section that is nowhere this wide has no room of its own, and is left out but where it
     /// ends over a roomy neighbour, as a tip or a ridge does.
     static constexpr double kNarrowestCavity = 2 * 0.1f;
+    /// Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a
+    /// sloped side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or
+    /// crease of the surface narrower than twice this (0.04 mm) is no hole that the cavity could pass through.
+    static constexpr int kHiddenOpening = 10;
 
     explicit Hollow(DigEmptyBase* owner);
     ~Hollow();

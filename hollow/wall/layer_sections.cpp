@@ -28,10 +28,6 @@ constexpr float kTipWidth = 0.02f;  // mm; four steps of the grid that cuts are 
 // Rounded, it lies off that side by up to a step of each grid, a different way on every layer. Well above a float's
 // error on a model a metre wide, well below a grid unit.
 constexpr double kOnStraightSide = 0.0002;
-// Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a sloped
-// side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or crease of
-// the surface narrower than twice this (0.04 mm) is no hole that the cavity could pass through.
-constexpr int kHiddenOpening = 10;
 
 GridBox boxOf(const ClipperLib::Path& ring) {
     GridBox box;
@@ -415,19 +411,21 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     const ClipperLib::Paths own = gridRingsOf(out);
     ClipperLib::Paths hidden;
     for (const int neighbour : {height - 1, height + 1}) {
-        std::vector<FloorAndRoof> pairs;
-        for (const FloorAndRoof& pair : hiddenGaps_.pairsOf(std::min(height, neighbour))) {
+        ClipperLib::Paths hollows;
+        for (const HiddenMeeting& meeting : hiddenGaps_.meetingsOf(std::min(height, neighbour))) {
+            const FloorAndRoof& pair = meeting.pair;
             const bool old =
                 skipsOldCavity && (owner_->recordedShellFaces[pair.floor] || owner_->recordedShellFaces[pair.roof]);
-            if (!old) pairs.push_back(pair);
+            if (!old) hollows.push_back(meeting.piece);
         }
-        if (pairs.empty()) continue;
-        PathBoolOp boolOp(Hollow::kScale, false);
-        Paths section;
-        std::vector<std::vector<bool>> sectionInLine;
-        sectionAt(element, boolOp, heights[neighbour], section, sectionInLine, nullptr);
-        ClipperLib::Paths found =
-            hiddenBetween(*element.mesh, pairs, own, gridRingsOf(section), Hollow::kScale, kHiddenOpening);
+        const auto neighbourSection = [&] {
+            PathBoolOp boolOp(Hollow::kScale, false);
+            Paths section;
+            std::vector<std::vector<bool>> sectionInLine;
+            sectionAt(element, boolOp, heights[neighbour], section, sectionInLine, nullptr);
+            return gridRingsOf(section);
+        };
+        ClipperLib::Paths found = hiddenBetween(hollows, own, neighbourSection, kHiddenOpening);
         hidden.insert(hidden.end(), found.begin(), found.end());
     }
     if (hidden.empty()) return;
