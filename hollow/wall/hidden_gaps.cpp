@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "driver/parallel_for.h"
@@ -11,15 +13,20 @@
 
 namespace {
 
+/// mm; the extent of a face.
+struct FaceBox {
+    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0, zLow = 0, zHigh = 0;
+};
+
 /// A face that reaches into a gap, as the floor or roof of a hollow sees it.
 struct GapFace {
+    FaceBox box;
     int face = 0;
     bool facesUp = false;
-    bool wholly = false;        // inside the gap, clear of both heights
-    float zLow = 0, zHigh = 0;  // mm
-    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-    std::array<FVector3D, 3> corners;
+    bool wholly = false;  // inside the gap, clear of both heights
 };
+
+using Corners = std::array<FVector3D, 3>;
 
 /// The gaps that a face's heights reach into: from `first` to `last`, both included; none where last < first.
 struct GapRange {
@@ -30,6 +37,7 @@ struct GapRange {
 
 /// What a face of the mesh reaches, and which way it faces: an upright face reaches no gap, as it shadows nothing.
 struct FaceReach {
+    FaceBox box;
     GapRange gaps;
     bool facesUp = false;
 };
@@ -49,19 +57,23 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
     return {std::max(first, 0), std::min(last, lastGap), wholly};
 }
 
-GapFace gapFaceOf(const VertexElements& mesh, int face, const FaceReach& reach) {
-    FVector3D c[3];
-    mesh.getTriPntsByPhaseSize(face, c);
-    return {face,
-            reach.facesUp,
-            reach.gaps.wholly,
-            std::min({c[0].z, c[1].z, c[2].z}),
-            std::max({c[0].z, c[1].z, c[2].z}),
-            std::min({c[0].x, c[1].x, c[2].x}),
-            std::max({c[0].x, c[1].x, c[2].x}),
-            std::min({c[0].y, c[1].y, c[2].y}),
-            std::max({c[0].y, c[1].y, c[2].y}),
-            {c[0], c[1], c[2]}};
+FaceBox boxOf(const FVector3D* c) {
+    return {std::min({c[0].x, c[1].x, c[2].x}), std::max({c[0].x, c[1].x, c[2].x}), std::min({c[0].y, c[1].y, c[2].y}),
+            std::max({c[0].y, c[1].y, c[2].y}), std::min({c[0].z, c[1].z, c[2].z}), std::max({c[0].z, c[1].z, c[2].z})};
+}
+
+Corners cornersOf(const VertexElements& mesh, int face) {
+    Corners corners;
+    mesh.getTriPntsByPhaseSize(face, corners.data());
+    return corners;
+}
+
+/// A key that sorts as the face's least x, then as `position`.
+std::uint64_t sortKey(float x, std::size_t position) {
+    // The bits of a float, turned so that they sort as it does; the two zeros are one.
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x == 0 ? 0.0f : x);
+    const std::uint32_t sorted = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return std::uint64_t{sorted} << 32 | position;
 }
 
 /// mm; the height of a face's plane over a point.
@@ -76,16 +88,16 @@ double heightOver(const FVector3D* c, double x, double y) {
 constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
 
 /// Whether the shadows of the two faces meet, and the roof lies above the floor where they do.
-bool roofOverFloor(const GapFace& floor, const GapFace& roof) {
+bool roofOverFloor(const Corners& floor, const Corners& roof) {
     using Point = std::array<double, 2>;
     // A triangle cut by the three sides of another has at most six corners; each cut adds at most one.
     std::array<Point, 8> piece, next;
     std::size_t size = 0;
-    for (const FVector3D& corner : floor.corners) piece[size++] = {corner.x, corner.y};
+    for (const FVector3D& corner : floor) piece[size++] = {corner.x, corner.y};
     // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
     for (int side = 0; side < 3 && size > 0; ++side) {
-        const FVector3D& a = roof.corners[side];
-        const FVector3D& b = roof.corners[(side + 1) % 3];
+        const FVector3D& a = roof[side];
+        const FVector3D& b = roof[(side + 1) % 3];
         const auto inside = [&](const Point& p) {
             return (double(b.x) - a.x) * (p[1] - a.y) - (double(b.y) - a.y) * (p[0] - a.x);  // <= 0 inside
         };
@@ -115,36 +127,46 @@ bool roofOverFloor(const GapFace& floor, const GapFace& roof) {
     if (std::abs(twiceArea) / 2 < kLeastShadowMeeting) return false;
     x /= double(size);
     y /= double(size);
-    return heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y);
+    return heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y);
 }
 
 /// Where the shadows of a floor and a roof meet on the grid, with the roof above the floor.
-void addMeeting(const GapFace& floor, const GapFace& roof, double scale, std::vector<HiddenMeeting>& out);
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
+                std::vector<HiddenMeeting>& out);
 
 /// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
-/// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the order given where
+/// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order where
 /// those are the same.
-void meetFloorsWithRoofs(std::span<const GapFace> given, double scale, std::vector<HiddenMeeting>& out) {
-    std::vector<std::pair<float, int>> order(given.size());
-    for (std::size_t f = 0; f < given.size(); ++f) order[f] = {given[f].xLow, static_cast<int>(f)};
+void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const int> ids, std::span<const FaceReach> reach,
+                         double scale, std::vector<HiddenMeeting>& out) {
+    std::vector<std::uint64_t> order(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) order[i] = sortKey(reach[ids[i]].box.xLow, i);
     std::ranges::sort(order);
-    std::vector<GapFace> faces(given.size());
-    for (std::size_t f = 0; f < given.size(); ++f) faces[f] = given[order[f].second];
+    std::vector<GapFace> faces(ids.size());
+    for (std::size_t f = 0; f < ids.size(); ++f) {
+        const int face = ids[order[f] & 0xffffffffu];
+        faces[f] = {reach[face].box, face, reach[face].facesUp, reach[face].gaps.wholly};
+    }
     // Swept along x: the faces of each kind whose extent the sweep has entered and not yet left.
     std::array<std::vector<int>, 2> open;
     for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
         const GapFace& face = faces[f];
         std::vector<int>& others = open[face.facesUp ? 0 : 1];
-        std::erase_if(others, [&](int o) { return faces[o].xHigh < face.xLow; });
+        std::size_t kept = 0;
         for (const int o : others) {
             const GapFace& other = faces[o];
+            if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
+            others[kept++] = o;
             if (!face.wholly && !other.wholly) continue;
-            if (other.yHigh < face.yLow || other.yLow > face.yHigh) continue;
+            if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
             const GapFace& floor = face.facesUp ? face : other;
             const GapFace& roof = face.facesUp ? other : face;
-            if (roof.zHigh <= floor.zLow || !roofOverFloor(floor, roof)) continue;
-            addMeeting(floor, roof, scale, out);
+            if (roof.box.zHigh <= floor.box.zLow) continue;
+            const Corners floorCorners = cornersOf(mesh, floor.face), roofCorners = cornersOf(mesh, roof.face);
+            if (roofOverFloor(floorCorners, roofCorners))
+                addMeeting({floor.face, roof.face}, floorCorners, roofCorners, scale, out);
         }
+        others.resize(kept);
         open[face.facesUp ? 1 : 0].push_back(f);
     }
 }
@@ -177,9 +199,10 @@ ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta) {
     return out;
 }
 
-void addMeeting(const GapFace& floor, const GapFace& roof, double scale, std::vector<HiddenMeeting>& out) {
-    for (ClipperLib::Path& piece : clip({shadowOf(floor.corners.data(), scale)}, ClipperLib::pftNonZero,
-                                        {shadowOf(roof.corners.data(), scale)}, ClipperLib::ctIntersection)) {
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
+                std::vector<HiddenMeeting>& out) {
+    for (ClipperLib::Path& piece : clip({shadowOf(floor.data(), scale)}, ClipperLib::pftNonZero,
+                                        {shadowOf(roof.data(), scale)}, ClipperLib::ctIntersection)) {
         // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
         double x = 0, y = 0;
         for (const ClipperLib::IntPoint& point : piece) {
@@ -188,8 +211,7 @@ void addMeeting(const GapFace& floor, const GapFace& roof, double scale, std::ve
         }
         x /= double(piece.size()) * scale;
         y /= double(piece.size()) * scale;
-        if (heightOver(roof.corners.data(), x, y) > heightOver(floor.corners.data(), x, y))
-            out.push_back({{floor.face, roof.face}, std::move(piece)});
+        if (heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y)) out.push_back({pair, std::move(piece)});
     }
 }
 
@@ -213,9 +235,8 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
             const double twiceArea = (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) -
                                      (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
             if (twiceArea == 0) continue;  // upright: it shadows nothing
-            const float low = std::min({c[0].z, c[1].z, c[2].z});
-            const float high = std::max({c[0].z, c[1].z, c[2].z});
-            reach[face] = {gapsReached(heights, low, high), twiceArea > 0};
+            const FaceBox box = boxOf(c);
+            reach[face] = {box, gapsReached(heights, box.zLow, box.zHigh), twiceArea > 0};
         }
     });
     // Most faces cross a height: only the gaps that hold a face wholly are looked at again.
@@ -243,11 +264,7 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
         const std::span ids = std::span(facesOfGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
-        if (ids.empty()) return;
-        std::vector<GapFace> faces;
-        faces.reserve(ids.size());
-        for (const int face : ids) faces.push_back(gapFaceOf(mesh, face, reach[face]));
-        meetFloorsWithRoofs(faces, scale, meetingsOfGap[gap]);
+        if (!ids.empty()) meetFloorsWithRoofs(mesh, ids, reach, scale, meetingsOfGap[gap]);
     });
     firstOfGap_.assign(gaps + 1, 0);
     for (int gap = 0; gap < gaps; ++gap) {
