@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
+#include <numeric>
 
 #include "driver/parallel_for.h"
 #include "foundation/mesh/vertex_elements.h"
@@ -134,6 +136,37 @@ bool roofOverFloor(const Corners& floor, const Corners& roof) {
 void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
                 std::vector<HiddenMeeting>& out);
 
+/// The bands along y that a sweep of a gap's faces goes through one by one: a face lies in every band that its extent
+/// reaches into, so each pair of faces whose extents meet shares the band of the higher of their least y.
+class YBands {
+public:
+    explicit YBands(std::span<const GapFace> faces) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        double across = 0;
+        for (const GapFace& face : faces) {
+            low = std::min(low, face.box.yLow);
+            high = std::max(high, face.box.yHigh);
+            across += double(face.box.yHigh) - face.box.yLow;
+        }
+        low_ = low;
+        // About as high as a face, for a few faces in each band and few bands for each face.
+        const double span = double(high) - low;
+        height_ = std::max({kFacesPerBand * across / double(faces.size()), span / kMostBands, kLeastBand});
+        count_ = static_cast<int>(span / height_) + 1;
+    }
+    int count() const { return count_; }
+    /// Monotonic in y.
+    int of(float y) const { return std::min(static_cast<int>((double(y) - low_) / height_), count_ - 1); }
+
+private:
+    static constexpr double kFacesPerBand = 2;
+    static constexpr double kMostBands = 1 << 16;
+    static constexpr double kLeastBand = 1e-6;  // mm
+    double low_ = 0;
+    double height_ = 1;
+    int count_ = 1;
+};
+
 /// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
 /// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order where
 /// those are the same.
@@ -147,27 +180,53 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const int> ids, s
         const int face = ids[order[f] & 0xffffffffu];
         faces[f] = {reach[face].box, face, reach[face].facesUp, reach[face].gaps.wholly};
     }
-    // Swept along x: the faces of each kind whose extent the sweep has entered and not yet left.
-    std::array<std::vector<int>, 2> open;
+
+    // The faces of each band, in the order of the sweep.
+    const YBands bands(faces);
+    std::vector<int> firstOfBand(bands.count() + 1, 0);
+    for (const GapFace& face : faces) {
+        for (int band = bands.of(face.box.yLow); band <= bands.of(face.box.yHigh); ++band) ++firstOfBand[band + 1];
+    }
+    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
+    std::vector<int> inBands(firstOfBand.back());
+    std::vector<int> next(firstOfBand.begin(), firstOfBand.end() - 1);
     for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
-        const GapFace& face = faces[f];
-        std::vector<int>& others = open[face.facesUp ? 0 : 1];
-        std::size_t kept = 0;
-        for (const int o : others) {
-            const GapFace& other = faces[o];
-            if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
-            others[kept++] = o;
-            if (!face.wholly && !other.wholly) continue;
-            if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
-            const GapFace& floor = face.facesUp ? face : other;
-            const GapFace& roof = face.facesUp ? other : face;
-            if (roof.box.zHigh <= floor.box.zLow) continue;
-            const Corners floorCorners = cornersOf(mesh, floor.face), roofCorners = cornersOf(mesh, roof.face);
-            if (roofOverFloor(floorCorners, roofCorners))
-                addMeeting({floor.face, roof.face}, floorCorners, roofCorners, scale, out);
+        for (int band = bands.of(faces[f].box.yLow); band <= bands.of(faces[f].box.yHigh); ++band)
+            inBands[next[band]++] = f;
+    }
+
+    // Each band swept along x: the faces of each kind whose extent the sweep has entered and not yet left. A pair is
+    // met in one band only, and kept by its place in the sweep of all the faces: the later face's, then the earlier's.
+    std::vector<std::pair<std::uint64_t, FloorAndRoof>> pairs;
+    std::array<std::vector<int>, 2> open;
+    for (int band = 0; band < bands.count(); ++band) {
+        open[0].clear();
+        open[1].clear();
+        for (int at = firstOfBand[band]; at < firstOfBand[band + 1]; ++at) {
+            const int f = inBands[at];
+            const GapFace& face = faces[f];
+            std::vector<int>& others = open[face.facesUp ? 0 : 1];
+            std::size_t kept = 0;
+            for (const int o : others) {
+                const GapFace& other = faces[o];
+                if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
+                others[kept++] = o;
+                if (!face.wholly && !other.wholly) continue;
+                if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
+                if (bands.of(std::max(face.box.yLow, other.box.yLow)) != band) continue;
+                const GapFace& floor = face.facesUp ? face : other;
+                const GapFace& roof = face.facesUp ? other : face;
+                if (roof.box.zHigh <= floor.box.zLow) continue;
+                pairs.push_back({std::uint64_t(f) << 32 | std::uint32_t(o), {floor.face, roof.face}});
+            }
+            others.resize(kept);
+            open[face.facesUp ? 1 : 0].push_back(f);
         }
-        others.resize(kept);
-        open[face.facesUp ? 1 : 0].push_back(f);
+    }
+    std::ranges::sort(pairs, {}, &std::pair<std::uint64_t, FloorAndRoof>::first);
+    for (const auto& [key, pair] : pairs) {
+        const Corners floor = cornersOf(mesh, pair.floor), roof = cornersOf(mesh, pair.roof);
+        if (roofOverFloor(floor, roof)) addMeeting(pair, floor, roof, scale, out);
     }
 }
 
