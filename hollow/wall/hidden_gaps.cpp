@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "driver/parallel_for.h"
+#include "foundation/mesh/vertex_element.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
 
@@ -37,6 +38,41 @@ struct GapRange {
     bool wholly = false;  // inside one gap, clear of the heights on either side
 };
 
+/// Where a height lies among the heights, as `upper_bound` and `lower_bound` find it: from where it would lie if they
+/// were evenly spaced, as they are but for their rounding.
+class HeightIndex {
+public:
+    explicit HeightIndex(std::span<const float> heights)
+        : heights_(heights),
+          step_((double(heights.back()) - heights.front()) / double(heights.size() - 1)),
+          count_(static_cast<int>(heights.size())) {}
+    /// The first height above z.
+    int above(float z) const {
+        int at = guess(z);
+        while (at > 0 && heights_[at - 1] > z) --at;
+        while (at < count_ && heights_[at] <= z) ++at;
+        return at;
+    }
+    /// The first height at z or above.
+    int atOrAbove(float z) const {
+        int at = guess(z);
+        while (at > 0 && heights_[at - 1] >= z) --at;
+        while (at < count_ && heights_[at] < z) ++at;
+        return at;
+    }
+    std::span<const float> heights() const { return heights_; }
+
+private:
+    int guess(float z) const {
+        const double at = (double(z) - heights_.front()) / step_;
+        return at >= 0 ? static_cast<int>(std::min(at, double(count_))) : 0;  // none for a step of 0
+    }
+
+    std::span<const float> heights_;
+    double step_;
+    int count_;
+};
+
 /// What a face of the mesh reaches, and which way it faces: an upright face reaches no gap, as it shadows nothing.
 struct FaceReach {
     FaceBox box;
@@ -44,13 +80,16 @@ struct FaceReach {
     bool facesUp = false;
 };
 
-// Faces that one thread reads from the mesh at a time; enough to outweigh handing out the range.
+// Faces that one thread reads from the mesh at a time, at least; enough to outweigh handing out the range.
 constexpr std::size_t kFacesPerRange = 16384;
+// And at most this many ranges, so that their counts by gap stay small.
+constexpr std::size_t kMostRanges = 256;
 
-GapRange gapsReached(std::span<const float> heights, float low, float high) {
+GapRange gapsReached(const HeightIndex& index, float low, float high) {
+    const std::span<const float> heights = index.heights();
     // Gap g lies between heights g and g + 1, open at both ends.
-    const int first = static_cast<int>(std::ranges::upper_bound(heights, low) - heights.begin()) - 1;
-    const int last = static_cast<int>(std::ranges::lower_bound(heights, high) - heights.begin()) - 1;
+    const int first = index.above(low) - 1;
+    const int last = index.atOrAbove(high) - 1;
     const int lastGap = static_cast<int>(heights.size()) - 2;
     // A flat face lying on a height is the floor or roof of what lies on either side of it: the section there need
     // not show the hole that it bounds.
@@ -62,6 +101,26 @@ GapRange gapsReached(std::span<const float> heights, float low, float high) {
 FaceBox boxOf(const FVector3D* c) {
     return {std::min({c[0].x, c[1].x, c[2].x}), std::max({c[0].x, c[1].x, c[2].x}), std::min({c[0].y, c[1].y, c[2].y}),
             std::max({c[0].y, c[1].y, c[2].y}), std::min({c[0].z, c[1].z, c[2].z}), std::max({c[0].z, c[1].z, c[2].z})};
+}
+
+FaceReach reachOf(const HeightIndex& heights, const Corners& c) {
+    const double twiceArea =
+        (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) - (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
+    if (twiceArea == 0) return {};  // upright: it shadows nothing
+    const FaceBox box = boxOf(c.data());
+    return {box, gapsReached(heights, box.zLow, box.zHigh), twiceArea > 0};
+}
+
+/// Calls `visit(face, corners)` for the faces of the mesh from `first` to `last`, by global number, in order.
+template <class Visit>
+void visitFaces(const VertexElements& mesh, std::span<const std::size_t> blockStarts, std::size_t first,
+                std::size_t last, Visit&& visit) {
+    std::size_t block = std::ranges::upper_bound(blockStarts, first) - blockStarts.begin() - 1;
+    for (std::size_t face = first; face < last; ++block) {
+        const VertexElement& faces = *mesh.elements()[block];
+        for (; face < std::min(last, blockStarts[block + 1]); ++face)
+            visit(face, faces.corners(static_cast<int>(face - blockStarts[block])));
+    }
 }
 
 Corners cornersOf(const VertexElements& mesh, int face) {
@@ -170,16 +229,13 @@ private:
 /// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
 /// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order where
 /// those are the same.
-void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const int> ids, std::span<const FaceReach> reach,
-                         double scale, std::vector<HiddenMeeting>& out) {
-    std::vector<std::uint64_t> order(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) order[i] = sortKey(reach[ids[i]].box.xLow, i);
+void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double scale,
+                         std::vector<HiddenMeeting>& out) {
+    std::vector<std::uint64_t> order(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) order[i] = sortKey(given[i].box.xLow, i);
     std::ranges::sort(order);
-    std::vector<GapFace> faces(ids.size());
-    for (std::size_t f = 0; f < ids.size(); ++f) {
-        const int face = ids[order[f] & 0xffffffffu];
-        faces[f] = {reach[face].box, face, reach[face].facesUp, reach[face].gaps.wholly};
-    }
+    std::vector<GapFace> faces(given.size());
+    for (std::size_t f = 0; f < given.size(); ++f) faces[f] = given[order[f] & 0xffffffffu];
 
     // The faces of each band, in the order of the sweep.
     const YBands bands(faces);
@@ -285,45 +341,64 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     clear();
     if (heights.size() < 2) return;
     const int gaps = static_cast<int>(heights.size()) - 1;
-    const std::size_t faceCount = mesh.triangleSize();
-    std::vector<FaceReach> reach(faceCount);
-    qel::parallelRanges(faceCount, kFacesPerRange, [&](std::size_t first, std::size_t last) {
-        FVector3D c[3];
-        for (std::size_t face = first; face < last; ++face) {
-            mesh.getTriPntsByPhaseSize(static_cast<int>(face), c);
-            const double twiceArea = (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) -
-                                     (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
-            if (twiceArea == 0) continue;  // upright: it shadows nothing
-            const FaceBox box = boxOf(c);
-            reach[face] = {box, gapsReached(heights, box.zLow, box.zHigh), twiceArea > 0};
-        }
+    const HeightIndex index(heights);
+    std::vector<std::size_t> blockStarts{0};
+    for (const auto& block : mesh.elements()) blockStarts.push_back(blockStarts.back() + block->faceCount());
+    const std::size_t faceCount = blockStarts.back();
+    const std::size_t perRange = std::max(kFacesPerRange, (faceCount + kMostRanges - 1) / kMostRanges);
+    const std::size_t ranges = (faceCount + perRange - 1) / perRange;
+    const auto visitRange = [&](std::size_t range, auto&& visit) {
+        visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
+    };
+
+    // How many faces of each range reach into each gap, and the gaps that hold one wholly. Most faces cross a height:
+    // only the gaps that hold a face wholly are looked at again.
+    std::vector<int> reaching(ranges * gaps, 0);
+    std::vector<char> holding(ranges * gaps, 0);
+    qel::parallelFor(ranges, [&](std::size_t range) {
+        const std::span counts = std::span(reaching).subspan(range * gaps, gaps);
+        const std::span holds = std::span(holding).subspan(range * gaps, gaps);
+        visitRange(range, [&](std::size_t, const Corners& corners) {
+            const FaceReach face = reachOf(index, corners);
+            for (int gap = face.gaps.first; gap <= face.gaps.last; ++gap) ++counts[gap];
+            if (face.gaps.wholly) holds[face.gaps.first] = 1;
+        });
     });
-    // Most faces cross a height: only the gaps that hold a face wholly are looked at again.
     std::vector<bool> holdsFace(gaps, false);
-    for (const FaceReach& face : reach) {
-        if (face.gaps.wholly) holdsFace[face.gaps.first] = true;
+    for (std::size_t range = 0; range < ranges; ++range) {
+        for (int gap = 0; gap < gaps; ++gap) holdsFace[gap] = holdsFace[gap] || holding[range * gaps + gap] != 0;
     }
     if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
 
-    // The faces reaching into each gap that holds one, by gap, each in the mesh's order.
+    // The faces reaching into each gap that holds one, by gap, each in the mesh's order: each range writes its own
+    // from where those of the ranges before it end.
     std::vector<std::size_t> startOfGap(gaps + 1, 0);
-    for (const FaceReach& face : reach) {
-        for (int gap = face.gaps.first; gap <= face.gaps.last; ++gap) startOfGap[gap + 1] += holdsFace[gap] ? 1 : 0;
-    }
-    for (int gap = 0; gap < gaps; ++gap) startOfGap[gap + 1] += startOfGap[gap];
-    std::vector<int> facesOfGap(startOfGap.back());
-    std::vector<std::size_t> next(startOfGap.begin(), startOfGap.end() - 1);
-    for (std::size_t face = 0; face < faceCount; ++face) {
-        for (int gap = reach[face].gaps.first; gap <= reach[face].gaps.last; ++gap) {
-            if (holdsFace[gap]) facesOfGap[next[gap]++] = static_cast<int>(face);
+    std::vector<std::size_t> next(ranges * gaps);
+    for (int gap = 0; gap < gaps; ++gap) {
+        std::size_t at = startOfGap[gap];
+        for (std::size_t range = 0; range < ranges; ++range) {
+            next[range * gaps + gap] = at;
+            if (holdsFace[gap]) at += reaching[range * gaps + gap];
         }
+        startOfGap[gap + 1] = at;
     }
+    std::vector<GapFace> byGap(startOfGap.back());
+    qel::parallelFor(ranges, [&](std::size_t range) {
+        const std::span slots = std::span(next).subspan(range * gaps, gaps);
+        visitRange(range, [&](std::size_t face, const Corners& corners) {
+            const FaceReach reach = reachOf(index, corners);
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) {
+                if (holdsFace[gap])
+                    byGap[slots[gap]++] = {reach.box, static_cast<int>(face), reach.facesUp, reach.gaps.wholly};
+            }
+        });
+    });
 
     // Each gap on its own, on the pool; then in the order of the gaps.
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
-        const std::span ids = std::span(facesOfGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
-        if (!ids.empty()) meetFloorsWithRoofs(mesh, ids, reach, scale, meetingsOfGap[gap]);
+        const std::span faces = std::span(byGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
+        if (!faces.empty()) meetFloorsWithRoofs(mesh, faces, scale, meetingsOfGap[gap]);
     });
     firstOfGap_.assign(gaps + 1, 0);
     for (int gap = 0; gap < gaps; ++gap) {
