@@ -306,9 +306,9 @@ ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillTyp
     return out;
 }
 
-ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta) {
+ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta, ClipperLib::JoinType joins) {
     ClipperLib::ClipperOffset offsetter;
-    offsetter.AddPaths(rings, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    offsetter.AddPaths(rings, joins, ClipperLib::etClosedPolygon);
     ClipperLib::Paths out;
     offsetter.Execute(out, delta);
     return out;
@@ -330,6 +330,23 @@ void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& r
     }
 }
 
+/// What is left of the rings moved in by `depth` grid units. Round at the corners that it turns round: a square or
+/// mitred corner there reaches out of a sliver much thinner than twice the depth, and keeps a piece of it that is
+/// then opened out to a hole of the opening's size.
+ClipperLib::Paths erode(const ClipperLib::Paths& rings, double depth) {
+    return offset(rings, -depth, ClipperLib::jtRound);
+}
+
+/// Whether the pieces together are anywhere wide enough to keep something of them once opened by `opening` grid units,
+/// with room to spare for the grid points that their meetings with two sections add.
+bool mayKeepAnything(const std::vector<HiddenMeeting>& meetings, int opening) {
+    ClipperLib::Clipper together;
+    for (const HiddenMeeting& meeting : meetings) together.AddPath(meeting.piece, ClipperLib::ptSubject, true);
+    ClipperLib::Paths united;
+    together.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return !erode(united, opening / 2.0).empty();
+}
+
 }  // namespace
 
 void HiddenGaps::clear() {
@@ -337,7 +354,7 @@ void HiddenGaps::clear() {
     meetings_.clear();
 }
 
-void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale) {
+void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale, int opening) {
     clear();
     if (heights.size() < 2) return;
     const int gaps = static_cast<int>(heights.size()) - 1;
@@ -398,7 +415,11 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
         const std::span faces = std::span(byGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
-        if (!faces.empty()) meetFloorsWithRoofs(mesh, faces, scale, meetingsOfGap[gap]);
+        if (faces.empty()) return;
+        std::vector<HiddenMeeting>& meetings = meetingsOfGap[gap];
+        meetFloorsWithRoofs(mesh, faces, scale, meetings);
+        // Most are slivers along a fold of the surface, which the opening leaves nothing of.
+        if (!meetings.empty() && !mayKeepAnything(meetings, opening)) meetings = {};
     });
     firstOfGap_.assign(gaps + 1, 0);
     for (int gap = 0; gap < gaps; ++gap) {
@@ -418,6 +439,7 @@ ClipperLib::Paths hiddenBetween(const ClipperLib::Paths& hollows, const ClipperL
     const ClipperLib::Paths inOwn = clip(hollows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
     if (inOwn.empty()) return {};
     const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour(), ClipperLib::ctIntersection);
-    if (inBoth.empty()) return {};
-    return offset(offset(inBoth, -opening), opening);
+    // A sliver that erodes to nothing may still keep something of a mitred opening: see `erode`.
+    if (inBoth.empty() || erode(inBoth, opening).empty()) return {};
+    return offset(offset(inBoth, -opening, ClipperLib::jtMiter), opening, ClipperLib::jtMiter);
 }

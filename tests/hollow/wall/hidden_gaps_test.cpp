@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 
+#include "hollow/wall/hidden_gaps.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shapes.h"
@@ -85,6 +87,22 @@ TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
             EXPECT_EQ(outside, 0);
         }
     }
+}
+
+TEST(HiddenHoles, ASliverInBothSectionsHidesNothing) {
+    // A meeting of a floor's and a roof's shadows along a fold, 4 grid units^2, lying well inside both sections: a
+    // mitred erosion by the opening keeps a corner of it, which the opening would have grown to a hole 0.0035 mm^2.
+    const ClipperLib::Paths sliver = {{{-3237, 506}, {-3237, 507}, {-3238, 506}, {-3243, 500}}};
+    const ClipperLib::Paths section = {{{-5000, -2000}, {0, -2000}, {0, 3000}, {-5000, 3000}}};
+    EXPECT_TRUE(hiddenBetween(
+                    sliver, section, [&] { return section; }, /*opening=*/10)
+                    .empty());
+    // While a hollow wide enough is taken whole, but for the corners of the sections.
+    const ClipperLib::Paths wide = {{{-3300, 400}, {-3200, 400}, {-3200, 500}, {-3300, 500}}};
+    const ClipperLib::Paths kept = hiddenBetween(
+        wide, section, [&] { return section; }, /*opening=*/10);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::abs(ClipperLib::Area(kept[0])), 100.0 * 100.0);
 }
 
 }  // namespace
