@@ -129,12 +129,25 @@ Corners cornersOf(const VertexElements& mesh, int face) {
     return corners;
 }
 
-/// A key that sorts as the face's least x, then as `position`.
-std::uint64_t sortKey(float x, std::size_t position) {
-    // The bits of a float, turned so that they sort as it does; the two zeros are one.
+/// The bits of a float, turned so that they sort as it does; the two zeros are one.
+std::uint32_t sortingBits(float x) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(x == 0 ? 0.0f : x);
-    const std::uint32_t sorted = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    return std::uint64_t{sorted} << 32 | position;
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+/// The positions of `keys` in the order of their values, those with the same value in the order given. A byte at a
+/// time, from the lowest, each pass keeping the order of the one before.
+std::vector<std::uint32_t> sortedPositions(std::span<const std::uint32_t> keys) {
+    std::vector<std::uint32_t> order(keys.size()), other(keys.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const std::uint32_t key : keys) ++start[(key >> shift & 0xffu) + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (const std::uint32_t at : order) other[start[keys[at] >> shift & 0xffu]++] = at;
+        std::swap(order, other);
+    }
+    return order;
 }
 
 /// mm; the height of a face's plane over a point.
@@ -210,19 +223,20 @@ public:
         low_ = low;
         // About as high as a face, for a few faces in each band and few bands for each face.
         const double span = double(high) - low;
-        height_ = std::max({kFacesPerBand * across / double(faces.size()), span / kMostBands, kLeastBand});
-        count_ = static_cast<int>(span / height_) + 1;
+        const double height = std::max({kFacesPerBand * across / double(faces.size()), span / kMostBands, kLeastBand});
+        perMm_ = 1 / height;
+        count_ = static_cast<int>(span * perMm_) + 1;
     }
     int count() const { return count_; }
     /// Monotonic in y.
-    int of(float y) const { return std::min(static_cast<int>((double(y) - low_) / height_), count_ - 1); }
+    int of(float y) const { return std::min(static_cast<int>((double(y) - low_) * perMm_), count_ - 1); }
 
 private:
     static constexpr double kFacesPerBand = 2;
     static constexpr double kMostBands = 1 << 16;
     static constexpr double kLeastBand = 1e-6;  // mm
     double low_ = 0;
-    double height_ = 1;
+    double perMm_ = 1;  // bands
     int count_ = 1;
 };
 
@@ -231,24 +245,27 @@ private:
 /// those are the same.
 void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double scale,
                          std::vector<HiddenMeeting>& out) {
-    std::vector<std::uint64_t> order(given.size());
-    for (std::size_t i = 0; i < given.size(); ++i) order[i] = sortKey(given[i].box.xLow, i);
-    std::ranges::sort(order);
-    std::vector<GapFace> faces(given.size());
-    for (std::size_t f = 0; f < given.size(); ++f) faces[f] = given[order[f] & 0xffffffffu];
+    std::vector<std::uint32_t> keys(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) keys[i] = sortingBits(given[i].box.xLow);
+    const std::vector<std::uint32_t> order = sortedPositions(keys);
+    std::vector<GapFace> faces;
+    faces.reserve(given.size());
+    for (const std::uint32_t at : order) faces.push_back(given[at]);
 
     // The faces of each band, in the order of the sweep.
     const YBands bands(faces);
+    std::vector<std::pair<int, int>> bandsOf;  // the first and the last band of each face
+    bandsOf.reserve(faces.size());
     std::vector<int> firstOfBand(bands.count() + 1, 0);
     for (const GapFace& face : faces) {
-        for (int band = bands.of(face.box.yLow); band <= bands.of(face.box.yHigh); ++band) ++firstOfBand[band + 1];
+        const auto& [first, last] = bandsOf.emplace_back(bands.of(face.box.yLow), bands.of(face.box.yHigh));
+        for (int band = first; band <= last; ++band) ++firstOfBand[band + 1];
     }
     std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
     std::vector<int> inBands(firstOfBand.back());
     std::vector<int> next(firstOfBand.begin(), firstOfBand.end() - 1);
     for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
-        for (int band = bands.of(faces[f].box.yLow); band <= bands.of(faces[f].box.yHigh); ++band)
-            inBands[next[band]++] = f;
+        for (int band = bandsOf[f].first; band <= bandsOf[f].second; ++band) inBands[next[band]++] = f;
     }
 
     // Each band swept along x: the faces of each kind whose extent the sweep has entered and not yet left. A pair is
@@ -269,7 +286,7 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> gi
                 others[kept++] = o;
                 if (!face.wholly && !other.wholly) continue;
                 if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
-                if (bands.of(std::max(face.box.yLow, other.box.yLow)) != band) continue;
+                if (std::max(bandsOf[f].first, bandsOf[o].first) != band) continue;
                 const GapFace& floor = face.facesUp ? face : other;
                 const GapFace& roof = face.facesUp ? other : face;
                 if (roof.box.zHigh <= floor.box.zLow) continue;
