@@ -38,13 +38,20 @@ struct GapRange {
     bool wholly = false;  // inside one gap, clear of the heights on either side
 };
 
+/// The faces of a range of the mesh that reach into gaps, by gap: those reaching into gap g from `start[g]` on, in the
+/// mesh's order.
+struct RangeFaces {
+    std::vector<GapFace> faces;
+    std::vector<int> start;  // by gap, and one past the last
+};
+
 /// Where a height lies among the heights, as `upper_bound` and `lower_bound` find it: from where it would lie if they
 /// were evenly spaced, as they are but for their rounding.
 class HeightIndex {
 public:
     explicit HeightIndex(std::span<const float> heights)
         : heights_(heights),
-          step_((double(heights.back()) - heights.front()) / double(heights.size() - 1)),
+          stepsPerMm_(double(heights.size() - 1) / (double(heights.back()) - heights.front())),
           count_(static_cast<int>(heights.size())) {}
     /// The first height above z.
     int above(float z) const {
@@ -64,12 +71,12 @@ public:
 
 private:
     int guess(float z) const {
-        const double at = (double(z) - heights_.front()) / step_;
-        return at >= 0 ? static_cast<int>(std::min(at, double(count_))) : 0;  // none for a step of 0
+        const double at = (double(z) - heights_.front()) * stepsPerMm_;
+        return at >= 0 ? static_cast<int>(std::min(at, double(count_))) : 0;  // none where all heights are one
     }
 
     std::span<const float> heights_;
-    double step_;
+    double stepsPerMm_;
     int count_;
 };
 
@@ -81,7 +88,7 @@ struct FaceReach {
 };
 
 // Faces that one thread reads from the mesh at a time, at least; enough to outweigh handing out the range.
-constexpr std::size_t kFacesPerRange = 16384;
+constexpr std::size_t kFacesPerRange = 4096;
 // And at most this many ranges, so that their counts by gap stay small.
 constexpr std::size_t kMostRanges = 256;
 
@@ -385,53 +392,48 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
         visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
     };
 
-    // How many faces of each range reach into each gap, and the gaps that hold one wholly. Most faces cross a height:
-    // only the gaps that hold a face wholly are looked at again.
-    std::vector<int> reaching(ranges * gaps, 0);
-    std::vector<char> holding(ranges * gaps, 0);
+    // The faces of each range by the gaps that they reach into, and the gaps that hold one wholly. Most faces cross a
+    // height: only the gaps that hold a face wholly are looked at again.
+    std::vector<RangeFaces> inRanges(ranges);
+    std::vector<std::vector<char>> holding(ranges);
     qel::parallelFor(ranges, [&](std::size_t range) {
-        const std::span counts = std::span(reaching).subspan(range * gaps, gaps);
-        const std::span holds = std::span(holding).subspan(range * gaps, gaps);
-        visitRange(range, [&](std::size_t, const Corners& corners) {
-            const FaceReach face = reachOf(index, corners);
-            for (int gap = face.gaps.first; gap <= face.gaps.last; ++gap) ++counts[gap];
-            if (face.gaps.wholly) holds[face.gaps.first] = 1;
-        });
-    });
-    std::vector<bool> holdsFace(gaps, false);
-    for (std::size_t range = 0; range < ranges; ++range) {
-        for (int gap = 0; gap < gaps; ++gap) holdsFace[gap] = holdsFace[gap] || holding[range * gaps + gap] != 0;
-    }
-    if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
-
-    // The faces reaching into each gap that holds one, by gap, each in the mesh's order: each range writes its own
-    // from where those of the ranges before it end.
-    std::vector<std::size_t> startOfGap(gaps + 1, 0);
-    std::vector<std::size_t> next(ranges * gaps);
-    for (int gap = 0; gap < gaps; ++gap) {
-        std::size_t at = startOfGap[gap];
-        for (std::size_t range = 0; range < ranges; ++range) {
-            next[range * gaps + gap] = at;
-            if (holdsFace[gap]) at += reaching[range * gaps + gap];
-        }
-        startOfGap[gap + 1] = at;
-    }
-    std::vector<GapFace> byGap(startOfGap.back());
-    qel::parallelFor(ranges, [&](std::size_t range) {
-        const std::span slots = std::span(next).subspan(range * gaps, gaps);
+        std::vector<int>& start = inRanges[range].start;
+        std::vector<char>& holds = holding[range];
+        start.assign(gaps + 1, 0);
+        holds.assign(gaps, 0);
+        std::vector<std::pair<int, FaceReach>> reaching;
+        reaching.reserve(perRange);
         visitRange(range, [&](std::size_t face, const Corners& corners) {
             const FaceReach reach = reachOf(index, corners);
-            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) {
-                if (holdsFace[gap])
-                    byGap[slots[gap]++] = {reach.box, static_cast<int>(face), reach.facesUp, reach.gaps.wholly};
-            }
+            if (reach.gaps.last < reach.gaps.first) return;
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) ++start[gap + 1];
+            if (reach.gaps.wholly) holds[reach.gaps.first] = 1;
+            reaching.emplace_back(static_cast<int>(face), reach);
         });
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<GapFace>& faces = inRanges[range].faces;
+        faces.resize(start.back());
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (const auto& [face, reach] : reaching) {
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap)
+                faces[next[gap]++] = {reach.box, face, reach.facesUp, reach.gaps.wholly};
+        }
     });
+    std::vector<bool> holdsFace(gaps, false);
+    for (const std::vector<char>& holds : holding) {
+        for (int gap = 0; gap < gaps; ++gap) holdsFace[gap] = holdsFace[gap] || holds[gap] != 0;
+    }
+    if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
 
     // Each gap on its own, on the pool; then in the order of the gaps.
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
-        const std::span faces = std::span(byGap).subspan(startOfGap[gap], startOfGap[gap + 1] - startOfGap[gap]);
+        if (!holdsFace[gap]) return;
+        // In the mesh's order: range by range.
+        std::vector<GapFace> faces;
+        for (const RangeFaces& range : inRanges)
+            faces.insert(faces.end(), range.faces.begin() + range.start[gap],
+                         range.faces.begin() + range.start[gap + 1]);
         if (faces.empty()) return;
         std::vector<HiddenMeeting>& meetings = meetingsOfGap[gap];
         meetFloorsWithRoofs(mesh, faces, scale, meetings);
