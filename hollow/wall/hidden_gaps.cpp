@@ -371,18 +371,23 @@ bool mayKeepAnything(const std::vector<HiddenMeeting>& meetings, int opening) {
     return !erode(united, opening / 2.0).empty();
 }
 
-}  // namespace
+/// The faces of the mesh that reach into gaps, filed range by range, and whether each gap holds one wholly. Most faces
+/// cross a height: only the gaps that hold a face wholly are looked at again.
+struct FiledFaces {
+    std::vector<RangeFaces> ranges;
+    std::vector<bool> holdsFace;
 
-void HiddenGaps::clear() {
-    firstOfGap_.clear();
-    meetings_.clear();
-}
+    /// In the mesh's order: range by range.
+    std::vector<GapFace> facesOf(int gap) const {
+        std::vector<GapFace> faces;
+        for (const RangeFaces& range : ranges)
+            faces.insert(faces.end(), range.faces.begin() + range.start[gap],
+                         range.faces.begin() + range.start[gap + 1]);
+        return faces;
+    }
+};
 
-void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale, int opening) {
-    clear();
-    if (heights.size() < 2) return;
-    const int gaps = static_cast<int>(heights.size()) - 1;
-    const HeightIndex index(heights);
+FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int gaps) {
     std::vector<std::size_t> blockStarts{0};
     for (const auto& block : mesh.elements()) blockStarts.push_back(blockStarts.back() + block->faceCount());
     const std::size_t faceCount = blockStarts.back();
@@ -392,12 +397,12 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
         visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
     };
 
-    // The faces of each range by the gaps that they reach into, and the gaps that hold one wholly. Most faces cross a
-    // height: only the gaps that hold a face wholly are looked at again.
-    std::vector<RangeFaces> inRanges(ranges);
+    // Each range on its own: its faces by the gaps that they reach into.
+    FiledFaces filed;
+    filed.ranges.resize(ranges);
     std::vector<std::vector<char>> holding(ranges);
     qel::parallelFor(ranges, [&](std::size_t range) {
-        std::vector<int>& start = inRanges[range].start;
+        std::vector<int>& start = filed.ranges[range].start;
         std::vector<char>& holds = holding[range];
         start.assign(gaps + 1, 0);
         holds.assign(gaps, 0);
@@ -411,7 +416,7 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
             reaching.emplace_back(static_cast<int>(face), reach);
         });
         std::partial_sum(start.begin(), start.end(), start.begin());
-        std::vector<GapFace>& faces = inRanges[range].faces;
+        std::vector<GapFace>& faces = filed.ranges[range].faces;
         faces.resize(start.back());
         std::vector<int> next(start.begin(), start.end() - 1);
         for (const auto& [face, reach] : reaching) {
@@ -419,21 +424,32 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
                 faces[next[gap]++] = {reach.box, face, reach.facesUp, reach.gaps.wholly};
         }
     });
-    std::vector<bool> holdsFace(gaps, false);
+    filed.holdsFace.assign(gaps, false);
     for (const std::vector<char>& holds : holding) {
-        for (int gap = 0; gap < gaps; ++gap) holdsFace[gap] = holdsFace[gap] || holds[gap] != 0;
+        for (int gap = 0; gap < gaps; ++gap) filed.holdsFace[gap] = filed.holdsFace[gap] || holds[gap] != 0;
     }
-    if (std::ranges::find(holdsFace, true) == holdsFace.end()) return;
+    return filed;
+}
+
+}  // namespace
+
+void HiddenGaps::clear() {
+    firstOfGap_.clear();
+    meetings_.clear();
+}
+
+void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale, int opening) {
+    clear();
+    if (heights.size() < 2) return;
+    const int gaps = static_cast<int>(heights.size()) - 1;
+    const FiledFaces filed = fileByGap(mesh, HeightIndex(heights), gaps);
+    if (std::ranges::find(filed.holdsFace, true) == filed.holdsFace.end()) return;
 
     // Each gap on its own, on the pool; then in the order of the gaps.
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
-        if (!holdsFace[gap]) return;
-        // In the mesh's order: range by range.
-        std::vector<GapFace> faces;
-        for (const RangeFaces& range : inRanges)
-            faces.insert(faces.end(), range.faces.begin() + range.start[gap],
-                         range.faces.begin() + range.start[gap + 1]);
+        if (!filed.holdsFace[gap]) return;
+        const std::vector<GapFace> faces = filed.facesOf(static_cast<int>(gap));
         if (faces.empty()) return;
         std::vector<HiddenMeeting>& meetings = meetingsOfGap[gap];
         meetFloorsWithRoofs(mesh, faces, scale, meetings);
