@@ -458,8 +458,12 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     std::size_t kept = 0;
     for (std::size_t ring = 0; ring < own.size(); ++ring) {
         if (touched[ring]) continue;
-        out[kept] = std::move(out[ring]);
-        inLine[kept++] = std::move(inLine[ring]);
+        // Moved onto itself, a ring would be emptied.
+        if (kept != ring) {
+            out[kept] = std::move(out[ring]);
+            inLine[kept] = std::move(inLine[ring]);
+        }
+        ++kept;
     }
     out.resize(kept);
     inLine.resize(kept);

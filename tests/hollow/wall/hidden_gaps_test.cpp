@@ -105,4 +105,32 @@ TEST(HiddenHoles, ASliverInBothSectionsHidesNothing) {
     EXPECT_DOUBLE_EQ(std::abs(ClipperLib::Area(kept[0])), 100.0 * 100.0);
 }
 
+TEST(HiddenHoles, ABodyBesideAHiddenHoleKeepsItsCavity) {
+    // Where a section loses a hidden hole, its other rings stay as they were: a plain block beside the slotted one,
+    // its section laid before or after the slotted one's, keeps its cavity through the heights round the slot.
+    for (const bool plainFirst : {true, false}) {
+        SCOPED_TRACE(plainFirst ? "plain block first" : "plain block last");
+        constexpr float kPlainFrom = -40;  // mm, along x; the slotted block stands from 0 to 30
+        const kit::Triangles slotted = blockWithSlot(10.1f, 10.4f);
+        const kit::Triangles plain = kit::box({kPlainFrom, 0, 0}, {kPlainFrom + 30, 30, 20});
+        kit::Triangles solid = plainFirst ? plain : slotted;
+        const kit::Triangles& second = plainFirst ? slotted : plain;
+        solid.insert(solid.end(), second.begin(), second.end());
+        TaskProbe task;
+        task.add(solid);
+        task.wallThickness = 3;
+        task.precision = 0.3f;
+        task.run();
+        const TaskProbe::Result& result = task.results.at(0);
+        ASSERT_FALSE(result.wall.empty());
+
+        kit::Triangles both = solid;
+        both.insert(both.end(), result.wall.begin(), result.wall.end());
+        for (const float z : {9.0f, 10.25f, 11.5f}) {
+            const FVector3D centre{kPlainFrom + 15, 15, z};
+            EXPECT_FALSE(kit::isInside(both, centre)) << "the plain block is solid at z " << z;
+        }
+    }
+}
+
 }  // namespace
