@@ -100,6 +100,7 @@ void Hollow::clear() {
     heights.clear();
     bottomRings.clear();
     sliceSource_.reset();
+    hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
     wallClosed_ = false;
     seamsAsBuilt_ = 0;
@@ -243,6 +244,7 @@ void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
     tallestShell_ = tallestShellOf(*element.mesh);
     layOutHeights();
+    hiddenGaps_.build(*element.mesh, heights, kScale, kHiddenOpening);
     // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
     // up, over an open one it is the first.
     const int lowestProcessed = openBottom_ ? 0 : subSteps_;

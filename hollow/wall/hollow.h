@@ -13,6 +13,7 @@
 #include "foundation/math/bound_box.h"
 #include "foundation/math/int_points.h"
 #include "foundation/rw_mutex.h"
+#include "hollow/wall/hidden_gaps.h"
 #include "hollow/wall/idle_pool.h"
 
 class DigEmptyBase;
@@ -105,6 +106,10 @@ public:
     /// ends over a roomy neighbour, as a tip or a ridge does. Where the cavity is narrower, dropping its finest detail
     /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice the float, in double.
     static constexpr double kNarrowestCavity = 2 * double{kFinestDetail};
+    /// Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a
+    /// sloped side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or
+    /// crease of the surface narrower than twice this (0.04 mm) is no hole that the cavity could pass through.
+    static constexpr int kHiddenOpening = 10;
 
     explicit Hollow(DigEmptyBase* owner);
     ~Hollow();
@@ -225,6 +230,14 @@ private:
     void keepRecordedRoom();
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
+    /// `sliceWith`'s section at one height, from its cuts alone; `shellsAt` (may be null) gets the shell of each
+    /// segment's ends.
+    void sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
+                   std::vector<std::vector<bool>>& inLine, std::vector<std::pair<std::uint64_t, int>>* shellsAt) const;
+    /// Takes from the section at a height what a hole of the model hides between it and a neighbouring height:
+    /// no height cuts such a hole, so without it the cavity would run through it.
+    void takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
+                         std::vector<std::vector<bool>>& inLine) const;
     /// Of the mesh that `faceShells_` were found for.
     float tallestShellOf(const VertexElements& mesh) const;
     /// Fills all of a window but its front, and returns the index of the height that comes next.
@@ -321,6 +334,7 @@ private:
     DigEmptyBase* const owner_;
     ModelBase* model_ = nullptr;
     std::shared_ptr<VertexForEach> sliceSource_;
+    HiddenGaps hiddenGaps_;  // of the model being built, filed by its heights
     float thickness_ = 0;
     int subSteps_ = 0;  // n, which is also the position of the current layer in a window
     float layerStep_ = 0;

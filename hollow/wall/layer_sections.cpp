@@ -10,10 +10,12 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/dig_empty_base.h"
+#include "hollow/wall/hidden_gaps.h"
 #include "hollow/wall/hollow_worker.h"
 #include "slicing/contour/xy_path.h"
 #include "slicing/layer/slicer_element.h"
@@ -26,6 +28,27 @@ constexpr float kTipWidth = 0.02f;  // mm; four steps of the grid that cuts are 
 // Rounded, it lies off that side by up to a step of each grid, a different way on every layer. Well above a float's
 // error on a model a metre wide, well below a grid unit.
 constexpr double kOnStraightSide = 0.0002;
+
+GridBox boxOf(const ClipperLib::Path& ring) {
+    GridBox box;
+    for (const ClipperLib::IntPoint& point : ring) {
+        const PairInt at(static_cast<int32_t>(point.X), static_cast<int32_t>(point.Y));
+        box.takeIn(std::span(&at, 1));
+    }
+    return box;
+}
+
+ClipperLib::Paths gridRingsOf(const Hollow::Paths& rings) {
+    ClipperLib::Paths grid;
+    for (const Hollow::Path& ring : rings) {
+        ClipperLib::Path& laid = grid.emplace_back();
+        for (const FVector2D& point : ring) {
+            const PairInt at = toGrid(point, Hollow::kScale);
+            laid.emplace_back(at.x, at.y);
+        }
+    }
+    return grid;
+}
 
 /// Where the cuts of a layer were before the slicer rounded them, by the point of our grid that they went to. Several
 /// places may go to one grid point: where a sliver of a face between two others is cut, its own cut is too short to
@@ -330,10 +353,18 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
     if (shells) shells->clear();
     if (element.mesh->size() == 0) return;
 
-    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
     const bool tracksShells = shells && !faceShells_.empty();
     std::vector<std::pair<std::uint64_t, int>> shellsAt;  // at the grid point of a segment's end, its face's shell
-    std::vector<int> segmentShells;                       // the shell of each segment's face
+    sectionAt(element, boolOp, z, out, inLine, tracksShells ? &shellsAt : nullptr);
+    takeHiddenHoles(element, z, out, inLine);
+    if (tracksShells) *shells = shellsOfContours(out, shellsAt);
+}
+
+void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
+                       std::vector<std::vector<bool>>& inLine,
+                       std::vector<std::pair<std::uint64_t, int>>* shellsAt) const {
+    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+    std::vector<int> segmentShells;  // the shell of each segment's face
     XYPath::Segments segments;
     CutPlaces cuts;
     BoundBox2D extent;
@@ -350,10 +381,10 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
         cuts.add(segments.back().start, ends[0]);
         cuts.add(segments.back().end, ends[1]);
         if (!faceShells_.empty()) segmentShells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
-        if (tracksShells) {
+        if (shellsAt) {
             const int shell = segmentShells.back();
             for (const FVector2D& end : {segments.back().start, segments.back().end})
-                shellsAt.emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
+                shellsAt->emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
     }
     cuts.sort();
@@ -368,5 +399,82 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
     } else if (!segments.empty()) {
         chainAndUnite(segments, cuts, boolOp, out, inLine);
     }
-    if (tracksShells) *shells = shellsOfContours(out, shellsAt);
+}
+
+void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
+                             std::vector<std::vector<bool>>& inLine) const {
+    const auto at = std::ranges::lower_bound(heights, z);
+    if (out.empty() || at == heights.end() || *at != z) return;
+    const int height = static_cast<int>(at - heights.begin());
+    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+
+    const ClipperLib::Paths own = gridRingsOf(out);
+    ClipperLib::Paths hidden;
+    for (const int neighbour : {height - 1, height + 1}) {
+        ClipperLib::Paths hollows;
+        for (const HiddenMeeting& meeting : hiddenGaps_.meetingsOf(std::min(height, neighbour))) {
+            const FloorAndRoof& pair = meeting.pair;
+            const bool old =
+                skipsOldCavity && (owner_->recordedShellFaces[pair.floor] || owner_->recordedShellFaces[pair.roof]);
+            if (!old) hollows.push_back(meeting.piece);
+        }
+        const auto neighbourSection = [&] {
+            PathBoolOp boolOp(Hollow::kScale, false);
+            Paths section;
+            std::vector<std::vector<bool>> sectionInLine;
+            sectionAt(element, boolOp, heights[neighbour], section, sectionInLine, nullptr);
+            return gridRingsOf(section);
+        };
+        ClipperLib::Paths found = hiddenBetween(hollows, own, neighbourSection, kHiddenOpening);
+        hidden.insert(hidden.end(), found.begin(), found.end());
+    }
+    if (hidden.empty()) return;
+
+    // Only the rings whose extent meets a hidden piece go through the difference; the others, and every point that
+    // it keeps, stay as the section laid them.
+    std::vector<GridBox> pieces;
+    for (const ClipperLib::Path& piece : hidden) pieces.push_back(boxOf(piece));
+    std::vector<bool> touched(own.size(), false);
+    ClipperLib::Paths subject;
+    std::unordered_map<std::uint64_t, bool> inLineAt;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        const GridBox box = boxOf(own[ring]);
+        touched[ring] = std::ranges::any_of(pieces, [&](const GridBox& piece) { return piece.overlaps(box); });
+        if (!touched[ring]) continue;
+        subject.push_back(own[ring]);
+        for (std::size_t point = 0; point < own[ring].size(); ++point)
+            inLineAt.emplace(VexaMathHelper::pntKey(own[ring][point].X, own[ring][point].Y), inLine[ring][point]);
+    }
+    if (subject.empty()) return;
+    ClipperLib::Clipper difference;
+    difference.AddPaths(subject, ClipperLib::ptSubject, true);
+    difference.AddPaths(hidden, ClipperLib::ptClip, true);
+    ClipperLib::Paths left;
+    difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+
+    // The rings come back with Clipper's orientation; keep the one the sections had.
+    double ownArea = 0;
+    for (const ClipperLib::Path& ring : own) ownArea += ClipperLib::Area(ring);
+    std::size_t kept = 0;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        if (touched[ring]) continue;
+        // Moved onto itself, a ring would be emptied.
+        if (kept != ring) {
+            out[kept] = std::move(out[ring]);
+            inLine[kept] = std::move(inLine[ring]);
+        }
+        ++kept;
+    }
+    out.resize(kept);
+    inLine.resize(kept);
+    for (ClipperLib::Path& ring : left) {
+        if (ownArea < 0) std::ranges::reverse(ring);
+        Path& laid = out.emplace_back();
+        std::vector<bool>& flags = inLine.emplace_back();
+        for (const ClipperLib::IntPoint& point : ring) {
+            laid.push_back(FVector2D(point.X / Hollow::kScale, point.Y / Hollow::kScale));
+            const auto flag = inLineAt.find(VexaMathHelper::pntKey(point.X, point.Y));
+            flags.push_back(flag != inLineAt.end() && flag->second);
+        }
+    }
 }

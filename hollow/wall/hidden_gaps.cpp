@@ -1,0 +1,480 @@
+#include "hollow/wall/hidden_gaps.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <numeric>
+
+#include "driver/parallel_for.h"
+#include "foundation/mesh/vertex_element.h"
+#include "foundation/mesh/vertex_elements.h"
+#include "geometry/triangulation/grid_geometry.h"
+
+namespace {
+
+/// mm; the extent of a face.
+struct FaceBox {
+    float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0, zLow = 0, zHigh = 0;
+};
+
+/// A face that reaches into a gap, as the floor or roof of a hollow sees it.
+struct GapFace {
+    FaceBox box;
+    int face = 0;
+    bool facesUp = false;
+    bool wholly = false;  // inside the gap, clear of both heights
+};
+
+using Corners = std::array<FVector3D, 3>;
+
+/// The gaps that a face's heights reach into: from `first` to `last`, both included; none where last < first.
+struct GapRange {
+    int first = 0;
+    int last = -1;
+    bool wholly = false;  // inside one gap, clear of the heights on either side
+};
+
+/// The faces of a range of the mesh that reach into gaps, by gap: those reaching into gap g from `start[g]` on, in the
+/// mesh's order.
+struct RangeFaces {
+    std::vector<GapFace> faces;
+    std::vector<int> start;  // by gap, and one past the last
+};
+
+/// Where a height lies among the heights, as `upper_bound` and `lower_bound` find it: from where it would lie if they
+/// were evenly spaced, as they are but for their rounding.
+class HeightIndex {
+public:
+    explicit HeightIndex(std::span<const float> heights)
+        : heights_(heights),
+          stepsPerMm_(double(heights.size() - 1) / (double(heights.back()) - heights.front())),
+          count_(static_cast<int>(heights.size())) {}
+    /// The first height above z.
+    int above(float z) const {
+        int at = guess(z);
+        while (at > 0 && heights_[at - 1] > z) --at;
+        while (at < count_ && heights_[at] <= z) ++at;
+        return at;
+    }
+    /// The first height at z or above.
+    int atOrAbove(float z) const {
+        int at = guess(z);
+        while (at > 0 && heights_[at - 1] >= z) --at;
+        while (at < count_ && heights_[at] < z) ++at;
+        return at;
+    }
+    std::span<const float> heights() const { return heights_; }
+
+private:
+    int guess(float z) const {
+        const double at = (double(z) - heights_.front()) * stepsPerMm_;
+        return at >= 0 ? static_cast<int>(std::min(at, double(count_))) : 0;  // none where all heights are one
+    }
+
+    std::span<const float> heights_;
+    double stepsPerMm_;
+    int count_;
+};
+
+/// What a face of the mesh reaches, and which way it faces: an upright face reaches no gap, as it shadows nothing.
+struct FaceReach {
+    FaceBox box;
+    GapRange gaps;
+    bool facesUp = false;
+};
+
+// Faces that one thread reads from the mesh at a time, at least; enough to outweigh handing out the range.
+constexpr std::size_t kFacesPerRange = 4096;
+// And at most this many ranges, so that their counts by gap stay small.
+constexpr std::size_t kMostRanges = 256;
+
+GapRange gapsReached(const HeightIndex& index, float low, float high) {
+    const std::span<const float> heights = index.heights();
+    // Gap g lies between heights g and g + 1, open at both ends.
+    const int first = index.above(low) - 1;
+    const int last = index.atOrAbove(high) - 1;
+    const int lastGap = static_cast<int>(heights.size()) - 2;
+    // A flat face lying on a height is the floor or roof of what lies on either side of it: the section there need
+    // not show the hole that it bounds.
+    if (low == high && last == first - 1) return {std::max(first - 1, 0), std::min(first, lastGap), false};
+    const bool wholly = first == last && first >= 0 && last <= lastGap && heights[first] != low;
+    return {std::max(first, 0), std::min(last, lastGap), wholly};
+}
+
+FaceBox boxOf(const FVector3D* c) {
+    return {std::min({c[0].x, c[1].x, c[2].x}), std::max({c[0].x, c[1].x, c[2].x}), std::min({c[0].y, c[1].y, c[2].y}),
+            std::max({c[0].y, c[1].y, c[2].y}), std::min({c[0].z, c[1].z, c[2].z}), std::max({c[0].z, c[1].z, c[2].z})};
+}
+
+FaceReach reachOf(const HeightIndex& heights, const Corners& c) {
+    const double twiceArea =
+        (double(c[1].x) - c[0].x) * (double(c[2].y) - c[0].y) - (double(c[2].x) - c[0].x) * (double(c[1].y) - c[0].y);
+    if (twiceArea == 0) return {};  // upright: it shadows nothing
+    const FaceBox box = boxOf(c.data());
+    return {box, gapsReached(heights, box.zLow, box.zHigh), twiceArea > 0};
+}
+
+/// Calls `visit(face, corners)` for the faces of the mesh from `first` to `last`, by global number, in order.
+template <class Visit>
+void visitFaces(const VertexElements& mesh, std::span<const std::size_t> blockStarts, std::size_t first,
+                std::size_t last, Visit&& visit) {
+    std::size_t block = std::ranges::upper_bound(blockStarts, first) - blockStarts.begin() - 1;
+    for (std::size_t face = first; face < last; ++block) {
+        const VertexElement& faces = *mesh.elements()[block];
+        for (; face < std::min(last, blockStarts[block + 1]); ++face)
+            visit(face, faces.corners(static_cast<int>(face - blockStarts[block])));
+    }
+}
+
+Corners cornersOf(const VertexElements& mesh, int face) {
+    Corners corners;
+    mesh.getTriPntsByPhaseSize(face, corners.data());
+    return corners;
+}
+
+/// The bits of a float, turned so that they sort as it does; the two zeros are one.
+std::uint32_t sortingBits(float x) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(x == 0 ? 0.0f : x);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+/// The positions of `keys` in the order of their values, those with the same value in the order given. A byte at a
+/// time, from the lowest, each pass keeping the order of the one before.
+std::vector<std::uint32_t> sortedPositions(std::span<const std::uint32_t> keys) {
+    std::vector<std::uint32_t> order(keys.size()), other(keys.size());
+    std::iota(order.begin(), order.end(), 0u);
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const std::uint32_t key : keys) ++start[(key >> shift & 0xffu) + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (const std::uint32_t at : order) other[start[keys[at] >> shift & 0xffu]++] = at;
+        std::swap(order, other);
+    }
+    return order;
+}
+
+/// mm; the height of a face's plane over a point.
+double heightOver(const FVector3D* c, double x, double y) {
+    const double d =
+        (double(c[1].y) - c[2].y) * (double(c[0].x) - c[2].x) + (double(c[2].x) - c[1].x) * (double(c[0].y) - c[2].y);
+    const double l0 = ((double(c[1].y) - c[2].y) * (x - c[2].x) + (double(c[2].x) - c[1].x) * (y - c[2].y)) / d;
+    const double l1 = ((double(c[2].y) - c[0].y) * (x - c[2].x) + (double(c[0].x) - c[2].x) * (y - c[2].y)) / d;
+    return l0 * c[0].z + l1 * c[1].z + (1 - l0 - l1) * c[2].z;
+}
+
+constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
+
+/// Whether the shadows of the two faces meet, and the roof lies above the floor where they do.
+bool roofOverFloor(const Corners& floor, const Corners& roof) {
+    using Point = std::array<double, 2>;
+    // A triangle cut by the three sides of another has at most six corners; each cut adds at most one.
+    std::array<Point, 8> piece, next;
+    std::size_t size = 0;
+    for (const FVector3D& corner : floor) piece[size++] = {corner.x, corner.y};
+    // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
+    for (int side = 0; side < 3 && size > 0; ++side) {
+        const FVector3D& a = roof[side];
+        const FVector3D& b = roof[(side + 1) % 3];
+        const auto inside = [&](const Point& p) {
+            return (double(b.x) - a.x) * (p[1] - a.y) - (double(b.y) - a.y) * (p[0] - a.x);  // <= 0 inside
+        };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const Point& p = piece[i];
+            const Point& q = piece[(i + 1) % size];
+            const double sp = inside(p), sq = inside(q);
+            if (sp <= 0) next[kept++] = p;
+            if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
+                const double t = sp / (sp - sq);
+                next[kept++] = {p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])};
+            }
+        }
+        std::swap(piece, next);
+        size = kept;
+    }
+    if (size < 3) return false;
+    double twiceArea = 0, x = 0, y = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const Point& p = piece[i];
+        const Point& q = piece[(i + 1) % size];
+        twiceArea += p[0] * q[1] - q[0] * p[1];
+        x += p[0];
+        y += p[1];
+    }
+    if (std::abs(twiceArea) / 2 < kLeastShadowMeeting) return false;
+    x /= double(size);
+    y /= double(size);
+    return heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y);
+}
+
+/// Where the shadows of a floor and a roof meet on the grid, with the roof above the floor.
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
+                std::vector<HiddenMeeting>& out);
+
+/// The bands along y that a sweep of a gap's faces goes through one by one: a face lies in every band that its extent
+/// reaches into, so each pair of faces whose extents meet shares the band of the higher of their least y.
+class YBands {
+public:
+    explicit YBands(std::span<const GapFace> faces) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        double across = 0;
+        for (const GapFace& face : faces) {
+            low = std::min(low, face.box.yLow);
+            high = std::max(high, face.box.yHigh);
+            across += double(face.box.yHigh) - face.box.yLow;
+        }
+        low_ = low;
+        // About as high as a face, for a few faces in each band and few bands for each face.
+        const double span = double(high) - low;
+        const double height = std::max({kFacesPerBand * across / double(faces.size()), span / kMostBands, kLeastBand});
+        perMm_ = 1 / height;
+        count_ = static_cast<int>(span * perMm_) + 1;
+    }
+    int count() const { return count_; }
+    /// Monotonic in y.
+    int of(float y) const { return std::min(static_cast<int>((double(y) - low_) * perMm_), count_ - 1); }
+
+private:
+    static constexpr double kFacesPerBand = 2;
+    static constexpr double kMostBands = 1 << 16;
+    static constexpr double kLeastBand = 1e-6;  // mm
+    double low_ = 0;
+    double perMm_ = 1;  // bands
+    int count_ = 1;
+};
+
+/// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
+/// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order where
+/// those are the same.
+void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double scale,
+                         std::vector<HiddenMeeting>& out) {
+    std::vector<std::uint32_t> keys(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) keys[i] = sortingBits(given[i].box.xLow);
+    const std::vector<std::uint32_t> order = sortedPositions(keys);
+    std::vector<GapFace> faces;
+    faces.reserve(given.size());
+    for (const std::uint32_t at : order) faces.push_back(given[at]);
+
+    // The faces of each band, in the order of the sweep.
+    const YBands bands(faces);
+    std::vector<std::pair<int, int>> bandsOf;  // the first and the last band of each face
+    bandsOf.reserve(faces.size());
+    std::vector<int> firstOfBand(bands.count() + 1, 0);
+    for (const GapFace& face : faces) {
+        const auto& [first, last] = bandsOf.emplace_back(bands.of(face.box.yLow), bands.of(face.box.yHigh));
+        for (int band = first; band <= last; ++band) ++firstOfBand[band + 1];
+    }
+    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
+    std::vector<int> inBands(firstOfBand.back());
+    std::vector<int> next(firstOfBand.begin(), firstOfBand.end() - 1);
+    for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
+        for (int band = bandsOf[f].first; band <= bandsOf[f].second; ++band) inBands[next[band]++] = f;
+    }
+
+    // Each band swept along x: the faces of each kind whose extent the sweep has entered and not yet left. A pair is
+    // met in one band only, and kept by its place in the sweep of all the faces: the later face's, then the earlier's.
+    std::vector<std::pair<std::uint64_t, FloorAndRoof>> pairs;
+    std::array<std::vector<int>, 2> open;
+    for (int band = 0; band < bands.count(); ++band) {
+        open[0].clear();
+        open[1].clear();
+        for (int at = firstOfBand[band]; at < firstOfBand[band + 1]; ++at) {
+            const int f = inBands[at];
+            const GapFace& face = faces[f];
+            std::vector<int>& others = open[face.facesUp ? 0 : 1];
+            std::size_t kept = 0;
+            for (const int o : others) {
+                const GapFace& other = faces[o];
+                if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
+                others[kept++] = o;
+                if (!face.wholly && !other.wholly) continue;
+                if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
+                if (std::max(bandsOf[f].first, bandsOf[o].first) != band) continue;
+                const GapFace& floor = face.facesUp ? face : other;
+                const GapFace& roof = face.facesUp ? other : face;
+                if (roof.box.zHigh <= floor.box.zLow) continue;
+                pairs.push_back({std::uint64_t(f) << 32 | std::uint32_t(o), {floor.face, roof.face}});
+            }
+            others.resize(kept);
+            open[face.facesUp ? 1 : 0].push_back(f);
+        }
+    }
+    std::ranges::sort(pairs, {}, &std::pair<std::uint64_t, FloorAndRoof>::first);
+    for (const auto& [key, pair] : pairs) {
+        const Corners floor = cornersOf(mesh, pair.floor), roof = cornersOf(mesh, pair.roof);
+        if (roofOverFloor(floor, roof)) addMeeting(pair, floor, roof, scale, out);
+    }
+}
+
+ClipperLib::Path shadowOf(const FVector3D* corners, double scale) {
+    ClipperLib::Path shadow;
+    for (int i = 0; i < 3; ++i) {
+        const PairInt at = toGrid(FVector2D(corners[i].x, corners[i].y), scale);
+        shadow.emplace_back(at.x, at.y);
+    }
+    if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
+    return shadow;
+}
+
+ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
+                       const ClipperLib::Paths& clipRings, ClipperLib::ClipType type) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clipRings, ClipperLib::ptClip, true);
+    ClipperLib::Paths out;
+    clipper.Execute(type, out, subjectFill, ClipperLib::pftEvenOdd);
+    return out;
+}
+
+ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta, ClipperLib::JoinType joins) {
+    ClipperLib::ClipperOffset offsetter;
+    offsetter.AddPaths(rings, joins, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offsetter.Execute(out, delta);
+    return out;
+}
+
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
+                std::vector<HiddenMeeting>& out) {
+    for (ClipperLib::Path& piece : clip({shadowOf(floor.data(), scale)}, ClipperLib::pftNonZero,
+                                        {shadowOf(roof.data(), scale)}, ClipperLib::ctIntersection)) {
+        // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
+        double x = 0, y = 0;
+        for (const ClipperLib::IntPoint& point : piece) {
+            x += double(point.X);
+            y += double(point.Y);
+        }
+        x /= double(piece.size()) * scale;
+        y /= double(piece.size()) * scale;
+        if (heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y)) out.push_back({pair, std::move(piece)});
+    }
+}
+
+/// What is left of the rings moved in by `depth` grid units. Round at the corners that it turns round: a square or
+/// mitred corner there reaches out of a sliver much thinner than twice the depth, and keeps a piece of it that is
+/// then opened out to a hole of the opening's size.
+ClipperLib::Paths erode(const ClipperLib::Paths& rings, double depth) {
+    return offset(rings, -depth, ClipperLib::jtRound);
+}
+
+/// Whether the pieces together are anywhere wide enough to keep something of them once opened by `opening` grid units,
+/// with room to spare for the grid points that their meetings with two sections add.
+bool mayKeepAnything(const std::vector<HiddenMeeting>& meetings, int opening) {
+    ClipperLib::Clipper together;
+    for (const HiddenMeeting& meeting : meetings) together.AddPath(meeting.piece, ClipperLib::ptSubject, true);
+    ClipperLib::Paths united;
+    together.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return !erode(united, opening / 2.0).empty();
+}
+
+/// The faces of the mesh that reach into gaps, filed range by range, and whether each gap holds one wholly. Most faces
+/// cross a height: only the gaps that hold a face wholly are looked at again.
+struct FiledFaces {
+    std::vector<RangeFaces> ranges;
+    std::vector<bool> holdsFace;
+
+    /// In the mesh's order: range by range.
+    std::vector<GapFace> facesOf(int gap) const {
+        std::vector<GapFace> faces;
+        for (const RangeFaces& range : ranges)
+            faces.insert(faces.end(), range.faces.begin() + range.start[gap],
+                         range.faces.begin() + range.start[gap + 1]);
+        return faces;
+    }
+};
+
+FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int gaps) {
+    std::vector<std::size_t> blockStarts{0};
+    for (const auto& block : mesh.elements()) blockStarts.push_back(blockStarts.back() + block->faceCount());
+    const std::size_t faceCount = blockStarts.back();
+    const std::size_t perRange = std::max(kFacesPerRange, (faceCount + kMostRanges - 1) / kMostRanges);
+    const std::size_t ranges = (faceCount + perRange - 1) / perRange;
+    const auto visitRange = [&](std::size_t range, auto&& visit) {
+        visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
+    };
+
+    // Each range on its own: its faces by the gaps that they reach into.
+    FiledFaces filed;
+    filed.ranges.resize(ranges);
+    std::vector<std::vector<char>> holding(ranges);
+    qel::parallelFor(ranges, [&](std::size_t range) {
+        std::vector<int>& start = filed.ranges[range].start;
+        std::vector<char>& holds = holding[range];
+        start.assign(gaps + 1, 0);
+        holds.assign(gaps, 0);
+        std::vector<std::pair<int, FaceReach>> reaching;
+        reaching.reserve(perRange);
+        visitRange(range, [&](std::size_t face, const Corners& corners) {
+            const FaceReach reach = reachOf(index, corners);
+            if (reach.gaps.last < reach.gaps.first) return;
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) ++start[gap + 1];
+            if (reach.gaps.wholly) holds[reach.gaps.first] = 1;
+            reaching.emplace_back(static_cast<int>(face), reach);
+        });
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<GapFace>& faces = filed.ranges[range].faces;
+        faces.resize(start.back());
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (const auto& [face, reach] : reaching) {
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap)
+                faces[next[gap]++] = {reach.box, face, reach.facesUp, reach.gaps.wholly};
+        }
+    });
+    filed.holdsFace.assign(gaps, false);
+    for (const std::vector<char>& holds : holding) {
+        for (int gap = 0; gap < gaps; ++gap) filed.holdsFace[gap] = filed.holdsFace[gap] || holds[gap] != 0;
+    }
+    return filed;
+}
+
+}  // namespace
+
+void HiddenGaps::clear() {
+    firstOfGap_.clear();
+    meetings_.clear();
+}
+
+void HiddenGaps::build(const VertexElements& mesh, std::span<const float> heights, double scale, int opening) {
+    clear();
+    if (heights.size() < 2) return;
+    const int gaps = static_cast<int>(heights.size()) - 1;
+    const FiledFaces filed = fileByGap(mesh, HeightIndex(heights), gaps);
+    if (std::ranges::find(filed.holdsFace, true) == filed.holdsFace.end()) return;
+
+    // Each gap on its own, on the pool; then in the order of the gaps.
+    std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
+    qel::parallelFor(gaps, [&](std::size_t gap) {
+        if (!filed.holdsFace[gap]) return;
+        const std::vector<GapFace> faces = filed.facesOf(static_cast<int>(gap));
+        if (faces.empty()) return;
+        std::vector<HiddenMeeting>& meetings = meetingsOfGap[gap];
+        meetFloorsWithRoofs(mesh, faces, scale, meetings);
+        // Most are slivers along a fold of the surface, which the opening leaves nothing of.
+        if (!meetings.empty() && !mayKeepAnything(meetings, opening)) meetings = {};
+    });
+    firstOfGap_.assign(gaps + 1, 0);
+    for (int gap = 0; gap < gaps; ++gap) {
+        std::ranges::move(meetingsOfGap[gap], std::back_inserter(meetings_));
+        firstOfGap_[gap + 1] = static_cast<int>(meetings_.size());
+    }
+}
+
+std::span<const HiddenMeeting> HiddenGaps::meetingsOf(int gap) const {
+    if (gap < 0 || gap + 1 >= static_cast<int>(firstOfGap_.size())) return {};
+    return std::span(meetings_).subspan(firstOfGap_[gap], firstOfGap_[gap + 1] - firstOfGap_[gap]);
+}
+
+ClipperLib::Paths hiddenBetween(const ClipperLib::Paths& hollows, const ClipperLib::Paths& own,
+                                const std::function<ClipperLib::Paths()>& neighbour, int opening) {
+    if (hollows.empty()) return {};
+    const ClipperLib::Paths inOwn = clip(hollows, ClipperLib::pftNonZero, own, ClipperLib::ctIntersection);
+    if (inOwn.empty()) return {};
+    const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour(), ClipperLib::ctIntersection);
+    // A sliver that erodes to nothing may still keep something of a mitred opening: see `erode`.
+    if (inBoth.empty() || erode(inBoth, opening).empty()) return {};
+    return offset(offset(inBoth, -opening, ClipperLib::jtMiter), opening, ClipperLib::jtMiter);
+}
