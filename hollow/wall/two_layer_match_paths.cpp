@@ -16,6 +16,7 @@ void TwoLayerMatchPaths::clear() {
     tree_.reset();
     segments_.clear();
     paths_ = {};
+    boxes_ = {};
     matchesA.clear();
     matchesB.clear();
 }
@@ -78,7 +79,7 @@ void TwoLayerMatchPaths::match() {
     std::vector<Entry> holes;
     for (const int layer : {0, 1}) {
         for (int path = 0; path < std::ssize(paths_[layer]); ++path) {
-            const BoundBox2D box(*paths_[layer][path].points);
+            const BoundBox2D& box = boxes_[layer].emplace_back(*paths_[layer][path].points);
             (paths_[layer][path].ccw ? outers : holes)
                 .push_back({layer, path, box, box.size().x + box.size().y, !matchesOf(layer)[path].empty()});
         }
@@ -131,7 +132,8 @@ void TwoLayerMatchPaths::match(const std::vector<Entry>& entries, bool ccw) {
             excludeInside(std::ranges::find_if(entries, isIt) - entries.begin());
         }
         for (std::size_t k = i + 1; k < entries.size(); ++k) {
-            if (!isFree(k, otherLayer) || !contains(entry, entries[k], ccw)) continue;
+            if (!isFree(k, otherLayer) || !contains(entry, entries[k], ccw) || inHoleOf(entry, entries[k], ccw))
+                continue;
             done[i] = done[k] = true;
             join(entry.layer, entry.path, entries[k].path);
             excludeInside(k);
@@ -148,4 +150,21 @@ bool TwoLayerMatchPaths::contains(const Entry& outer, const Entry& inner, bool c
     return outer.box.contain(inner.box) &&
            VexaMathHelper::pathContainPath(*paths_[outer.layer][outer.path].points,
                                            *paths_[inner.layer][inner.path].points, ccw);
+}
+
+bool TwoLayerMatchPaths::inHoleOf(const Entry& outer, const Entry& inner, bool ccw) const {
+    // A section that lies in a hole of the other layer's section goes on as an island in that hole, if as anything:
+    // a ball hung in a socket is no part of the socket, however near below it the socket begins.
+    const std::vector<FVector2D>& around = *paths_[outer.layer][outer.path].points;
+    const std::vector<FVector2D>& within = *paths_[inner.layer][inner.path].points;
+    for (int hole = 0; hole < std::ssize(paths_[outer.layer]); ++hole) {
+        const TwoLayerMatchPathsPath& path = paths_[outer.layer][hole];
+        const BoundBox2D& box = boxes_[outer.layer][hole];
+        if (path.ccw == ccw || !box.contain(inner.box) || !outer.box.contain(box)) continue;
+        if (VexaMathHelper::pathContainPath(*path.points, within, ccw) &&
+            VexaMathHelper::pathContainPath(around, *path.points, path.ccw)) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -41,7 +41,8 @@ struct TwoLayerMatchPathsPathSort {
 };
 
 /// Tells which contours of one layer go on as which of the next: those of like orientation that touch or cross, or,
-/// failing that, of which one lies inside the other and nothing nearer claims it. One thread at a time.
+/// failing that, of which one lies inside the other, not in one of its holes, and nothing nearer claims it. One thread
+/// at a time.
 class TwoLayerMatchPaths {
 public:
     using Contours = std::vector<std::vector<FVector2D>>;
@@ -68,11 +69,14 @@ private:
     Matches& matchesOf(int layer) { return layer == 0 ? matchesA : matchesB; }
     void join(int layer, int path, int partner);
     bool contains(const Entry& outer, const Entry& inner, bool ccw) const;
+    /// Whether `inner` lies in a contour of `outer`'s layer, of the other orientation, that lies inside `outer`.
+    bool inHoleOf(const Entry& outer, const Entry& inner, bool ccw) const;
 
     bool ccwOnly_ = false;
     BoundBox2D bounds_;
     std::array<std::vector<TwoLayerMatchPathsPath>, 2> paths_;
-    std::vector<TwoLayerMatchPathsSeg> segments_;  // reserved whole first: the tree points into it
+    std::array<std::vector<BoundBox2D>, 2> boxes_;  // of each path, once the touching ones are matched
+    std::vector<TwoLayerMatchPathsSeg> segments_;   // reserved whole first: the tree points into it
     int queryLayer_ = 0;
     std::unique_ptr<TwoLayerMatchPathsSegTree> tree_;
 };

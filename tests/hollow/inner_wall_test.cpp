@@ -1192,6 +1192,27 @@ TEST(InnerWall, KeepsTheWallRoundAVoidOfTheModelAndGivesABallInItACavityOfItsOwn
     EXPECT_NEAR(kit::volume(wall), -cavities, 0.02 * cavities);
 }
 
+TEST(InnerWall, GivesABallTheSameCavityWhereARingRoundItBeginsAsWithoutTheRing) {
+    // A ring 1 mm off a ball, round it like a socket: where the ring's lowest section lies a layer above the ball's,
+    // the ball's section lies in the ring's hole there, and goes on as the ball, not as the ring. Both lie within the
+    // ball's heights, so that all three solids are cut at the same layers.
+    const FVector3D centre(0, 0, 7);
+    const kit::Triangles ball = kit::sphere(centre, 6, 64);
+    const kit::Triangles ring = kit::torus(centre, 10, 3, 64);
+    const float thickness = 1.2f;
+    const kit::Triangles both = wallOf(kit::joined(ball, ring), thickness, 0.01f);
+    const kit::Triangles ballAlone = wallOf(ball, thickness, 0.01f);
+    const kit::Triangles ringAlone = wallOf(ring, thickness, 0.01f);
+    ASSERT_TRUE(kit::isClosed(both));
+    const float ringBottom = centre.z - 3;
+    for (float z = ringBottom - thickness; z <= ringBottom + thickness; z += 0.1f) {
+        SCOPED_TRACE(z);
+        const double alone = kit::sectionAt(ballAlone, z).area + kit::sectionAt(ringAlone, z).area;
+        ASSERT_LT(alone, -1);  // the ball's cavity passes every one of these heights
+        EXPECT_NEAR(kit::sectionAt(both, z).area, alone, 1e-3 * std::abs(alone));
+    }
+}
+
 TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
     // No layer falls at the touch, so the plinth's section below it and the ball's above it overlap in plan.
     const FVector3D touch(0.3f, 0.2f, 10.05f);
@@ -1752,6 +1773,7 @@ TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
         {"around", {square(4, 5)}, {square(0, 10)}, {{0}}, {{0}}},
         {"island, touching", {square(0, 10)}, {square(1, 11), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
         {"island, inside", {square(0, 10)}, {square(1, 9), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
+        {"in a hole above", {square(4, 5)}, {square(0, 10), hole}, {{}}, {{}, {}}},
         {"holes", {square(0, 10), hole}, {square(0, 10), hole}, {{0}, {}}, {{0}, {}}},
     };
     TwoLayerMatchPaths matcher;
