@@ -69,6 +69,28 @@ ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, 
     return path;
 }
 
+/// Whether an offset takes the ring at all: it leaves out a closed ring of fewer than three distinct points once it
+/// has dropped each point that repeats the one before, as a section's crumbs often are.
+bool offsetTakes(const std::vector<PairInt>& ring) {
+    std::size_t last = ring.size();
+    while (last > 1 && ring[last - 1] == ring.front()) --last;
+    std::size_t distinct = last > 0 ? 1 : 0;
+    for (std::size_t i = 1; i < last; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
+    return distinct >= 3;
+}
+
+/// The contours whose rings an inset of them at `distance` takes into its offset, in their order; all of them where
+/// the layer's sources were not made ahead. Two insets of a section at one distance that take the same rings are the
+/// same: a part's window often differs from another's only by crumbs that the offset leaves out.
+std::vector<int> contoursOffset(const HollowLayerInfo& layer, const std::vector<int>& contours, float distance) {
+    if (distance == 0 || layer.insetSources.size() != layer.paths.size()) return contours;
+    std::vector<int> taken;
+    for (const int contour : contours) {
+        if (offsetTakes(layer.insetSources[contour])) taken.push_back(contour);
+    }
+    return taken;
+}
+
 }  // namespace
 
 std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
@@ -114,6 +136,17 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
         });
         return known != insets.end() ? &*known : nullptr;
     };
+    // One made from the same rings: the first of them, which is made on the pool itself.
+    const auto sameOffset = [&](int position, float distance) -> Inset* {
+        if (distance == 0) return nullptr;
+        HollowLayerInfo& layer = own.at(position);
+        const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
+        const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+            return inset.distance == distance && !inset.sameOffsetAs &&
+                   contoursOffset(layer, inset.contours, distance) == taken;
+        });
+        return same != layer.insets.end() ? &*same : nullptr;
+    };
     // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
     // part: the second time finds what the first asked for.
     for (int position = 0; position < windowSize(); ++position) {
@@ -123,7 +156,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
         if (Inset* known = knownInset(position, distance)) {
             part.insets.push_back(known);
         } else {
+            const Inset* same = sameOffset(position, distance);
             Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+            added.sameOffsetAs = same;
             own.missing.emplace_back(&layer, &added);
             part.insets.push_back(&added);
         }
@@ -136,7 +171,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
     const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
     for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
     for (int position = 0; position < last; ++position) {
-        part.neighbourInsets[sideBefore][lowestFirst(position)] = knownInset(position, offsetProfile[position + 1]);
+        const float distance = offsetProfile[position + 1];
+        const Inset* known = knownInset(position, distance);
+        part.neighbourInsets[sideBefore][lowestFirst(position)] = known ? known : sameOffset(position, distance);
     }
     // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
     // for from here: they are made in the same batch as it is cut.
@@ -166,12 +203,17 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         if (stopping()) return;
         const auto start = std::chrono::steady_clock::now();
         const auto [layer, inset] = missing[i];
+        if (inset->sameOffsetAs) return;
         points += static_cast<long long>(computeInset(*layer, *inset, finalSpacing() * kScale));
         if (inset->distance == 0) return;
         ++offsets;
         nanoseconds +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     });
+    // Each from an inset made before or just now.
+    for (const auto& [layer, inset] : missing) {
+        if (inset->sameOffsetAs) inset->paths = inset->sameOffsetAs->paths;
+    }
     HollowWallStats stats;
     stats.insets = offsets;
     stats.insetPoints = points;
