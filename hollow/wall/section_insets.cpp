@@ -69,16 +69,6 @@ ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, 
     return path;
 }
 
-/// Whether an offset takes the ring at all: it leaves out a closed ring of fewer than three distinct points once it
-/// has dropped each point that repeats the one before, as a section's crumbs often are.
-bool offsetTakes(const std::vector<PairInt>& ring) {
-    std::size_t last = ring.size();
-    while (last > 1 && ring[last - 1] == ring.front()) --last;
-    std::size_t distinct = last > 0 ? 1 : 0;
-    for (std::size_t i = 1; i < last; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
-    return distinct >= 3;
-}
-
 /// The contours whose rings an inset of them at `distance` takes into its offset, in their order; all of them where
 /// the layer's sources were not made ahead. Two insets of a section at one distance that take the same rings are the
 /// same: a part's window often differs from another's only by crumbs that the offset leaves out.
@@ -86,12 +76,20 @@ std::vector<int> contoursOffset(const HollowLayerInfo& layer, const std::vector<
     if (distance == 0 || layer.insetSources.size() != layer.paths.size()) return contours;
     std::vector<int> taken;
     for (const int contour : contours) {
-        if (offsetTakes(layer.insetSources[contour])) taken.push_back(contour);
+        if (offsetTakesRing(layer.insetSources[contour])) taken.push_back(contour);
     }
     return taken;
 }
 
 }  // namespace
+
+bool offsetTakesRing(const std::vector<PairInt>& ring) {
+    std::size_t last = ring.size();
+    while (last > 1 && ring[last - 1] == ring.front()) --last;
+    std::size_t distinct = last > 0 ? 1 : 0;
+    for (std::size_t i = 1; i < last; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
+    return distinct >= 3;
+}
 
 std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
     if (inset.distance == 0) {
