@@ -278,13 +278,15 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         nanoseconds +=
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     });
-    // Each from an inset made before or just now.
-    for (const auto& [layer, inset] : missing) {
-        if (inset->sameOffsetAs) inset->paths = inset->sameOffsetAs->paths;
-    }
     HollowWallStats stats;
     stats.insets = offsets;
     stats.insetPoints = points;
     stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
     return stats;
+}
+
+void copySharedOffsets(const std::vector<std::pair<const HollowLayerInfo*, HollowInset*>>& insets) {
+    for (const auto& [layer, inset] : insets) {
+        if (inset->sameOffsetAs) inset->paths = inset->sameOffsetAs->paths;
+    }
 }
