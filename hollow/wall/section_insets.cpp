@@ -157,7 +157,7 @@ bool offsetTakesRing(const std::vector<PairInt>& ring) {
     std::size_t last = ring.size();
     while (last > 1 && ring[last - 1] == ring.front()) --last;
     std::size_t distinct = last > 0 ? 1 : 0;
-    for (std::size_t i = 1; i < last; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
+    for (std::size_t i = 1; i < last && distinct < 3; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
     return distinct >= 3;
 }
 
@@ -206,8 +206,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
     };
     // One made from the same rings: the first of them, which is made on the pool itself.
     const auto sameOffset = [&](int position, float distance) -> Inset* {
-        if (distance == 0) return nullptr;
         HollowLayerInfo& layer = own.at(position);
+        // Without a ring that the offset leaves out, only the same contours take the same rings.
+        if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
         const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
         const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
             return inset.distance == distance && !inset.sameOffsetAs &&
