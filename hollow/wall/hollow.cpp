@@ -23,6 +23,7 @@
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
 #include "hollow/wall/mesh_shells.h"
+#include "hollow/wall/section_insets.h"
 #include "hollow/wall/shared_layer.h"
 #include "model/model_base.h"
 #include "slicing/layer/slicer_element.h"
@@ -484,6 +485,7 @@ void Hollow::startPendingSteps(int worker) {
         landing.stats += computeInsets(landing.missing);
         if (before) before->offsets.finish();
         before.reset();
+        copySharedOffsets(landing.missing);
         landing.stats.repeatedInsets = logOffsetSections(*workers_[worker], landing.missing);
     });
     flight->cuts.start([this, worker, &landing = *flight] {

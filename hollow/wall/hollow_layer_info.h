@@ -13,6 +13,9 @@ struct HollowInset {
     std::vector<int> contours;
     float distance = 0;  ///< mm
     ClipperLib::Paths paths = {};
+    /// An inset of the same section whose offset takes the same rings, if any: `paths` is copied from it once it is
+    /// made, not made again. Borrowed; it lives as long as the section.
+    const HollowInset* sameOffsetAs = nullptr;
 };
 
 /// One section of the model in a worker's window. "Previous" and "next" follow the worker's walk. All lists but

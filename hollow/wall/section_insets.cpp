@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 
@@ -25,6 +26,74 @@ constexpr double kArcTolerance = 0.25;  // grid units
 // than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
 // run of points in line, which the strips on both sides of a layer would node apart.
 constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
+
+// Grid units. A section whose points jitter, as a scan's do, zigzags at every point, and the offset then crosses itself
+// between every two points within its distance of each other: hundreds of times as often as the ring has points. Such
+// a ring is shaved first: chords that cut off only what lies on its outer side, and by kJitter at the most, so that the
+// inset still lies a wall from every point of the contour, and nearer to where a wall ends than the offset's square
+// corners on each zigzag left it.
+constexpr double kJitter = 2 * kFlatWithinSnap;
+constexpr double kZigzagSide = 4 * kJitter;  // a zigzag's sides are no longer
+constexpr double kZigzagTurn = 0.5;          // the sine of the least turn, either way, at each end of a zigzag's side
+constexpr std::size_t kFewestZigzags = 64;
+constexpr std::size_t kPointsPerZigzag = 8;  // a ring zigzags where this many points or fewer hold a zigzag each
+
+/// Whether the ring turns one way and straight back the other, on short sides, at so many of its points that its
+/// offset would cross itself far more often than it has points.
+bool zigzags(const ClipperLib::Path& ring) {
+    const std::size_t n = ring.size();
+    if (n < kFewestZigzags) return false;
+    // The sine of the turn at each point, 0 where a side is long.
+    std::vector<double> turns(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ClipperLib::IntPoint& a = ring[(i + n - 1) % n];
+        const ClipperLib::IntPoint& b = ring[i];
+        const ClipperLib::IntPoint& c = ring[(i + 1) % n];
+        const double ux = static_cast<double>(b.X - a.X), uy = static_cast<double>(b.Y - a.Y);
+        const double vx = static_cast<double>(c.X - b.X), vy = static_cast<double>(c.Y - b.Y);
+        const double u = std::hypot(ux, uy), v = std::hypot(vx, vy);
+        turns[i] = u > 0 && v > 0 && u <= kZigzagSide && v <= kZigzagSide ? (ux * vy - uy * vx) / (u * v) : 0;
+    }
+    std::size_t zigzagging = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double before = turns[(i + n - 1) % n], at = turns[i];
+        if (std::abs(before) >= kZigzagTurn && std::abs(at) >= kZigzagTurn && (before > 0) != (at > 0)) ++zigzagging;
+    }
+    return zigzagging >= kFewestZigzags && zigzagging * kPointsPerZigzag >= n;
+}
+
+/// Whether every point strictly between `from` and `to` (which may run past the end once) lies on the outer side of the
+/// chord between them, the right of a ring that has its solid on the left, and within `tol` of it.
+bool chordShavesOuterSide(const ClipperLib::Path& ring, std::size_t from, std::size_t to, double tol, double longest) {
+    const std::size_t n = ring.size();
+    const ClipperLib::IntPoint& a = ring[from];
+    const ClipperLib::IntPoint& b = ring[to % n];
+    const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
+    const double length = std::hypot(dx, dy);
+    if (length == 0 || length > longest) return false;
+    for (std::size_t k = from + 1; k < to; ++k) {
+        const ClipperLib::IntPoint& p = ring[k % n];
+        const double left = (dx * static_cast<double>(p.Y - a.Y) - dy * static_cast<double>(p.X - a.X)) / length;
+        if (left > 0 || left < -tol) return false;
+    }
+    return true;
+}
+
+/// The ring without the points that chords within `tol` of its outer side pass by: it only shrinks, as long as its
+/// solid lies on its left. The first point stays. `longest`, grid units: no chord is longer.
+void shaveOuterSide(ClipperLib::Path& ring, double tol, double longest) {
+    constexpr std::size_t kLongestChord = 32;  // points passed by one chord at the most
+    const std::size_t n = ring.size();
+    ClipperLib::Path kept = {ring.front()};
+    for (std::size_t from = 0;;) {
+        std::size_t to = from + 1;
+        while (to < n && to - from < kLongestChord && chordShavesOuterSide(ring, from, to + 1, tol, longest)) ++to;
+        if (to >= n) break;
+        kept.push_back(ring[to]);
+        from = to;
+    }
+    ring.swap(kept);
+}
 
 /// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
 /// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. A side keeps no
@@ -66,10 +135,31 @@ ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, 
     straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>());
     VexaMathHelper::removeRepeatedPnts(path, 1);
     VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
+    if (zigzags(path)) shaveOuterSide(path, kJitter, spacing);
     return path;
 }
 
+/// The contours whose rings an inset of them at `distance` takes into its offset, in their order; all of them where
+/// the layer's sources were not made ahead. Two insets of a section at one distance that take the same rings are the
+/// same: a part's window often differs from another's only by crumbs that the offset leaves out.
+std::vector<int> contoursOffset(const HollowLayerInfo& layer, const std::vector<int>& contours, float distance) {
+    if (distance == 0 || layer.insetSources.size() != layer.paths.size()) return contours;
+    std::vector<int> taken;
+    for (const int contour : contours) {
+        if (offsetTakesRing(layer.insetSources[contour])) taken.push_back(contour);
+    }
+    return taken;
+}
+
 }  // namespace
+
+bool offsetTakesRing(const std::vector<PairInt>& ring) {
+    std::size_t last = ring.size();
+    while (last > 1 && ring[last - 1] == ring.front()) --last;
+    std::size_t distinct = last > 0 ? 1 : 0;
+    for (std::size_t i = 1; i < last && distinct < 3; ++i) distinct += ring[i] != ring[i - 1] ? 1 : 0;
+    return distinct >= 3;
+}
 
 std::size_t computeInset(const HollowLayerInfo& layer, Inset& inset, double spacing) {
     if (inset.distance == 0) {
@@ -114,6 +204,18 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
         });
         return known != insets.end() ? &*known : nullptr;
     };
+    // One made from the same rings: the first of them, which is made on the pool itself.
+    const auto sameOffset = [&](int position, float distance) -> Inset* {
+        HollowLayerInfo& layer = own.at(position);
+        // Without a ring that the offset leaves out, only the same contours take the same rings.
+        if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
+        const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
+        const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+            return inset.distance == distance && !inset.sameOffsetAs &&
+                   contoursOffset(layer, inset.contours, distance) == taken;
+        });
+        return same != layer.insets.end() ? &*same : nullptr;
+    };
     // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
     // part: the second time finds what the first asked for.
     for (int position = 0; position < windowSize(); ++position) {
@@ -123,7 +225,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
         if (Inset* known = knownInset(position, distance)) {
             part.insets.push_back(known);
         } else {
+            const Inset* same = sameOffset(position, distance);
             Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+            added.sameOffsetAs = same;
             own.missing.emplace_back(&layer, &added);
             part.insets.push_back(&added);
         }
@@ -136,7 +240,9 @@ void Hollow::requestInsets(int worker, HollowPart& part) {
     const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
     for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
     for (int position = 0; position < last; ++position) {
-        part.neighbourInsets[sideBefore][lowestFirst(position)] = knownInset(position, offsetProfile[position + 1]);
+        const float distance = offsetProfile[position + 1];
+        const Inset* known = knownInset(position, distance);
+        part.neighbourInsets[sideBefore][lowestFirst(position)] = known ? known : sameOffset(position, distance);
     }
     // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
     // for from here: they are made in the same batch as it is cut.
@@ -166,6 +272,7 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
         if (stopping()) return;
         const auto start = std::chrono::steady_clock::now();
         const auto [layer, inset] = missing[i];
+        if (inset->sameOffsetAs) return;
         points += static_cast<long long>(computeInset(*layer, *inset, finalSpacing() * kScale));
         if (inset->distance == 0) return;
         ++offsets;
@@ -177,4 +284,10 @@ HollowWallStats Hollow::computeInsets(const std::vector<InsetRequest>& missing) 
     stats.insetPoints = points;
     stats.insetSeconds = static_cast<double>(nanoseconds) * 1e-9;
     return stats;
+}
+
+void copySharedOffsets(const std::vector<std::pair<const HollowLayerInfo*, HollowInset*>>& insets) {
+    for (const auto& [layer, inset] : insets) {
+        if (inset->sameOffsetAs) inset->paths = inset->sameOffsetAs->paths;
+    }
 }
