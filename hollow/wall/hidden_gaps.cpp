@@ -8,6 +8,8 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 #include "driver/parallel_for.h"
 #include "foundation/mesh/vertex_element.h"
@@ -21,21 +23,56 @@ struct FaceBox {
     float xLow = 0, xHigh = 0, yLow = 0, yHigh = 0, zLow = 0, zHigh = 0;
 };
 
-/// A face that reaches into a gap, as the floor or roof of a hollow sees it.
+/// A face that reaches into a gap, as the floor or roof of a hollow sees it: only its piece in the gap counts, and the
+/// extent is the piece's (rounded outward where the piece is cut). The piece itself is cut again where a pair is
+/// tried, so that a fine mesh, which files most of its faces in a gap or two, keeps little.
 struct GapFace {
     FaceBox box;
     int face = 0;
     bool facesUp = false;
-    bool wholly = false;  // inside the gap, clear of both heights
 };
 
 using Corners = std::array<FVector3D, 3>;
+using Point = std::array<double, 2>;
+
+/// The part of a face that lies in a gap, both heights included, seen from above: convex, in the face's own turn.
+struct Piece {
+    static constexpr int kMostCorners = 5;  // a triangle cut by two level planes
+    std::array<Point, kMostCorners> corners{};
+    int size = 0;
+};
+
+Piece pieceBetween(const Corners& c, double low, double high) {
+    // Cut the face by each level plane in turn; a point on a plane stays.
+    std::array<std::array<double, 3>, Piece::kMostCorners + 1> piece{}, next{};
+    int count = 3;
+    for (int i = 0; i < 3; ++i) piece[i] = {c[i].x, c[i].y, c[i].z};
+    for (const auto& [level, keepsAbove] : {std::pair{low, true}, std::pair{high, false}}) {
+        int kept = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto& p = piece[i];
+            const auto& q = piece[(i + 1) % count];
+            const double sp = keepsAbove ? p[2] - level : level - p[2];
+            const double sq = keepsAbove ? q[2] - level : level - q[2];
+            if (sp >= 0) next[kept++] = p;
+            if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
+                const double t = sp / (sp - sq);
+                next[kept++] = {p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]), level};
+            }
+        }
+        std::swap(piece, next);
+        count = kept;
+    }
+    Piece out;
+    out.size = count;
+    for (int i = 0; i < count; ++i) out.corners[i] = {piece[i][0], piece[i][1]};
+    return out;
+}
 
 /// The gaps that a face's heights reach into: from `first` to `last`, both included; none where last < first.
 struct GapRange {
     int first = 0;
     int last = -1;
-    bool wholly = false;  // inside one gap, clear of the heights on either side
 };
 
 /// The faces of a range of the mesh that reach into gaps, by gap: those reaching into gap g from `start[g]` on, in the
@@ -94,15 +131,14 @@ constexpr std::size_t kMostRanges = 256;
 
 GapRange gapsReached(const HeightIndex& index, float low, float high) {
     const std::span<const float> heights = index.heights();
-    // Gap g lies between heights g and g + 1, open at both ends.
+    // Gap g lies between heights g and g + 1.
     const int first = index.above(low) - 1;
     const int last = index.atOrAbove(high) - 1;
     const int lastGap = static_cast<int>(heights.size()) - 2;
     // A flat face lying on a height is the floor or roof of what lies on either side of it: the section there need
     // not show the hole that it bounds.
-    if (low == high && last == first - 1) return {std::max(first - 1, 0), std::min(first, lastGap), false};
-    const bool wholly = first == last && first >= 0 && last <= lastGap && heights[first] != low;
-    return {std::max(first, 0), std::min(last, lastGap), wholly};
+    if (low == high && last == first - 1) return {std::max(first - 1, 0), std::min(first, lastGap)};
+    return {std::max(first, 0), std::min(last, lastGap)};
 }
 
 FaceBox boxOf(const FVector3D* c) {
@@ -116,6 +152,28 @@ FaceReach reachOf(const HeightIndex& heights, const Corners& c) {
     if (twiceArea == 0) return {};  // upright: it shadows nothing
     const FaceBox box = boxOf(c.data());
     return {box, gapsReached(heights, box.zLow, box.zHigh), twiceArea > 0};
+}
+
+/// The extent of a face's piece between `low` and `high`; none where the piece has no area to shadow with.
+std::optional<FaceBox> pieceBox(const Corners& c, const FaceBox& face, float low, float high) {
+    if (face.zLow >= low && face.zHigh <= high) return face;  // wholly in the gap: the piece is the face
+    const Piece piece = pieceBetween(c, low, high);
+    if (piece.size < 3) return std::nullopt;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    double xLow = piece.corners[0][0], xHigh = xLow, yLow = piece.corners[0][1], yHigh = yLow;
+    for (int i = 1; i < piece.size; ++i) {
+        xLow = std::min(xLow, piece.corners[i][0]);
+        xHigh = std::max(xHigh, piece.corners[i][0]);
+        yLow = std::min(yLow, piece.corners[i][1]);
+        yHigh = std::max(yHigh, piece.corners[i][1]);
+    }
+    // Rounded outward, so that the extents of two pieces whose shadows meet overlap.
+    return FaceBox{std::nextafter(static_cast<float>(xLow), -kFar),
+                   std::nextafter(static_cast<float>(xHigh), kFar),
+                   std::nextafter(static_cast<float>(yLow), -kFar),
+                   std::nextafter(static_cast<float>(yHigh), kFar),
+                   std::max(face.zLow, low),
+                   std::min(face.zHigh, high)};
 }
 
 /// Calls `visit(face, corners)` for the faces of the mesh from `first` to `last`, by global number, in order.
@@ -168,19 +226,18 @@ double heightOver(const FVector3D* c, double x, double y) {
 
 constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
 
-/// Whether the shadows of the two faces meet, and the roof lies above the floor where they do.
-bool roofOverFloor(const Corners& floor, const Corners& roof) {
-    using Point = std::array<double, 2>;
-    // A triangle cut by the three sides of another has at most six corners; each cut adds at most one.
-    std::array<Point, 8> piece, next;
+/// Whether the shadows of the two faces' pieces in a gap meet, and the roof lies above the floor where they do.
+bool roofOverFloor(const Corners& floor, const Corners& roof, const Piece& under, const Piece& over) {
+    // A convex piece cut by the sides of another has at most one corner more for each side.
+    std::array<Point, 2 * Piece::kMostCorners + 2> piece, next;
     std::size_t size = 0;
-    for (const FVector3D& corner : floor) piece[size++] = {corner.x, corner.y};
+    for (int i = 0; i < under.size; ++i) piece[size++] = under.corners[i];
     // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
-    for (int side = 0; side < 3 && size > 0; ++side) {
-        const FVector3D& a = roof[side];
-        const FVector3D& b = roof[(side + 1) % 3];
+    for (int side = 0; side < over.size && size > 0; ++side) {
+        const Point& a = over.corners[side];
+        const Point& b = over.corners[(side + 1) % over.size];
         const auto inside = [&](const Point& p) {
-            return (double(b.x) - a.x) * (p[1] - a.y) - (double(b.y) - a.y) * (p[0] - a.x);  // <= 0 inside
+            return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);  // <= 0 inside
         };
         std::size_t kept = 0;
         for (std::size_t i = 0; i < size; ++i) {
@@ -211,9 +268,9 @@ bool roofOverFloor(const Corners& floor, const Corners& roof) {
     return heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y);
 }
 
-/// Where the shadows of a floor and a roof meet on the grid, with the roof above the floor.
-void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
-                std::vector<HiddenMeeting>& out);
+/// Where the shadows of a floor's and a roof's pieces meet on the grid, with the roof above the floor.
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, const Piece& under,
+                const Piece& over, double scale, std::vector<HiddenMeeting>& out);
 
 /// The bands along y that a sweep of a gap's faces goes through one by one: a face lies in every band that its extent
 /// reaches into, so each pair of faces whose extents meet shares the band of the higher of their least y.
@@ -247,11 +304,11 @@ private:
     int count_ = 1;
 };
 
-/// The meetings of one gap's pairs: a face facing up under a face facing down whose shadows meet, one of them wholly in
-/// the gap. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order where
-/// those are the same.
-void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double scale,
-                         std::vector<HiddenMeeting>& out) {
+/// The meetings of the pairs of the gap from `low` to `high`: a face facing up under a face facing down whose pieces'
+/// shadows meet. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order
+/// where those are the same.
+void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double low, double high,
+                         double scale, std::vector<HiddenMeeting>& out) {
     std::vector<std::uint32_t> keys(given.size());
     for (std::size_t i = 0; i < given.size(); ++i) keys[i] = sortingBits(given[i].box.xLow);
     const std::vector<std::uint32_t> order = sortedPositions(keys);
@@ -291,7 +348,6 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> gi
                 const GapFace& other = faces[o];
                 if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
                 others[kept++] = o;
-                if (!face.wholly && !other.wholly) continue;
                 if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
                 if (std::max(bandsOf[f].first, bandsOf[o].first) != band) continue;
                 const GapFace& floor = face.facesUp ? face : other;
@@ -306,14 +362,15 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> gi
     std::ranges::sort(pairs, {}, &std::pair<std::uint64_t, FloorAndRoof>::first);
     for (const auto& [key, pair] : pairs) {
         const Corners floor = cornersOf(mesh, pair.floor), roof = cornersOf(mesh, pair.roof);
-        if (roofOverFloor(floor, roof)) addMeeting(pair, floor, roof, scale, out);
+        const Piece under = pieceBetween(floor, low, high), over = pieceBetween(roof, low, high);
+        if (roofOverFloor(floor, roof, under, over)) addMeeting(pair, floor, roof, under, over, scale, out);
     }
 }
 
-ClipperLib::Path shadowOf(const FVector3D* corners, double scale) {
+ClipperLib::Path shadowOf(const Piece& piece, double scale) {
     ClipperLib::Path shadow;
-    for (int i = 0; i < 3; ++i) {
-        const PairInt at = toGrid(FVector2D(corners[i].x, corners[i].y), scale);
+    for (int i = 0; i < piece.size; ++i) {
+        const PairInt at = toGrid(FVector2D(piece.corners[i][0], piece.corners[i][1]), scale);
         shadow.emplace_back(at.x, at.y);
     }
     if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
@@ -338,10 +395,10 @@ ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta, ClipperLi
     return out;
 }
 
-void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, double scale,
-                std::vector<HiddenMeeting>& out) {
-    for (ClipperLib::Path& piece : clip({shadowOf(floor.data(), scale)}, ClipperLib::pftNonZero,
-                                        {shadowOf(roof.data(), scale)}, ClipperLib::ctIntersection)) {
+void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, const Piece& under,
+                const Piece& over, double scale, std::vector<HiddenMeeting>& out) {
+    for (ClipperLib::Path& piece :
+         clip({shadowOf(under, scale)}, ClipperLib::pftNonZero, {shadowOf(over, scale)}, ClipperLib::ctIntersection)) {
         // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
         double x = 0, y = 0;
         for (const ClipperLib::IntPoint& point : piece) {
@@ -371,11 +428,9 @@ bool mayKeepAnything(const std::vector<HiddenMeeting>& meetings, int opening) {
     return !erode(united, opening / 2.0).empty();
 }
 
-/// The faces of the mesh that reach into gaps, filed range by range, and whether each gap holds one wholly. Most faces
-/// cross a height: only the gaps that hold a face wholly are looked at again.
+/// The faces of the mesh that reach into gaps, filed range by range.
 struct FiledFaces {
     std::vector<RangeFaces> ranges;
-    std::vector<bool> holdsFace;
 
     /// In the mesh's order: range by range.
     std::vector<GapFace> facesOf(int gap) const {
@@ -388,6 +443,7 @@ struct FiledFaces {
 };
 
 FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int gaps) {
+    const std::span<const float> heights = index.heights();
     std::vector<std::size_t> blockStarts{0};
     for (const auto& block : mesh.elements()) blockStarts.push_back(blockStarts.back() + block->faceCount());
     const std::size_t faceCount = blockStarts.back();
@@ -397,37 +453,29 @@ FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int g
         visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
     };
 
-    // Each range on its own: its faces by the gaps that they reach into.
+    // Each range on its own: its faces by the gaps that their pieces lie in.
     FiledFaces filed;
     filed.ranges.resize(ranges);
-    std::vector<std::vector<char>> holding(ranges);
     qel::parallelFor(ranges, [&](std::size_t range) {
         std::vector<int>& start = filed.ranges[range].start;
-        std::vector<char>& holds = holding[range];
         start.assign(gaps + 1, 0);
-        holds.assign(gaps, 0);
-        std::vector<std::pair<int, FaceReach>> reaching;
+        std::vector<std::pair<int, GapFace>> reaching;  // by gap, in the mesh's order
         reaching.reserve(perRange);
         visitRange(range, [&](std::size_t face, const Corners& corners) {
             const FaceReach reach = reachOf(index, corners);
-            if (reach.gaps.last < reach.gaps.first) return;
-            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) ++start[gap + 1];
-            if (reach.gaps.wholly) holds[reach.gaps.first] = 1;
-            reaching.emplace_back(static_cast<int>(face), reach);
+            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) {
+                const std::optional<FaceBox> box = pieceBox(corners, reach.box, heights[gap], heights[gap + 1]);
+                if (!box) continue;
+                ++start[gap + 1];
+                reaching.push_back({gap, {*box, static_cast<int>(face), reach.facesUp}});
+            }
         });
         std::partial_sum(start.begin(), start.end(), start.begin());
         std::vector<GapFace>& faces = filed.ranges[range].faces;
         faces.resize(start.back());
         std::vector<int> next(start.begin(), start.end() - 1);
-        for (const auto& [face, reach] : reaching) {
-            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap)
-                faces[next[gap]++] = {reach.box, face, reach.facesUp, reach.gaps.wholly};
-        }
+        for (const auto& [gap, face] : reaching) faces[next[gap]++] = face;
     });
-    filed.holdsFace.assign(gaps, false);
-    for (const std::vector<char>& holds : holding) {
-        for (int gap = 0; gap < gaps; ++gap) filed.holdsFace[gap] = filed.holdsFace[gap] || holds[gap] != 0;
-    }
     return filed;
 }
 
@@ -443,16 +491,14 @@ void HiddenGaps::build(const VertexElements& mesh, std::span<const float> height
     if (heights.size() < 2) return;
     const int gaps = static_cast<int>(heights.size()) - 1;
     const FiledFaces filed = fileByGap(mesh, HeightIndex(heights), gaps);
-    if (std::ranges::find(filed.holdsFace, true) == filed.holdsFace.end()) return;
 
     // Each gap on its own, on the pool; then in the order of the gaps.
     std::vector<std::vector<HiddenMeeting>> meetingsOfGap(gaps);
     qel::parallelFor(gaps, [&](std::size_t gap) {
-        if (!filed.holdsFace[gap]) return;
         const std::vector<GapFace> faces = filed.facesOf(static_cast<int>(gap));
         if (faces.empty()) return;
         std::vector<HiddenMeeting>& meetings = meetingsOfGap[gap];
-        meetFloorsWithRoofs(mesh, faces, scale, meetings);
+        meetFloorsWithRoofs(mesh, faces, heights[gap], heights[gap + 1], scale, meetings);
         // Most are slivers along a fold of the surface, which the opening leaves nothing of.
         if (!meetings.empty() && !mayKeepAnything(meetings, opening)) meetings = {};
     });

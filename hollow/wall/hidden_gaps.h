@@ -15,18 +15,20 @@ struct FloorAndRoof {
     int roof = 0;
 };
 
-/// A piece of a hollow: where the shadows of a pair meet with the roof above, as grid rings at the scale that the
-/// sections are laid on (the faces' corners go through `toGrid` at that scale).
+/// A piece of a hollow: where the shadows of a pair's pieces in their gap meet with the roof above, as grid rings at
+/// the scale that the sections are laid on (the pieces' corners go through `toGrid` at that scale).
 struct HiddenMeeting {
     FloorAndRoof pair;
     ClipperLib::Path piece;
 };
 
 /// The pieces of the hollows that may hide between two neighbouring heights, filed once by the gap between them (gap i
-/// lies between heights i and i + 1). A level hole thinner than a step that no height cuts has a floor or a roof lying
-/// wholly in one gap, and no section shows it; most faces cross a height and start no pair. Every pair has a face
-/// wholly in its gap and one that at least reaches into it, overlapping in their extents. A gap whose pieces together
-/// are nowhere wide enough to outlast the opening that `hiddenBetween` will give them keeps none.
+/// lies between heights i and i + 1). A level hole thinner than a step lies between two heights wherever both its floor
+/// and its roof do, and no section shows it there, though no face of it need lie wholly between them (a nearly level
+/// slot of a few large faces does so over a band only). So each face counts by its piece in each gap it reaches (the
+/// face cut by the gap's two heights, both included), and a pair is a floor's piece and a roof's piece whose shadows
+/// meet, the roof above. A gap whose pieces together are nowhere wide enough to outlast the opening that
+/// `hiddenBetween` will give them keeps none.
 /// Built on the shared pool, the same on any number of threads; read from any once built.
 class HiddenGaps {
 public:

@@ -452,7 +452,8 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     ClipperLib::Paths left;
     difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
 
-    // The rings come back with Clipper's orientation; keep the one the sections had.
+    // Clipper gives outer rings counter-clockwise and holes clockwise, as a section lays them. A section of negative
+    // area runs the other way throughout (a shell that faces inward): then every new ring, outer or hole, turns over.
     double ownArea = 0;
     for (const ClipperLib::Path& ring : own) ownArea += ClipperLib::Area(ring);
     std::size_t kept = 0;

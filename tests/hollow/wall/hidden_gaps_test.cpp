@@ -10,9 +10,9 @@
 
 namespace {
 
-/// A block 30 x 30 x 20 mm with a level slot running through it along x, 20 mm wide (y 5 to 25), from `low` to
-/// `high`; closed, faces outward.
-kit::Triangles blockWithSlot(float low, float high) {
+/// A block 30 x 30 x 20 mm with a slot running through it along x, 20 mm wide (y 5 to 25), from `low` to `high` at
+/// x = 0 and `rise` higher at the far end; closed, faces outward, each side of the slot one quad.
+kit::Triangles blockWithSlot(float low, float high, float rise = 0) {
     constexpr float kSide = 30, kHeight = 20, kSlotFrom = 5, kSlotTo = 25;
     kit::Triangles faces;
     const auto quad = [&](FVector3D a, FVector3D b, FVector3D c, FVector3D d) {
@@ -21,20 +21,22 @@ kit::Triangles blockWithSlot(float low, float high) {
     };
     const std::array<float, 4> ys = {0, kSlotFrom, kSlotTo, kSide};
     const std::array<float, 4> zs = {0, low, high, kHeight};
+    const auto z = [&](int j, float x) { return j == 1 || j == 2 ? zs[j] + rise * x / kSide : zs[j]; };
     for (int i = 0; i < 3; ++i) {
-        const float y0 = ys[i], y1 = ys[i + 1], z0 = zs[i], z1 = zs[i + 1];
-        quad({0, y0, 0}, {0, y1, 0}, {kSide, y1, 0}, {kSide, y0, 0});                          // bottom
-        quad({0, y0, kHeight}, {kSide, y0, kHeight}, {kSide, y1, kHeight}, {0, y1, kHeight});  // top
-        quad({0, 0, z0}, {kSide, 0, z0}, {kSide, 0, z1}, {0, 0, z1});                          // front
-        quad({0, kSide, z0}, {0, kSide, z1}, {kSide, kSide, z1}, {kSide, kSide, z0});          // back
+        const float y0 = ys[i], y1 = ys[i + 1];
+        quad({0, y0, 0}, {0, y1, 0}, {kSide, y1, 0}, {kSide, y0, 0});                                      // bottom
+        quad({0, y0, kHeight}, {kSide, y0, kHeight}, {kSide, y1, kHeight}, {0, y1, kHeight});              // top
+        quad({0, 0, z(i, 0)}, {kSide, 0, z(i, kSide)}, {kSide, 0, z(i + 1, kSide)}, {0, 0, z(i + 1, 0)});  // front
+        quad({0, kSide, z(i, 0)}, {0, kSide, z(i + 1, 0)}, {kSide, kSide, z(i + 1, kSide)},
+             {kSide, kSide, z(i, kSide)});  // back
     }
     // The ends, each cut by the slot's mouth: every piece but the middle one.
     for (const float x : {0.0f, kSide}) {
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 if (i == 1 && j == 1) continue;
-                const FVector3D a{x, ys[i], zs[j]}, b{x, ys[i + 1], zs[j]}, c{x, ys[i + 1], zs[j + 1]},
-                    d{x, ys[i], zs[j + 1]};
+                const FVector3D a{x, ys[i], z(j, x)}, b{x, ys[i + 1], z(j, x)}, c{x, ys[i + 1], z(j + 1, x)},
+                    d{x, ys[i], z(j + 1, x)};
                 if (x > 0)
                     quad(a, b, c, d);
                 else
@@ -42,25 +44,29 @@ kit::Triangles blockWithSlot(float low, float high) {
             }
         }
     }
-    quad({0, kSlotFrom, low}, {kSide, kSlotFrom, low}, {kSide, kSlotTo, low}, {0, kSlotTo, low});      // floor
-    quad({0, kSlotFrom, high}, {0, kSlotTo, high}, {kSide, kSlotTo, high}, {kSide, kSlotFrom, high});  // roof
-    quad({0, kSlotFrom, low}, {0, kSlotFrom, high}, {kSide, kSlotFrom, high}, {kSide, kSlotFrom, low});
-    quad({0, kSlotTo, low}, {kSide, kSlotTo, low}, {kSide, kSlotTo, high}, {0, kSlotTo, high});
+    const float far0 = low + rise, far1 = high + rise;
+    quad({0, kSlotFrom, low}, {kSide, kSlotFrom, far0}, {kSide, kSlotTo, far0}, {0, kSlotTo, low});    // floor
+    quad({0, kSlotFrom, high}, {0, kSlotTo, high}, {kSide, kSlotTo, far1}, {kSide, kSlotFrom, far1});  // roof
+    quad({0, kSlotFrom, low}, {0, kSlotFrom, high}, {kSide, kSlotFrom, far1}, {kSide, kSlotFrom, far0});
+    quad({0, kSlotTo, low}, {kSide, kSlotTo, far0}, {kSide, kSlotTo, far1}, {0, kSlotTo, high});
     return faces;
 }
 
 TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
     // Each slot is thinner than a step of the heights (a sixth of the wall) and lies between two of them, or has its
     // floor on one, so no section has it; the cavity must still keep a wall away from it rather than run through it.
+    // Tilted, the slot lies between two heights over a band only, where no face of it lies wholly between them.
     struct Case {
-        float low, high;  // mm
+        float low, high;  // mm, at x = 0
         float wall;       // mm
+        float rise = 0;   // mm over the block's length
     };
-    for (const Case& c : {Case{10.1f, 10.4f, 3}, Case{10.03f, 10.17f, 1.2f}}) {
+    for (const Case& c : {Case{10.1f, 10.4f, 3}, Case{10.03f, 10.17f, 1.2f}, Case{10.1f, 10.4f, 3, 0.52f},
+                          Case{10.03f, 10.17f, 1.2f, 0.52f}}) {
         for (const bool openBottom : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "slot " << c.low << "-" << c.high << ", wall " << c.wall
-                                            << (openBottom ? ", open bottom" : ""));
-            const kit::Triangles solid = blockWithSlot(c.low, c.high);
+            SCOPED_TRACE(testing::Message() << "slot " << c.low << "-" << c.high << " rising " << c.rise << ", wall "
+                                            << c.wall << (openBottom ? ", open bottom" : ""));
+            const kit::Triangles solid = blockWithSlot(c.low, c.high, c.rise);
             ASSERT_TRUE(kit::isClosed(solid));
             TaskProbe task;
             task.add(solid);
@@ -76,7 +82,8 @@ TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
             kit::Triangles both = solid;
             both.insert(both.end(), result.wall.begin(), result.wall.end());
             int crossings = 0;
-            for (const double z : {double(c.low) + 0.01, (double(c.low) + c.high) / 2, double(c.high) - 0.01})
+            constexpr double kProbeStep = 0.02;  // mm; every height of the slot, a few times in each band
+            for (double z = c.low + 0.01; z < c.high + c.rise - 0.01; z += kProbeStep)
                 crossings += kit::crossingSectionPairs(both, z);
             EXPECT_EQ(crossings, 0);
             int outside = 0;
