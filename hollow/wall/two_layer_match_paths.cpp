@@ -10,6 +10,37 @@ namespace {
 constexpr double kTreeMargin = 0.1;      // mm of room round the contours, so that each segment lies inside the tree
 constexpr double kSearchMargin = 0.002;  // mm; a segment's box is searched this much wider, to find those it touches
 
+/// Whether a side of `ring` touches or crosses one of `other`, whose box is `otherBox`: a sweep along x.
+bool ringsMeet(const std::vector<FVector2D>& ring, const std::vector<FVector2D>& other, const BoundBox2D& otherBox) {
+    struct Side {
+        FVector2D a;
+        FVector2D b;
+        bool ofOther = false;
+        float left() const { return std::min(a.x, b.x); }
+        float right() const { return std::max(a.x, b.x); }
+    };
+    std::vector<Side> sides;
+    const auto addSides = [&](const std::vector<FVector2D>& points, bool ofOther) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const Side side{points[k], points[(k + 1) % points.size()], ofOther};
+            if (ofOther || BoundBox2D(side.a, side.b).overlap(otherBox)) sides.push_back(side);
+        }
+    };
+    addSides(ring, false);
+    addSides(other, true);
+    std::ranges::sort(sides, {}, &Side::left);
+    std::array<std::vector<const Side*>, 2> open;  // by whether they are `other`'s
+    for (const Side& side : sides) {
+        std::vector<const Side*>& across = open[side.ofOther ? 0 : 1];
+        std::erase_if(across, [&](const Side* passed) { return passed->right() < side.left(); });
+        for (const Side* candidate : across) {
+            if (VexaMathHelper::segInterSeg(side.a, side.b, candidate->a, candidate->b, /*bbox=*/true)) return true;
+        }
+        open[side.ofOther ? 1 : 0].push_back(&side);
+    }
+    return false;
+}
+
 }  // namespace
 
 void TwoLayerMatchPaths::clear() {
@@ -154,7 +185,8 @@ bool TwoLayerMatchPaths::contains(const Entry& outer, const Entry& inner, bool c
 
 bool TwoLayerMatchPaths::inHoleOf(const Entry& outer, const Entry& inner, bool ccw) const {
     // A section that lies in a hole of the other layer's section goes on as an island in that hole, if as anything:
-    // a ball hung in a socket is no part of the socket, however near below it the socket begins.
+    // a ball hung in a socket is no part of the socket, however near below it the socket begins. A section that
+    // reaches across the hole's edge lies partly under the solid round the hole, and goes on as that solid.
     const std::vector<FVector2D>& around = *paths_[outer.layer][outer.path].points;
     const std::vector<FVector2D>& within = *paths_[inner.layer][inner.path].points;
     for (int hole = 0; hole < std::ssize(paths_[outer.layer]); ++hole) {
@@ -163,7 +195,7 @@ bool TwoLayerMatchPaths::inHoleOf(const Entry& outer, const Entry& inner, bool c
         if (path.ccw == ccw || !box.contain(inner.box) || !outer.box.contain(box)) continue;
         if (VexaMathHelper::pathContainPath(*path.points, within, ccw) &&
             VexaMathHelper::pathContainPath(around, *path.points, path.ccw)) {
-            return true;
+            return !ringsMeet(*path.points, within, inner.box);
         }
     }
     return false;

@@ -24,6 +24,7 @@
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -1211,6 +1212,20 @@ TEST(InnerWall, GivesABallTheSameCavityWhereARingRoundItBeginsAsWithoutTheRing) 
         ASSERT_LT(alone, -1);  // the ball's cavity passes every one of these heights
         EXPECT_NEAR(kit::sectionAt(both, z).area, alone, 1e-3 * std::abs(alone));
     }
+}
+
+TEST(InnerWall, GivesAPillarThatReachesUnderTheSolidRoundAHoleOneCavityWithIt) {
+    // The pillar's section lies mostly under the frame's L-shaped hole, and in part under the corner of solid that
+    // the L leaves: it goes on as the frame, and the pillar's cavity runs on into the frame's through that corner.
+    const float top = 10.05f;
+    const kit::Triangles hole =
+        kit::united(kit::box({-20, -20, top - 1}, {20, 5, 21}), kit::box({-20, 5, top - 1}, {5, 20, 21}));
+    const kit::Triangles frame = kit::subtracted(kit::box({-30, -30, top}, {30, 30, 20}), hole);
+    const kit::Triangles solid = kit::united(kit::box({0, 0, 0}, {12, 12, top}), frame);
+    ASSERT_TRUE(kit::isClosed(solid));
+    const kit::Triangles wall = wallOf(solid, 1.2f, 0.01f);
+    ASSERT_TRUE(kit::isClosed(wall));
+    EXPECT_LT(kit::sectionAt(wall, top).area, -1);
 }
 
 TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
