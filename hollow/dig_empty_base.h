@@ -319,7 +319,7 @@ public:
     double cellSize = 0;
     double sampleStepFactor = 0.33;
     float sampleStep = 0;
-    double sampleStepD = 0;  ///< `sampleStep` in double; kept for a host, the task never reads it
+    double sampleStepD = 0;  ///< `sampleStep` in double, from which the float is taken; kept for a host
     BoundBox2D sliceBox;     ///< holds the slices that are being sampled
     std::vector<std::int64_t> shrinkFront;
     std::vector<std::int64_t> boundaryCells;
