@@ -201,9 +201,8 @@ public:
     void collectLayersRelPathsNxt(int position, int worker);
     void updatePartParent(int worker);
     void collectRelCwPaths(int worker);
-    /// The final paths of `previous` that the given contours of it lead to; marks them used.
-    void getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
-                          Paths& out);
+    /// The final paths of `previous` that the given contours of it lead to, by their index there, ascending.
+    static std::vector<int> getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
@@ -307,7 +306,7 @@ private:
     bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
     /// Builds each strip from its last noding, on the pool, and gives the noding back.
     void buildNodedStrips(int worker, std::span<HollowStrip> strips);
-    /// The final paths of `previous` that the given contours of it lead to.
+    /// The rings of `getPreFinalPaths`, on the grid as the steps of `previous` took them.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,

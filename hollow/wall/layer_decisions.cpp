@@ -105,18 +105,12 @@ void Hollow::collectRelCwPaths(int worker) {
     }
 }
 
-void Hollow::getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
-                              Paths& out) {
-    HollowWorker& own = *workers_[worker];
-    out.clear();
-    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) {
-        own.usedMarks[final] = true;
-        out.push_back(previous.preFinals[final]);
-    }
+std::vector<int> Hollow::getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
+    return unionOf(previous.preFinalIdx, previousMembers);
 }
 
 Hollow::GridRings Hollow::ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
     GridRings before;
-    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.finalRings[final]);
+    for (const int final : getPreFinalPaths(previous, previousMembers)) before.push_back(previous.finalRings[final]);
     return before;
 }

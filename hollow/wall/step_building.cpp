@@ -398,8 +398,8 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
     std::vector<FVector3D> strips;
     std::vector<NodedEdge> nodedPrevious, nodedCurrent;
     for (HollowPart& part : step.parts) {
-        Paths before;
-        getPreFinalPaths(worker, previous, part.previousMembers, before);
+        // A final path of the layer before that a part continues is closed by the part's strip, and gets no cap.
+        for (const int final : getPreFinalPaths(previous, part.previousMembers)) own.usedMarks[final] = true;
         if (!emitsTriangles(step)) continue;
         if (!stripsMade) {
             const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
