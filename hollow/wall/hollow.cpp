@@ -534,7 +534,7 @@ void Hollow::buildOldestFlight(int worker) {
 HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
     std::vector<HollowPart*> parts;
     for (HollowStep& step : steps) {
-        // Parts that take their cavity from the other worker ask for no insets.
+        // Parts that take the meeting layer's cavity from the other worker ask for no insets.
         for (HollowPart& part : step.parts) {
             if (!part.insets.empty()) parts.push_back(&part);
         }

@@ -265,6 +265,9 @@ private:
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
+    /// Only the upward worker cuts the cavity of the layer where the workers meet. The downward worker's parts there
+    /// ask for no insets, and take their final paths from it once both are done, in `buildMeetingSteps`.
+    static bool takesMeetingCavity(int worker, const HollowStep& step);
     bool emitsTriangles(const HollowStep& step) const;
     void processPart(int path, int worker, HollowStep& step);
     /// Asks for the insets of the part that the related rows describe, and computes those asked for, on the pool.

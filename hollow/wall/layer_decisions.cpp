@@ -52,8 +52,11 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     part.members = own.related[subSteps_];
     part.previousMembers = own.related[subSteps_ - 1];
     part.onOpenBottom = step.onOpenBottom;
-    if (worker == kUpward || !step.meeting) requestInsets(worker, part);
+    // The strips on both sides of the meeting layer end on one cavity, the upward worker's.
+    if (!takesMeetingCavity(worker, step)) requestInsets(worker, part);
 }
+
+bool Hollow::takesMeetingCavity(int worker, const HollowStep& step) { return worker == kDownward && step.meeting; }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
     const HollowWorker& own = *workers_[worker];

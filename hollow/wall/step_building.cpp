@@ -202,9 +202,9 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
 
 void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
     qel::parallelFor(steps.empty() ? 0 : steps.size() - 1, [&](std::size_t i) {
-        // The downward worker's meeting step takes its cavity only once both workers are done.
+        // A step that takes the meeting layer's cavity has none yet.
         const HollowStep& after = steps[i + 1];
-        if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
+        if (stopping() || !emitsTriangles(after) || takesMeetingCavity(worker, after)) return;
         std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
         steps[i].nodedWithNext = nodeWithNext(*noding, steps[i], after);
         idleNodings_.giveBack(std::move(noding));
