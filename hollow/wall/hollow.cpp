@@ -99,7 +99,7 @@ Hollow::~Hollow() = default;
 
 void Hollow::clear() {
     heights.clear();
-    bottomRings.clear();
+    bottomCavityRings.clear();
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -182,8 +182,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
     // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as
     // built, before the seams are closed.
-    const bool lidded =
-        openBottom_ && !largestPaths_ && !finalPaths_ && std::ranges::any_of(bottomRings, &Hollow::isCavityRing);
+    const bool lidded = openBottom_ && !largestPaths_ && !finalPaths_ && !bottomCavityRings.empty();
     if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
     // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. It
     // would take the rim left open for the skirt for a seam, and split it at any point of the layer that lies near one
@@ -206,8 +205,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
 
 std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
     // Each ring of the cavity where the bottom is open, run the other way by a fan: a lid as the skirt would be.
-    for (const Path& ring : bottomRings) {
-        if (!isCavityRing(ring)) continue;
+    for (const Path& ring : bottomCavityRings) {
         const float z = heights.front();
         for (std::size_t i = 1; i + 2 < ring.size(); ++i) {
             wall.insert(wall.end(), {FVector3D(ring[0], z), FVector3D(ring[i + 1], z), FVector3D(ring[i], z)});

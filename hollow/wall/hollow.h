@@ -156,10 +156,10 @@ public:
     std::vector<float> heights;
     /// How far the section at each position of a window keeps the cavity from its outline, mm.
     std::vector<float> offsetProfile;
-    /// With an open bottom: the model's contours at the first height, then the cavity's. Only those are reversed and
-    /// repeat their first point.
-    Paths bottomRings;
-    static bool isCavityRing(const Path& ring) { return ring.size() > 3 && ring.front() == ring.back(); }
+    /// With an open bottom, where the cavity reaches down to the first height: the cavity's rings there, for the skirt,
+    /// with the points that the first strip put on them. They run clockwise round the cavity and repeat their first
+    /// point; a tip of the cavity, of one or two points, has none.
+    Paths bottomCavityRings;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -327,7 +327,7 @@ private:
     /// The second half: the strip of the pair that `preprocessor` noded last, which it leaves spent.
     static std::vector<FVector3D> stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
                                                WallStripTables& tables, bool upward, float zPrevious, float zCurrent);
-    /// The open bottom's rings of the cavity, with the points that the first strip put on them.
+    /// Makes `bottomCavityRings` of `bottomFinals_`, with the points of the first strip that `layer` holds.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, std::vector<FVector3D>&& corners);
     /// The wall's pieces in one list: the upward worker's, then the downward one's, each in the order made.
@@ -361,8 +361,8 @@ private:
     /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them
     /// once, at its size.
     bool building_ = false;
-    /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
-    std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;
+    /// The cavity's rings of the open bottom, until the first strip has noded them.
+    GridRings bottomFinals_;
     /// For the pairs noded and the strips made on the pool: nodings, each of which a strip holds from when it is noded
     /// until it is built, and what a strip is built with.
     IdlePool<TwoLayerSegsPrepro> idleNodings_;

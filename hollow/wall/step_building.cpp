@@ -26,14 +26,12 @@ bool Hollow::emitsTriangles(const HollowStep& step) const {
 
 void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     HollowLayerInfo& current = *step.current;
-    if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
     for (HollowPart& part : step.parts) {
         part.firstRing = current.finalRings.size();
         for (const Path& final : part.finals) {
             const GridRing& ring = rings[current.finalRings.size()];
             // The skirt meets the first strip in its points, once that has noded them.
-            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), ring);
-            if (step.onOpenBottom) bottomRings.emplace_back();
+            if (step.onOpenBottom) bottomFinals_.push_back(ring);
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }
@@ -440,12 +438,13 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
 }
 
 void Hollow::nodeBottomRings(const SharedLayer& layer) {
-    for (const auto& [at, final] : bottomFinals_) {
-        Path& ring = bottomRings[at];
-        ring.clear();
+    for (const GridRing& final : bottomFinals_) {
+        Path ring;
         for (const PairInt& p : layer.nodedRing(final) | std::views::reverse)
             ring.push_back(SharedLayer::laidPoint(p, kScale));
+        if (ring.size() < 3) continue;  // a tip, which the first strip closes
         ring.push_back(ring.front());
+        bottomCavityRings.push_back(std::move(ring));
     }
     bottomFinals_.clear();
 }
