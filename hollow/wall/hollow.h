@@ -227,6 +227,9 @@ private:
     /// Cuts from each layer's record of final paths what lies over no cavity of the layer below and under none of the
     /// layer above.
     void keepRecordedRoom();
+    /// The safety net: closes the seams that the pieces of the wall left open, and counts them in `seamsAsBuilt_`.
+    void closeWallSeams();
+    /// The runs that `wall` leaves open once the rings of the open bottom's cavity are lidded.
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// `sliceWith`'s section at one height, from its cuts alone; `shellsAt` (may be null) gets the shell of each
