@@ -104,7 +104,8 @@ public:
     static constexpr float kFinestDetail = 0.1f;
     /// mm. A piece of a cavity's section that is nowhere this wide has no room of its own, and is left out but where it
     /// ends over a roomy neighbour, as a tip or a ridge does. Where the cavity is narrower, dropping its finest detail
-    /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice the float, in double.
+    /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice `kFinestDetail` as its
+    /// float holds it.
     static constexpr double kNarrowestCavity = 2 * double{kFinestDetail};
     /// Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a
     /// sloped side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or
