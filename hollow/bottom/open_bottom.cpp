@@ -68,12 +68,12 @@ Hollow::Paths outlineAtCut(std::vector<PlaneCutModelInterSeg> segments) {
     return rings;
 }
 
-/// The rings of the cavity at the wall's first layer. One that runs back along itself encloses nothing: the first
-/// strip closes on itself along it, and a band there would be two faces lying on each other.
+/// Of the rings of the cavity at the wall's first layer, those that enclose something. One that runs back along itself
+/// encloses nothing: the first strip closes on itself along it, and a band there would be two faces lying on each
+/// other.
 Hollow::Paths cavityRingsOf(const Hollow::Paths& wallRings) {
     Hollow::Paths rings;
-    std::ranges::copy_if(wallRings, std::back_inserter(rings),
-                         [](const auto& ring) { return Hollow::isCavityRing(ring) && enclosesOnGrid(ring); });
+    std::ranges::copy_if(wallRings, std::back_inserter(rings), enclosesOnGrid);
     return rings;
 }
 
@@ -367,7 +367,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
     // Where the wall's first layer finds nothing, as over a raft no thicker than the cut, every piece goes back.
-    const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomRings);
+    const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomCavityRings);
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
 

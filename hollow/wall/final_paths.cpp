@@ -19,8 +19,6 @@ namespace {
 
 using Inset = HollowLayerInfo::Inset;
 
-constexpr float kFinestDetail = Hollow::kFinestDetail;
-constexpr double kNarrowestCavity = Hollow::kNarrowestCavity;
 // mm; a tip of the cavity whose sides stay this near each other, two grid units, for more than ten is cut back to
 // where they lie that far apart.
 constexpr double kNarrowTip = 2 / Hollow::kScale;
@@ -40,7 +38,7 @@ bool tidy(const ClipperLib::Paths& cavity, Hollow::Paths& rings) {
         // strips on both sides of the layer close: two would have no inside, and leave a hole in both. So does a
         // hairline with no width on the grid, whose strips would run each of its sides twice the same way.
         const std::size_t points = ring.size();
-        VexaMathHelper::removeRepeatedPnts(ring, kFinestDetail);
+        VexaMathHelper::removeRepeatedPnts(ring, Hollow::kFinestDetail);
         if (ring.size() == 2 || hasNoWidth(ring)) ring.resize(1);
         thinned |= ring.size() < points;
     }
@@ -78,8 +76,8 @@ void cutBackSharpTips(Hollow::Path& ring) {
 
 /// What is left of the rings where a disc kNarrowestCavity wide fits.
 ClipperLib::Paths roomyPart(const ClipperLib::Paths& rings) {
-    const ClipperLib::Paths eroded = offsetBy(rings, Hollow::kScale * (-kNarrowestCavity / 2));
-    return eroded.empty() ? eroded : offsetBy(eroded, Hollow::kScale * (kNarrowestCavity / 2));
+    const ClipperLib::Paths eroded = offsetBy(rings, Hollow::kScale * (-Hollow::kNarrowestCavity / 2));
+    return eroded.empty() ? eroded : offsetBy(eroded, Hollow::kScale * (Hollow::kNarrowestCavity / 2));
 }
 
 /// The cavity that a window of insets leaves, lowest first: the one at `centre`, cut by both ends, then by the rest.
@@ -166,7 +164,7 @@ void uniteOverlapping(Hollow::Paths& rings) {
 /// each point lies within half that width of a ring, in a band no larger than that width times the rings' length and
 /// a disc at each ring. Holes are taken from every piece at once, which only ever says no too often.
 bool surelyRoomy(const ClipperLib::Paths& cavity) {
-    const double width = Hollow::kScale * kNarrowestCavity;
+    const double width = Hollow::kScale * Hollow::kNarrowestCavity;
     const double disc = std::numbers::pi * width * width / 4;
     double holeArea = 0, holeBand = 0;
     for (const ClipperLib::Path& ring : cavity) {
@@ -212,7 +210,8 @@ void leaveOutWhatHasNoRoom(ClipperLib::Paths& cavity, const CavityBeside& cavity
 
     ClipperLib::Paths roomy, thin;
     for (ClipperLib::Paths& piece : pieces) {
-        ClipperLib::Paths& to = offsetBy(piece, Hollow::kScale * (-kNarrowestCavity / 2)).empty() ? thin : roomy;
+        ClipperLib::Paths& to =
+            offsetBy(piece, Hollow::kScale * (-Hollow::kNarrowestCavity / 2)).empty() ? thin : roomy;
         to.insert(to.end(), piece.begin(), piece.end());
     }
     if (thin.empty()) return;
@@ -237,10 +236,10 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
     bool thinned = tidy(cavity, out);
     // Tidying may make a needle, as a sharp tip, or only ruin one: where there is one, it goes before tidying as well
     // as after.
-    if (leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * Hollow::kScale)) {
-        leaveOutPartsTooNarrowForTheGrid(cavity, kNarrowestCavity * Hollow::kScale);
+    if (leaveOutTidiedPartsTooNarrowForTheGrid(out, Hollow::kNarrowestCavity * Hollow::kScale)) {
+        leaveOutPartsTooNarrowForTheGrid(cavity, Hollow::kNarrowestCavity * Hollow::kScale);
         tidy(cavity, out);
-        leaveOutTidiedPartsTooNarrowForTheGrid(out, kNarrowestCavity * Hollow::kScale);
+        leaveOutTidiedPartsTooNarrowForTheGrid(out, Hollow::kNarrowestCavity * Hollow::kScale);
         thinned = true;
     }
     Hollow::Path sampled;

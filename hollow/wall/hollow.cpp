@@ -99,7 +99,7 @@ Hollow::~Hollow() = default;
 
 void Hollow::clear() {
     heights.clear();
-    bottomRings.clear();
+    bottomCavityRings.clear();
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -178,24 +178,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     owner_->setProgress(1);
     hollowOneModel(element, shellsFound);
     if (finalPaths_) keepRecordedRoom();
-    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it; a wall
-    // that only records its paths for the columns has no faces, and no rim to be lidded. Where the cavity ends above
-    // the first layer, its floor is a strip's, as on a closed bottom, and nothing is left open. Counted on the wall as
-    // built, before the seams are closed.
-    const bool lidded =
-        openBottom_ && !largestPaths_ && !finalPaths_ && std::ranges::any_of(bottomRings, &Hollow::isCavityRing);
-    if (lidded) seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
-    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close. It
-    // would take the rim left open for the skirt for a seam, and split it at any point of the layer that lies near one
-    // of its edges: where nothing else needs mending, the wall stays as built.
-    if (lidded && seamsAsBuilt_ == 0) {
-        wallClosed_ = false;
-    } else {
-        std::size_t seamsFound = 0;
-        const float top = std::numeric_limits<float>::infinity();
-        wallClosed_ = closeSeams(wallTris_, 0, top, /*mayFold=*/false, &seamsFound) == 0;
-        if (!lidded) seamsAsBuilt_ = seamsFound;
-    }
+    closeWallSeams();
 
     // Not any sooner: the workers were slicing this very mesh.
     if (directOutput_) {
@@ -204,10 +187,30 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
     }
 }
 
+void Hollow::closeWallSeams() {
+    // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close: what
+    // it finds are seams built wrong.
+    const float top = std::numeric_limits<float>::infinity();
+    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it. Where
+    // the cavity ends above the first layer, its floor is a strip's, as on a closed bottom; and a wall that only
+    // records its paths for the columns has no faces.
+    const bool recordsOnly = largestPaths_ || finalPaths_;
+    const bool rimLeftOpen = openBottom_ && !recordsOnly && !bottomCavityRings.empty();
+    if (!rimLeftOpen) {
+        wallClosed_ = closeSeams(wallTris_, 0, top, /*mayFold=*/false, &seamsAsBuilt_) == 0;
+        return;
+    }
+    // The net would take the open rim for a seam as well, and split it at any point of the layer that lies near one of
+    // its edges. So the seams are counted with the rim lidded, and the net runs only where one was built wrong, rim
+    // and all; otherwise the wall stays as built, open at the rim.
+    seamsAsBuilt_ = seamsAboveOpenBottom(wallTris_);
+    wallClosed_ = false;
+    if (seamsAsBuilt_ > 0) wallClosed_ = closeSeams(wallTris_, 0, top, /*mayFold=*/false) == 0;
+}
+
 std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
     // Each ring of the cavity where the bottom is open, run the other way by a fan: a lid as the skirt would be.
-    for (const Path& ring : bottomRings) {
-        if (!isCavityRing(ring)) continue;
+    for (const Path& ring : bottomCavityRings) {
         const float z = heights.front();
         for (std::size_t i = 1; i + 2 < ring.size(); ++i) {
             wall.insert(wall.end(), {FVector3D(ring[0], z), FVector3D(ring[i + 1], z), FVector3D(ring[i], z)});
@@ -534,7 +537,7 @@ void Hollow::buildOldestFlight(int worker) {
 HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
     std::vector<HollowPart*> parts;
     for (HollowStep& step : steps) {
-        // Parts that take their cavity from the other worker ask for no insets.
+        // Parts that take the meeting layer's cavity from the other worker ask for no insets.
         for (HollowPart& part : step.parts) {
             if (!part.insets.empty()) parts.push_back(&part);
         }

@@ -104,7 +104,8 @@ public:
     static constexpr float kFinestDetail = 0.1f;
     /// mm. A piece of a cavity's section that is nowhere this wide has no room of its own, and is left out but where it
     /// ends over a roomy neighbour, as a tip or a ridge does. Where the cavity is narrower, dropping its finest detail
-    /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice the float, in double.
+    /// folds its sides over each other, and the strips to a neighbour as thin cross it. Twice `kFinestDetail` as its
+    /// float holds it.
     static constexpr double kNarrowestCavity = 2 * double{kFinestDetail};
     /// Grid units. A hole hidden between two heights is opened by this before a section loses it: the faces of a
     /// sloped side lie between the two outlines and reach into both only by their rounding, and the tip of a fold or
@@ -156,10 +157,10 @@ public:
     std::vector<float> heights;
     /// How far the section at each position of a window keeps the cavity from its outline, mm.
     std::vector<float> offsetProfile;
-    /// With an open bottom: the model's contours at the first height, then the cavity's. Only those are reversed and
-    /// repeat their first point.
-    Paths bottomRings;
-    static bool isCavityRing(const Path& ring) { return ring.size() > 3 && ring.front() == ring.back(); }
+    /// With an open bottom, where the cavity reaches down to the first height: the cavity's rings there, for the skirt,
+    /// with the points that the first strip put on them. They run clockwise round the cavity and repeat their first
+    /// point; a tip of the cavity, of one or two points, has none.
+    Paths bottomCavityRings;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -201,9 +202,8 @@ public:
     void collectLayersRelPathsNxt(int position, int worker);
     void updatePartParent(int worker);
     void collectRelCwPaths(int worker);
-    /// The final paths of `previous` that the given contours of it lead to; marks them used.
-    void getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
-                          Paths& out);
+    /// The final paths of `previous` that the given contours of it lead to, by their index there, ascending.
+    static std::vector<int> getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
@@ -228,6 +228,9 @@ private:
     /// Cuts from each layer's record of final paths what lies over no cavity of the layer below and under none of the
     /// layer above.
     void keepRecordedRoom();
+    /// The safety net: closes the seams that the pieces of the wall left open, and counts them in `seamsAsBuilt_`.
+    void closeWallSeams();
+    /// The runs that `wall` leaves open once the rings of the open bottom's cavity are lidded.
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
     /// `sliceWith`'s section at one height, from its cuts alone; `shellsAt` (may be null) gets the shell of each
@@ -266,6 +269,9 @@ private:
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
     bool isOnOpenBottom(int worker) const { return worker == kUpward && openBottom_ && firstStep_; }
+    /// Only the upward worker cuts the cavity of the layer where the workers meet. The downward worker's parts there
+    /// ask for no insets, and take their final paths from it once both are done, in `buildMeetingSteps`.
+    static bool takesMeetingCavity(int worker, const HollowStep& step);
     bool emitsTriangles(const HollowStep& step) const;
     void processPart(int path, int worker, HollowStep& step);
     /// Asks for the insets of the part that the related rows describe, and computes those asked for, on the pool.
@@ -307,7 +313,7 @@ private:
     bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
     /// Builds each strip from its last noding, on the pool, and gives the noding back.
     void buildNodedStrips(int worker, std::span<HollowStrip> strips);
-    /// The final paths of `previous` that the given contours of it lead to.
+    /// The rings of `getPreFinalPaths`, on the grid as the steps of `previous` took them.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.
     std::vector<FVector3D> wallStrip(int worker, const Paths& previous, float zPrevious, const Paths& current,
@@ -325,7 +331,7 @@ private:
     /// The second half: the strip of the pair that `preprocessor` noded last, which it leaves spent.
     static std::vector<FVector3D> stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
                                                WallStripTables& tables, bool upward, float zPrevious, float zCurrent);
-    /// The open bottom's rings of the cavity, with the points that the first strip put on them.
+    /// Makes `bottomCavityRings` of `bottomFinals_`, with the points of the first strip that `layer` holds.
     void nodeBottomRings(const SharedLayer& layer);
     void appendToWall(int worker, std::vector<FVector3D>&& corners);
     /// The wall's pieces in one list: the upward worker's, then the downward one's, each in the order made.
@@ -359,8 +365,8 @@ private:
     /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them
     /// once, at its size.
     bool building_ = false;
-    /// The cavity's rings of the open bottom, by their place in `bottomRings`, until the first strip has noded them.
-    std::vector<std::pair<std::size_t, GridRing>> bottomFinals_;
+    /// The cavity's rings of the open bottom, until the first strip has noded them.
+    GridRings bottomFinals_;
     /// For the pairs noded and the strips made on the pool: nodings, each of which a strip holds from when it is noded
     /// until it is built, and what a strip is built with.
     IdlePool<TwoLayerSegsPrepro> idleNodings_;

@@ -52,8 +52,11 @@ void Hollow::processPart(int path, int worker, HollowStep& step) {
     part.members = own.related[subSteps_];
     part.previousMembers = own.related[subSteps_ - 1];
     part.onOpenBottom = step.onOpenBottom;
-    if (worker == kUpward || !step.meeting) requestInsets(worker, part);
+    // The strips on both sides of the meeting layer end on one cavity, the upward worker's.
+    if (!takesMeetingCavity(worker, step)) requestInsets(worker, part);
 }
+
+bool Hollow::takesMeetingCavity(int worker, const HollowStep& step) { return worker == kDownward && step.meeting; }
 
 bool Hollow::checkNxtCanReachEnd(int path, int worker) const {
     const HollowWorker& own = *workers_[worker];
@@ -105,18 +108,12 @@ void Hollow::collectRelCwPaths(int worker) {
     }
 }
 
-void Hollow::getPreFinalPaths(int worker, const HollowLayerInfo& previous, const std::vector<int>& previousMembers,
-                              Paths& out) {
-    HollowWorker& own = *workers_[worker];
-    out.clear();
-    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) {
-        own.usedMarks[final] = true;
-        out.push_back(previous.preFinals[final]);
-    }
+std::vector<int> Hollow::getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
+    return unionOf(previous.preFinalIdx, previousMembers);
 }
 
 Hollow::GridRings Hollow::ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers) {
     GridRings before;
-    for (const int final : unionOf(previous.preFinalIdx, previousMembers)) before.push_back(previous.finalRings[final]);
+    for (const int final : getPreFinalPaths(previous, previousMembers)) before.push_back(previous.finalRings[final]);
     return before;
 }

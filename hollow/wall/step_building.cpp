@@ -26,14 +26,12 @@ bool Hollow::emitsTriangles(const HollowStep& step) const {
 
 void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     HollowLayerInfo& current = *step.current;
-    if (step.onOpenBottom) bottomRings.insert(bottomRings.end(), current.paths.begin(), current.paths.end());
     for (HollowPart& part : step.parts) {
         part.firstRing = current.finalRings.size();
         for (const Path& final : part.finals) {
             const GridRing& ring = rings[current.finalRings.size()];
             // The skirt meets the first strip in its points, once that has noded them.
-            if (step.onOpenBottom) bottomFinals_.emplace_back(bottomRings.size(), ring);
-            if (step.onOpenBottom) bottomRings.emplace_back();
+            if (step.onOpenBottom) bottomFinals_.push_back(ring);
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }
@@ -202,9 +200,9 @@ Hollow::GridRings Hollow::ringsOf(const HollowStep& step, const std::vector<Node
 
 void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
     qel::parallelFor(steps.empty() ? 0 : steps.size() - 1, [&](std::size_t i) {
-        // The downward worker's meeting step takes its cavity only once both workers are done.
+        // A step that takes the meeting layer's cavity has none yet.
         const HollowStep& after = steps[i + 1];
-        if (stopping() || !emitsTriangles(after) || (worker == kDownward && after.meeting)) return;
+        if (stopping() || !emitsTriangles(after) || takesMeetingCavity(worker, after)) return;
         std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
         steps[i].nodedWithNext = nodeWithNext(*noding, steps[i], after);
         idleNodings_.giveBack(std::move(noding));
@@ -398,8 +396,8 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
     std::vector<FVector3D> strips;
     std::vector<NodedEdge> nodedPrevious, nodedCurrent;
     for (HollowPart& part : step.parts) {
-        Paths before;
-        getPreFinalPaths(worker, previous, part.previousMembers, before);
+        // A final path of the layer before that a part continues is closed by the part's strip, and gets no cap.
+        for (const int final : getPreFinalPaths(previous, part.previousMembers)) own.usedMarks[final] = true;
         if (!emitsTriangles(step)) continue;
         if (!stripsMade) {
             const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
@@ -440,12 +438,13 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
 }
 
 void Hollow::nodeBottomRings(const SharedLayer& layer) {
-    for (const auto& [at, final] : bottomFinals_) {
-        Path& ring = bottomRings[at];
-        ring.clear();
+    for (const GridRing& final : bottomFinals_) {
+        Path ring;
         for (const PairInt& p : layer.nodedRing(final) | std::views::reverse)
             ring.push_back(SharedLayer::laidPoint(p, kScale));
+        if (ring.size() < 3) continue;  // a tip, which the first strip closes
         ring.push_back(ring.front());
+        bottomCavityRings.push_back(std::move(ring));
     }
     bottomFinals_.clear();
 }
