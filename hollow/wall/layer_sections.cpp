@@ -43,7 +43,7 @@ ClipperLib::Paths gridRingsOf(const Hollow::Paths& rings) {
     for (const Hollow::Path& ring : rings) {
         ClipperLib::Path& laid = grid.emplace_back();
         for (const FVector2D& point : ring) {
-            const PairInt at = toGrid(point, Hollow::kScale);
+            const PairInt at = toGridKeepingLaid(point, Hollow::kScale);
             laid.emplace_back(at.x, at.y);
         }
     }

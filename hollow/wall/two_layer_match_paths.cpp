@@ -141,33 +141,21 @@ void TwoLayerMatchPaths::matchTouching() {
 }
 
 void TwoLayerMatchPaths::match(const std::vector<Entry>& entries, bool ccw) {
+    // An island in a hole of one layer goes on as what lies under it in the other: the solid, or nothing if that is
+    // a hole too (`inHoleOf`).
     std::vector<bool> done(entries.size());
-    std::vector<bool> excluded;
-    const auto isFree = [&](std::size_t k, int layer) {
-        return entries[k].layer == layer && !entries[k].matched && !done[k] && !excluded[k];
-    };
-    // What lies inside a partner is an island in one of its holes, and no partner itself.
-    const auto excludeInside = [&](std::size_t partner) {
-        for (std::size_t k = partner + 1; k < entries.size(); ++k) {
-            if (isFree(k, entries[partner].layer) && contains(entries[partner], entries[k], ccw)) excluded[k] = true;
-        }
-    };
-
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (done[i]) continue;
         const Entry& entry = entries[i];
         const int otherLayer = entry.layer == 0 ? 1 : 0;
-        excluded.assign(entries.size(), false);
-        for (const int path : matchesOf(entry.layer)[entry.path]) {
-            const auto isIt = [&](const Entry& other) { return other.layer == otherLayer && other.path == path; };
-            excludeInside(std::ranges::find_if(entries, isIt) - entries.begin());
-        }
         for (std::size_t k = i + 1; k < entries.size(); ++k) {
-            if (!isFree(k, otherLayer) || !contains(entry, entries[k], ccw) || inHoleOf(entry, entries[k], ccw))
+            const Entry& other = entries[k];
+            if (other.layer != otherLayer || other.matched || done[k] || !contains(entry, other, ccw) ||
+                inHoleOf(entry, other, ccw)) {
                 continue;
+            }
             done[i] = done[k] = true;
-            join(entry.layer, entry.path, entries[k].path);
-            excludeInside(k);
+            join(entry.layer, entry.path, other.path);
         }
     }
 }

@@ -1214,18 +1214,31 @@ TEST(InnerWall, GivesABallTheSameCavityWhereARingRoundItBeginsAsWithoutTheRing) 
     }
 }
 
-TEST(InnerWall, GivesAPillarThatReachesUnderTheSolidRoundAHoleOneCavityWithIt) {
-    // The pillar's section lies mostly under the frame's L-shaped hole, and in part under the corner of solid that
-    // the L leaves: it goes on as the frame, and the pillar's cavity runs on into the frame's through that corner.
+TEST(InnerWall, RunsTheCavityOnIntoWhatStandsOnTheSolidOfTheLayerBelow) {
+    // Each body's section at the touch lies in a hole of the section above or beside it, but stands on solid: the
+    // cavity below runs on into it, with no plug a wall thick on either side of the touch.
     const float top = 10.05f;
+    // A pillar under a frame's L-shaped hole reaches under the corner of solid that the L leaves.
     const kit::Triangles hole =
         kit::united(kit::box({-20, -20, top - 1}, {20, 5, 21}), kit::box({-20, 5, top - 1}, {5, 20, 21}));
-    const kit::Triangles frame = kit::subtracted(kit::box({-30, -30, top}, {30, 30, 20}), hole);
-    const kit::Triangles solid = kit::united(kit::box({0, 0, 0}, {12, 12, top}), frame);
-    ASSERT_TRUE(kit::isClosed(solid));
-    const kit::Triangles wall = wallOf(solid, 1.2f, 0.01f);
-    ASSERT_TRUE(kit::isClosed(wall));
-    EXPECT_LT(kit::sectionAt(wall, top).area, -1);
+    const kit::Triangles pillar =
+        kit::united(kit::box({0, 0, 0}, {12, 12, top}), kit::subtracted(kit::box({-30, -30, top}, {30, 30, 20}), hole));
+    // A pin stands on a cup's floor, in the cup's hollow.
+    const kit::Triangles pin =
+        kit::united(kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 25}), kit::box({-12, -12, top}, {12, 12, 26})),
+                    kit::box({-5, -5, top - 1}, {5, 5, 25}));
+    const struct {
+        const char* name;
+        const kit::Triangles& solid;
+        FVector3D inCavity;
+    } cases[] = {{"pillar under an L-shaped hole", pillar, {8.5f, 8.5f, top}}, {"pin in a cup", pin, {0, 0, top}}};
+    for (const auto& [name, solid, inCavity] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(kit::isClosed(solid));
+        const kit::Triangles wall = wallOf(solid, 1.2f, 0.01f);
+        ASSERT_TRUE(kit::isClosed(wall));
+        EXPECT_NEAR(std::abs(kit::windingNumber(wall, inCavity)), 1, 1e-6);
+    }
 }
 
 TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
@@ -1249,6 +1262,22 @@ TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthWithCornersThatTruncationM
     const float touch = 10.05f;
     const kit::Triangles solid =
         kit::joined(kit::box({-8, -8, 0}, {8, 8, touch}), kit::box({-2.02f, -2.02f, touch}, {2.02f, 2.02f, 20}));
+    const float thickness = 1.2f;
+    const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
+    EXPECT_TRUE(kit::isClosed(wall));
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& face : wall)
+        for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.z - touch));
+    EXPECT_GT(nearest, 0.9f * thickness);
+}
+
+TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthThatHidesAPocketBelowTheTouch) {
+    // The pocket lies between the plinth's last two heights, 9.6 and 10: the section at 10 loses it, and its corners,
+    // which truncation would move, must go back to the grid points they were laid from, or it is found on no shell.
+    const float touch = 10.05f;
+    const kit::Triangles plinth = kit::subtracted(kit::box({3.01f, 3.015f, 0}, {23.08f, 23.065f, touch}),
+                                                  kit::box({4, 6, 9.68f}, {9, 20, 9.92f}));
+    const kit::Triangles solid = kit::joined(plinth, kit::box({11.02f, 11.02f, touch}, {15.06f, 15.06f, 20}));
     const float thickness = 1.2f;
     const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
     EXPECT_TRUE(kit::isClosed(wall));
@@ -1786,8 +1815,9 @@ TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
         {"apart", {square(0, 1)}, {square(2, 3)}, {{}}, {{}}},
         {"two inside", {square(0, 10)}, {square(1, 5), square(6, 9)}, {{0, 1}}, {{0}, {0}}},
         {"around", {square(4, 5)}, {square(0, 10)}, {{0}}, {{0}}},
-        {"island, touching", {square(0, 10)}, {square(1, 11), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
-        {"island, inside", {square(0, 10)}, {square(1, 9), hole, square(4, 5)}, {{0}}, {{0}, {}, {}}},
+        {"island over solid, touching", {square(0, 10)}, {square(1, 11), hole, square(4, 5)}, {{0, 2}}, {{0}, {}, {0}}},
+        {"island over solid, inside", {square(0, 10)}, {square(1, 9), hole, square(4, 5)}, {{0, 2}}, {{0}, {}, {0}}},
+        {"island over a hole", {square(0, 10), hole}, {square(1, 9), hole, square(4, 5)}, {{0}, {}}, {{0}, {}, {}}},
         {"in a hole above", {square(4, 5)}, {square(0, 10), hole}, {{}}, {{}, {}}},
         {"holes", {square(0, 10), hole}, {square(0, 10), hole}, {{0}, {}}, {{0}, {}}},
     };
