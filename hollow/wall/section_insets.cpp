@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 #include "driver/parallel_for.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -83,6 +84,93 @@ std::vector<int> contoursOffset(const HollowLayerInfo& layer, const std::vector<
     return taken;
 }
 
+/// The inset at `distance` of the contours of the part being decided at `position` of the worker's window, where the
+/// worker has asked for it already; null where it has not.
+Inset* askedFor(HollowWorker& own, int position, float distance) {
+    std::deque<Inset>& insets = own.at(position).insets;
+    const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
+        return inset.distance == distance && inset.contours == own.related[position];
+    });
+    return known != insets.end() ? &*known : nullptr;
+}
+
+/// An inset of the section at `position` whose offset takes the same rings as an inset of the part's contours there at
+/// `distance` would: the first asked for of them, which is made on the pool itself. Null where there is none.
+const Inset* sharingOffset(HollowWorker& own, int position, float distance) {
+    HollowLayerInfo& layer = own.at(position);
+    // Without a ring that the offset leaves out, only the same contours take the same rings.
+    if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
+    const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
+    const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+        return inset.distance == distance && !inset.sameOffsetAs &&
+               contoursOffset(layer, inset.contours, distance) == taken;
+    });
+    return same != layer.insets.end() ? &*same : nullptr;
+}
+
+/// Gives the part an inset of each section of its window at that position's distance of the profile, in the order of
+/// the walk: one that the worker asked for before, or else a new one, which goes to the worker's missing ones and
+/// copies the offset of another where one takes the same rings.
+void askForWindowInsets(HollowWorker& own, std::span<const float> profile, HollowPart& part) {
+    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
+    // part: the second time finds what the first asked for.
+    for (int position = 0; position < std::ssize(profile); ++position) {
+        HollowLayerInfo& layer = own.at(position);
+        part.layers.push_back(&layer);
+        const float distance = profile[position];
+        if (Inset* known = askedFor(own, position, distance)) {
+            part.insets.push_back(known);
+            continue;
+        }
+        const Inset* same = sharingOffset(own, position, distance);
+        Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+        added.sameOffsetAs = same;
+        own.missing.emplace_back(&layer, &added);
+        part.insets.push_back(&added);
+    }
+}
+
+/// The positions of a worker's window, which follow its walk, by height.
+struct WindowOrder {
+    int worker = Hollow::kUpward;
+    int last = 0;  // the front of the window
+
+    /// Where a position of the window comes among its heights, the lowest first.
+    int lowestFirst(int position) const { return worker == Hollow::kUpward ? position : last - position; }
+    /// The side of a part's `neighbourInsets` that the step before it is on: below the upward worker's.
+    int sideBefore() const { return worker == Hollow::kUpward ? 0 : 1; }
+};
+
+/// Points the part to the insets of its contours as the window of the step before it sees them: each section of this
+/// window but the front at the distance of the position after it. Those asked for already, or else those that share
+/// their offset; none where neither.
+void findInsetsSeenByStepBefore(HollowWorker& own, std::span<const float> profile, const WindowOrder& order,
+                                HollowPart& part) {
+    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(profile.size(), nullptr);
+    for (int position = 0; position < order.last; ++position) {
+        const float distance = profile[position + 1];
+        const Inset* known = askedFor(own, position, distance);
+        part.neighbourInsets[order.sideBefore()][order.lowestFirst(position)] =
+            known ? known : sharingOffset(own, position, distance);
+    }
+}
+
+/// Where the step before this one has not gone to the pool yet, its parts take those of this part's insets that their
+/// window sees with the same contours: they are made in the same batch as they are cut. The part's insets are still in
+/// the order of the walk.
+void lendInsetsToStepBefore(HollowWorker& own, const WindowOrder& order, const HollowPart& part) {
+    if (own.pending.size() < 2) return;
+    for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
+        if (before.insets.empty()) continue;
+        // A section at a position of that window lies one position nearer the back of this one.
+        for (int position = 1; position <= order.last; ++position) {
+            const Inset*& slot = before.neighbourInsets[1 - order.sideBefore()][order.lowestFirst(position)];
+            const Inset* ours = part.insets[position - 1];
+            if (!slot && before.insets[order.lowestFirst(position)]->contours == ours->contours) slot = ours;
+        }
+    }
+}
+
 }  // namespace
 
 bool offsetTakesRing(const std::vector<PairInt>& ring) {
@@ -129,65 +217,13 @@ void Hollow::prepareInsetSources(HollowLayerInfo& layer) const {
 
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
-    const auto knownInset = [&](int position, float distance) -> Inset* {
-        std::deque<Inset>& insets = own.at(position).insets;
-        const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
-            return inset.distance == distance && inset.contours == own.related[position];
-        });
-        return known != insets.end() ? &*known : nullptr;
-    };
-    // One made from the same rings: the first of them, which is made on the pool itself.
-    const auto sameOffset = [&](int position, float distance) -> Inset* {
-        HollowLayerInfo& layer = own.at(position);
-        // Without a ring that the offset leaves out, only the same contours take the same rings.
-        if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
-        const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
-        const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
-            return inset.distance == distance && !inset.sameOffsetAs &&
-                   contoursOffset(layer, inset.contours, distance) == taken;
-        });
-        return same != layer.insets.end() ? &*same : nullptr;
-    };
-    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
-    // part: the second time finds what the first asked for.
-    for (int position = 0; position < windowSize(); ++position) {
-        HollowLayerInfo& layer = own.at(position);
-        part.layers.push_back(&layer);
-        const float distance = offsetProfile[position];
-        if (Inset* known = knownInset(position, distance)) {
-            part.insets.push_back(known);
-        } else {
-            const Inset* same = sameOffset(position, distance);
-            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
-            added.sameOffsetAs = same;
-            own.missing.emplace_back(&layer, &added);
-            part.insets.push_back(&added);
-        }
-    }
+    const WindowOrder order{worker, windowSize() - 1};
+    askForWindowInsets(own, offsetProfile, part);
     // Where a piece of the cavity has no room, it is cut from the insets of the steps before and after this one, as
     // those steps' windows see the layers of this one. Each is made once, for the step that asks for it first; every
     // inset asked for so far is made before this step is cut.
-    const int last = windowSize() - 1;
-    const auto lowestFirst = [&](int position) { return worker == kUpward ? position : last - position; };
-    const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
-    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
-    for (int position = 0; position < last; ++position) {
-        const float distance = offsetProfile[position + 1];
-        const Inset* known = knownInset(position, distance);
-        part.neighbourInsets[sideBefore][lowestFirst(position)] = known ? known : sameOffset(position, distance);
-    }
-    // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
-    // for from here: they are made in the same batch as it is cut.
-    if (own.pending.size() >= 2) {
-        for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
-            if (before.insets.empty()) continue;
-            for (int position = 1; position <= last; ++position) {
-                const Inset*& slot = before.neighbourInsets[1 - sideBefore][lowestFirst(position)];
-                const Inset* ours = part.insets[position - 1];
-                if (!slot && before.insets[lowestFirst(position)]->contours == ours->contours) slot = ours;
-            }
-        }
-    }
+    findInsetsSeenByStepBefore(own, offsetProfile, order, part);
+    lendInsetsToStepBefore(own, order, part);
     // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
     // straight run the cavity keeps, and a section's cavity should not depend on which worker cut it.
     if (worker == kDownward) {
