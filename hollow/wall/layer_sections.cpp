@@ -91,20 +91,27 @@ private:
     std::vector<DVector2D> at_;
 };
 
-/// The lines from an origin that pass within kOnStraightSide of every point given so far, as a range of angles from
-/// the direction of the first point. A point that lies no further along that direction than the last one given
-/// leaves none.
+/// The lines from an origin that pass within kOnStraightSide of every place given so far, as a range of angles from
+/// the direction of the first place. A place that lies no further along that direction than the last one given leaves
+/// none.
 class Sleeve {
 public:
     explicit Sleeve(const DVector2D& origin) : origin_(origin) {}
-    /// Whether the line from the origin to `point` passes by every point given so far.
+    /// Narrows the lines to those that pass by each of `places` in turn, a point's places in the order that the walk
+    /// along a side passes them, and tells whether any is left and the line to `next` is one of them. `next` is the
+    /// first place of the point after, where the walk's next call begins.
+    bool passesAndReaches(std::span<const DVector2D> places, const DVector2D& next) {
+        return std::ranges::all_of(places, [&](const DVector2D& place) { return add(place); }) && reaches(next);
+    }
+
+private:
+    /// Whether the line from the origin to `point` passes by every place given so far.
     bool reaches(const DVector2D& point) {
         const std::optional<double> angle = angleOf(point);
-        // The walk along a side adds next the point it asked about: its angle is the same then.
         if (started_) asked_ = {point, angle.value_or(0), angle.has_value(), true};
         return angle && *angle >= low_ && *angle <= high_;
     }
-    /// Narrows the directions to those that pass by `point`; false where none is left.
+    /// Narrows the lines to those that pass by `point`; false where none is left.
     bool add(const DVector2D& point) {
         const DVector2D towards = point - origin_;
         const double distance = towards.length();
@@ -121,9 +128,7 @@ public:
         reach_ = DVector2D::dotProduct(towards, along_);
         return low_ <= high_;
     }
-
-private:
-    /// None for a point that does not lie further along than the last one given.
+    /// None for a point that does not lie further along than the last place given.
     std::optional<double> angleOf(const DVector2D& point) const {
         const DVector2D towards = point - origin_;
         if (!started_) return 0.0;
@@ -132,6 +137,8 @@ private:
         return std::atan2(DVector2D::crossProduct(along_, towards), ahead);
     }
 
+    /// The angle of the point that `reaches` was last asked about, while nothing has been added since: the next call's
+    /// first place is most often that point.
     struct Asked {
         DVector2D point;
         double angle = 0;
@@ -141,8 +148,8 @@ private:
 
     DVector2D origin_;
     DVector2D along_;
-    bool started_ = false;  // once a first point set `along_`
-    Asked asked_;           // the last point that `reaches` was asked about, valid until the next `add`
+    bool started_ = false;  // once a first place set `along_`
+    Asked asked_;
     double low_ = -std::numbers::pi / 2, high_ = std::numbers::pi / 2;
     double reach_ = 0;
 };
@@ -180,13 +187,14 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
         i %= n;
         return known(i) ? cut[i].front() : onGrid(i);
     };
+    // Whether the line from the origin of the sleeve passes by point i and reaches the first place of the next.
     const auto passes = [&](Sleeve& sleeve, std::size_t i) {
-        return std::ranges::all_of(cut[i % n], [&](const DVector2D& place) { return sleeve.add(place); });
+        return known(i) && sleeve.passesAndReaches(cut[i % n], arriving(i + 1));
     };
     // A corner at least: a point whose cut is not known, or lies off the line between its neighbours.
     const auto isCorner = [&](std::size_t i) {
         Sleeve sleeve(leaving(i + n - 1));
-        return !known(i) || !passes(sleeve, i) || !sleeve.reaches(arriving(i + 1));
+        return !passes(sleeve, i);
     };
     std::optional<std::size_t> start;
     for (std::size_t i = 0; i < n; ++i) {
@@ -202,10 +210,7 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
     for (std::size_t from = 0; from < n; ++corners) {
         Sleeve sleeve(leaving(*start + from));
         std::size_t to = from + 1;
-        while (to < n && known(*start + to) && passes(sleeve, *start + to) &&
-               sleeve.reaches(arriving(*start + to + 1))) {
-            ++to;
-        }
+        while (to < n && passes(sleeve, *start + to)) ++to;
         for (std::size_t i = from + 1; i < to; ++i) inLine[(*start + i) % n] = true;
         from = to;
     }
