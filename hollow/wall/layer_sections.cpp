@@ -344,6 +344,35 @@ std::vector<std::vector<int>> shellsOfContours(const Hollow::Paths& contours,
     return shells;
 }
 
+/// Whether the sections leave out the faces of the cavities recorded for the model: where it is already hollow, and
+/// the bottom stays closed.
+bool leavesOutRecordedShells(const DigEmptyBase& owner, bool openBottom) {
+    return owner.hollowMode != HollowMode::NewCavity && !openBottom;
+}
+
+/// What the faces cut at one height leave, before they are chained.
+struct SectionCuts {
+    XYPath::Segments segments;  // snapped to the slicer's grid
+    std::vector<int> shells;    // the shell of each segment's face, where the shells are known
+    CutPlaces places;
+    BoundBox2D extent;  // of the cuts before snapping
+};
+
+/// The section that the cuts make, appended to `out` with the flags of its points on straight sides in `inLine`.
+void sectionOfCuts(const SectionCuts& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
+                   std::vector<std::vector<bool>>& inLine) {
+    // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
+    if (!cuts.extent.isEmpty() && std::max(cuts.extent.size().x, cuts.extent.size().y) < kTipWidth) {
+        const auto [low, high] = BoundBox2D(cuts.extent.center()).offsetCpy(kTipWidth / 2);
+        out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
+        inLine.emplace_back(out.back().size(), false);
+    } else if (!cuts.segments.empty() && !cuts.shells.empty()) {
+        chainAndUniteByShell(cuts.segments, cuts.shells, cuts.places, boolOp, out, inLine);
+    } else if (!cuts.segments.empty()) {
+        chainAndUnite(cuts.segments, cuts.places, boolOp, out, inLine);
+    }
+}
+
 }  // namespace
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
@@ -368,11 +397,8 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
 void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
                        std::vector<std::vector<bool>>& inLine,
                        std::vector<std::pair<std::uint64_t, int>>* shellsAt) const {
-    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
-    std::vector<int> segmentShells;  // the shell of each segment's face
-    XYPath::Segments segments;
-    CutPlaces cuts;
-    BoundBox2D extent;
+    const bool skipsOldCavity = leavesOutRecordedShells(*owner_, openBottom_);
+    SectionCuts cuts;
     const auto faces = sliceSource_->begin();
     FVector3D corners[3];
     while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) {
@@ -381,37 +407,30 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
         if (skipsOldCavity && owner_->recordedShellFaces[element.mesh->getTriIdxByPhaseSize(face)]) continue;
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
-        extent.combine(BoundBox2D(ends[0], ends[1]));
-        if (!XYPath::appendSnapped(ends, segments)) continue;
-        cuts.add(segments.back().start, ends[0]);
-        cuts.add(segments.back().end, ends[1]);
-        if (!faceShells_.empty()) segmentShells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
+        cuts.extent.combine(BoundBox2D(ends[0], ends[1]));
+        if (!XYPath::appendSnapped(ends, cuts.segments)) continue;
+        cuts.places.add(cuts.segments.back().start, ends[0]);
+        cuts.places.add(cuts.segments.back().end, ends[1]);
+        if (!faceShells_.empty()) cuts.shells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
         if (shellsAt) {
-            const int shell = segmentShells.back();
-            for (const FVector2D& end : {segments.back().start, segments.back().end})
+            const int shell = cuts.shells.back();
+            for (const FVector2D& end : {cuts.segments.back().start, cuts.segments.back().end})
                 shellsAt->emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
     }
-    cuts.sort();
-
-    // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
-    if (!extent.isEmpty() && std::max(extent.size().x, extent.size().y) < kTipWidth) {
-        const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
-        out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
-        inLine.emplace_back(out.back().size(), false);
-    } else if (!segments.empty() && !segmentShells.empty()) {
-        chainAndUniteByShell(segments, segmentShells, cuts, boolOp, out, inLine);
-    } else if (!segments.empty()) {
-        chainAndUnite(segments, cuts, boolOp, out, inLine);
-    }
+    cuts.places.sort();
+    sectionOfCuts(cuts, boolOp, out, inLine);
 }
 
 void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
                              std::vector<std::vector<bool>>& inLine) const {
+    if (out.empty()) return;
+    // The gaps lie between the wall's heights: a section cut at any other height, as a test may ask for one, loses
+    // nothing.
     const auto at = std::ranges::lower_bound(heights, z);
-    if (out.empty() || at == heights.end() || *at != z) return;
+    if (at == heights.end() || *at != z) return;
     const int height = static_cast<int>(at - heights.begin());
-    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+    const bool skipsOldCavity = leavesOutRecordedShells(*owner_, openBottom_);
 
     const ClipperLib::Paths own = gridRingsOf(out);
     ClipperLib::Paths hidden;
