@@ -454,8 +454,8 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     }
     if (hidden.empty()) return;
 
-    // Only the rings whose extent meets a hidden piece go through the difference; the others, and every point that
-    // it keeps, stay as the section laid them.
+    // Only the rings whose extent meets a hidden piece go through the difference; the others stay as the section laid
+    // them, points and flags.
     std::vector<GridBox> pieces;
     for (const ClipperLib::Path& piece : hidden) pieces.push_back(boxOf(piece));
     std::vector<bool> touched(own.size(), false);
@@ -476,10 +476,6 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     ClipperLib::Paths left;
     difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
 
-    // Clipper gives outer rings counter-clockwise and holes clockwise, as a section lays them. A section of negative
-    // area runs the other way throughout (a shell that faces inward): then every new ring, outer or hole, turns over.
-    double ownArea = 0;
-    for (const ClipperLib::Path& ring : own) ownArea += ClipperLib::Area(ring);
     std::size_t kept = 0;
     for (std::size_t ring = 0; ring < own.size(); ++ring) {
         if (touched[ring]) continue;
@@ -492,8 +488,8 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     }
     out.resize(kept);
     inLine.resize(kept);
-    for (ClipperLib::Path& ring : left) {
-        if (ownArea < 0) std::ranges::reverse(ring);
+    // As the union laid the section, Clipper lays the outer rings counter-clockwise and the holes clockwise.
+    for (const ClipperLib::Path& ring : left) {
         Path& laid = out.emplace_back();
         std::vector<bool>& flags = inLine.emplace_back();
         for (const ClipperLib::IntPoint& point : ring) {
