@@ -187,7 +187,8 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
         i %= n;
         return known(i) ? cut[i].front() : onGrid(i);
     };
-    // Whether the line from the origin of the sleeve passes by point i and reaches the first place of the next.
+    // Whether point i has known places, lines from the sleeve's origin pass by all of them, and one reaches the next
+    // point.
     const auto passes = [&](Sleeve& sleeve, std::size_t i) {
         return known(i) && sleeve.passesAndReaches(cut[i % n], arriving(i + 1));
     };
