@@ -186,15 +186,15 @@ public:
     }
     std::size_t count() const { return (faceCount_ + perRange_ - 1) / perRange_; }
     std::size_t mostFaces() const { return perRange_; }
-    /// Calls `visit(face, corners)` for the faces of the range, in order.
-    template <class Visit>
-    void visit(std::size_t range, Visit&& visit) const {
+    /// Calls `onFace(face, corners)` for the faces of the range, in order.
+    template <class OnFace>
+    void visit(std::size_t range, OnFace&& onFace) const {
         const std::size_t first = range * perRange_, last = std::min(faceCount_, (range + 1) * perRange_);
         std::size_t block = std::ranges::upper_bound(blockStarts_, first) - blockStarts_.begin() - 1;
         for (std::size_t face = first; face < last; ++block) {
             const VertexElement& faces = *mesh_.elements()[block];
             for (; face < std::min(last, blockStarts_[block + 1]); ++face)
-                visit(face, faces.corners(static_cast<int>(face - blockStarts_[block])));
+                onFace(face, faces.corners(static_cast<int>(face - blockStarts_[block])));
         }
     }
 
