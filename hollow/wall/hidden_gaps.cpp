@@ -176,17 +176,34 @@ std::optional<FaceBox> pieceBox(const Corners& c, const FaceBox& face, float low
                    std::min(face.zHigh, high)};
 }
 
-/// Calls `visit(face, corners)` for the faces of the mesh from `first` to `last`, by global number, in order.
-template <class Visit>
-void visitFaces(const VertexElements& mesh, std::span<const std::size_t> blockStarts, std::size_t first,
-                std::size_t last, Visit&& visit) {
-    std::size_t block = std::ranges::upper_bound(blockStarts, first) - blockStarts.begin() - 1;
-    for (std::size_t face = first; face < last; ++block) {
-        const VertexElement& faces = *mesh.elements()[block];
-        for (; face < std::min(last, blockStarts[block + 1]); ++face)
-            visit(face, faces.corners(static_cast<int>(face - blockStarts[block])));
+/// The faces of a mesh by global number, in ranges that a thread reads one at a time.
+class FaceRanges {
+public:
+    explicit FaceRanges(const VertexElements& mesh) : mesh_(mesh) {
+        for (const auto& block : mesh.elements()) blockStarts_.push_back(blockStarts_.back() + block->faceCount());
+        faceCount_ = blockStarts_.back();
+        perRange_ = std::max(kFacesPerRange, (faceCount_ + kMostRanges - 1) / kMostRanges);
     }
-}
+    std::size_t count() const { return (faceCount_ + perRange_ - 1) / perRange_; }
+    std::size_t mostFaces() const { return perRange_; }
+    /// Calls `onFace(face, corners)` for the faces of the range, in order.
+    template <class OnFace>
+    void visit(std::size_t range, OnFace&& onFace) const {
+        const std::size_t first = range * perRange_, last = std::min(faceCount_, (range + 1) * perRange_);
+        std::size_t block = std::ranges::upper_bound(blockStarts_, first) - blockStarts_.begin() - 1;
+        for (std::size_t face = first; face < last; ++block) {
+            const VertexElement& faces = *mesh_.elements()[block];
+            for (; face < std::min(last, blockStarts_[block + 1]); ++face)
+                onFace(face, faces.corners(static_cast<int>(face - blockStarts_[block])));
+        }
+    }
+
+private:
+    const VertexElements& mesh_;
+    std::vector<std::size_t> blockStarts_{0};  // the global number of each block's first face, and one past the last
+    std::size_t faceCount_ = 0;
+    std::size_t perRange_ = kFacesPerRange;
+};
 
 Corners cornersOf(const VertexElements& mesh, int face) {
     Corners corners;
@@ -196,20 +213,24 @@ Corners cornersOf(const VertexElements& mesh, int face) {
 
 /// The bits of a float, turned so that they sort as it does; the two zeros are one.
 std::uint32_t sortingBits(float x) {
+    constexpr std::uint32_t kSign = 0x80000000u;
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(x == 0 ? 0.0f : x);
-    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    // A negative float sorts lower the larger its bits, a positive one higher, and above every negative one.
+    return (bits & kSign) != 0 ? ~bits : bits | kSign;
 }
 
 /// The positions of `keys` in the order of their values, those with the same value in the order given. A byte at a
 /// time, from the lowest, each pass keeping the order of the one before.
 std::vector<std::uint32_t> sortedPositions(std::span<const std::uint32_t> keys) {
+    constexpr int kDigitBits = 8;
+    constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
     std::vector<std::uint32_t> order(keys.size()), other(keys.size());
     std::iota(order.begin(), order.end(), 0u);
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::array<std::size_t, 257> start{};
-        for (const std::uint32_t key : keys) ++start[(key >> shift & 0xffu) + 1];
+    for (int shift = 0; shift < 32; shift += kDigitBits) {
+        std::array<std::size_t, kDigitMask + 2> start{};  // by digit, and one past the last
+        for (const std::uint32_t key : keys) ++start[(key >> shift & kDigitMask) + 1];
         std::partial_sum(start.begin(), start.end(), start.begin());
-        for (const std::uint32_t at : order) other[start[keys[at] >> shift & 0xffu]++] = at;
+        for (const std::uint32_t at : order) other[start[keys[at] >> shift & kDigitMask]++] = at;
         std::swap(order, other);
     }
     return order;
@@ -224,53 +245,107 @@ double heightOver(const FVector3D* c, double x, double y) {
     return l0 * c[0].z + l1 * c[1].z + (1 - l0 - l1) * c[2].z;
 }
 
-constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
+/// A piece seen from above, on the grid, counter-clockwise.
+ClipperLib::Path shadowOf(const Piece& piece, double scale) {
+    ClipperLib::Path shadow;
+    for (int i = 0; i < piece.size; ++i) {
+        const PairInt at = toGrid(FVector2D(piece.corners[i][0], piece.corners[i][1]), scale);
+        shadow.emplace_back(at.x, at.y);
+    }
+    if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
+    return shadow;
+}
 
-/// Whether the shadows of the two faces' pieces in a gap meet, and the roof lies above the floor where they do.
-bool roofOverFloor(const Corners& floor, const Corners& roof, const Piece& under, const Piece& over) {
+ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
+                       const ClipperLib::Paths& clipRings, ClipperLib::ClipType type) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clipRings, ClipperLib::ptClip, true);
+    ClipperLib::Paths out;
+    clipper.Execute(type, out, subjectFill, ClipperLib::pftEvenOdd);
+    return out;
+}
+
+ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta, ClipperLib::JoinType joins) {
+    ClipperLib::ClipperOffset offsetter;
+    offsetter.AddPaths(rings, joins, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offsetter.Execute(out, delta);
+    return out;
+}
+
+/// Where the shadows of two pieces meet: convex, as they are.
+struct ShadowMeeting {
     // A convex piece cut by the sides of another has at most one corner more for each side.
-    std::array<Point, 2 * Piece::kMostCorners + 2> piece, next;
+    std::array<Point, 2 * Piece::kMostCorners + 2> corners{};
     std::size_t size = 0;
-    for (int i = 0; i < under.size; ++i) piece[size++] = under.corners[i];
+};
+
+/// The shadow of a floor's piece cut by each side of the shadow of a roof's piece.
+ShadowMeeting shadowsMeet(const Piece& under, const Piece& over) {
+    ShadowMeeting piece, next;
+    for (int i = 0; i < under.size; ++i) piece.corners[piece.size++] = under.corners[i];
     // The roof faces down: its shadow runs clockwise, so its inside lies right of each side.
-    for (int side = 0; side < over.size && size > 0; ++side) {
+    for (int side = 0; side < over.size && piece.size > 0; ++side) {
         const Point& a = over.corners[side];
         const Point& b = over.corners[(side + 1) % over.size];
         const auto inside = [&](const Point& p) {
             return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);  // <= 0 inside
         };
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            const Point& p = piece[i];
-            const Point& q = piece[(i + 1) % size];
+        next.size = 0;
+        for (std::size_t i = 0; i < piece.size; ++i) {
+            const Point& p = piece.corners[i];
+            const Point& q = piece.corners[(i + 1) % piece.size];
             const double sp = inside(p), sq = inside(q);
-            if (sp <= 0) next[kept++] = p;
+            if (sp <= 0) next.corners[next.size++] = p;
             if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
                 const double t = sp / (sp - sq);
-                next[kept++] = {p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])};
+                next.corners[next.size++] = {p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])};
             }
         }
         std::swap(piece, next);
-        size = kept;
     }
+    return piece;
+}
+
+constexpr double kLeastShadowMeeting = 1e-10;  // mm^2; shadows that meet in less only touch
+
+/// Whether the shadows of the two faces' pieces in a gap meet, and the roof lies above the floor where they do.
+bool roofOverFloor(const Corners& floor, const Corners& roof, const Piece& under, const Piece& over) {
+    const ShadowMeeting meeting = shadowsMeet(under, over);
+    const std::size_t size = meeting.size;
     if (size < 3) return false;
     double twiceArea = 0, x = 0, y = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const Point& p = piece[i];
-        const Point& q = piece[(i + 1) % size];
+        const Point& p = meeting.corners[i];
+        const Point& q = meeting.corners[(i + 1) % size];
         twiceArea += p[0] * q[1] - q[0] * p[1];
         x += p[0];
         y += p[1];
     }
     if (std::abs(twiceArea) / 2 < kLeastShadowMeeting) return false;
+    // The meeting is convex, so the mean of its corners lies inside it.
     x /= double(size);
     y /= double(size);
     return heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y);
 }
 
-/// Where the shadows of a floor's and a roof's pieces meet on the grid, with the roof above the floor.
+/// Appends where the shadows of a floor's and a roof's pieces meet on the grid, with the roof above the floor.
 void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, const Piece& under,
-                const Piece& over, double scale, std::vector<HiddenMeeting>& out);
+                const Piece& over, double scale, std::vector<HiddenMeeting>& out) {
+    for (ClipperLib::Path& piece :
+         clip({shadowOf(under, scale)}, ClipperLib::pftNonZero, {shadowOf(over, scale)}, ClipperLib::ctIntersection)) {
+        // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
+        double x = 0, y = 0;
+        for (const ClipperLib::IntPoint& point : piece) {
+            x += double(point.X);
+            y += double(point.Y);
+        }
+        x /= double(piece.size()) * scale;
+        y /= double(piece.size()) * scale;
+        if (heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y)) out.push_back({pair, std::move(piece)});
+    }
+}
 
 /// The bands along y that a sweep of a gap's faces goes through one by one: a face lies in every band that its extent
 /// reaches into, so each pair of faces whose extents meet shares the band of the higher of their least y.
@@ -304,43 +379,61 @@ private:
     int count_ = 1;
 };
 
-/// The meetings of the pairs of the gap from `low` to `high`: a face facing up under a face facing down whose pieces'
-/// shadows meet. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order
-/// where those are the same.
-void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double low, double high,
-                         double scale, std::vector<HiddenMeeting>& out) {
+/// The faces in the order of their least x; those with the same least x in the order given.
+std::vector<GapFace> byLeastX(std::span<const GapFace> given) {
     std::vector<std::uint32_t> keys(given.size());
     for (std::size_t i = 0; i < given.size(); ++i) keys[i] = sortingBits(given[i].box.xLow);
     const std::vector<std::uint32_t> order = sortedPositions(keys);
     std::vector<GapFace> faces;
     faces.reserve(given.size());
     for (const std::uint32_t at : order) faces.push_back(given[at]);
+    return faces;
+}
 
-    // The faces of each band, in the order of the sweep.
-    const YBands bands(faces);
+/// The faces of each band, in the order of the sweep, by their place in it.
+struct BandedFaces {
     std::vector<std::pair<int, int>> bandsOf;  // the first and the last band of each face
-    bandsOf.reserve(faces.size());
-    std::vector<int> firstOfBand(bands.count() + 1, 0);
-    for (const GapFace& face : faces) {
-        const auto& [first, last] = bandsOf.emplace_back(bands.of(face.box.yLow), bands.of(face.box.yHigh));
-        for (int band = first; band <= last; ++band) ++firstOfBand[band + 1];
-    }
-    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
-    std::vector<int> inBands(firstOfBand.back());
-    std::vector<int> next(firstOfBand.begin(), firstOfBand.end() - 1);
-    for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
-        for (int band = bandsOf[f].first; band <= bandsOf[f].second; ++band) inBands[next[band]++] = f;
-    }
+    std::vector<int> firstOfBand;              // by band, and one past the last: where its faces start in `inBands`
+    std::vector<int> inBands;
+};
 
+BandedFaces fileByBand(std::span<const GapFace> faces, const YBands& bands) {
+    BandedFaces banded;
+    banded.bandsOf.reserve(faces.size());
+    banded.firstOfBand.assign(bands.count() + 1, 0);
+    for (const GapFace& face : faces) {
+        const auto& [first, last] = banded.bandsOf.emplace_back(bands.of(face.box.yLow), bands.of(face.box.yHigh));
+        for (int band = first; band <= last; ++band) ++banded.firstOfBand[band + 1];
+    }
+    std::partial_sum(banded.firstOfBand.begin(), banded.firstOfBand.end(), banded.firstOfBand.begin());
+    banded.inBands.resize(banded.firstOfBand.back());
+    std::vector<int> next(banded.firstOfBand.begin(), banded.firstOfBand.end() - 1);
+    for (int f = 0; f < std::ssize(faces); ++f) {
+        for (int band = banded.bandsOf[f].first; band <= banded.bandsOf[f].second; ++band)
+            banded.inBands[next[band]++] = f;
+    }
+    return banded;
+}
+
+/// A floor and a roof over it, with their place in the sweep: the later face's, then the earlier's.
+struct SweptPair {
+    std::uint64_t order = 0;
+    FloorAndRoof pair;
+};
+
+/// The pairs of a face facing up and one facing down whose extents meet, the roof's reaching above the floor's; in the
+/// order of the sweep.
+std::vector<SweptPair> pairsOfExtents(std::span<const GapFace> faces, const BandedFaces& banded) {
     // Each band swept along x: the faces of each kind whose extent the sweep has entered and not yet left. A pair is
-    // met in one band only, and kept by its place in the sweep of all the faces: the later face's, then the earlier's.
-    std::vector<std::pair<std::uint64_t, FloorAndRoof>> pairs;
+    // met in one band only, that of the higher of their least y.
+    std::vector<SweptPair> pairs;
     std::array<std::vector<int>, 2> open;
-    for (int band = 0; band < bands.count(); ++band) {
+    const int bands = static_cast<int>(banded.firstOfBand.size()) - 1;
+    for (int band = 0; band < bands; ++band) {
         open[0].clear();
         open[1].clear();
-        for (int at = firstOfBand[band]; at < firstOfBand[band + 1]; ++at) {
-            const int f = inBands[at];
+        for (int at = banded.firstOfBand[band]; at < banded.firstOfBand[band + 1]; ++at) {
+            const int f = banded.inBands[at];
             const GapFace& face = faces[f];
             std::vector<int>& others = open[face.facesUp ? 0 : 1];
             std::size_t kept = 0;
@@ -349,7 +442,7 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> gi
                 if (other.box.xHigh < face.box.xLow) continue;  // left behind for good
                 others[kept++] = o;
                 if (other.box.yHigh < face.box.yLow || other.box.yLow > face.box.yHigh) continue;
-                if (std::max(bandsOf[f].first, bandsOf[o].first) != band) continue;
+                if (std::max(banded.bandsOf[f].first, banded.bandsOf[o].first) != band) continue;
                 const GapFace& floor = face.facesUp ? face : other;
                 const GapFace& roof = face.facesUp ? other : face;
                 if (roof.box.zHigh <= floor.box.zLow) continue;
@@ -359,55 +452,20 @@ void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> gi
             open[face.facesUp ? 1 : 0].push_back(f);
         }
     }
-    std::ranges::sort(pairs, {}, &std::pair<std::uint64_t, FloorAndRoof>::first);
-    for (const auto& [key, pair] : pairs) {
+    std::ranges::sort(pairs, {}, &SweptPair::order);
+    return pairs;
+}
+
+/// The meetings of the pairs of the gap from `low` to `high`: a face facing up under a face facing down whose pieces'
+/// shadows meet. In the order of the faces' least x, the later one first, then the earlier; each in the mesh's order
+/// where those are the same.
+void meetFloorsWithRoofs(const VertexElements& mesh, std::span<const GapFace> given, double low, double high,
+                         double scale, std::vector<HiddenMeeting>& out) {
+    const std::vector<GapFace> faces = byLeastX(given);
+    for (const auto& [order, pair] : pairsOfExtents(faces, fileByBand(faces, YBands(faces)))) {
         const Corners floor = cornersOf(mesh, pair.floor), roof = cornersOf(mesh, pair.roof);
         const Piece under = pieceBetween(floor, low, high), over = pieceBetween(roof, low, high);
         if (roofOverFloor(floor, roof, under, over)) addMeeting(pair, floor, roof, under, over, scale, out);
-    }
-}
-
-ClipperLib::Path shadowOf(const Piece& piece, double scale) {
-    ClipperLib::Path shadow;
-    for (int i = 0; i < piece.size; ++i) {
-        const PairInt at = toGrid(FVector2D(piece.corners[i][0], piece.corners[i][1]), scale);
-        shadow.emplace_back(at.x, at.y);
-    }
-    if (ClipperLib::Area(shadow) < 0) std::ranges::reverse(shadow);
-    return shadow;
-}
-
-ClipperLib::Paths clip(const ClipperLib::Paths& subject, ClipperLib::PolyFillType subjectFill,
-                       const ClipperLib::Paths& clipRings, ClipperLib::ClipType type) {
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-    clipper.AddPaths(clipRings, ClipperLib::ptClip, true);
-    ClipperLib::Paths out;
-    clipper.Execute(type, out, subjectFill, ClipperLib::pftEvenOdd);
-    return out;
-}
-
-ClipperLib::Paths offset(const ClipperLib::Paths& rings, double delta, ClipperLib::JoinType joins) {
-    ClipperLib::ClipperOffset offsetter;
-    offsetter.AddPaths(rings, joins, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths out;
-    offsetter.Execute(out, delta);
-    return out;
-}
-
-void addMeeting(const FloorAndRoof& pair, const Corners& floor, const Corners& roof, const Piece& under,
-                const Piece& over, double scale, std::vector<HiddenMeeting>& out) {
-    for (ClipperLib::Path& piece :
-         clip({shadowOf(under, scale)}, ClipperLib::pftNonZero, {shadowOf(over, scale)}, ClipperLib::ctIntersection)) {
-        // Both shadows are convex, so their meeting is, and its corners' mean lies inside it.
-        double x = 0, y = 0;
-        for (const ClipperLib::IntPoint& point : piece) {
-            x += double(point.X);
-            y += double(point.Y);
-        }
-        x /= double(piece.size()) * scale;
-        y /= double(piece.size()) * scale;
-        if (heightOver(roof.data(), x, y) > heightOver(floor.data(), x, y)) out.push_back({pair, std::move(piece)});
     }
 }
 
@@ -442,40 +500,35 @@ struct FiledFaces {
     }
 };
 
-FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int gaps) {
+/// The faces of one range of the mesh by the gaps that their pieces lie in.
+void fileRange(const FaceRanges& ranges, std::size_t range, const HeightIndex& index, int gaps, RangeFaces& filed) {
     const std::span<const float> heights = index.heights();
-    std::vector<std::size_t> blockStarts{0};
-    for (const auto& block : mesh.elements()) blockStarts.push_back(blockStarts.back() + block->faceCount());
-    const std::size_t faceCount = blockStarts.back();
-    const std::size_t perRange = std::max(kFacesPerRange, (faceCount + kMostRanges - 1) / kMostRanges);
-    const std::size_t ranges = (faceCount + perRange - 1) / perRange;
-    const auto visitRange = [&](std::size_t range, auto&& visit) {
-        visitFaces(mesh, blockStarts, range * perRange, std::min(faceCount, (range + 1) * perRange), visit);
-    };
-
-    // Each range on its own: its faces by the gaps that their pieces lie in.
-    FiledFaces filed;
-    filed.ranges.resize(ranges);
-    qel::parallelFor(ranges, [&](std::size_t range) {
-        std::vector<int>& start = filed.ranges[range].start;
-        start.assign(gaps + 1, 0);
-        std::vector<std::pair<int, GapFace>> reaching;  // by gap, in the mesh's order
-        reaching.reserve(perRange);
-        visitRange(range, [&](std::size_t face, const Corners& corners) {
-            const FaceReach reach = reachOf(index, corners);
-            for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) {
-                const std::optional<FaceBox> box = pieceBox(corners, reach.box, heights[gap], heights[gap + 1]);
-                if (!box) continue;
-                ++start[gap + 1];
-                reaching.push_back({gap, {*box, static_cast<int>(face), reach.facesUp}});
-            }
-        });
-        std::partial_sum(start.begin(), start.end(), start.begin());
-        std::vector<GapFace>& faces = filed.ranges[range].faces;
-        faces.resize(start.back());
-        std::vector<int> next(start.begin(), start.end() - 1);
-        for (const auto& [gap, face] : reaching) faces[next[gap]++] = face;
+    std::vector<int>& start = filed.start;
+    start.assign(gaps + 1, 0);
+    std::vector<std::pair<int, GapFace>> reaching;  // by gap, in the mesh's order
+    reaching.reserve(ranges.mostFaces());
+    ranges.visit(range, [&](std::size_t face, const Corners& corners) {
+        const FaceReach reach = reachOf(index, corners);
+        for (int gap = reach.gaps.first; gap <= reach.gaps.last; ++gap) {
+            const std::optional<FaceBox> box = pieceBox(corners, reach.box, heights[gap], heights[gap + 1]);
+            if (!box) continue;
+            ++start[gap + 1];
+            reaching.push_back({gap, {*box, static_cast<int>(face), reach.facesUp}});
+        }
     });
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    filed.faces.resize(start.back());
+    std::vector<int> next(start.begin(), start.end() - 1);
+    for (const auto& [gap, face] : reaching) filed.faces[next[gap]++] = face;
+}
+
+/// Each range on its own, on the pool.
+FiledFaces fileByGap(const VertexElements& mesh, const HeightIndex& index, int gaps) {
+    const FaceRanges ranges(mesh);
+    FiledFaces filed;
+    filed.ranges.resize(ranges.count());
+    qel::parallelFor(ranges.count(),
+                     [&](std::size_t range) { fileRange(ranges, range, index, gaps, filed.ranges[range]); });
     return filed;
 }
 
@@ -522,5 +575,6 @@ ClipperLib::Paths hiddenBetween(const ClipperLib::Paths& hollows, const ClipperL
     const ClipperLib::Paths inBoth = clip(inOwn, ClipperLib::pftNonZero, neighbour(), ClipperLib::ctIntersection);
     // A sliver that erodes to nothing may still keep something of a mitred opening: see `erode`.
     if (inBoth.empty() || erode(inBoth, opening).empty()) return {};
+    // Opened: moved in and back out, which leaves only what is at least twice the opening wide.
     return offset(offset(inBoth, -opening, ClipperLib::jtMiter), opening, ClipperLib::jtMiter);
 }

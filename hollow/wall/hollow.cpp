@@ -248,11 +248,11 @@ void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
     tallestShell_ = tallestShellOf(*element.mesh);
     layOutHeights();
-    hiddenGaps_.build(*element.mesh, heights, kScale, kHiddenOpening);
     // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
     // up, over an open one it is the first.
     const int lowestProcessed = openBottom_ ? 0 : subSteps_;
     if (std::ssize(heights) < lowestProcessed + subSteps_ + 2) return;
+    hiddenGaps_.build(*element.mesh, heights, kScale, kHiddenOpening);
 
     const int highestProcessed = static_cast<int>(heights.size()) - 1 - subSteps_;
     // The downward worker's window reaches below the first height only over an open bottom, where it takes copies of

@@ -238,7 +238,8 @@ private:
     void sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
                    std::vector<std::vector<bool>>& inLine, std::vector<std::pair<std::uint64_t, int>>* shellsAt) const;
     /// Takes from the section at a height what a hole of the model hides between it and a neighbouring height:
-    /// no height cuts such a hole, so without it the cavity would run through it.
+    /// no height cuts such a hole, so without it the cavity would run through it. A section at a height that is not
+    /// one of `heights` keeps all it has.
     void takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
                          std::vector<std::vector<bool>>& inLine) const;
     /// Of the mesh that `faceShells_` were found for.

@@ -91,20 +91,27 @@ private:
     std::vector<DVector2D> at_;
 };
 
-/// The lines from an origin that pass within kOnStraightSide of every point given so far, as a range of angles from
-/// the direction of the first point. A point that lies no further along that direction than the last one given
-/// leaves none.
+/// The lines from an origin that pass within kOnStraightSide of every place given so far, as a range of angles from
+/// the direction of the first place. A place that lies no further along that direction than the last one given leaves
+/// none.
 class Sleeve {
 public:
     explicit Sleeve(const DVector2D& origin) : origin_(origin) {}
-    /// Whether the line from the origin to `point` passes by every point given so far.
+    /// Narrows the lines to those that pass by each of `places` in turn, a point's places in the order that the walk
+    /// along a side passes them, and tells whether any is left and the line to `next` is one of them. `next` is the
+    /// first place of the point after, where the walk's next call begins.
+    bool passesAndReaches(std::span<const DVector2D> places, const DVector2D& next) {
+        return std::ranges::all_of(places, [&](const DVector2D& place) { return add(place); }) && reaches(next);
+    }
+
+private:
+    /// Whether the line from the origin to `point` passes by every place given so far.
     bool reaches(const DVector2D& point) {
         const std::optional<double> angle = angleOf(point);
-        // The walk along a side adds next the point it asked about: its angle is the same then.
         if (started_) asked_ = {point, angle.value_or(0), angle.has_value(), true};
         return angle && *angle >= low_ && *angle <= high_;
     }
-    /// Narrows the directions to those that pass by `point`; false where none is left.
+    /// Narrows the lines to those that pass by `point`; false where none is left.
     bool add(const DVector2D& point) {
         const DVector2D towards = point - origin_;
         const double distance = towards.length();
@@ -121,9 +128,7 @@ public:
         reach_ = DVector2D::dotProduct(towards, along_);
         return low_ <= high_;
     }
-
-private:
-    /// None for a point that does not lie further along than the last one given.
+    /// None for a point that does not lie further along than the last place given.
     std::optional<double> angleOf(const DVector2D& point) const {
         const DVector2D towards = point - origin_;
         if (!started_) return 0.0;
@@ -132,6 +137,8 @@ private:
         return std::atan2(DVector2D::crossProduct(along_, towards), ahead);
     }
 
+    /// The angle of the point that `reaches` was last asked about, while nothing has been added since: the next call's
+    /// first place is most often that point.
     struct Asked {
         DVector2D point;
         double angle = 0;
@@ -141,8 +148,8 @@ private:
 
     DVector2D origin_;
     DVector2D along_;
-    bool started_ = false;  // once a first point set `along_`
-    Asked asked_;           // the last point that `reaches` was asked about, valid until the next `add`
+    bool started_ = false;  // once a first place set `along_`
+    Asked asked_;
     double low_ = -std::numbers::pi / 2, high_ = std::numbers::pi / 2;
     double reach_ = 0;
 };
@@ -180,13 +187,15 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
         i %= n;
         return known(i) ? cut[i].front() : onGrid(i);
     };
+    // Whether point i has known places, lines from the sleeve's origin pass by all of them, and one reaches the next
+    // point.
     const auto passes = [&](Sleeve& sleeve, std::size_t i) {
-        return std::ranges::all_of(cut[i % n], [&](const DVector2D& place) { return sleeve.add(place); });
+        return known(i) && sleeve.passesAndReaches(cut[i % n], arriving(i + 1));
     };
     // A corner at least: a point whose cut is not known, or lies off the line between its neighbours.
     const auto isCorner = [&](std::size_t i) {
         Sleeve sleeve(leaving(i + n - 1));
-        return !known(i) || !passes(sleeve, i) || !sleeve.reaches(arriving(i + 1));
+        return !passes(sleeve, i);
     };
     std::optional<std::size_t> start;
     for (std::size_t i = 0; i < n; ++i) {
@@ -202,10 +211,7 @@ std::vector<bool> pointsOnStraightSides(const std::vector<PairInt>& ring, const 
     for (std::size_t from = 0; from < n; ++corners) {
         Sleeve sleeve(leaving(*start + from));
         std::size_t to = from + 1;
-        while (to < n && known(*start + to) && passes(sleeve, *start + to) &&
-               sleeve.reaches(arriving(*start + to + 1))) {
-            ++to;
-        }
+        while (to < n && passes(sleeve, *start + to)) ++to;
         for (std::size_t i = from + 1; i < to; ++i) inLine[(*start + i) % n] = true;
         from = to;
     }
@@ -339,6 +345,35 @@ std::vector<std::vector<int>> shellsOfContours(const Hollow::Paths& contours,
     return shells;
 }
 
+/// Whether the sections leave out the faces of the cavities recorded for the model: where it is already hollow, and
+/// the bottom stays closed.
+bool leavesOutRecordedShells(const DigEmptyBase& owner, bool openBottom) {
+    return owner.hollowMode != HollowMode::NewCavity && !openBottom;
+}
+
+/// What the faces cut at one height leave, before they are chained.
+struct SectionCuts {
+    XYPath::Segments segments;  // snapped to the slicer's grid
+    std::vector<int> shells;    // the shell of each segment's face, where the shells are known
+    CutPlaces places;
+    BoundBox2D extent;  // of the cuts before snapping
+};
+
+/// The section that the cuts make, appended to `out` with the flags of its points on straight sides in `inLine`.
+void sectionOfCuts(const SectionCuts& cuts, PathBoolOp& boolOp, Hollow::Paths& out,
+                   std::vector<std::vector<bool>>& inLine) {
+    // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
+    if (!cuts.extent.isEmpty() && std::max(cuts.extent.size().x, cuts.extent.size().y) < kTipWidth) {
+        const auto [low, high] = BoundBox2D(cuts.extent.center()).offsetCpy(kTipWidth / 2);
+        out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
+        inLine.emplace_back(out.back().size(), false);
+    } else if (!cuts.segments.empty() && !cuts.shells.empty()) {
+        chainAndUniteByShell(cuts.segments, cuts.shells, cuts.places, boolOp, out, inLine);
+    } else if (!cuts.segments.empty()) {
+        chainAndUnite(cuts.segments, cuts.places, boolOp, out, inLine);
+    }
+}
+
 }  // namespace
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
@@ -363,11 +398,8 @@ void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z
 void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
                        std::vector<std::vector<bool>>& inLine,
                        std::vector<std::pair<std::uint64_t, int>>* shellsAt) const {
-    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
-    std::vector<int> segmentShells;  // the shell of each segment's face
-    XYPath::Segments segments;
-    CutPlaces cuts;
-    BoundBox2D extent;
+    const bool skipsOldCavity = leavesOutRecordedShells(*owner_, openBottom_);
+    SectionCuts cuts;
     const auto faces = sliceSource_->begin();
     FVector3D corners[3];
     while (faces->getSliceVertexNormaFlagTravel(z, corners, nullptr, nullptr)) {
@@ -376,37 +408,30 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
         if (skipsOldCavity && owner_->recordedShellFaces[element.mesh->getTriIdxByPhaseSize(face)]) continue;
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
-        extent.combine(BoundBox2D(ends[0], ends[1]));
-        if (!XYPath::appendSnapped(ends, segments)) continue;
-        cuts.add(segments.back().start, ends[0]);
-        cuts.add(segments.back().end, ends[1]);
-        if (!faceShells_.empty()) segmentShells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
+        cuts.extent.combine(BoundBox2D(ends[0], ends[1]));
+        if (!XYPath::appendSnapped(ends, cuts.segments)) continue;
+        cuts.places.add(cuts.segments.back().start, ends[0]);
+        cuts.places.add(cuts.segments.back().end, ends[1]);
+        if (!faceShells_.empty()) cuts.shells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
         if (shellsAt) {
-            const int shell = segmentShells.back();
-            for (const FVector2D& end : {segments.back().start, segments.back().end})
+            const int shell = cuts.shells.back();
+            for (const FVector2D& end : {cuts.segments.back().start, cuts.segments.back().end})
                 shellsAt->emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
         }
     }
-    cuts.sort();
-
-    // Snapping would wipe out the section through a pointed end, and the cavity would end flat, a whole step early.
-    if (!extent.isEmpty() && std::max(extent.size().x, extent.size().y) < kTipWidth) {
-        const auto [low, high] = BoundBox2D(extent.center()).offsetCpy(kTipWidth / 2);
-        out.push_back({low, {high.x, low.y}, high, {low.x, high.y}});
-        inLine.emplace_back(out.back().size(), false);
-    } else if (!segments.empty() && !segmentShells.empty()) {
-        chainAndUniteByShell(segments, segmentShells, cuts, boolOp, out, inLine);
-    } else if (!segments.empty()) {
-        chainAndUnite(segments, cuts, boolOp, out, inLine);
-    }
+    cuts.places.sort();
+    sectionOfCuts(cuts, boolOp, out, inLine);
 }
 
 void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
                              std::vector<std::vector<bool>>& inLine) const {
+    if (out.empty()) return;
+    // The gaps lie between the wall's heights: a section cut at any other height, as a test may ask for one, loses
+    // nothing.
     const auto at = std::ranges::lower_bound(heights, z);
-    if (out.empty() || at == heights.end() || *at != z) return;
+    if (at == heights.end() || *at != z) return;
     const int height = static_cast<int>(at - heights.begin());
-    const bool skipsOldCavity = owner_->hollowMode != HollowMode::NewCavity && !openBottom_;
+    const bool skipsOldCavity = leavesOutRecordedShells(*owner_, openBottom_);
 
     const ClipperLib::Paths own = gridRingsOf(out);
     ClipperLib::Paths hidden;
@@ -430,8 +455,8 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     }
     if (hidden.empty()) return;
 
-    // Only the rings whose extent meets a hidden piece go through the difference; the others, and every point that
-    // it keeps, stay as the section laid them.
+    // Only the rings whose extent meets a hidden piece go through the difference; the others stay as the section laid
+    // them, points and flags.
     std::vector<GridBox> pieces;
     for (const ClipperLib::Path& piece : hidden) pieces.push_back(boxOf(piece));
     std::vector<bool> touched(own.size(), false);
@@ -452,10 +477,6 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     ClipperLib::Paths left;
     difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
 
-    // Clipper gives outer rings counter-clockwise and holes clockwise, as a section lays them. A section of negative
-    // area runs the other way throughout (a shell that faces inward): then every new ring, outer or hole, turns over.
-    double ownArea = 0;
-    for (const ClipperLib::Path& ring : own) ownArea += ClipperLib::Area(ring);
     std::size_t kept = 0;
     for (std::size_t ring = 0; ring < own.size(); ++ring) {
         if (touched[ring]) continue;
@@ -468,8 +489,8 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     }
     out.resize(kept);
     inLine.resize(kept);
-    for (ClipperLib::Path& ring : left) {
-        if (ownArea < 0) std::ranges::reverse(ring);
+    // As the union laid the section, Clipper lays the outer rings counter-clockwise and the holes clockwise.
+    for (const ClipperLib::Path& ring : left) {
         Path& laid = out.emplace_back();
         std::vector<bool>& flags = inLine.emplace_back();
         for (const ClipperLib::IntPoint& point : ring) {

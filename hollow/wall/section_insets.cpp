@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 #include "driver/parallel_for.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/zigzag_shaving.h"
 #include "slicing/contour/xy_path.h"
 
 namespace {
@@ -26,74 +27,6 @@ constexpr double kArcTolerance = 0.25;  // grid units
 // than the spacing of a final path's points leaves that path's sides as short as they were, so that sampling adds no
 // run of points in line, which the strips on both sides of a layer would node apart.
 constexpr double kFlatWithinSnap = XYPath::kSnapStep * Hollow::kScale;
-
-// Grid units. A section whose points jitter, as a scan's do, zigzags at every point, and the offset then crosses itself
-// between every two points within its distance of each other: hundreds of times as often as the ring has points. Such
-// a ring is shaved first: chords that cut off only what lies on its outer side, and by kJitter at the most, so that the
-// inset still lies a wall from every point of the contour, and nearer to where a wall ends than the offset's square
-// corners on each zigzag left it.
-constexpr double kJitter = 2 * kFlatWithinSnap;
-constexpr double kZigzagSide = 4 * kJitter;  // a zigzag's sides are no longer
-constexpr double kZigzagTurn = 0.5;          // the sine of the least turn, either way, at each end of a zigzag's side
-constexpr std::size_t kFewestZigzags = 64;
-constexpr std::size_t kPointsPerZigzag = 8;  // a ring zigzags where this many points or fewer hold a zigzag each
-
-/// Whether the ring turns one way and straight back the other, on short sides, at so many of its points that its
-/// offset would cross itself far more often than it has points.
-bool zigzags(const ClipperLib::Path& ring) {
-    const std::size_t n = ring.size();
-    if (n < kFewestZigzags) return false;
-    // The sine of the turn at each point, 0 where a side is long.
-    std::vector<double> turns(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const ClipperLib::IntPoint& a = ring[(i + n - 1) % n];
-        const ClipperLib::IntPoint& b = ring[i];
-        const ClipperLib::IntPoint& c = ring[(i + 1) % n];
-        const double ux = static_cast<double>(b.X - a.X), uy = static_cast<double>(b.Y - a.Y);
-        const double vx = static_cast<double>(c.X - b.X), vy = static_cast<double>(c.Y - b.Y);
-        const double u = std::hypot(ux, uy), v = std::hypot(vx, vy);
-        turns[i] = u > 0 && v > 0 && u <= kZigzagSide && v <= kZigzagSide ? (ux * vy - uy * vx) / (u * v) : 0;
-    }
-    std::size_t zigzagging = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double before = turns[(i + n - 1) % n], at = turns[i];
-        if (std::abs(before) >= kZigzagTurn && std::abs(at) >= kZigzagTurn && (before > 0) != (at > 0)) ++zigzagging;
-    }
-    return zigzagging >= kFewestZigzags && zigzagging * kPointsPerZigzag >= n;
-}
-
-/// Whether every point strictly between `from` and `to` (which may run past the end once) lies on the outer side of the
-/// chord between them, the right of a ring that has its solid on the left, and within `tol` of it.
-bool chordShavesOuterSide(const ClipperLib::Path& ring, std::size_t from, std::size_t to, double tol, double longest) {
-    const std::size_t n = ring.size();
-    const ClipperLib::IntPoint& a = ring[from];
-    const ClipperLib::IntPoint& b = ring[to % n];
-    const double dx = static_cast<double>(b.X - a.X), dy = static_cast<double>(b.Y - a.Y);
-    const double length = std::hypot(dx, dy);
-    if (length == 0 || length > longest) return false;
-    for (std::size_t k = from + 1; k < to; ++k) {
-        const ClipperLib::IntPoint& p = ring[k % n];
-        const double left = (dx * static_cast<double>(p.Y - a.Y) - dy * static_cast<double>(p.X - a.X)) / length;
-        if (left > 0 || left < -tol) return false;
-    }
-    return true;
-}
-
-/// The ring without the points that chords within `tol` of its outer side pass by: it only shrinks, as long as its
-/// solid lies on its left. The first point stays. `longest`, grid units: no chord is longer.
-void shaveOuterSide(ClipperLib::Path& ring, double tol, double longest) {
-    constexpr std::size_t kLongestChord = 32;  // points passed by one chord at the most
-    const std::size_t n = ring.size();
-    ClipperLib::Path kept = {ring.front()};
-    for (std::size_t from = 0;;) {
-        std::size_t to = from + 1;
-        while (to < n && to - from < kLongestChord && chordShavesOuterSide(ring, from, to + 1, tol, longest)) ++to;
-        if (to >= n) break;
-        kept.push_back(ring[to]);
-        from = to;
-    }
-    ring.swap(kept);
-}
 
 /// The ring from corner to corner without the points that `inLine` marks, starting at its lowest point: the same ring
 /// on every layer of a prism, whichever faces each layer cuts and wherever the slicer starts the ring. A side keeps no
@@ -135,7 +68,7 @@ ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, 
     straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>());
     VexaMathHelper::removeRepeatedPnts(path, 1);
     VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
-    if (zigzags(path)) shaveOuterSide(path, kJitter, spacing);
+    shaveZigzags(path, spacing);
     return path;
 }
 
@@ -149,6 +82,93 @@ std::vector<int> contoursOffset(const HollowLayerInfo& layer, const std::vector<
         if (offsetTakesRing(layer.insetSources[contour])) taken.push_back(contour);
     }
     return taken;
+}
+
+/// The inset at `distance` of the contours of the part being decided at `position` of the worker's window, where the
+/// worker has asked for it already; null where it has not.
+Inset* askedFor(HollowWorker& own, int position, float distance) {
+    std::deque<Inset>& insets = own.at(position).insets;
+    const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
+        return inset.distance == distance && inset.contours == own.related[position];
+    });
+    return known != insets.end() ? &*known : nullptr;
+}
+
+/// An inset of the section at `position` whose offset takes the same rings as an inset of the part's contours there at
+/// `distance` would: the first asked for of them, which is made on the pool itself. Null where there is none.
+const Inset* sharingOffset(HollowWorker& own, int position, float distance) {
+    HollowLayerInfo& layer = own.at(position);
+    // Without a ring that the offset leaves out, only the same contours take the same rings.
+    if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
+    const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
+    const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
+        return inset.distance == distance && !inset.sameOffsetAs &&
+               contoursOffset(layer, inset.contours, distance) == taken;
+    });
+    return same != layer.insets.end() ? &*same : nullptr;
+}
+
+/// Gives the part an inset of each section of its window at that position's distance of the profile, in the order of
+/// the walk: one that the worker asked for before, or else a new one, which goes to the worker's missing ones and
+/// copies the offset of another where one takes the same rings.
+void askForWindowInsets(HollowWorker& own, std::span<const float> profile, HollowPart& part) {
+    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
+    // part: the second time finds what the first asked for.
+    for (int position = 0; position < std::ssize(profile); ++position) {
+        HollowLayerInfo& layer = own.at(position);
+        part.layers.push_back(&layer);
+        const float distance = profile[position];
+        if (Inset* known = askedFor(own, position, distance)) {
+            part.insets.push_back(known);
+            continue;
+        }
+        const Inset* same = sharingOffset(own, position, distance);
+        Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
+        added.sameOffsetAs = same;
+        own.missing.emplace_back(&layer, &added);
+        part.insets.push_back(&added);
+    }
+}
+
+/// The positions of a worker's window, which follow its walk, by height.
+struct WindowOrder {
+    int worker = Hollow::kUpward;
+    int last = 0;  // the front of the window
+
+    /// Where a position of the window comes among its heights, the lowest first.
+    int lowestFirst(int position) const { return worker == Hollow::kUpward ? position : last - position; }
+    /// The side of a part's `neighbourInsets` that the step before it is on: below the upward worker's.
+    int sideBefore() const { return worker == Hollow::kUpward ? 0 : 1; }
+};
+
+/// Points the part to the insets of its contours as the window of the step before it sees them: each section of this
+/// window but the front at the distance of the position after it. Those asked for already, or else those that share
+/// their offset; none where neither.
+void findInsetsSeenByStepBefore(HollowWorker& own, std::span<const float> profile, const WindowOrder& order,
+                                HollowPart& part) {
+    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(profile.size(), nullptr);
+    for (int position = 0; position < order.last; ++position) {
+        const float distance = profile[position + 1];
+        const Inset* known = askedFor(own, position, distance);
+        part.neighbourInsets[order.sideBefore()][order.lowestFirst(position)] =
+            known ? known : sharingOffset(own, position, distance);
+    }
+}
+
+/// Where the step before this one has not gone to the pool yet, its parts take those of this part's insets that their
+/// window sees with the same contours: they are made in the same batch as they are cut. The part's insets are still in
+/// the order of the walk.
+void lendInsetsToStepBefore(HollowWorker& own, const WindowOrder& order, const HollowPart& part) {
+    if (own.pending.size() < 2) return;
+    for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
+        if (before.insets.empty()) continue;
+        // A section at a position of that window lies one position nearer the back of this one.
+        for (int position = 1; position <= order.last; ++position) {
+            const Inset*& slot = before.neighbourInsets[1 - order.sideBefore()][order.lowestFirst(position)];
+            const Inset* ours = part.insets[position - 1];
+            if (!slot && before.insets[order.lowestFirst(position)]->contours == ours->contours) slot = ours;
+        }
+    }
 }
 
 }  // namespace
@@ -197,65 +217,13 @@ void Hollow::prepareInsetSources(HollowLayerInfo& layer) const {
 
 void Hollow::requestInsets(int worker, HollowPart& part) {
     HollowWorker& own = *workers_[worker];
-    const auto knownInset = [&](int position, float distance) -> Inset* {
-        std::deque<Inset>& insets = own.at(position).insets;
-        const auto known = std::ranges::find_if(insets, [&](const Inset& inset) {
-            return inset.distance == distance && inset.contours == own.related[position];
-        });
-        return known != insets.end() ? &*known : nullptr;
-    };
-    // One made from the same rings: the first of them, which is made on the pool itself.
-    const auto sameOffset = [&](int position, float distance) -> Inset* {
-        HollowLayerInfo& layer = own.at(position);
-        // Without a ring that the offset leaves out, only the same contours take the same rings.
-        if (distance == 0 || std::ranges::all_of(layer.insetSources, offsetTakesRing)) return nullptr;
-        const std::vector<int> taken = contoursOffset(layer, own.related[position], distance);
-        const auto same = std::ranges::find_if(layer.insets, [&](const Inset& inset) {
-            return inset.distance == distance && !inset.sameOffsetAs &&
-                   contoursOffset(layer, inset.contours, distance) == taken;
-        });
-        return same != layer.insets.end() ? &*same : nullptr;
-    };
-    // A section is asked for at each distance twice, ahead of the current layer and behind it, mostly by the same
-    // part: the second time finds what the first asked for.
-    for (int position = 0; position < windowSize(); ++position) {
-        HollowLayerInfo& layer = own.at(position);
-        part.layers.push_back(&layer);
-        const float distance = offsetProfile[position];
-        if (Inset* known = knownInset(position, distance)) {
-            part.insets.push_back(known);
-        } else {
-            const Inset* same = sameOffset(position, distance);
-            Inset& added = layer.insets.emplace_back(Inset{own.related[position], distance});
-            added.sameOffsetAs = same;
-            own.missing.emplace_back(&layer, &added);
-            part.insets.push_back(&added);
-        }
-    }
+    const WindowOrder order{worker, windowSize() - 1};
+    askForWindowInsets(own, offsetProfile, part);
     // Where a piece of the cavity has no room, it is cut from the insets of the steps before and after this one, as
     // those steps' windows see the layers of this one. Each is made once, for the step that asks for it first; every
     // inset asked for so far is made before this step is cut.
-    const int last = windowSize() - 1;
-    const auto lowestFirst = [&](int position) { return worker == kUpward ? position : last - position; };
-    const int sideBefore = worker == kUpward ? 0 : 1;  // the step before is below the upward worker's
-    for (std::vector<const Inset*>& side : part.neighbourInsets) side.assign(windowSize(), nullptr);
-    for (int position = 0; position < last; ++position) {
-        const float distance = offsetProfile[position + 1];
-        const Inset* known = knownInset(position, distance);
-        part.neighbourInsets[sideBefore][lowestFirst(position)] = known ? known : sameOffset(position, distance);
-    }
-    // Where the step before has not gone to the pool yet, it takes those of its neighbour's insets that this part asks
-    // for from here: they are made in the same batch as it is cut.
-    if (own.pending.size() >= 2) {
-        for (HollowPart& before : own.pending[own.pending.size() - 2].parts) {
-            if (before.insets.empty()) continue;
-            for (int position = 1; position <= last; ++position) {
-                const Inset*& slot = before.neighbourInsets[1 - sideBefore][lowestFirst(position)];
-                const Inset* ours = part.insets[position - 1];
-                if (!slot && before.insets[lowestFirst(position)]->contours == ours->contours) slot = ours;
-            }
-        }
-    }
+    findInsetsSeenByStepBefore(own, offsetProfile, order, part);
+    lendInsetsToStepBefore(own, order, part);
     // From the lowest height up, whichever way the worker walks: the order of the cuts decides which points of a
     // straight run the cavity keeps, and a section's cavity should not depend on which worker cut it.
     if (worker == kDownward) {
