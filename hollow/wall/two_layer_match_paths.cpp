@@ -141,20 +141,20 @@ void TwoLayerMatchPaths::matchTouching() {
 }
 
 void TwoLayerMatchPaths::match(const std::vector<Entry>& entries, bool ccw) {
-    // An island in a hole of one layer goes on as what lies under it in the other: the solid, or nothing if that is
-    // a hole too (`inHoleOf`).
-    std::vector<bool> done(entries.size());
+    // Larger contours first. An island in a hole of one layer goes on as what lies under it in the other: the solid,
+    // or nothing if that is a hole too (`inHoleOf`). A contour that a larger one has claimed still claims the smaller
+    // ones that it holds: a cap that reaches from a boss over the edge of the hole round it goes on as both.
+    std::vector<bool> claimed(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (done[i]) continue;
         const Entry& entry = entries[i];
         const int otherLayer = entry.layer == 0 ? 1 : 0;
         for (std::size_t k = i + 1; k < entries.size(); ++k) {
             const Entry& other = entries[k];
-            if (other.layer != otherLayer || other.matched || done[k] || !contains(entry, other, ccw) ||
+            if (other.layer != otherLayer || other.matched || claimed[k] || !contains(entry, other, ccw) ||
                 inHoleOf(entry, other, ccw)) {
                 continue;
             }
-            done[i] = done[k] = true;
+            claimed[k] = true;
             join(entry.layer, entry.path, other.path);
         }
     }
@@ -181,9 +181,11 @@ bool TwoLayerMatchPaths::inHoleOf(const Entry& outer, const Entry& inner, bool c
         const TwoLayerMatchPathsPath& path = paths_[outer.layer][hole];
         const BoundBox2D& box = boxes_[outer.layer][hole];
         if (path.ccw == ccw || !box.contain(inner.box) || !outer.box.contain(box)) continue;
+        // A hole of a ring within one of `outer`'s holes lies inside `outer` too: what lies in it lies in that hole.
         if (VexaMathHelper::pathContainPath(*path.points, within, ccw) &&
-            VexaMathHelper::pathContainPath(around, *path.points, path.ccw)) {
-            return !ringsMeet(*path.points, within, inner.box);
+            VexaMathHelper::pathContainPath(around, *path.points, path.ccw) &&
+            !ringsMeet(*path.points, within, inner.box)) {
+            return true;
         }
     }
     return false;

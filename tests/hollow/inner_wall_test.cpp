@@ -1227,11 +1227,18 @@ TEST(InnerWall, RunsTheCavityOnIntoWhatStandsOnTheSolidOfTheLayerBelow) {
     const kit::Triangles pin =
         kit::united(kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 25}), kit::box({-12, -12, top}, {12, 12, 26})),
                     kit::box({-5, -5, top - 1}, {5, 5, 25}));
+    // A cap on a boss in a cup reaches over the edge of the cup's hollow onto its wall.
+    const kit::Triangles cup =
+        kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 15}), kit::box({-12, -12, 5}, {12, 12, 16}));
+    const kit::Triangles capped =
+        kit::united(kit::united(cup, kit::box({-4, -4, 4}, {4, 4, 15})), kit::box({-14, -5, 15}, {5, 5, 20}));
     const struct {
         const char* name;
         const kit::Triangles& solid;
         FVector3D inCavity;
-    } cases[] = {{"pillar under an L-shaped hole", pillar, {8.5f, 8.5f, top}}, {"pin in a cup", pin, {0, 0, top}}};
+    } cases[] = {{"pillar under an L-shaped hole", pillar, {8.5f, 8.5f, top}},
+                 {"pin in a cup", pin, {0, 0, top}},
+                 {"cap on a boss in a cup", capped, {0, 0, 15}}};
     for (const auto& [name, solid, inCavity] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(kit::isClosed(solid));
@@ -1805,6 +1812,9 @@ TEST(InnerWall, LeavesOutAHairlineWhereTidyingRunsACavitySectionBackOverItself) 
 TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
     Hollow::Path hole = square(2, 8);
     std::ranges::reverse(hole);
+    Hollow::Path cupHole = square(2, 28);
+    std::ranges::reverse(cupHole);
+    const Hollow::Path lHole = {{6, 6}, {6, 24}, {15, 24}, {15, 15}, {24, 15}, {24, 6}};
     struct Case {
         const char* name;
         Hollow::Paths a, b;
@@ -1820,6 +1830,12 @@ TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
         {"island over a hole", {square(0, 10), hole}, {square(1, 9), hole, square(4, 5)}, {{0}, {}}, {{0}, {}, {}}},
         {"in a hole above", {square(4, 5)}, {square(0, 10), hole}, {{}}, {{}, {}}},
         {"holes", {square(0, 10), hole}, {square(0, 10), hole}, {{0}, {}}, {{0}, {}}},
+        // The ring's L-shaped hole comes first: it lies inside the cup too, but the pillar lies over the ring's solid.
+        {"over a ring's hole in a cup's",
+         {square(13, 17)},
+         {square(0, 30), lHole, cupHole, square(4, 26)},
+         {{3}},
+         {{}, {}, {}, {0}}},
     };
     TwoLayerMatchPaths matcher;
     for (const Case& c : cases) {
