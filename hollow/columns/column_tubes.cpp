@@ -14,8 +14,29 @@ namespace {
 constexpr int kCornerSlots = 8;
 constexpr int kNestingColumnWidth = 100;  // grid units
 
-/// The ring with each of its corners that lies inside one of its edges put into that edge as well, so that the ring
-/// passes that point twice.
+/// Whether the segment ab passes through the closed square of a grid unit round p, where the boolean rounds every
+/// point that it cuts. Exact.
+bool passesThroughUnitRound(const PairInt& p, const PairInt& a, const PairInt& b) {
+    // In doubled coordinates the square's corners lie on the grid.
+    const auto doubled = [](const PairInt& q) { return std::pair{2 * std::int64_t{q.x}, 2 * std::int64_t{q.y}}; };
+    const auto [ax, ay] = doubled(a);
+    const auto [bx, by] = doubled(b);
+    const auto [px, py] = doubled(p);
+    if (std::max(ax, bx) < px - 1 || std::min(ax, bx) > px + 1 || std::max(ay, by) < py - 1 ||
+        std::min(ay, by) > py + 1)
+        return false;
+    int above = 0, below = 0;
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{1, 1}, std::pair{-1, 1}}) {
+        const __int128_t turn = __int128_t{bx - ax} * (py + dy - ay) - __int128_t{by - ay} * (px + dx - ax);
+        above += turn > 0;
+        below += turn < 0;
+    }
+    return above < 4 && below < 4;
+}
+
+/// The ring with each of its corners that an edge passes within rounding of put into that edge as well, so that the
+/// ring passes that point twice. Where the boolean rounded a crossing onto a corner, the ring then touches itself
+/// there instead of crossing itself by a fraction of a unit.
 ClipperLib::Path nodedAtItsOwnCorners(const ClipperLib::Path& ring) {
     const auto point = [](const ClipperLib::IntPoint& p) {
         return PairInt(static_cast<int32_t>(p.X), static_cast<int32_t>(p.Y));
@@ -23,16 +44,17 @@ ClipperLib::Path nodedAtItsOwnCorners(const ClipperLib::Path& ring) {
     ClipperLib::Path noded;
     for (std::size_t k = 0; k < ring.size(); ++k) {
         const PairInt a = point(ring[k]), b = point(ring[(k + 1) % ring.size()]);
-        std::vector<ClipperLib::IntPoint> inside;
+        const std::int64_t length = alongEdge(a, b, b);
+        std::vector<ClipperLib::IntPoint> passed;
         for (const ClipperLib::IntPoint& corner : ring) {
-            if (liesStrictlyInside(point(corner), a, b)) inside.push_back(corner);
+            const PairInt p = point(corner);
+            const std::int64_t along = alongEdge(a, b, p);
+            if (p != a && p != b && along > 0 && along < length && passesThroughUnitRound(p, a, b))
+                passed.push_back(corner);
         }
-        const auto fromA = [&](const ClipperLib::IntPoint& p) {
-            return std::abs(p.X - ring[k].X) + std::abs(p.Y - ring[k].Y);
-        };
-        std::ranges::sort(inside, {}, fromA);
+        std::ranges::sort(passed, {}, [&](const ClipperLib::IntPoint& p) { return alongEdge(a, b, point(p)); });
         noded.push_back(ring[k]);
-        noded.insert(noded.end(), inside.begin(), inside.end());
+        noded.insert(noded.end(), passed.begin(), passed.end());
     }
     return noded;
 }
@@ -89,22 +111,29 @@ ClipperLib::Paths ColumnTubes::columnOutlines() const {
 
 std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const {
     PathsContainInt::Rings rings;
-    const auto take = [&rings](const ClipperLib::Path& outline) -> const std::vector<PairInt>& {
+    std::vector<bool> simple;  // of each ring
+    const auto take = [&](const ClipperLib::Path& outline) {
         std::vector<PairInt>& ring = rings.emplace_back();
         for (const auto& [x, y] : outline) ring.emplace_back(static_cast<int>(x), static_cast<int>(y));
-        return ring;
+        simple.push_back(isSimpleRing(ring));
+        return simple.back();
+    };
+    const auto drop = [&] {
+        rings.pop_back();
+        simple.pop_back();
     };
     // Where the boolean rounds the points that it cuts to the grid, a piece can cross or touch itself. Its cap, cut
     // into triangles on the same grid, would have a corner there that its walls lack. Such a piece is parted where it
-    // touches itself into loops, which go on as pieces or holes, and a loop that crosses itself becomes the simple
-    // pieces of what it runs round counter-clockwise.
+    // touches itself, or passes within rounding of its own corner, into loops, which go on as pieces or holes; a loop
+    // that still crosses itself becomes the simple pieces of what it runs round counter-clockwise. A part that is
+    // still not simple is no piece: its column leaves it solid.
     ClipperLib::Paths parts;
     for (const ClipperLib::Path& outline : outlines) {
-        if (isSimpleRing(take(outline)) || !ClipperLib::Orientation(outline)) continue;
-        rings.pop_back();
+        if (take(outline) || !ClipperLib::Orientation(outline)) continue;
+        drop();
         for (const ClipperLib::Path& loop : loopsOf(nodedAtItsOwnCorners(outline))) {
-            if (isSimpleRing(take(loop))) continue;
-            rings.pop_back();
+            if (take(loop)) continue;
+            drop();
             ClipperLib::SimplifyPolygon(loop, parts, ClipperLib::pftPositive);
             std::ranges::for_each(parts, take);
         }
@@ -114,7 +143,8 @@ std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& o
 
     std::vector<Piece> pieces;
     for (int i = 0; i < std::ssize(rings); ++i) {
-        if (!nesting.orientation[i] || !nesting.children[i].empty() || (nesting.parent[i] != i && !evenNested))
+        if (!nesting.orientation[i] || !simple[i] || !nesting.children[i].empty() ||
+            (nesting.parent[i] != i && !evenNested))
             continue;
         Piece piece{std::move(rings[i])};
         int corners = 0;

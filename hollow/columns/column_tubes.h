@@ -51,7 +51,7 @@ struct GenHexTrisInnerHex {
 /// or gets a hole.
 class ColumnTubes {
 public:
-    /// A counter-clockwise outline with at least one corner of its column.
+    /// A simple counter-clockwise outline with at least one corner of its column.
     struct Piece {
         std::vector<PairInt> outline;
         std::vector<std::int32_t> marks = {};

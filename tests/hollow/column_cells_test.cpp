@@ -478,8 +478,10 @@ TEST(ColumnTubes, EndWhereTheirColumnSplitsAndStartAgainAboveOnlyInsideACavity) 
 TEST(ColumnTubes, PartAPieceThatCrossesOrTouchesItselfIntoSimplePiecesThatMakeClosedCells) {
     // The boolean rounds its cuts to the grid. In a 10 mm square column, near corner 2 the two long edges of a sliver
     // come out crossing, leaving a loop of a grid unit's area turned the other way; elsewhere the cavity's wall touches
-    // side 0 between its corners. In a hexagonal column of a turned cup, the cut piece touches side 1 from within,
-    // where the part beyond holds no corner and is no piece.
+    // side 0 between its corners; and a slot cut up from side 0 ends a twentieth of a unit beyond the long edge
+    // across it, so that both of the slot's edges cross that edge at points that round onto the slot's end. In a
+    // hexagonal column of a turned cup, the cut piece touches side 1 from within, where the part beyond holds no
+    // corner and is no piece.
     const HexColInfo square{.pnts = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}};
     const HexColInfo hexagon{
         .pnts = {{{2.1375f, 0.35f}, {5, 2}, {5, 5.3f}, {2.1375f, 7}, {-0.725f, 5.3f}, {-0.725f, 2}}}};
@@ -487,6 +489,7 @@ TEST(ColumnTubes, PartAPieceThatCrossesOrTouchesItselfIntoSimplePiecesThatMakeCl
     const std::tuple<HexColInfo, InfillKind, ClipperLib::Path, std::size_t> cases[] = {
         {square, SquareColumns, {{1969, 1982}, {2003, 1998}, {2000, 2000}, {1968, 1981}}, 1},
         {square, SquareColumns, {{0, 0}, {2000, 0}, {2000, 300}, {1000, 0}, {0, 300}}, 2},
+        {square, SquareColumns, {{0, 0}, {980, 0}, {1000, 579}, {1030, 0}, {2000, 0}, {2000, 1500}, {1900, 1100}}, 2},
         {hexagon,
          HexColumns,
          {{1000, 400}, {1000, 1018}, {860, 1085}, {826, 885}, {859, 869}, {930, 823}, {1000, 777}, {939, 781},
