@@ -299,13 +299,13 @@ private:
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
-    /// Nodes the strips at `which` on the pool, each into a noding of its own that it keeps until it is built, and
-    /// takes the edges of each layer that it cut into its part.
+    /// Nodes the strips at `which` on the pool; each keeps what its noding left until it is built, and takes the edges
+    /// of each layer that it cut into its part.
     void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which);
     /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
     /// again, until none cuts. False where they went on cutting, and all is left as first noded.
     bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
-    /// Builds each strip from its last noding, on the pool, and gives the noding back.
+    /// Builds each strip from its last noding, on the pool, and frees what that left.
     void buildNodedStrips(int worker, std::span<HollowStrip> strips);
     /// The final paths of `previous` that the given contours of it lead to.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);

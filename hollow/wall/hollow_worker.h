@@ -93,7 +93,8 @@ struct HollowStripTools {
 struct HollowStrip {
     const HollowStep* step = nullptr;
     HollowPart* part = nullptr;
-    std::unique_ptr<TwoLayerSegsPrepro> noding;
+    /// What the last noding left, without the room that it worked in; null where there is no strip.
+    std::unique_ptr<TwoLayerSegsPrepro> noded;
     bool any = true;  ///< false where both layers are empty, and there is no strip
 };
 

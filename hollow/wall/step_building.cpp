@@ -248,11 +248,27 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     return rings;
 }
 
+namespace {
+
+/// What a strip is built from, taken out of the noding that made it: its points, segments and point index. The noding
+/// keeps the room that it worked in for the next, so a flight of many parts holds no more of that than its threads use.
+std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
+    auto noded = std::make_unique<TwoLayerSegsPrepro>();
+    noded->scale = noding.scale;
+    noded->pnts = std::move(noding.pnts);
+    noded->segs = std::move(noding.segs);
+    std::swap(noded->pntIdxMap, noding.pntIdxMap);
+    noding.clear();  // its trees borrowed the points
+    return noded;
+}
+
+}  // namespace
+
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     std::vector<HollowStrip> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noding = nullptr});
+        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noded = nullptr});
     }
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
@@ -264,14 +280,16 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
 void Hollow::nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which) {
     qel::parallelFor(which.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[which[i]];
-        if (!strip.noding) strip.noding = idleNodings_.take();
         HollowPart& part = *strip.part;
         const auto first = strip.step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
         const GridRings current(first, first + static_cast<std::ptrdiff_t>(part.finals.size()));
         part.nodedPrevious.clear();
         part.nodedCurrent.clear();
-        strip.any = nodeStrip(*strip.noding, ringsBefore(*strip.step->previous, part.previousMembers), current,
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        strip.any = nodeStrip(*noding, ringsBefore(*strip.step->previous, part.previousMembers), current,
                               &part.nodedPrevious, &part.nodedCurrent);
+        strip.noded = strip.any ? takeNoded(*noding) : nullptr;
+        idleNodings_.giveBack(std::move(noding));
     });
 }
 
@@ -280,13 +298,13 @@ void Hollow::buildNodedStrips(int worker, std::span<HollowStrip> strips) {
         HollowStrip& strip = strips[i];
         if (strip.any) {
             std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
-            strip.part->strip = stripOfNoded(*strip.noding, tools->triangulator, tools->tables, worker == kUpward,
+            strip.part->strip = stripOfNoded(*strip.noded, tools->triangulator, tools->tables, worker == kUpward,
                                              strip.step->previous->z, strip.step->current->z);
             idleStripTools_.giveBack(std::move(tools));
         } else {
             strip.part->strip.clear();
         }
-        idleNodings_.giveBack(std::move(strip.noding));
+        strip.noded.reset();
     });
 }
 
