@@ -306,13 +306,15 @@ private:
     std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
-    /// Nodes the strips at `which` on the pool, each into a noding of its own that it keeps until it is built, and
-    /// takes the edges of each layer that it cut into its part.
-    void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which);
+    /// Nodes the strips at `which` on the pool, and takes the edges of each layer that it cut into its part. Each keeps
+    /// what its noding left until it is built; with `buildUncut`, one that cut nothing is built at once instead.
+    void nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which, bool buildUncut);
     /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
     /// again, until none cuts. False where they went on cutting, and all is left as first noded.
-    bool settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips);
-    /// Builds each strip from its last noding, on the pool, and gives the noding back.
+    bool settleStripCuts(int worker, std::span<HollowStep> steps, std::span<HollowStrip> strips);
+    /// The strip from what its noding left, with building tools from the pool.
+    std::vector<FVector3D> stripOf(int worker, const HollowStrip& strip, TwoLayerSegsPrepro& noded);
+    /// Builds each strip that keeps what its last noding left, on the pool, and frees that.
     void buildNodedStrips(int worker, std::span<HollowStrip> strips);
     /// The rings of `getPreFinalPaths`, on the grid as the steps of `previous` took them.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);

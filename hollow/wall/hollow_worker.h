@@ -88,13 +88,15 @@ struct HollowStripTools {
     WallStripTables tables;
 };
 
-/// The strip of one part of a flight, from the layer before to the part's cavity: noded first, and built once the
-/// rounds of its flight have settled the rings of its layers, from its last noding.
+/// The strip of one part of a flight, from the layer before to the part's cavity: noded first, and built from its last
+/// noding once the rounds of its flight have settled the rings of its layers. In a flight of many parts, one that cut
+/// nothing is built at once, and again if a round nodes it again.
 struct HollowStrip {
     const HollowStep* step = nullptr;
     HollowPart* part = nullptr;
-    std::unique_ptr<TwoLayerSegsPrepro> noding;
-    bool any = true;  ///< false where both layers are empty, and there is no strip
+    /// What the last noding left, without the room that it worked in, until the strip is built from it; null where
+    /// the strip is built, or there is none.
+    std::unique_ptr<TwoLayerSegsPrepro> noded;
 };
 
 /// All that one worker of a `Hollow` has to itself.

@@ -45,6 +45,10 @@ namespace {
 
 // Rounds of noding a pair's own result again, at most: each round's cuts can make one more run back.
 constexpr int kMostRenodings = 2;
+// Strips of a flight, at most, that keep what their nodings left until the rounds have settled. A flight of more
+// builds each that cut nothing at once, and builds it again where a neighbour's cut reaches it: few parts keep little,
+// and their rounds reach most of their strips.
+constexpr std::size_t kMostStripsKept = 64;
 // Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Nothing in the cuts ends a
 // chain of them that goes on from layer to layer, so this bound is what ends the rounds there; it lies well above the
 // rounds that the chains which do end take.
@@ -246,45 +250,75 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
     return rings;
 }
 
+namespace {
+
+/// What a strip is built from, taken out of the noding that made it: its points, segments and point index. The noding
+/// keeps the room that it worked in for the next, so a flight of many parts holds no more of that than its threads use.
+std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
+    auto noded = std::make_unique<TwoLayerSegsPrepro>();
+    noded->scale = noding.scale;
+    noded->pnts = std::move(noding.pnts);
+    noded->segs = std::move(noding.segs);
+    std::swap(noded->pntIdxMap, noding.pntIdxMap);
+    noding.clear();  // its trees borrowed the points
+    return noded;
+}
+
+}  // namespace
+
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     std::vector<HollowStrip> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noding = nullptr});
+        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noded = nullptr});
     }
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
-    nodeStrips(strips, all);
-    if (!settleStripCuts(steps, strips)) ++workers_[worker]->stats.unsettledFlights;
+    // A flight of a few parts keeps what each noding left until its rounds have settled, and builds each strip once.
+    // One of many parts would keep thousands at once: it builds those that cut nothing as soon as they are noded, and
+    // again those of them that a neighbour's cut has it node again.
+    nodeStrips(worker, strips, all, /*buildUncut=*/strips.size() > kMostStripsKept);
+    if (!settleStripCuts(worker, steps, strips)) ++workers_[worker]->stats.unsettledFlights;
     buildNodedStrips(worker, strips);
 }
 
-void Hollow::nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which) {
+void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which,
+                        bool buildUncut) {
     qel::parallelFor(which.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[which[i]];
-        if (!strip.noding) strip.noding = idleNodings_.take();
         HollowPart& part = *strip.part;
         const auto first = strip.step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
         const GridRings current(first, first + static_cast<std::ptrdiff_t>(part.finals.size()));
         part.nodedPrevious.clear();
         part.nodedCurrent.clear();
-        strip.any = nodeStrip(*strip.noding, ringsBefore(*strip.step->previous, part.previousMembers), current,
-                              &part.nodedPrevious, &part.nodedCurrent);
+        strip.noded = nullptr;
+        std::unique_ptr<TwoLayerSegsPrepro> noding = idleNodings_.take();
+        if (!nodeStrip(*noding, ringsBefore(*strip.step->previous, part.previousMembers), current, &part.nodedPrevious,
+                       &part.nodedCurrent)) {
+            part.strip.clear();
+        } else if (buildUncut && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
+            part.strip = stripOf(worker, strip, *noding);
+        } else {
+            strip.noded = takeNoded(*noding);
+        }
+        idleNodings_.giveBack(std::move(noding));
     });
+}
+
+std::vector<FVector3D> Hollow::stripOf(int worker, const HollowStrip& strip, TwoLayerSegsPrepro& noded) {
+    std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
+    std::vector<FVector3D> corners = stripOfNoded(noded, tools->triangulator, tools->tables, worker == kUpward,
+                                                  strip.step->previous->z, strip.step->current->z);
+    idleStripTools_.giveBack(std::move(tools));
+    return corners;
 }
 
 void Hollow::buildNodedStrips(int worker, std::span<HollowStrip> strips) {
     qel::parallelFor(strips.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[i];
-        if (strip.any) {
-            std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
-            strip.part->strip = stripOfNoded(*strip.noding, tools->triangulator, tools->tables, worker == kUpward,
-                                             strip.step->previous->z, strip.step->current->z);
-            idleStripTools_.giveBack(std::move(tools));
-        } else {
-            strip.part->strip.clear();
-        }
-        idleNodings_.giveBack(std::move(strip.noding));
+        if (!strip.noded) return;
+        strip.part->strip = stripOf(worker, strip, *strip.noded);
+        strip.noded.reset();
     });
 }
 
@@ -361,21 +395,22 @@ void restoreFirstRings(std::span<LayerCuts> layers) {
 
 }  // namespace
 
-bool Hollow::settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip> strips) {
+bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<HollowStrip> strips) {
     // A strip's rings carry the points of the pairs beyond its own two layers, and its noding can cut where those
     // moved an edge: at a crossing, or a run back. The strip on the layer's other side would know such a cut only as
     // points put into triangles made already, and could take the layer's contours differently. So in each round the
     // cuts go into the rings of the layers that got some, and the strips on either side of those layers are noded
     // again, until no strip cuts any. Each cut can make one more run back on the layer beyond, so the rounds need not
     // end; after `kMostStripRenodings` the layers and strips go back to as first noded, and meet as before through
-    // the shared layer. Only the noding is made again: each strip is built once, from its last.
+    // the shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that
+    // a flight of many parts built as soon as it was noded.
     std::vector<LayerCuts> layers = writableLayers(steps);
     if (!gatherCuts(strips, layers)) return true;
     std::vector<std::size_t> renoded;
     for (int round = 0; round < kMostStripRenodings; ++round) {
         writeCuts(layers);
         const std::vector<std::size_t> again = stripsOnWritten(strips, layers);
-        nodeStrips(strips, again);
+        nodeStrips(worker, strips, again, /*buildUncut=*/false);
         renoded.insert(renoded.end(), again.begin(), again.end());
         if (!gatherCuts(strips, layers)) return true;
     }
@@ -383,7 +418,7 @@ bool Hollow::settleStripCuts(std::span<HollowStep> steps, std::span<HollowStrip>
     std::ranges::sort(renoded);
     const auto [last, end] = std::ranges::unique(renoded);
     renoded.erase(last, end);
-    nodeStrips(strips, renoded);
+    nodeStrips(worker, strips, renoded, /*buildUncut=*/false);
     return false;
 }
 

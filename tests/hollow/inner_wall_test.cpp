@@ -219,12 +219,29 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
                                            {7.443819f, 1.2277871f, 0.0f},
                                            {10.697422f, 5.3415446f, 16.338028f},
                                            {12.445667f, -0.47706747f, 15.102151f}}};
-    const kit::Triangles wall = thinBoxWall(corner, BottomMode::Closed);
-    const BoundBox box = kit::bounds(wall);
-    int crossings = 0;
-    for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107) crossings += kit::crossingSectionPairs(wall, z);
-    EXPECT_EQ(crossings, 0);
-    EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    // Twelve of them side by side, the first among them where it was, make flights of more parts than keep their
+    // nodings until the rounds settle: there the strip on the other side is built as soon as it is noded, and must be
+    // built again once the cut has reached its layer.
+    const kit::Triangles one = boxOfCorners(corner);
+    kit::Triangles twelve = one;
+    for (const float x : {-50.0f, 0.0f, 50.0f}) {
+        for (const float y : {-50.0f, 0.0f, 50.0f, 100.0f}) {
+            if (x != 0 || y != 0) twelve = kit::joined(twelve, kit::translated(one, {x, y, 0}));
+        }
+    }
+    for (const auto& [name, solid] : {std::pair{"one box", one}, std::pair{"twelve side by side", twelve}}) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        prepare(task, solid, 3);
+        expectMetAsBuilt(task);
+        const kit::Triangles& wall = task.results.at(0).wall;
+        const BoundBox box = kit::bounds(wall);
+        int crossings = 0;
+        for (double z = box.min.z + 0.00123; z < box.max.z; z += 0.0107)
+            crossings += kit::crossingSectionPairs(wall, z);
+        EXPECT_EQ(crossings, 0);
+        EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
+    }
 }
 
 TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
