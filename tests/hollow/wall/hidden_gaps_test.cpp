@@ -55,6 +55,17 @@ kit::Triangles blockWithSlot(float low, float high, float rise = 0) {
     return faces;
 }
 
+/// What the task makes of `solid` with a wall `wall` mm thick, its heights a sixth of the wall apart.
+TaskProbe::Result hollowed(const kit::Triangles& solid, float wall, bool openBottom) {
+    TaskProbe task;
+    task.add(solid);
+    task.wallThickness = wall;
+    task.precision = 0.3f;
+    if (openBottom) task.bottomMode = BottomMode::Open;
+    task.run();
+    return task.results.at(0);
+}
+
 TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
     // Each slot is thinner than a step of the heights (a sixth of the wall) and lies between two of them, or has its
     // floor on one, so no section has it; the cavity must still keep a wall away from it rather than run through it.
@@ -71,13 +82,7 @@ TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
                                             << c.wall << (openBottom ? ", open bottom" : ""));
             const kit::Triangles solid = blockWithSlot(c.low, c.high, c.rise);
             ASSERT_TRUE(kit::isClosed(solid));
-            TaskProbe task;
-            task.add(solid);
-            task.wallThickness = c.wall;
-            task.precision = 0.3f;
-            if (openBottom) task.bottomMode = BottomMode::Open;
-            task.run();
-            const TaskProbe::Result& result = task.results.at(0);
+            const TaskProbe::Result result = hollowed(solid, c.wall, openBottom);
             ASSERT_FALSE(result.wall.empty());
             EXPECT_EQ(result.seamsAsBuilt, 0u);
             EXPECT_TRUE(result.wallClosed || openBottom);
@@ -155,13 +160,7 @@ TEST(HiddenHoles, ACavityKeepsOutOfTheSlitBetweenTheTurnsOfARamp) {
     };
     for (const bool openBottom : {false, true}) {
         SCOPED_TRACE(openBottom ? "open bottom" : "closed bottom");
-        TaskProbe task;
-        task.add(ramp);
-        task.wallThickness = 2;
-        task.precision = 0.3f;
-        if (openBottom) task.bottomMode = BottomMode::Open;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
+        const TaskProbe::Result result = hollowed(ramp, 2, openBottom);
         ASSERT_FALSE(result.wall.empty());
         EXPECT_EQ(result.seamsAsBuilt, 0u);
         const auto faceOutside = [&](const kit::Triangle& face) {
@@ -198,12 +197,7 @@ TEST(HiddenHoles, ABodyBesideAHiddenHoleKeepsItsCavity) {
         kit::Triangles solid = plainFirst ? plain : slotted;
         const kit::Triangles& second = plainFirst ? slotted : plain;
         solid.insert(solid.end(), second.begin(), second.end());
-        TaskProbe task;
-        task.add(solid);
-        task.wallThickness = 3;
-        task.precision = 0.3f;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
+        const TaskProbe::Result result = hollowed(solid, 3, /*openBottom=*/false);
         ASSERT_FALSE(result.wall.empty());
 
         kit::Triangles both = solid;
