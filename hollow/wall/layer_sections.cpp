@@ -374,6 +374,52 @@ void sectionOfCuts(const SectionCuts& cuts, PathBoolOp& boolOp, Hollow::Paths& o
     }
 }
 
+/// Whether an opening by `opening` grid units leaves nothing of the ring, one of solid: it is nowhere twice that wide.
+bool erodesAway(const ClipperLib::Path& ring, int opening) {
+    // All of a ring that erodes to nothing lies within the opening of its sides, so its area is at most the opening
+    // times its length: a larger ring keeps something, and most rings are told so without an erosion.
+    double length = 0;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        const ClipperLib::IntPoint &from = ring[k], &to = ring[(k + 1) % ring.size()];
+        length += std::hypot(static_cast<double>(to.X - from.X), static_cast<double>(to.Y - from.Y));
+    }
+    if (ClipperLib::Area(ring) > length * opening) return false;
+    ClipperLib::ClipperOffset erosion;
+    erosion.AddPath(ring, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths eroded;
+    erosion.Execute(eroded, -opening);
+    return eroded.empty();
+}
+
+/// `rings` without the crumbs that cutting a section made: the rings of solid that an opening by `opening` grid units
+/// leaves nothing of, but for those whose every point `laidBySection` tells the section laid itself, and the holes
+/// inside them. `rings` as a clipper gives them: solid counter-clockwise, holes clockwise, none crossing another.
+template <class LaidBySection>
+void dropCrumbs(ClipperLib::Paths& rings, int opening, const LaidBySection& laidBySection) {
+    std::vector<bool> crumb(rings.size(), false);
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        const ClipperLib::Path& ring = rings[i];
+        crumb[i] =
+            ClipperLib::Orientation(ring) && !std::ranges::all_of(ring, laidBySection) && erodesAway(ring, opening);
+    }
+    if (std::ranges::find(crumb, true) == crumb.end()) return;
+    const auto inCrumb = [&](const ClipperLib::IntPoint& point) {
+        for (std::size_t k = 0; k < rings.size(); ++k) {
+            if (crumb[k] && ClipperLib::Orientation(rings[k]) && ClipperLib::PointInPolygon(point, rings[k]) == 1)
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        if (!ClipperLib::Orientation(rings[i])) crumb[i] = std::ranges::any_of(rings[i], inCrumb);
+    }
+    ClipperLib::Paths kept;
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+        if (!crumb[i]) kept.push_back(std::move(rings[i]));
+    }
+    rings.swap(kept);
+}
+
 }  // namespace
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
@@ -476,6 +522,13 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
     difference.AddPaths(hidden, ClipperLib::ptClip, true);
     ClipperLib::Paths left;
     difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+    // Where a piece's edge runs along the section's own a hair away, crossing it back and forth, the difference leaves
+    // crumbs of solid between the two, some of them no more than two needles from one point. Like what the opening
+    // took from the pieces, they are no part of the model, and an inset could take one of no area for a hole and grow
+    // it by the wall into the cavity. A thin ring that the section had itself stays.
+    dropCrumbs(left, kHiddenOpening, [&](const ClipperLib::IntPoint& point) {
+        return inLineAt.contains(VexaMathHelper::pntKey(point.X, point.Y));
+    });
 
     std::size_t kept = 0;
     for (std::size_t ring = 0; ring < own.size(); ++ring) {

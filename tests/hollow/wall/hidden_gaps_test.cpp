@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "hollow/wall/hidden_gaps.h"
 #include "tests/hollow/task_probe.h"
@@ -52,6 +55,17 @@ kit::Triangles blockWithSlot(float low, float high, float rise = 0) {
     return faces;
 }
 
+/// What the task makes of `solid` with a wall `wall` mm thick, its heights a sixth of the wall apart.
+TaskProbe::Result hollowed(const kit::Triangles& solid, float wall, bool openBottom) {
+    TaskProbe task;
+    task.add(solid);
+    task.wallThickness = wall;
+    task.precision = 0.3f;
+    if (openBottom) task.bottomMode = BottomMode::Open;
+    task.run();
+    return task.results.at(0);
+}
+
 TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
     // Each slot is thinner than a step of the heights (a sixth of the wall) and lies between two of them, or has its
     // floor on one, so no section has it; the cavity must still keep a wall away from it rather than run through it.
@@ -68,13 +82,7 @@ TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
                                             << c.wall << (openBottom ? ", open bottom" : ""));
             const kit::Triangles solid = blockWithSlot(c.low, c.high, c.rise);
             ASSERT_TRUE(kit::isClosed(solid));
-            TaskProbe task;
-            task.add(solid);
-            task.wallThickness = c.wall;
-            task.precision = 0.3f;
-            if (openBottom) task.bottomMode = BottomMode::Open;
-            task.run();
-            const TaskProbe::Result& result = task.results.at(0);
+            const TaskProbe::Result result = hollowed(solid, c.wall, openBottom);
             ASSERT_FALSE(result.wall.empty());
             EXPECT_EQ(result.seamsAsBuilt, 0u);
             EXPECT_TRUE(result.wallClosed || openBottom);
@@ -93,6 +101,72 @@ TEST(HiddenHoles, TheCavityKeepsClearOfALevelSlotThatNoHeightCuts) {
             }
             EXPECT_EQ(outside, 0);
         }
+    }
+}
+
+/// A ramp that winds round the z axis from angle 0, climbing `pitch` mm a turn: a section from radius kRampInner to
+/// kRampOuter, `thickness` mm high, swept in 240 steps a turn, its top and bottom split into 8 rings; closed, faces
+/// outward.
+constexpr float kRampInner = 3, kRampOuter = 20;  // mm
+kit::Triangles spiralRamp(float thickness, float pitch, int turns) {
+    constexpr int kPerTurn = 240, kRadial = 8;
+    // The section, counter-clockwise in (r, z): along the bottom outward, then along the top inward.
+    std::vector<std::array<float, 2>> section;
+    for (int k = 0; k <= kRadial; ++k) section.push_back({kRampInner + (kRampOuter - kRampInner) * k / kRadial, 0});
+    for (int k = kRadial; k >= 0; --k)
+        section.push_back({kRampInner + (kRampOuter - kRampInner) * k / kRadial, thickness});
+    const int steps = turns * kPerTurn;
+    const auto at = [&](int step, const std::array<float, 2>& point) {
+        const double angle = 2 * std::numbers::pi * step / kPerTurn;
+        const float lift = pitch * static_cast<float>(step) / kPerTurn;
+        return FVector3D(static_cast<float>(point[0] * std::cos(angle)), static_cast<float>(point[0] * std::sin(angle)),
+                         point[1] + lift);
+    };
+    kit::Triangles faces;
+    const auto quad = [&](FVector3D a, FVector3D b, FVector3D c, FVector3D d) {
+        faces.push_back({a, b, c});
+        faces.push_back({a, c, d});
+    };
+    const std::size_t m = section.size();
+    for (int step = 0; step < steps; ++step) {
+        for (std::size_t j = 0; j < m; ++j)
+            quad(at(step, section[j]), at(step + 1, section[j]), at(step + 1, section[(j + 1) % m]),
+                 at(step, section[(j + 1) % m]));
+    }
+    // The ends: each strip of the section between its bottom and its top.
+    for (std::size_t k = 0; k < kRadial; ++k) {
+        const auto &low0 = section[k], &low1 = section[k + 1], &high0 = section[m - 1 - k], &high1 = section[m - 2 - k];
+        quad(at(0, low0), at(0, low1), at(0, high1), at(0, high0));
+        quad(at(steps, low0), at(steps, high0), at(steps, high1), at(steps, low1));
+    }
+    return kit::volume(faces) < 0 ? kit::flipped(faces) : faces;
+}
+
+TEST(HiddenHoles, ACavityKeepsOutOfTheSlitBetweenTheTurnsOfARamp) {
+    // Between two turns a slit thinner than a step of the heights: where it is hidden between two of them, its edges
+    // run along the sections' a hair away, and what the sections keep beside it must not grow into the cavity.
+    constexpr float kThickness = 4.75f, kPitch = 5;  // mm: a slit 0.25 mm high
+    const kit::Triangles ramp = spiralRamp(kThickness, kPitch, 3);
+    ASSERT_TRUE(kit::isClosed(ramp));
+    // Whether a point lies in the slit, or off the ramp's sides, by more than the facets can part from the true ramp.
+    const auto outside = [&](const FVector3D& point) {
+        constexpr double kFacets = 0.02;  // mm
+        const double radius = std::hypot(point.x, point.y);
+        const double turn = std::atan2(point.y, point.x) / (2 * std::numbers::pi);
+        const double aboveTurn = point.z - kPitch * (turn - std::floor(turn)),
+                     inTurn = aboveTurn - kPitch * std::floor(aboveTurn / kPitch);
+        return radius < kRampInner - kFacets || radius > kRampOuter + kFacets ||
+               (inTurn > kThickness + kFacets && inTurn < kPitch - kFacets);
+    };
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom ? "open bottom" : "closed bottom");
+        const TaskProbe::Result result = hollowed(ramp, 2, openBottom);
+        ASSERT_FALSE(result.wall.empty());
+        EXPECT_EQ(result.seamsAsBuilt, 0u);
+        const auto faceOutside = [&](const kit::Triangle& face) {
+            return outside((face[0] + face[1] + face[2]) / 3.0f);
+        };
+        EXPECT_EQ(std::ranges::count_if(result.wall, faceOutside), 0);
     }
 }
 
@@ -123,12 +197,7 @@ TEST(HiddenHoles, ABodyBesideAHiddenHoleKeepsItsCavity) {
         kit::Triangles solid = plainFirst ? plain : slotted;
         const kit::Triangles& second = plainFirst ? slotted : plain;
         solid.insert(solid.end(), second.begin(), second.end());
-        TaskProbe task;
-        task.add(solid);
-        task.wallThickness = 3;
-        task.precision = 0.3f;
-        task.run();
-        const TaskProbe::Result& result = task.results.at(0);
+        const TaskProbe::Result result = hollowed(solid, 3, /*openBottom=*/false);
         ASSERT_FALSE(result.wall.empty());
 
         kit::Triangles both = solid;
