@@ -1282,33 +1282,24 @@ TEST(InnerWall, KeepsTheWallWhereABallStandsOnAPlinthTouchingItAtOnePoint) {
 
 TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthWithCornersThatTruncationMoves) {
     // Each coordinate of the block's corners, laid from the grid as a float and truncated back, lands a unit off: the
-    // block's sections were found on no shell, and continued the plinth's through the face where the two touch.
+    // block's sections were found on no shell, and continued the plinth's through the face where the two touch. The
+    // same befell the plinth's section at 10 where it loses a pocket hidden between its last two heights, 9.6 and 10.
     const float touch = 10.05f;
-    const kit::Triangles solid =
+    const kit::Triangles plain =
         kit::joined(kit::box({-8, -8, 0}, {8, 8, touch}), kit::box({-2.02f, -2.02f, touch}, {2.02f, 2.02f, 20}));
+    const kit::Triangles pocketed = kit::joined(kit::subtracted(kit::box({3.01f, 3.015f, 0}, {23.08f, 23.065f, touch}),
+                                                                kit::box({4, 6, 9.68f}, {9, 20, 9.92f})),
+                                                kit::box({11.02f, 11.02f, touch}, {15.06f, 15.06f, 20}));
     const float thickness = 1.2f;
-    const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
-    EXPECT_TRUE(kit::isClosed(wall));
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto& face : wall)
-        for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.z - touch));
-    EXPECT_GT(nearest, 0.9f * thickness);
-}
-
-TEST(InnerWall, KeepsTheWallWhereABlockStandsOnAPlinthThatHidesAPocketBelowTheTouch) {
-    // The pocket lies between the plinth's last two heights, 9.6 and 10: the section at 10 loses it, and its corners,
-    // which truncation would move, must go back to the grid points they were laid from, or it is found on no shell.
-    const float touch = 10.05f;
-    const kit::Triangles plinth = kit::subtracted(kit::box({3.01f, 3.015f, 0}, {23.08f, 23.065f, touch}),
-                                                  kit::box({4, 6, 9.68f}, {9, 20, 9.92f}));
-    const kit::Triangles solid = kit::joined(plinth, kit::box({11.02f, 11.02f, touch}, {15.06f, 15.06f, 20}));
-    const float thickness = 1.2f;
-    const kit::Triangles wall = wallOf(solid, thickness, 0.01f);
-    EXPECT_TRUE(kit::isClosed(wall));
-    float nearest = std::numeric_limits<float>::max();
-    for (const auto& face : wall)
-        for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.z - touch));
-    EXPECT_GT(nearest, 0.9f * thickness);
+    for (const kit::Triangles* solid : {&plain, &pocketed}) {
+        SCOPED_TRACE(solid == &plain ? "plain plinth" : "plinth with a hidden pocket");
+        const kit::Triangles wall = wallOf(*solid, thickness, 0.01f);
+        EXPECT_TRUE(kit::isClosed(wall));
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& face : wall)
+            for (const FVector3D& point : face) nearest = std::min(nearest, std::abs(point.z - touch));
+        EXPECT_GT(nearest, 0.9f * thickness);
+    }
 }
 
 TEST(InnerWall, StepsAWallThicknessInNLayersAndOffsetsEachByTheBallAtItsHeight) {
