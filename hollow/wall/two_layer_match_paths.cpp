@@ -29,14 +29,14 @@ bool ringsMeet(const std::vector<FVector2D>& ring, const std::vector<FVector2D>&
     addSides(ring, false);
     addSides(other, true);
     std::ranges::sort(sides, {}, &Side::left);
-    std::array<std::vector<const Side*>, 2> open;  // by whether they are `other`'s
+    std::vector<const Side*> openOfRing, openOfOther;  // the sides that the sweep has reached and not yet passed
     for (const Side& side : sides) {
-        std::vector<const Side*>& across = open[side.ofOther ? 0 : 1];
+        std::vector<const Side*>& across = side.ofOther ? openOfRing : openOfOther;
         std::erase_if(across, [&](const Side* passed) { return passed->right() < side.left(); });
         for (const Side* candidate : across) {
             if (VexaMathHelper::segInterSeg(side.a, side.b, candidate->a, candidate->b, /*bbox=*/true)) return true;
         }
-        open[side.ofOther ? 1 : 0].push_back(&side);
+        (side.ofOther ? openOfOther : openOfRing).push_back(&side);
     }
     return false;
 }

@@ -41,7 +41,7 @@ struct TwoLayerMatchPathsPathSort {
 };
 
 /// Tells which contours of one layer go on as which of the next: those of like orientation that touch or cross, or,
-/// failing that, of which one lies inside the other, not in one of its holes, and nothing nearer claims it. One thread
+/// failing that, each that lies inside a larger one of the other layer and not wholly in one of its holes. One thread
 /// at a time.
 class TwoLayerMatchPaths {
 public:
@@ -69,7 +69,8 @@ private:
     Matches& matchesOf(int layer) { return layer == 0 ? matchesA : matchesB; }
     void join(int layer, int path, int partner);
     bool contains(const Entry& outer, const Entry& inner, bool ccw) const;
-    /// Whether `inner` lies in a contour of `outer`'s layer, of the other orientation, that lies inside `outer`.
+    /// Whether `inner` lies wholly in a contour of `outer`'s layer, of the other orientation, that lies inside `outer`:
+    /// inside it, and its sides meeting none of that contour's.
     bool inHoleOf(const Entry& outer, const Entry& inner, bool ccw) const;
 
     bool ccwOnly_ = false;
