@@ -227,6 +227,23 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
     EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
 }
 
+TEST(InnerWall, TheLastLayersOfBothWalksTakeThePointsOfThePairAcrossTheMeetingLayer) {
+    // The thin tilted box above, moved 40 mm along x. The downward worker's last layer before its step to the layer
+    // before the meeting runs a side of the cavity upright over that layer's, and the pair across the meeting layer
+    // put points on that layer's side. The last layer, built before that pair was noded, lacked them: the strip below
+    // it cut it into a loop of no width, laid it twice and left eight edges for the safety net.
+    std::array<FVector3D, 8> corner{{{-7.443819f, -1.2277871f, 21.60483f},
+                                     {-12.445667f, 0.47706747f, 6.502679f},
+                                     {-10.697422f, -5.3415446f, 5.266801f},
+                                     {-5.6955748f, -7.0463996f, 20.368952f},
+                                     {5.6955748f, 7.0463996f, 1.2358783f},
+                                     {7.443819f, 1.2277871f, 0.0f},
+                                     {10.697422f, 5.3415446f, 16.338028f},
+                                     {12.445667f, -0.47706747f, 15.102151f}}};
+    for (FVector3D& p : corner) p.x += 40.0f;
+    EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
+}
+
 TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
     // At 2 mm over an open bottom, the strips of one flight of the cube with a hole go on cutting their layers round
     // after round: its rings and strips go back to as first made, and meet through the shared layers all the same.
