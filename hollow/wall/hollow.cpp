@@ -509,7 +509,8 @@ void Hollow::buildOldestFlight(int worker) {
 
     start = Clock::now();
     // The steps that end on the meeting layer or on the downward worker's layer before it wait for both workers; they
-    // are the last of each walk.
+    // are the last of each walk. So does the flight before them: the pair across the meeting layer puts points on
+    // the pieces that its last layer shares with the next, and its strips go through one set of rounds with theirs.
     std::span<HollowStep> steps = flight.steps;
     while (!steps.empty() && (steps.back().meeting || steps.back().beforeMeeting))
         steps = steps.first(steps.size() - 1);
@@ -519,10 +520,11 @@ void Hollow::buildOldestFlight(int worker) {
         own.flights[1]->cuts.finish();
         next = &own.flights[1]->steps.front();
     }
-    const std::vector<GridRings> rings = ringsOfSteps(worker, steps, next);
-    for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
-    makeStrips(worker, steps);
-    for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
+    if (next && (next->meeting || next->beforeMeeting)) {
+        steps = {};
+    } else {
+        buildWalk(worker, steps, next);
+    }
     std::move(flight.steps.begin() + static_cast<std::ptrdiff_t>(steps.size()), flight.steps.end(),
               std::back_inserter(own.meetingSteps));
     own.stats.emitSeconds += secondsSince(start);
@@ -530,7 +532,9 @@ void Hollow::buildOldestFlight(int worker) {
     own.flights.pop_front();
 
     // Keep the windows of the steps still to build, and of the next one but its front.
-    const HollowLayerInfo* keepFrom = own.flights.empty() ? nullptr : own.flights.front()->steps.front().windowStart;
+    const HollowLayerInfo* keepFrom = !own.meetingSteps.empty() ? own.meetingSteps.front().windowStart
+                                      : own.flights.empty()     ? nullptr
+                                                                : own.flights.front()->steps.front().windowStart;
     while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
 }
 

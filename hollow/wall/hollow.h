@@ -262,9 +262,9 @@ private:
     int currentIndex(int worker) const {
         return worker == kUpward ? nextIndex_[kUpward] - subSteps_ : nextIndex_[kDownward] + subSteps_;
     }
-    /// Builds the steps that both workers held back, the downward worker's meeting step on the upward worker's cavity
-    /// there: the pair across the meeting layer is noded once, as every other pair is, and both sides of each of its
-    /// two layers start from the same rings.
+    /// Builds the steps that both workers held back, each walk's last flight with them, and the downward worker's
+    /// meeting step on the upward worker's cavity there: the pair across the meeting layer is noded once, as every
+    /// other pair is, and both sides of each of its two layers start from the same rings.
     void buildMeetingSteps();
     /// The contour of the layer that lies closest round the point, or -1.
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
@@ -302,8 +302,17 @@ private:
                              const std::vector<NodedEdge>& ahead);
     /// `nodeWithNext` for each step of a flight and the next one in it, once their cuts are made, on the pool.
     void nodeWithinFlight(int worker, std::span<HollowStep> steps);
-    /// The rings of the steps, from the layers before and after each.
-    std::vector<GridRings> ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
+    /// The pairs of the steps' layers, each step's with the next one's and the last's with `next`, noded, with the
+    /// points of the pairs before each passed up the walk.
+    std::vector<NodedPair> pairsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
+    /// The rings of the steps, once the points of the pairs after each are passed down the walk; `ahead`: the edges
+    /// that the pair beyond the last step noded on its layer, if any.
+    std::vector<GridRings> ringsOfPairs(int worker, std::span<HollowStep> steps, std::vector<NodedPair>& pairs,
+                                        const std::vector<NodedEdge>* ahead);
+    /// Takes the steps' rings, makes their strips and builds them, `next` being the step after the last.
+    void buildWalk(int worker, std::span<HollowStep> steps, const HollowStep* next);
+    /// The same, for the steps' rings made already.
+    void buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
     void makeStrips(int worker, std::span<HollowStep> steps);
     /// Nodes the strips at `which` on the pool, and takes the edges of each layer that it cut into its part. Each keeps

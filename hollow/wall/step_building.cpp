@@ -213,7 +213,7 @@ void Hollow::nodeWithinFlight(int worker, std::span<HollowStep> steps) {
     });
 }
 
-std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next) {
+std::vector<NodedPair> Hollow::pairsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next) {
     // Each pair of neighbouring layers is noded once, and the strips on both sides of a layer take the points of both
     // of its pairs: so they meet in them by construction, not only where a strip put a point on the other's edge.
     HollowWorker& own = *workers_[worker];
@@ -230,18 +230,23 @@ std::vector<Hollow::GridRings> Hollow::ringsOfSteps(int worker, std::span<Hollow
         idleNodings_.giveBack(std::move(noding));
     });
     own.stats.unsettledPairs += static_cast<int>(std::ranges::count(pairs, false, &NodedPair::settled));
+    // A piece that both layers of a pair run takes the points that the pair on either side puts on it, up the walk
+    // here and down it in `ringsOfPairs`, so that the strip between the two sees it the same on both.
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        passPointsAcross(i == 0 ? own.behind : pairs[i - 1].edges[1], 0, pairs[i]);
+    return pairs;
+}
+
+std::vector<Hollow::GridRings> Hollow::ringsOfPairs(int worker, std::span<HollowStep> steps,
+                                                    std::vector<NodedPair>& pairs,
+                                                    const std::vector<NodedEdge>* ahead) {
+    HollowWorker& own = *workers_[worker];
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
         return i == 0 ? own.behind : pairs[i - 1].edges[1];
     };
-    // A piece that both layers of a pair run takes the points that the pair on either side puts on it, up the walk and
-    // then down, so that the strip between the two sees it the same on both.
-    for (std::size_t i = 0; i < steps.size(); ++i) passPointsAcross(behind(i), 0, pairs[i]);
     for (std::size_t i = steps.size(); i-- > 0;) {
-        // Beyond the flight, the next one's first pair, where the pool has noded it already.
-        const NodedPair* ahead = i + 1 < steps.size()          ? &pairs[i + 1]
-                                 : next && next->nodedWithNext ? &*next->nodedWithNext
-                                                               : nullptr;
-        if (ahead) passPointsAcross(ahead->edges[0], 1, pairs[i]);
+        const std::vector<NodedEdge>* beyond = i + 1 < steps.size() ? &pairs[i + 1].edges[0] : ahead;
+        if (beyond) passPointsAcross(*beyond, 1, pairs[i]);
     }
     std::vector<GridRings> rings;
     for (std::size_t i = 0; i < steps.size(); ++i) rings.push_back(ringsOf(steps[i], behind(i), pairs[i].edges[0]));
@@ -265,6 +270,20 @@ std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
 }
 
 }  // namespace
+
+void Hollow::buildWalk(int worker, std::span<HollowStep> steps, const HollowStep* next) {
+    std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
+    // Beyond the steps, the next one's pair, where the pool has noded it already.
+    const std::vector<GridRings> rings =
+        ringsOfPairs(worker, steps, pairs, next && next->nodedWithNext ? &next->nodedWithNext->edges[0] : nullptr);
+    buildWalkOfRings(worker, steps, rings);
+}
+
+void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings) {
+    for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
+    makeStrips(worker, steps);
+    for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
+}
 
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
     std::vector<HollowStrip> strips;
@@ -484,34 +503,69 @@ void Hollow::nodeBottomRings(const SharedLayer& layer) {
     bottomFinals_.clear();
 }
 
+namespace {
+
+/// Where the steps that end on the meeting layer or on the downward worker's layer before it start: those before are
+/// the last flight's, which waited with them.
+std::size_t firstMeetingStep(std::span<const HollowStep> steps) {
+    const auto at =
+        std::ranges::find_if(steps, [](const HollowStep& step) { return step.meeting || step.beforeMeeting; });
+    return static_cast<std::size_t>(at - steps.begin());
+}
+
+}  // namespace
+
 void Hollow::buildMeetingSteps() {
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     std::vector<HollowStep> ups = std::exchange(upward.meetingSteps, {});
     std::vector<HollowStep> downs = std::exchange(downward.meetingSteps, {});
-    HollowStep* upMeeting = !ups.empty() && ups.back().meeting ? &ups.back() : nullptr;
-    HollowStep* downMeeting = !downs.empty() && downs.back().meeting ? &downs.back() : nullptr;
-    HollowStep* beforeMeeting = !downs.empty() && downs.front().beforeMeeting ? &downs.front() : nullptr;
+    const std::span<HollowStep> upWalk = std::span(ups).first(firstMeetingStep(ups));
+    const std::span<HollowStep> downWalk = std::span(downs).first(firstMeetingStep(downs));
+    const std::span<HollowStep> upMeetingSteps = std::span(ups).subspan(upWalk.size());
+    const std::span<HollowStep> downMeetingSteps = std::span(downs).subspan(downWalk.size());
+    HollowStep* upMeeting = !upMeetingSteps.empty() && upMeetingSteps.back().meeting ? &upMeetingSteps.back() : nullptr;
+    HollowStep* downMeeting =
+        !downMeetingSteps.empty() && downMeetingSteps.back().meeting ? &downMeetingSteps.back() : nullptr;
+    HollowStep* beforeMeeting =
+        !downMeetingSteps.empty() && downMeetingSteps.front().beforeMeeting ? &downMeetingSteps.front() : nullptr;
+    const bool acrossMeeting = upMeeting && upMeetingSteps.size() == 1 && downMeeting && beforeMeeting &&
+                               downMeetingSteps.size() == 2 && emitsTriangles(*downMeeting);
+    if (!acrossMeeting) {
+        // No pair across the meeting layer: the last flights end as any other.
+        buildWalk(kUpward, upWalk, upMeetingSteps.empty() ? nullptr : upMeetingSteps.data());
+        buildWalk(kDownward, downWalk, downMeetingSteps.empty() ? nullptr : downMeetingSteps.data());
+    }
     if (!upMeeting) return;
 
     Paths cavity;
     for (const HollowPart& part : upMeeting->parts) cavity.insert(cavity.end(), part.finals.begin(), part.finals.end());
     if (downMeeting) takeMeetingCavity(*downMeeting, cavity);
-    // The downward worker's pair across the meeting layer, noded as the pairs within a walk are, with the points that
-    // the pairs beyond each of its layers put on the pieces that both run.
-    NodedPair across;
-    if (downMeeting && beforeMeeting && emitsTriangles(*downMeeting)) {
-        across = nodeWithNext(downward.preprocessor, *beforeMeeting, *downMeeting);
-        passPointsAcross(downward.behind, 0, across);
-        passPointsAcross(upward.behind, 1, across);
-    }
-    // Each side of both layers takes the points of the pairs on both of its sides before any strip is made.
-    takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, across.edges[1]));
-    makeStrips(kUpward, ups);
-    for (HollowStep& step : ups) buildStep(kUpward, step, /*stripsMade=*/true);
-    if (beforeMeeting) {
-        takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, across.edges[0]));
-        makeStrips(kDownward, std::span(beforeMeeting, 1));
-        buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
+    if (acrossMeeting) {
+        // The downward worker's pair across the meeting layer is noded as the pairs within a walk are, and the two
+        // walks pass their points through it as through any other: up each walk to the meeting layer, then down each
+        // from it. So the last layers of both walks' flights have the points that this pair puts on the pieces that
+        // they share with the layers beyond, and the strips there meet in them as built.
+        beforeMeeting->nodedWithNext = nodeWithNext(downward.preprocessor, *beforeMeeting, *downMeeting);
+        const std::span<HollowStep> downToBefore = std::span(downs).first(downWalk.size() + 1);
+        std::vector<NodedPair> upPairs = pairsOfSteps(kUpward, upWalk, upMeeting);
+        std::vector<NodedPair> downPairs = pairsOfSteps(kDownward, downToBefore, downMeeting);
+        const std::vector<NodedEdge> acrossOnMeeting = downPairs.back().edges[1];
+        std::vector<GridRings> upRings = ringsOfPairs(kUpward, upWalk, upPairs, &acrossOnMeeting);
+        const std::vector<GridRings> downRings = ringsOfPairs(kDownward, downToBefore, downPairs, &upward.behind);
+        // The strips of each walk's last flight and of its steps to the meeting layer go through one set of rounds,
+        // which may write the last flight's layers as well.
+        upRings.push_back(ringsOf(*upMeeting, upward.behind, acrossOnMeeting));
+        buildWalkOfRings(kUpward, ups, upRings);
+        buildWalkOfRings(kDownward, downToBefore, downRings);
+    } else {
+        takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, {}));
+        makeStrips(kUpward, upMeetingSteps);
+        for (HollowStep& step : upMeetingSteps) buildStep(kUpward, step, /*stripsMade=*/true);
+        if (beforeMeeting) {
+            takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, {}));
+            makeStrips(kDownward, std::span(beforeMeeting, 1));
+            buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
+        }
     }
     if (!downMeeting) return;
     // The last strip, across the meeting layer, on both of its layers as the strips beyond them took them. It is made

@@ -206,23 +206,26 @@ TEST(InnerWall, StandsOneWallWhereALayersSpikeThinnerThanTheGridPinchesBetweenTh
     EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Open)), 0);
 }
 
+/// A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick.
+std::array<FVector3D, 8> slabBoxAtThreeMillimetres() {
+    return {{{-7.443819f, -1.2277871f, 21.60483f},
+             {-12.445667f, 0.47706747f, 6.502679f},
+             {-10.697422f, -5.3415446f, 5.266801f},
+             {-5.6955748f, -7.0463996f, 20.368952f},
+             {5.6955748f, 7.0463996f, 1.2358783f},
+             {7.443819f, 1.2277871f, 0.0f},
+             {10.697422f, 5.3415446f, 16.338028f},
+             {12.445667f, -0.47706747f, 15.102151f}}};
+}
+
 TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
-    // A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick. A strip's rings
-    // carry the points of the pairs beyond its two layers, and its own noding cut both of them where those points had
-    // moved an edge across the other layer's; the strip on the other side of the layer, built from the contour as its
-    // pair left it, passed through the first one there.
-    const std::array<FVector3D, 8> corner{{{-7.443819f, -1.2277871f, 21.60483f},
-                                           {-12.445667f, 0.47706747f, 6.502679f},
-                                           {-10.697422f, -5.3415446f, 5.266801f},
-                                           {-5.6955748f, -7.0463996f, 20.368952f},
-                                           {5.6955748f, 7.0463996f, 1.2358783f},
-                                           {7.443819f, 1.2277871f, 0.0f},
-                                           {10.697422f, 5.3415446f, 16.338028f},
-                                           {12.445667f, -0.47706747f, 15.102151f}}};
+    // A strip's rings carry the points of the pairs beyond its two layers, and its own noding cut both of them where
+    // those points had moved an edge across the other layer's; the strip on the other side of the layer, built from
+    // the contour as its pair left it, passed through the first one there.
     // Twelve of them side by side, the first among them where it was, make flights of more parts than keep their
     // nodings until the rounds settle: there the strip on the other side is built as soon as it is noded, and must be
     // built again once the cut has reached its layer.
-    const kit::Triangles one = boxOfCorners(corner);
+    const kit::Triangles one = boxOfCorners(slabBoxAtThreeMillimetres());
     kit::Triangles twelve = one;
     for (const float x : {-50.0f, 0.0f, 50.0f}) {
         for (const float y : {-50.0f, 0.0f, 50.0f, 100.0f}) {
@@ -242,6 +245,16 @@ TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {
         EXPECT_EQ(crossings, 0);
         EXPECT_EQ(kit::coincidentFacePairs(wall), 0);
     }
+}
+
+TEST(InnerWall, TheLastLayersOfBothWalksTakeThePointsOfThePairAcrossTheMeetingLayer) {
+    // The thin tilted box, moved 40 mm along x. The layer that ends the downward worker's last flight runs a side of
+    // the cavity upright over the next layer's, on which the pair across the meeting layer puts points. Built before
+    // that pair was noded, it lacked them: the strip below it cut it into a loop of no width, laid that twice, and left
+    // eight edges for the safety net.
+    std::array<FVector3D, 8> corner = slabBoxAtThreeMillimetres();
+    for (FVector3D& p : corner) p.x += 40.0f;
+    EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
 }
 
 TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
