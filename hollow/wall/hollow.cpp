@@ -395,23 +395,23 @@ void Hollow::startHollow(const SlicerElement& element) {
         threads[worker].start(/*blocking=*/false);
     }
     for (StdThread& thread : threads) thread.wait();
-    idleNodings_.clear();
-    idleStripTools_.clear();
-    // The strips were made on every thread of the pool, and each thread's share of the heap keeps the most that it
-    // held: what none of them uses any more goes back to the system before closing the seams takes more.
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
     for (const int worker : {kUpward, kDownward}) {
         workers_[worker]->stats.waitSeconds =
             std::chrono::duration<double>(std::ranges::max(ends) - ends[worker]).count();
     }
+    releaseBuildingRoom();
     if (firstError) {
         building_ = false;
         std::rethrow_exception(firstError);
     }
-    // The strips to the layer where they met, on the cavity that the upward worker cut there.
+    // The strips to the layer where they met, on the cavity that the upward worker cut there, and the last flights
+    // of both walks, which waited for it. They take the tools of the pool again.
     buildMeetingSteps();
+    releaseBuildingRoom();
+    // The layers that the last flights kept are built.
+    for (const auto& worker : workers_) {
+        while (std::ssize(worker->window) > worker->span) worker->window.pop_front();
+    }
     // Both end on the layer where they met, each with its own points on it.
     HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
     const float meeting = heights[meetingIndex_];
@@ -433,6 +433,16 @@ void Hollow::startHollow(const SlicerElement& element) {
     joinWallPieces();
     building_ = false;
     owner_->throwIfStopped();
+}
+
+void Hollow::releaseBuildingRoom() {
+    idleNodings_.clear();
+    idleStripTools_.clear();
+    // The strips were made on every thread of the pool, and each thread's share of the heap keeps the most that it
+    // held: what none of them uses any more goes back to the system before the next stage takes more.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Hollow::hollowOneModelConcur(int worker, const SlicerElement& element) {

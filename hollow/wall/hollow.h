@@ -256,6 +256,8 @@ private:
     /// Moves one of them to the front of the window.
     void appendSlicedLayer(int worker, std::size_t ahead);
     void startHollow(const SlicerElement& element);
+    /// Frees the tools that the pool built strips with, and gives the room that they took back to the system.
+    void releaseBuildingRoom();
     void hollowOneModelConcur(int worker, const SlicerElement& element);
     bool claimNextLayer(int worker);
     /// The index of the height that the worker's current layer has.
