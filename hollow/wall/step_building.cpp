@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "driver/parallel_for.h"
+#include "driver/std_thread.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/crossed_sides.h"
 #include "hollow/wall/hollow_worker.h"
@@ -513,6 +515,14 @@ std::size_t firstMeetingStep(std::span<const HollowStep> steps) {
     return static_cast<std::size_t>(at - steps.begin());
 }
 
+/// Runs the two on two threads at once, as the workers ran, each on its worker's own tools; rethrows what either threw.
+void onBothWorkers(const std::function<void()>& upward, const std::function<void()>& downward) {
+    StdThread other(downward);
+    other.start(/*blocking=*/false);
+    upward();
+    other.wait();
+}
+
 }  // namespace
 
 void Hollow::buildMeetingSteps() {
@@ -532,8 +542,9 @@ void Hollow::buildMeetingSteps() {
                                downMeetingSteps.size() == 2 && emitsTriangles(*downMeeting);
     if (!acrossMeeting) {
         // No pair across the meeting layer: the last flights end as any other.
-        buildWalk(kUpward, upWalk, upMeetingSteps.empty() ? nullptr : upMeetingSteps.data());
-        buildWalk(kDownward, downWalk, downMeetingSteps.empty() ? nullptr : downMeetingSteps.data());
+        onBothWorkers(
+            [&] { buildWalk(kUpward, upWalk, upMeetingSteps.empty() ? nullptr : upMeetingSteps.data()); },
+            [&] { buildWalk(kDownward, downWalk, downMeetingSteps.empty() ? nullptr : downMeetingSteps.data()); });
     }
     if (!upMeeting) return;
 
@@ -553,10 +564,10 @@ void Hollow::buildMeetingSteps() {
         std::vector<GridRings> upRings = ringsOfPairs(kUpward, upWalk, upPairs, &acrossOnMeeting);
         const std::vector<GridRings> downRings = ringsOfPairs(kDownward, downToBefore, downPairs, &upward.behind);
         // The strips of each walk's last flight and of its steps to the meeting layer go through one set of rounds,
-        // which may write the last flight's layers as well.
+        // which may write the last flight's layers as well. Each walk writes only the layers of its own window.
         upRings.push_back(ringsOf(*upMeeting, upward.behind, acrossOnMeeting));
-        buildWalkOfRings(kUpward, ups, upRings);
-        buildWalkOfRings(kDownward, downToBefore, downRings);
+        onBothWorkers([&] { buildWalkOfRings(kUpward, ups, upRings); },
+                      [&] { buildWalkOfRings(kDownward, downToBefore, downRings); });
     } else {
         takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, {}));
         makeStrips(kUpward, upMeetingSteps);
