@@ -408,7 +408,7 @@ void Hollow::startHollow(const SlicerElement& element) {
     // of both walks, which waited for it. They take the tools of the pool again.
     buildMeetingSteps();
     releaseBuildingRoom();
-    // The layers that the last flights kept are built.
+    // Every step is built: no layer before a window's span is needed any more.
     for (const auto& worker : workers_) {
         while (std::ssize(worker->window) > worker->span) worker->window.pop_front();
     }
