@@ -96,14 +96,8 @@ TEST(InnerWall, TheRegionOfAStripHasEverySegmentThatBothLayersRunOppositeWaysAsA
     EXPECT_EQ(opposite, 1);
 }
 
-/// A turned box given by its eight corners as the job placed them: the top face 0-1-2-3, the bottom 4-5-7-6.
-kit::Triangles boxOfCorners(const std::array<FVector3D, 8>& corner) {
-    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
-                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
-    kit::Triangles box;
-    for (const auto& [a, b, c] : faces) box.push_back({corner[a], corner[b], corner[c]});
-    return box;
-}
+using kit::boxOfCorners;
+using kit::slabBoxAtThreeMillimetres;
 
 /// Hollows one of the thin tilted boxes below at a 3 mm wall over the bottom given, expects it met as built, and
 /// returns its wall.
@@ -204,18 +198,6 @@ TEST(InnerWall, StandsOneWallWhereALayersSpikeThinnerThanTheGridPinchesBetweenTh
                                            {-11.9011421f, -1.15314829f, -5.53561401f},
                                            {-11.4480658f, 4.905509f, -4.29973602f}}};
     EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Open)), 0);
-}
-
-/// A box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick.
-std::array<FVector3D, 8> slabBoxAtThreeMillimetres() {
-    return {{{-7.443819f, -1.2277871f, 21.60483f},
-             {-12.445667f, 0.47706747f, 6.502679f},
-             {-10.697422f, -5.3415446f, 5.266801f},
-             {-5.6955748f, -7.0463996f, 20.368952f},
-             {5.6955748f, 7.0463996f, 1.2358783f},
-             {7.443819f, 1.2277871f, 0.0f},
-             {10.697422f, 5.3415446f, 16.338028f},
-             {12.445667f, -0.47706747f, 15.102151f}}};
 }
 
 TEST(InnerWall, BothStripsOfALayerTakeTheCutsThatEitherOfThemMakesOnIt) {

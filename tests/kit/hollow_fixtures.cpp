@@ -25,6 +25,25 @@ Triangles arch() {
     return placed(subtracted(block, opening));
 }
 
+Triangles boxOfCorners(const std::array<FVector3D, 8>& corner) {
+    const int faces[12][3] = {{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}, {4, 6, 7}, {4, 7, 5},
+                              {6, 0, 3}, {6, 3, 7}, {6, 1, 0}, {1, 6, 4}, {7, 3, 2}, {2, 5, 7}};
+    Triangles box;
+    for (const auto& [a, b, c] : faces) box.push_back({corner[a], corner[b], corner[c]});
+    return box;
+}
+
+std::array<FVector3D, 8> slabBoxAtThreeMillimetres() {
+    return {{{-7.443819f, -1.2277871f, 21.60483f},
+             {-12.445667f, 0.47706747f, 6.502679f},
+             {-10.697422f, -5.3415446f, 5.266801f},
+             {-5.6955748f, -7.0463996f, 20.368952f},
+             {5.6955748f, 7.0463996f, 1.2358783f},
+             {7.443819f, 1.2277871f, 0.0f},
+             {10.697422f, 5.3415446f, 16.338028f},
+             {12.445667f, -0.47706747f, 15.102151f}}};
+}
+
 namespace {
 
 Triangles steppedPyramid() {
@@ -81,6 +100,14 @@ Triangles cubesOnAnEdge() {
                          translated(rotated(cube, {0, 0, 1}, 90), {3 * kHalf, 3 * kHalf, 0})));
 }
 
+/// Two of the thin tilted slab boxes 80 mm apart. The hollowing centres the model's box, so neither lies where a lone
+/// body would, and their corners round onto the grid otherwise.
+Triangles slabBoxesApart() {
+    constexpr float kApart = 80;  // mm
+    const Triangles slab = boxOfCorners(slabBoxAtThreeMillimetres());
+    return placed(joined(translated(slab, {-kApart / 2, 0, 0}), translated(slab, {kApart / 2, 0, 0})));
+}
+
 Triangles snowman() { return placed(united(sphere({0, 0, 10}, 10, 48), sphere({0, 0, 24}, 7, 48))); }
 
 }  // namespace
@@ -111,6 +138,7 @@ const std::vector<SupportFixture>& hollowFixtures() {
         {"bladed_fan", bladedFan},
         {"star_prism", starPrism},
         {"cubes_on_an_edge", cubesOnAnEdge},
+        {"slab_boxes_apart", slabBoxesApart},
     };
     return all;
 }

@@ -5,6 +5,7 @@
 // and standing on z = 0. Some are made with the product's mesh boolean, so a program that takes them links the model
 // library.
 
+#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ Triangles cubeWithHole();
 
 /// A block with a round opening through it from side to side: two legs that join above, each 6 mm thick at its foot.
 Triangles arch();
+
+/// A box given by its eight corners: the top face 0-1-2-3, the bottom 4-5-7-6, each face turned outward.
+Triangles boxOfCorners(const std::array<FVector3D, 8>& corner);
+/// The corners of a box 20 x 16 x 6.2 mm, turned so that at a 3 mm wall its cavity is a tilted slab 0.2 mm thick.
+std::array<FVector3D, 8> slabBoxAtThreeMillimetres();
 
 /// All of them, each with a name fit for a file.
 const std::vector<SupportFixture>& hollowFixtures();
