@@ -220,8 +220,18 @@ std::size_t Hollow::seamsAboveOpenBottom(std::vector<FVector3D> wall) const {
 }
 
 void Hollow::findShells(const VertexElements& mesh) {
-    faceShells_ = edgeConnectedShells(mesh);
+    takeShellsOf(mesh);
     shellsFoundFor_ = &mesh;
+}
+
+void Hollow::takeShellsOf(const VertexElements& mesh) {
+    faceShells_ = edgeConnectedShells(mesh);
+    hollowOwners_ = faceShells_.empty() ? std::vector<std::pair<int, int>>() : hollowsOfBodies(mesh, faceShells_);
+}
+
+int Hollow::bodyOf(int shell) const {
+    const auto owner = std::ranges::lower_bound(hollowOwners_, shell, {}, &std::pair<int, int>::first);
+    return owner != hollowOwners_.end() && owner->first == shell ? owner->second : shell;
 }
 
 float Hollow::tallestShellOf(const VertexElements& mesh) const {
@@ -245,7 +255,7 @@ float Hollow::tallestShellOf(const VertexElements& mesh) const {
 }
 
 void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
-    if (!shellsFound) faceShells_ = edgeConnectedShells(*element.mesh);
+    if (!shellsFound) takeShellsOf(*element.mesh);
     tallestShell_ = tallestShellOf(*element.mesh);
     layOutHeights();
     // A window centred on the lowest layer to process reaches the top: over a closed bottom that layer lies n heights
@@ -359,7 +369,7 @@ void Hollow::sliceLayers(const SlicerElement& element, int first, int step, int 
         layer.height = std::max(first + step * static_cast<int>(i), 0);
         layer.z = heights[layer.height];
         PathBoolOp boolOp(kScale, false);
-        sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.shells);
+        sliceWith(element, boolOp, layer.z, layer.paths, layer.inLine, &layer.bodies);
         PathsContainment containment;
         describeWith(containment, layer);
         prepareInsetSources(layer);

@@ -173,15 +173,16 @@ public:
     // ---- The steps. Each touches only the window and the tools of its worker.
 
     /// `inLine`: for each point of each contour, whether it lies on a straight side of the model between two corners.
+    /// `bodies`: for each contour, the bodies (`bodyOf`) of the faces that it keeps a point of.
     void layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
-                    std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells = nullptr);
+                    std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* bodies = nullptr);
     void genOriPathsInfos(HollowLayerInfo& layer, bool upward);
     void matchTwoLayerPaths(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// Matches, and carries the chain depths on.
     void preprocessTwoNeiLayers(HollowLayerInfo& older, HollowLayerInfo& newer, bool upward);
     /// The same steps on the given tools, so that any thread may take them.
     void sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
-                   std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells = nullptr) const;
+                   std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* bodies = nullptr) const;
     static void describeWith(PathsContainment& containment, HollowLayerInfo& layer);
     /// Once for each section, however many insets are cut from it.
     void prepareInsetSources(HollowLayerInfo& layer) const;
@@ -233,10 +234,10 @@ private:
     /// The runs that `wall` leaves open once the rings of the open bottom's cavity are lidded.
     std::size_t seamsAboveOpenBottom(std::vector<FVector3D> wall) const;
     void layOutHeights();
-    /// `sliceWith`'s section at one height, from its cuts alone; `shellsAt` (may be null) gets the shell of each
+    /// `sliceWith`'s section at one height, from its cuts alone; `bodiesAt` (may be null) gets the body of each
     /// segment's ends.
     void sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
-                   std::vector<std::vector<bool>>& inLine, std::vector<std::pair<std::uint64_t, int>>* shellsAt) const;
+                   std::vector<std::vector<bool>>& inLine, std::vector<std::pair<std::uint64_t, int>>* bodiesAt) const;
     /// Takes from the section at a height what a hole of the model hides between it and a neighbouring height:
     /// no height cuts such a hole, so without it the cavity would run through it. A section at a height that is not
     /// one of `heights` keeps all it has.
@@ -244,6 +245,10 @@ private:
                          std::vector<std::vector<bool>>& inLine) const;
     /// Of the mesh that `faceShells_` were found for.
     float tallestShellOf(const VertexElements& mesh) const;
+    /// `faceShells_` and `hollowOwners_` of the mesh.
+    void takeShellsOf(const VertexElements& mesh);
+    /// The body that a shell bounds, by the name of its outer shell.
+    int bodyOf(int shell) const;
     /// Fills all of a window but its front, and returns the index of the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the
@@ -364,6 +369,8 @@ private:
     bool finalPaths_ = false;
     /// The mesh's shell of each face, or nothing where it has only one (see `matchWith`).
     std::vector<int> faceShells_;
+    /// Of `faceShells_`: each shell that bounds a hollow of a body, with that body's outer shell (`hollowsOfBodies`).
+    std::vector<std::pair<int, int>> hollowOwners_;
     float tallestShell_ = 0;
     const VertexElements* shellsFoundFor_ = nullptr;  // the mesh whose next build takes `faceShells_` as they are
 

@@ -52,9 +52,9 @@ struct HollowLayerInfo {
     std::vector<std::vector<PairInt>> finalRings;
     std::vector<int> parents;              ///< contours that were one part earlier stay one part
     std::vector<std::vector<int>> groups;  ///< at each root, the contours of its part
-    /// The shells of the mesh that each contour runs on, ascending; none where the mesh has one shell, or where the
-    /// contour keeps no point of its faces.
-    std::vector<std::vector<int>> shells;
+    /// The bodies of the mesh that each contour runs on, ascending; none where the mesh has one shell, or where the
+    /// contour keeps no point of its faces. A body is an outer shell and the shells of the hollows inside it.
+    std::vector<std::vector<int>> bodies;
 
     /// A section is needed at every distance twice, ahead of the current layer and behind it.
     std::deque<Inset> insets;

@@ -325,24 +325,24 @@ void chainAndUniteByShell(const XYPath::Segments& segments, std::span<const int>
 
 std::uint64_t keyOf(const PairInt& point) { return VexaMathHelper::pntKey(point.x, point.y); }
 
-/// The shells of the faces whose cut a contour keeps a point of: the union keeps the segments' ends where it keeps
+/// The bodies of the faces whose cut a contour keeps a point of: the union keeps the segments' ends where it keeps
 /// them at all.
-std::vector<std::vector<int>> shellsOfContours(const Hollow::Paths& contours,
-                                               std::vector<std::pair<std::uint64_t, int>>& shellsAt) {
-    std::ranges::sort(shellsAt);
-    shellsAt.erase(std::unique(shellsAt.begin(), shellsAt.end()), shellsAt.end());
-    std::vector<std::vector<int>> shells(contours.size());
+std::vector<std::vector<int>> bodiesOfContours(const Hollow::Paths& contours,
+                                               std::vector<std::pair<std::uint64_t, int>>& bodiesAt) {
+    std::ranges::sort(bodiesAt);
+    bodiesAt.erase(std::unique(bodiesAt.begin(), bodiesAt.end()), bodiesAt.end());
+    std::vector<std::vector<int>> bodies(contours.size());
     for (std::size_t contour = 0; contour < contours.size(); ++contour) {
         for (const FVector2D& point : contours[contour]) {
             // The union laid the contour from its grid points.
             const std::uint64_t key = keyOf(toGridKeepingLaid(point, Hollow::kScale));
-            auto at = std::ranges::lower_bound(shellsAt, std::pair(key, std::numeric_limits<int>::min()));
-            for (; at != shellsAt.end() && at->first == key; ++at) shells[contour].push_back(at->second);
+            auto at = std::ranges::lower_bound(bodiesAt, std::pair(key, std::numeric_limits<int>::min()));
+            for (; at != bodiesAt.end() && at->first == key; ++at) bodies[contour].push_back(at->second);
         }
-        std::ranges::sort(shells[contour]);
-        shells[contour].erase(std::unique(shells[contour].begin(), shells[contour].end()), shells[contour].end());
+        std::ranges::sort(bodies[contour]);
+        bodies[contour].erase(std::unique(bodies[contour].begin(), bodies[contour].end()), bodies[contour].end());
     }
-    return shells;
+    return bodies;
 }
 
 /// Whether the sections leave out the faces of the cavities recorded for the model: where it is already hollow, and
@@ -423,27 +423,27 @@ void dropCrumbs(ClipperLib::Paths& rings, int opening, const LaidBySection& laid
 }  // namespace
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
-                        std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells) {
-    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out, inLine, shells);
+                        std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* bodies) {
+    sliceWith(element, workers_[workerOf(upward)]->boolOp, z, out, inLine, bodies);
 }
 
 void Hollow::sliceWith(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
-                       std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* shells) const {
+                       std::vector<std::vector<bool>>& inLine, std::vector<std::vector<int>>* bodies) const {
     out.clear();
     inLine.clear();
-    if (shells) shells->clear();
+    if (bodies) bodies->clear();
     if (element.mesh->size() == 0) return;
 
-    const bool tracksShells = shells && !faceShells_.empty();
-    std::vector<std::pair<std::uint64_t, int>> shellsAt;  // at the grid point of a segment's end, its face's shell
-    sectionAt(element, boolOp, z, out, inLine, tracksShells ? &shellsAt : nullptr);
+    const bool tracksBodies = bodies && !faceShells_.empty();
+    std::vector<std::pair<std::uint64_t, int>> bodiesAt;  // at the grid point of a segment's end, its face's body
+    sectionAt(element, boolOp, z, out, inLine, tracksBodies ? &bodiesAt : nullptr);
     takeHiddenHoles(element, z, out, inLine);
-    if (tracksShells) *shells = shellsOfContours(out, shellsAt);
+    if (tracksBodies) *bodies = bodiesOfContours(out, bodiesAt);
 }
 
 void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z, Paths& out,
                        std::vector<std::vector<bool>>& inLine,
-                       std::vector<std::pair<std::uint64_t, int>>* shellsAt) const {
+                       std::vector<std::pair<std::uint64_t, int>>* bodiesAt) const {
     const bool skipsOldCavity = leavesOutRecordedShells(*owner_, openBottom_);
     SectionCuts cuts;
     const auto faces = sliceSource_->begin();
@@ -459,10 +459,10 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
         cuts.places.add(cuts.segments.back().start, ends[0]);
         cuts.places.add(cuts.segments.back().end, ends[1]);
         if (!faceShells_.empty()) cuts.shells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
-        if (shellsAt) {
-            const int shell = cuts.shells.back();
+        if (bodiesAt) {
+            const int body = bodyOf(cuts.shells.back());
             for (const FVector2D& end : {cuts.segments.back().start, cuts.segments.back().end})
-                shellsAt->emplace_back(keyOf(toGrid(end, Hollow::kScale)), shell);  // as the union took it
+                bodiesAt->emplace_back(keyOf(toGrid(end, Hollow::kScale)), body);  // as the union took it
         }
     }
     cuts.places.sort();

@@ -9,12 +9,16 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <numeric>
 #include <span>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "driver/parallel_for.h"
 #include "foundation/huge_pages.h"
+#include "foundation/math/bound_box.h"
 #include "foundation/mesh/vertex_elements.h"
 
 namespace {
@@ -124,7 +128,97 @@ void sortByHigher(std::span<FiledEdge> run) {
     }
 }
 
+/// What the hollows of the bodies are told by.
+struct ShellSummary {
+    int name = 0;
+    double volume = 0;  // mm3, negative where the faces face into what the shell encloses
+    BoundBox box;
+    DVector3D probe;  // the centre of its first face, about which its volume is summed, to lose the least
+    bool probed = false;
+    std::vector<int> candidates;  // for a hollow: the shells round it, by their place among the summaries
+    std::vector<double> windings;
+};
+
+/// The solid angle that the triangle subtends at the origin, signed by its winding (Van Oosterom and Strackee): a
+/// closed shell's add up to 4 pi at a point that it encloses, and to 0 at one outside.
+double solidAngle(const DVector3D& a, const DVector3D& b, const DVector3D& c) {
+    const double la = a.length(), lb = b.length(), lc = c.length();
+    const double volume = DVector3D::dotProduct(a, DVector3D::crossProduct(b, c));
+    const double spread = la * lb * lc + DVector3D::dotProduct(a, b) * lc + DVector3D::dotProduct(a, c) * lb +
+                          DVector3D::dotProduct(b, c) * la;
+    return 2 * std::atan2(volume, spread);
+}
+
 }  // namespace
+
+std::vector<std::pair<int, int>> hollowsOfBodies(const VertexElements& mesh, const std::vector<int>& faceShells) {
+    std::vector<ShellSummary> shells;
+    std::unordered_map<int, int> placeOf;
+    const auto forEachFace = [&](auto&& visit) {
+        int lastShell = -1, place = -1;
+        for (std::size_t face = 0; face < faceShells.size(); ++face) {
+            const int shell = faceShells[face];
+            if (shell < 0) continue;
+            if (shell != lastShell) {
+                const auto [at, added] = placeOf.try_emplace(shell, static_cast<int>(shells.size()));
+                if (added) shells.emplace_back().name = shell;
+                lastShell = shell;
+                place = at->second;
+            }
+            std::array<FVector3D, 3> corners;
+            mesh.getVertexNormaFlag(static_cast<int>(face), corners.data(), nullptr, nullptr);
+            visit(place, std::array{DVector3D(corners[0]), DVector3D(corners[1]), DVector3D(corners[2])});
+        }
+    };
+    forEachFace([&](int place, const std::array<DVector3D, 3>& corners) {
+        ShellSummary& shell = shells[place];
+        if (!shell.probed) shell.probe = (corners[0] + corners[1] + corners[2]) / 3.0;
+        shell.probed = true;
+        for (const DVector3D& corner : corners) shell.box.combine(corner.toFVector3D());
+        const DVector3D a = corners[0] - shell.probe, b = corners[1] - shell.probe, c = corners[2] - shell.probe;
+        shell.volume += DVector3D::dotProduct(a, DVector3D::crossProduct(b, c)) / 6;
+    });
+
+    // A hollow lies in a shell whose box holds its own. Where several do, the winding number tells which enclose it.
+    bool asksWindings = false;
+    for (ShellSummary& hollow : shells) {
+        if (hollow.volume >= 0) continue;
+        for (int place = 0; place < std::ssize(shells); ++place) {
+            const ShellSummary& body = shells[place];
+            if (body.volume > -hollow.volume && body.box.contain(hollow.box)) hollow.candidates.push_back(place);
+        }
+        hollow.windings.assign(hollow.candidates.size(), 0);
+        asksWindings |= hollow.candidates.size() > 1;
+    }
+    if (asksWindings) {
+        std::vector<std::vector<int>> asking(shells.size());  // by body, the hollows that ask it
+        for (int place = 0; place < std::ssize(shells); ++place) {
+            if (shells[place].candidates.size() < 2) continue;
+            for (const int body : shells[place].candidates) asking[body].push_back(place);
+        }
+        forEachFace([&](int body, const std::array<DVector3D, 3>& corners) {
+            for (const int place : asking[body]) {
+                ShellSummary& hollow = shells[place];
+                const auto k = std::ranges::find(hollow.candidates, body) - hollow.candidates.begin();
+                hollow.windings[k] +=
+                    solidAngle(corners[0] - hollow.probe, corners[1] - hollow.probe, corners[2] - hollow.probe);
+            }
+        });
+    }
+
+    std::vector<std::pair<int, int>> owners;
+    for (const ShellSummary& hollow : shells) {
+        const ShellSummary* innermost = nullptr;
+        for (std::size_t k = 0; k < hollow.candidates.size(); ++k) {
+            const ShellSummary& body = shells[hollow.candidates[k]];
+            const bool encloses = hollow.candidates.size() == 1 || hollow.windings[k] > 2 * std::numbers::pi;
+            if (encloses && (!innermost || body.volume < innermost->volume)) innermost = &body;
+        }
+        if (innermost) owners.emplace_back(hollow.name, innermost->name);
+    }
+    std::ranges::sort(owners);
+    return owners;
+}
 
 std::vector<int> edgeConnectedShells(const VertexElements& mesh) {
     const Corners corners(mesh);

@@ -33,13 +33,14 @@ void Hollow::matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, Holl
     matcher.match(/*ccwOnly=*/true, older.paths, newer.paths, /*useGivenBox=*/false, BoundBox2D());
     older.nextMatches.swap(matcher.matchesA);
     newer.prevMatches.swap(matcher.matchesB);
-    // Two shells of the mesh that touch at a point or along a line, with no layer at the touch, overlap in plan from
+    // Two bodies of the mesh that touch at a point or along a line, with no layer at the touch, overlap in plan from
     // one layer to the next; matched, they would be one part, and its cavity would run through the touch, where the
-    // wall has no thickness at all. A contour continues only one on a shell of its own.
-    if (older.shells.empty() || newer.shells.empty()) return;
+    // wall has no thickness at all. A contour continues only one on a body of its own. A body's hollow is bounded by
+    // a shell of its own, but what stands on its floor stands on the body: a boss there continues the floor below.
+    if (older.bodies.empty() || newer.bodies.empty()) return;
     const auto continues = [&](int before, int after) {
-        const std::vector<int>& a = older.shells[before];
-        const std::vector<int>& b = newer.shells[after];
+        const std::vector<int>& a = older.bodies[before];
+        const std::vector<int>& b = newer.bodies[after];
         return a.empty() || b.empty() || std::ranges::find_first_of(a, b) != a.end();
     };
     for (int before = 0; before < std::ssize(older.nextMatches); ++before)

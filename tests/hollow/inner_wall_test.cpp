@@ -1244,13 +1244,25 @@ TEST(InnerWall, RunsTheCavityOnIntoWhatStandsOnTheSolidOfTheLayerBelow) {
         kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 15}), kit::box({-12, -12, 5}, {12, 12, 16}));
     const kit::Triangles capped =
         kit::united(kit::united(cup, kit::box({-4, -4, 4}, {4, 4, 15})), kit::box({-14, -5, 15}, {5, 5, 20}));
+    // A boss stands on the floor of a closed box's hollow, whose surface is a shell of the mesh apart from the box's
+    // outside: the boss is bounded by the hollow's shell, the floor under it by the outside's.
+    const kit::Triangles boss =
+        kit::united(kit::subtracted(kit::box({-10, -10, 0}, {10, 10, 30}), kit::box({-6, -6, top}, {6, 6, 25})),
+                    kit::box({-1.5f, -3, top - 1}, {1.5f, 3, 20}));
+    // The same in a box that floats in another's hollow: of the two shells round the boss's hollow, the inner holds it.
+    const kit::Triangles nested = kit::joined(
+        kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 40}), kit::box({-16, -16, 4}, {16, 16, 36})),
+        kit::united(kit::subtracted(kit::box({-10, -10, 6}, {10, 10, 30}), kit::box({-6, -6, top}, {6, 6, 26})),
+                    kit::box({-1.5f, -3, top - 1}, {1.5f, 3, 22})));
     const struct {
         const char* name;
         const kit::Triangles& solid;
         FVector3D inCavity;
     } cases[] = {{"pillar under an L-shaped hole", pillar, {8.5f, 8.5f, top}},
                  {"pin in a cup", pin, {0, 0, top}},
-                 {"cap on a boss in a cup", capped, {0, 0, 15}}};
+                 {"cap on a boss in a cup", capped, {0, 0, 15}},
+                 {"boss on the floor of a closed hollow", boss, {0, 0, top}},
+                 {"boss in the hollow of a box in a hollow", nested, {0, 0, top}}};
     for (const auto& [name, solid, inCavity] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(kit::isClosed(solid));
