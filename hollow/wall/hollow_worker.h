@@ -97,6 +97,8 @@ struct HollowStrip {
     /// What the last noding left, without the room that it worked in, until the strip is built from it; null where
     /// the strip is built, or there is none.
     std::unique_ptr<TwoLayerSegsPrepro> noded;
+    /// The strip belongs to the step after the flight, and is noded only for what it cuts on the flight's last layer.
+    bool ahead = false;
 };
 
 /// All that one worker of a `Hollow` has to itself.

@@ -271,34 +271,72 @@ std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
 
 }  // namespace
 
-void Hollow::buildWalk(int worker, std::span<HollowStep> steps, const HollowStep* next) {
+void Hollow::buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next) {
     std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
-    // Beyond the steps, the next one's pair, where the pool has noded it already.
-    const std::vector<GridRings> rings =
-        ringsOfPairs(worker, steps, pairs, next && next->nodedWithNext ? &next->nodedWithNext->edges[0] : nullptr);
-    buildWalkOfRings(worker, steps, rings);
+    const std::vector<GridRings> rings = ringsOfPairs(worker, steps, pairs, pairedAhead(next));
+    buildWalkOfRings(worker, steps, rings, next);
 }
 
-void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings) {
+const std::vector<NodedEdge>* Hollow::pairedAhead(const HollowStep* step) {
+    // The pool nodes the pairs within a flight, so the step's is there unless it ends one.
+    return step && step->nodedWithNext ? &step->nodedWithNext->edges[0] : nullptr;
+}
+
+void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
+                              HollowStep* next) {
     for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
-    makeStrips(worker, steps);
+    // The next step's strips start from the last layer here as these strips leave it, and what they cut on it would
+    // reach the strips built here only as points. So they are noded along with these, while that layer still takes
+    // cuts, from the rings that the next step will take: those of its pair with the last step and of its pair ahead.
+    // Its own flight builds them, and nodes them again from there.
+    HollowStep* const following =
+        !steps.empty() && next && emitsTriangles(*next) && !next->onOpenBottom && !takesMeetingCavity(worker, *next)
+            ? next
+            : nullptr;
+    if (following) {
+        const std::vector<NodedEdge>* ahead = pairedAhead(following);
+        lendRings(*following, ringsOf(*following, workers_[worker]->behind, ahead ? *ahead : std::vector<NodedEdge>{}));
+    }
+    makeStrips(worker, steps, following);
+    if (following) following->current->finalRings.clear();
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
 }
 
-void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
+void Hollow::lendRings(HollowStep& step, GridRings rings) {
+    HollowLayerInfo& current = *step.current;
+    std::size_t first = 0;
+    for (HollowPart& part : step.parts) {
+        part.firstRing = first;
+        first += part.finals.size();
+    }
+    current.finalRings = std::move(rings);
+}
+
+void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next) {
     std::vector<HollowStrip> strips;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noded = nullptr});
+        for (HollowPart& part : step.parts)
+            strips.push_back({.step = &step, .part = &part, .noded = nullptr, .ahead = false});
+    }
+    const std::size_t own = strips.size();
+    if (next) {
+        for (HollowPart& part : next->parts)
+            strips.push_back({.step = next, .part = &part, .noded = nullptr, .ahead = true});
     }
     std::vector<std::size_t> all(strips.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     // A flight of a few parts keeps what each noding left until its rounds have settled, and builds each strip once.
     // One of many parts would keep thousands at once: it builds those that cut nothing as soon as they are noded, and
     // again those of them that a neighbour's cut has it node again.
-    nodeStrips(worker, strips, all, /*buildUncut=*/strips.size() > kMostStripsKept);
+    nodeStrips(worker, strips, all, /*buildUncut=*/own > kMostStripsKept);
     if (!settleStripCuts(worker, steps, strips)) ++workers_[worker]->stats.unsettledFlights;
-    buildNodedStrips(worker, strips);
+    for (HollowStrip& strip : std::span(strips).subspan(own)) {
+        strip.noded = nullptr;
+        strip.part->nodedPrevious.clear();
+        strip.part->nodedCurrent.clear();
+    }
+    buildNodedStrips(worker, std::span(strips).first(own));
 }
 
 void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which,
@@ -315,7 +353,7 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
         if (!nodeStrip(*noding, ringsBefore(*strip.step->previous, part.previousMembers), current, &part.nodedPrevious,
                        &part.nodedCurrent)) {
             part.strip.clear();
-        } else if (buildUncut && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
+        } else if (buildUncut && !strip.ahead && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
             part.strip = stripOf(worker, strip, *noding);
         } else {
             strip.noded = takeNoded(*noding);
