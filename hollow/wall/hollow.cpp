@@ -156,6 +156,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->held.clear();
         worker->heldNoded.clear();
         worker->behind.clear();
+        worker->nodedAhead.clear();
         worker->stats = {};
         worker->offsetSections.clear();
         worker->pending.clear();

@@ -311,15 +311,10 @@ private:
                                         const std::vector<NodedEdge>* ahead);
     /// Takes the steps' rings, makes their strips and builds them, `next` being the step after the last.
     void buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next);
-    /// The edges that the step's pair with the step after it noded on its layer, where the pool has noded that pair.
-    static const std::vector<NodedEdge>* pairedAhead(const HollowStep* step);
     /// The same, for the steps' rings made already. The strips of `next`, if given, are noded with theirs, and left
     /// for the next step's own build; its layer gets no rings here.
     void buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
                           HollowStep* next = nullptr);
-    /// Gives the step's layer `rings` for its strips to be noded from before it takes its final paths, which start
-    /// again from none.
-    static void lendRings(HollowStep& step, GridRings rings);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths. Those of `next`, if
     /// given, go through the rounds too, on the rings lent to its layer, so that what they cut on the last layer goes
     /// into it; they are not built.
