@@ -156,6 +156,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->held.clear();
         worker->heldNoded.clear();
         worker->behind.clear();
+        worker->nodedAhead.clear();
         worker->stats = {};
         worker->offsetSections.clear();
         worker->pending.clear();
@@ -535,7 +536,7 @@ void Hollow::buildOldestFlight(int worker) {
     while (!steps.empty() && (steps.back().meeting || steps.back().beforeMeeting))
         steps = steps.first(steps.size() - 1);
     // The strips beyond the last step are those of the next flight's first.
-    const HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps[steps.size()] : nullptr;
+    HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps[steps.size()] : nullptr;
     if (!next && own.flights.size() > 1) {
         own.flights[1]->cuts.finish();
         next = &own.flights[1]->steps.front();

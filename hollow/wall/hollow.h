@@ -317,11 +317,15 @@ private:
     std::vector<GridRings> ringsOfPairs(int worker, std::span<HollowStep> steps, std::vector<NodedPair>& pairs,
                                         const std::vector<NodedEdge>* ahead);
     /// Takes the steps' rings, makes their strips and builds them, `next` being the step after the last.
-    void buildWalk(int worker, std::span<HollowStep> steps, const HollowStep* next);
-    /// The same, for the steps' rings made already.
-    void buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings);
-    /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths.
-    void makeStrips(int worker, std::span<HollowStep> steps);
+    void buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next);
+    /// The same, for the steps' rings made already. The strips of `next`, if given, are noded with theirs, and left
+    /// for the next step's own build; its layer gets no rings here.
+    void buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
+                          HollowStep* next = nullptr);
+    /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths. Those of `next`, if
+    /// given, go through the rounds too, on the rings lent to its layer, so that what they cut on the last layer goes
+    /// into it; they are not built.
+    void makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next = nullptr);
     /// Nodes the strips at `which` on the pool, and takes the edges of each layer that it cut into its part. Each keeps
     /// what its noding left until it is built; with `buildUncut`, one that cut nothing is built at once instead.
     void nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which, bool buildUncut);

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <ranges>
 #include <utility>
@@ -273,34 +272,103 @@ std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
 
 }  // namespace
 
-void Hollow::buildWalk(int worker, std::span<HollowStep> steps, const HollowStep* next) {
-    std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
-    // Beyond the steps, the next one's pair, where the pool has noded it already.
-    const std::vector<GridRings> rings =
-        ringsOfPairs(worker, steps, pairs, next && next->nodedWithNext ? &next->nodedWithNext->edges[0] : nullptr);
-    buildWalkOfRings(worker, steps, rings);
+namespace {
+
+/// The rings of the part's final paths, as its layer holds them.
+Hollow::GridRings ringsOfPart(const HollowLayerInfo& layer, const HollowPart& part) {
+    const auto first = layer.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
+    return {first, first + static_cast<std::ptrdiff_t>(part.finals.size())};
 }
 
-void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings) {
+/// The edges that the step's pair with the step after it noded on its layer, where the pool has noded that pair: it
+/// nodes the pairs within a flight, so the step's is there unless it ends one.
+const std::vector<NodedEdge>* pairedAhead(const HollowStep* step) {
+    return step && step->nodedWithNext ? &step->nodedWithNext->edges[0] : nullptr;
+}
+
+/// Gives the step's layer `rings` for its strips to be noded from before it takes its final paths, which start again
+/// from none.
+void lendRings(HollowStep& step, GridRings rings) {
+    std::size_t first = 0;
+    for (HollowPart& part : step.parts) {
+        part.firstRing = first;
+        first += part.finals.size();
+    }
+    step.current->finalRings = std::move(rings);
+}
+
+/// What the flight before left of the noding of the part's strip, where the part's rings are still those that it was
+/// noded from; null otherwise.
+std::unique_ptr<TwoLayerSegsPrepro> nodedBefore(std::span<HollowNodedAhead> ahead, const HollowStep& step,
+                                                const HollowPart& part) {
+    const auto kept = std::ranges::find(ahead, &part, &HollowNodedAhead::part);
+    if (kept == ahead.end() || kept->rings != ringsOfPart(*step.current, part)) return nullptr;
+    return std::move(kept->noded);
+}
+
+}  // namespace
+
+void Hollow::buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next) {
+    std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
+    const std::vector<GridRings> rings = ringsOfPairs(worker, steps, pairs, pairedAhead(next));
+    buildWalkOfRings(worker, steps, rings, next);
+}
+
+void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
+                              HollowStep* next) {
     for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
-    makeStrips(worker, steps);
+    // The next step's strips start from the last layer here as these strips leave it, and what they cut on it would
+    // reach the strips built here only as points. So they are noded along with these, while that layer still takes
+    // cuts, from the rings that the next step will take: those of its pair with the last step and of its pair ahead.
+    // Its own flight builds them, from what their last noding here left where it takes the same rings.
+    HollowStep* const following =
+        !steps.empty() && next && emitsTriangles(*next) && !next->onOpenBottom && !takesMeetingCavity(worker, *next)
+            ? next
+            : nullptr;
+    if (following) {
+        const std::vector<NodedEdge>* ahead = pairedAhead(following);
+        lendRings(*following, ringsOf(*following, workers_[worker]->behind, ahead ? *ahead : std::vector<NodedEdge>{}));
+    }
+    makeStrips(worker, steps, following);
+    if (following) following->current->finalRings.clear();
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
 }
 
-void Hollow::makeStrips(int worker, std::span<HollowStep> steps) {
+void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next) {
+    HollowWorker& own = *workers_[worker];
+    std::vector<HollowNodedAhead> ahead = std::exchange(own.nodedAhead, {});
     std::vector<HollowStrip> strips;
+    std::vector<std::size_t> unnoded;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) strips.push_back({.step = &step, .part = &part, .noded = nullptr});
+        for (HollowPart& part : step.parts) {
+            strips.push_back({.step = &step, .part = &part, .noded = nodedBefore(ahead, step, part), .ahead = false});
+            if (!strips.back().noded) unnoded.push_back(strips.size() - 1);
+        }
     }
-    std::vector<std::size_t> all(strips.size());
-    std::iota(all.begin(), all.end(), std::size_t{0});
+    const std::size_t built = strips.size();
+    if (next) {
+        for (HollowPart& part : next->parts) {
+            strips.push_back({.step = next, .part = &part, .noded = nullptr, .ahead = true});
+            unnoded.push_back(strips.size() - 1);
+        }
+    }
     // A flight of a few parts keeps what each noding left until its rounds have settled, and builds each strip once.
     // One of many parts would keep thousands at once: it builds those that cut nothing as soon as they are noded, and
     // again those of them that a neighbour's cut has it node again.
-    nodeStrips(worker, strips, all, /*buildUncut=*/strips.size() > kMostStripsKept);
-    if (!settleStripCuts(worker, steps, strips)) ++workers_[worker]->stats.unsettledFlights;
-    buildNodedStrips(worker, strips);
+    nodeStrips(worker, strips, unnoded, /*buildUncut=*/built > kMostStripsKept);
+    if (!settleStripCuts(worker, steps, strips)) ++own.stats.unsettledFlights;
+    for (HollowStrip& strip : std::span(strips).subspan(built)) {
+        if (strip.noded) {
+            own.nodedAhead.push_back({.part = strip.part,
+                                      .rings = ringsOfPart(*strip.step->current, *strip.part),
+                                      .noded = std::move(strip.noded)});
+        } else {
+            strip.part->nodedPrevious.clear();
+            strip.part->nodedCurrent.clear();
+        }
+    }
+    buildNodedStrips(worker, std::span(strips).first(built));
 }
 
 void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which,
@@ -308,8 +376,7 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
     qel::parallelFor(which.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[which[i]];
         HollowPart& part = *strip.part;
-        const auto first = strip.step->current->finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
-        const GridRings current(first, first + static_cast<std::ptrdiff_t>(part.finals.size()));
+        const GridRings current = ringsOfPart(*strip.step->current, part);
         part.nodedPrevious.clear();
         part.nodedCurrent.clear();
         strip.noded = nullptr;
@@ -317,7 +384,7 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
         if (!nodeStrip(*noding, ringsBefore(*strip.step->previous, part.previousMembers), current, &part.nodedPrevious,
                        &part.nodedCurrent)) {
             part.strip.clear();
-        } else if (buildUncut && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
+        } else if (buildUncut && !strip.ahead && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
             part.strip = stripOf(worker, strip, *noding);
         } else {
             strip.noded = takeNoded(*noding);

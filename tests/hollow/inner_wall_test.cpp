@@ -239,6 +239,16 @@ TEST(InnerWall, TheLastLayersOfBothWalksTakeThePointsOfThePairAcrossTheMeetingLa
     EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
 }
 
+TEST(InnerWall, AFlightsFirstStripMeetsTheLastLayerOfTheFlightBefore) {
+    // The thin tilted box, 42 mm off along x. A point that the pair above put on the last layer of one of the downward
+    // worker's flights kinks that layer across the next one's upright side within a grid unit, and the pair below,
+    // noded without it, never saw the kink. The next flight's first strip cut the layer there once its strips were
+    // built; a flat sliver of the strip above could not take the points, and left seven edges for the safety net.
+    std::array<FVector3D, 8> corner = slabBoxAtThreeMillimetres();
+    for (FVector3D& p : corner) p += FVector3D(-42.48198f, -0.5226973f, 0.0f);
+    EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
+}
+
 TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
     // At 2 mm over an open bottom, the strips of one flight of the cube with a hole go on cutting their layers round
     // after round: its rings and strips go back to as first made, and meet through the shared layers all the same.
