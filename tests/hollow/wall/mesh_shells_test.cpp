@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "hollow/wall/mesh_shells.h"
 #include "tests/kit/shapes.h"
 #include "tests/kit/shared_pool.h"
+#include "tests/kit/support_fixtures.h"
 
 namespace {
 
@@ -146,6 +149,38 @@ TEST(MeshShells, ShellsWhoseFacesLieScatteredOverALargeMeshAreEachNamedByTheirLo
         ASSERT_EQ(mesh.size(), blocks);
         ASSERT_GT(mesh.getVertexCount(), 1u << 16);
         for (int run = 0; run < 2; ++run) EXPECT_EQ(edgeConnectedShells(mesh), expected);
+    }
+}
+
+TEST(MeshShells, AHollowBelongsToTheBodyRoundItWhateverOrderTheFacesComeIn) {
+    // A tower on a wide plinth with a closed hollow in the tower, its base cut away as the open bottom leaves it: the
+    // outside is open along the plate, so what it encloses depends on where it is measured from.
+    kit::Triangles outside = kit::united(kit::box({-20, -20, 0}, {20, 20, 3}), kit::box({-7, -7, 3}, {7, 7, 43}));
+    std::erase_if(outside, [](const kit::Triangle& face) {
+        return std::ranges::all_of(face, [](const FVector3D& corner) { return corner.z == 0; });
+    });
+    const auto height = [](const kit::Triangle& face) { return face[0].z + face[1].z + face[2].z; };
+    kit::Triangles topFirst = outside;
+    std::ranges::stable_sort(topFirst, std::greater<>(), height);
+    kit::Triangles bottomFirst = outside;
+    std::ranges::stable_sort(bottomFirst, std::less<>(), height);
+    const kit::Triangles hollow = kit::flipped(kit::box({-4, -4, 12}, {4, 4, 36}));
+
+    const struct {
+        const char* name;
+        kit::Triangles faces;
+        int hollowFace, outsideFace;  // a face of each
+    } orders[] = {{"outside top first", kit::joined(topFirst, hollow), static_cast<int>(topFirst.size()), 0},
+                  {"outside bottom first", kit::joined(bottomFirst, hollow), static_cast<int>(bottomFirst.size()), 0},
+                  {"hollow first", kit::joined(hollow, topFirst), 0, static_cast<int>(hollow.size())}};
+    for (const auto& [name, faces, hollowFace, outsideFace] : orders) {
+        SCOPED_TRACE(name);
+        VertexElements mesh;
+        kit::fill(mesh, faces);
+        const std::vector<int> shells = edgeConnectedShells(mesh);
+        ASSERT_EQ(shellCount(shells), 2);
+        const std::vector<std::pair<int, int>> expected = {{shells[hollowFace], shells[outsideFace]}};
+        EXPECT_EQ(hollowsOfBodies(mesh, shells), expected);
     }
 }
 
