@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -131,12 +132,20 @@ void sortByHigher(std::span<FiledEdge> run) {
 /// What the hollows of the bodies are told by.
 struct ShellSummary {
     int name = 0;
-    double volume = 0;  // mm3, negative where the faces face into what the shell encloses
+    /// The sums of each face's height at its centre times its area seen from above, and of that area alone, whose
+    /// difference with the second times a height is the volume that the shell encloses down to that height
+    /// (negative where the faces face into it): exact for a closed shell whatever the height, and for one left open
+    /// by a cut along the plane at that height.
+    double heightTimesArea = 0, area = 0;
+    double volume = 0;  // mm3
     BoundBox box;
-    DVector3D probe;  // the centre of its first face, about which its volume is summed, to lose the least
+    DVector3D probe;  // the centre of its first face
     bool probed = false;
-    std::vector<int> candidates;  // for a hollow: the shells round it, by their place among the summaries
-    std::vector<double> windings;
+    /// For a hollow: the shells round it, by their place among the summaries, smallest first, and how many of them
+    /// the winding number has told apart from it so far.
+    std::vector<int> candidates;
+    std::size_t asked = 0;
+    double winding = 0;  // of the candidate being asked
 };
 
 /// The solid angle that the triangle subtends at the origin, signed by its winding (Van Oosterom and Strackee): a
@@ -170,51 +179,64 @@ std::vector<std::pair<int, int>> hollowsOfBodies(const VertexElements& mesh, con
             visit(place, std::array{DVector3D(corners[0]), DVector3D(corners[1]), DVector3D(corners[2])});
         }
     };
+    float lowest = std::numeric_limits<float>::max();
     forEachFace([&](int place, const std::array<DVector3D, 3>& corners) {
         ShellSummary& shell = shells[place];
         if (!shell.probed) shell.probe = (corners[0] + corners[1] + corners[2]) / 3.0;
         shell.probed = true;
         for (const DVector3D& corner : corners) shell.box.combine(corner.toFVector3D());
-        const DVector3D a = corners[0] - shell.probe, b = corners[1] - shell.probe, c = corners[2] - shell.probe;
-        shell.volume += DVector3D::dotProduct(a, DVector3D::crossProduct(b, c)) / 6;
+        const double seenFromAbove = DVector3D::crossProduct(corners[1] - corners[0], corners[2] - corners[0]).z / 2;
+        shell.heightTimesArea += seenFromAbove * (corners[0].z + corners[1].z + corners[2].z) / 3;
+        shell.area += seenFromAbove;
     });
+    // Over an open bottom the model comes cut along the plane of its lowest point, and its outside is open there.
+    for (const ShellSummary& shell : shells) lowest = std::min(lowest, shell.box.min.z);
+    for (ShellSummary& shell : shells) shell.volume = shell.heightTimesArea - double(lowest) * shell.area;
 
-    // A hollow lies in a shell whose box holds its own. Where several do, the winding number tells which enclose it.
-    bool asksWindings = false;
+    // A hollow lies in a shell whose box holds its own. Where several do, the winding number tells which enclose it:
+    // the smallest first, since the innermost that encloses it is the one wanted, so most hollows ask one shell.
     for (ShellSummary& hollow : shells) {
         if (hollow.volume >= 0) continue;
         for (int place = 0; place < std::ssize(shells); ++place) {
             const ShellSummary& body = shells[place];
             if (body.volume > -hollow.volume && body.box.contain(hollow.box)) hollow.candidates.push_back(place);
         }
-        hollow.windings.assign(hollow.candidates.size(), 0);
-        asksWindings |= hollow.candidates.size() > 1;
+        std::ranges::sort(hollow.candidates, {}, [&](int place) { return shells[place].volume; });
     }
-    if (asksWindings) {
-        std::vector<std::vector<int>> asking(shells.size());  // by body, the hollows that ask it
+    const auto undecided = [](const ShellSummary& hollow) {
+        return hollow.candidates.size() > 1 && hollow.asked < hollow.candidates.size();
+    };
+    std::vector<std::vector<int>> asking(shells.size());  // by body, the hollows that ask it in this round
+    while (std::ranges::any_of(shells, undecided)) {
+        for (std::vector<int>& hollows : asking) hollows.clear();
         for (int place = 0; place < std::ssize(shells); ++place) {
-            if (shells[place].candidates.size() < 2) continue;
-            for (const int body : shells[place].candidates) asking[body].push_back(place);
+            ShellSummary& hollow = shells[place];
+            if (!undecided(hollow)) continue;
+            hollow.winding = 0;
+            asking[hollow.candidates[hollow.asked]].push_back(place);
         }
         forEachFace([&](int body, const std::array<DVector3D, 3>& corners) {
             for (const int place : asking[body]) {
                 ShellSummary& hollow = shells[place];
-                const auto k = std::ranges::find(hollow.candidates, body) - hollow.candidates.begin();
-                hollow.windings[k] +=
+                hollow.winding +=
                     solidAngle(corners[0] - hollow.probe, corners[1] - hollow.probe, corners[2] - hollow.probe);
             }
         });
+        for (ShellSummary& hollow : shells) {
+            if (!undecided(hollow)) continue;
+            // Enclosed: the candidate asked is the one; the count stays on it. Otherwise the next is asked.
+            if (hollow.winding > 2 * std::numbers::pi) {
+                hollow.candidates = {hollow.candidates[hollow.asked]};
+            } else {
+                ++hollow.asked;
+            }
+        }
     }
 
     std::vector<std::pair<int, int>> owners;
     for (const ShellSummary& hollow : shells) {
-        const ShellSummary* innermost = nullptr;
-        for (std::size_t k = 0; k < hollow.candidates.size(); ++k) {
-            const ShellSummary& body = shells[hollow.candidates[k]];
-            const bool encloses = hollow.candidates.size() == 1 || hollow.windings[k] > 2 * std::numbers::pi;
-            if (encloses && (!innermost || body.volume < innermost->volume)) innermost = &body;
-        }
-        if (innermost) owners.emplace_back(hollow.name, innermost->name);
+        // One candidate left, by its box alone or by its winding number; none where no shell encloses it.
+        if (hollow.candidates.size() == 1) owners.emplace_back(hollow.name, shells[hollow.candidates.front()].name);
     }
     std::ranges::sort(owners);
     return owners;
