@@ -276,7 +276,7 @@ private:
     /// pair across the meeting layer is noded once, and its points go through the last flights of both walks: the
     /// strips on either side of its two layers start from the same rings. Those rings are written only by the rounds
     /// of the steps' own strips, so the first strip of a last flight may still cut the layer before it, which is
-    /// built.
+    /// built. Builds nothing once the build is cancelled.
     void buildMeetingSteps();
     /// The two ways to build the held steps: through the pair across the meeting layer, where the downward worker
     /// processed the layer next to the meeting one and the meeting step emits triangles; or each on the points of the

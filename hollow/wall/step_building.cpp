@@ -534,8 +534,9 @@ void Hollow::buildMeetingSteps() {
     std::vector<HollowStep> ups = std::exchange(workers_[kUpward]->heldSteps, {});
     std::vector<HollowStep> downs = std::exchange(workers_[kDownward]->heldSteps, {});
     const HollowHeldSteps up = partHeldSteps(ups), down = partHeldSteps(downs);
-    // Only a stop ends a walk short of the meeting layer.
-    if (!up.meeting || !down.meeting) return;
+    // The wall of a cancelled build is not used, and the build still ends as stopped. Only a stop ends a walk short of
+    // the meeting layer.
+    if (stopping() || !up.meeting || !down.meeting) return;
 
     Paths cavity;
     for (const HollowPart& part : up.meeting->parts) {
