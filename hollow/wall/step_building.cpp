@@ -51,10 +51,13 @@ constexpr int kMostRenodings = 2;
 // builds each that cut nothing at once, and builds it again where a neighbour's cut reaches it: few parts keep little,
 // and their rounds reach most of their strips.
 constexpr std::size_t kMostStripsKept = 64;
-// Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Nothing in the cuts ends a
-// chain of them that goes on from layer to layer, so this bound is what ends the rounds there; it lies well above the
-// rounds that the chains which do end take.
-constexpr int kMostStripRenodings = 8;
+// Rounds of noding a set of strips again with the cuts that their nodings made, at most: one for each layer that the
+// rounds may write and a margin, and never fewer than the least. A chain of cuts moves on by one layer in each round,
+// so one that runs through the set takes a round for each of its layers; one that turns back between a few layers
+// takes a few more. Nothing in the cuts ends a chain that goes on from layer to layer, and this bound is what ends the
+// rounds there.
+constexpr int kSpareStripRenodings = 2;
+constexpr int kLeastStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
 using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
@@ -423,13 +426,14 @@ bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<
     // points put into triangles made already, and could take the layer's contours differently. So in each round the
     // cuts go into the rings of the layers that got some, and the strips on either side of those layers are noded
     // again, until no strip cuts any. Each cut can make one more run back on the layer beyond, so the rounds need not
-    // end; after `kMostStripRenodings` the layers and strips go back to as first noded, and meet as before through
-    // the shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that
-    // a flight of many parts built as soon as it was noded.
+    // end; after the rounds' bound the layers and strips go back to as first noded, and meet as before through the
+    // shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that a
+    // flight of many parts built as soon as it was noded.
     std::vector<LayerCuts> layers = writableLayers(steps);
     if (!gatherCuts(strips, layers)) return true;
     std::vector<std::size_t> renoded;
-    for (int round = 0; round < kMostStripRenodings; ++round) {
+    const int mostRounds = std::max(static_cast<int>(layers.size()) + kSpareStripRenodings, kLeastStripRenodings);
+    for (int round = 0; round < mostRounds; ++round) {
         writeCuts(layers);
         const std::vector<std::size_t> again = stripsOnWritten(strips, layers);
         nodeStrips(worker, strips, again, /*buildUncut=*/false);
