@@ -165,7 +165,7 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         dropSlicing(*worker);
     }
     bottomFinals_.clear();
-    for (const auto& worker : workers_) worker->meetingSteps.clear();
+    for (const auto& worker : workers_) worker->heldSteps.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
@@ -529,33 +529,26 @@ void Hollow::buildOldestFlight(int worker) {
     own.stats += flight.stats;
 
     start = Clock::now();
-    // The steps that end on the meeting layer or on the downward worker's layer before it wait for both workers; they
-    // are the last of each walk. So does the flight before them: the pair across the meeting layer puts points on
-    // the pieces that its last layer shares with the next, and its strips go through one set of rounds with theirs.
-    std::span<HollowStep> steps = flight.steps;
-    while (!steps.empty() && (steps.back().meeting || steps.back().beforeMeeting))
-        steps = steps.first(steps.size() - 1);
     // The strips beyond the last step are those of the next flight's first.
-    HollowStep* next = steps.size() < flight.steps.size() ? &flight.steps[steps.size()] : nullptr;
-    if (!next && own.flights.size() > 1) {
-        own.flights[1]->cuts.finish();
-        next = &own.flights[1]->steps.front();
-    }
-    if (next && (next->meeting || next->beforeMeeting)) {
-        steps = {};
+    HollowStep* const next = own.flights.size() > 1 ? &own.flights[1]->steps.front() : nullptr;
+    // The steps that end on the meeting layer or on the downward worker's layer before it are the last of the walk,
+    // and wait for both workers. A flight that holds one, or whose next step is one, waits whole with them: the pair
+    // across the meeting layer puts points on the pieces that its last layer shares with the next, and its strips go
+    // through one set of rounds with theirs.
+    if (std::ranges::any_of(flight.steps, &HollowStep::waitsForTheMeeting) || (next && next->waitsForTheMeeting())) {
+        std::ranges::move(flight.steps, std::back_inserter(own.heldSteps));
     } else {
-        buildWalk(worker, steps, next);
+        if (next) own.flights[1]->cuts.finish();
+        buildSteps(worker, flight.steps, next);
     }
-    std::move(flight.steps.begin() + static_cast<std::ptrdiff_t>(steps.size()), flight.steps.end(),
-              std::back_inserter(own.meetingSteps));
     own.stats.emitSeconds += secondsSince(start);
     own.stats.layers += static_cast<int>(flight.steps.size());
     own.flights.pop_front();
 
     // Keep the windows of the steps still to build, and of the next one but its front.
-    const HollowLayerInfo* keepFrom = !own.meetingSteps.empty() ? own.meetingSteps.front().windowStart
-                                      : own.flights.empty()     ? nullptr
-                                                                : own.flights.front()->steps.front().windowStart;
+    const HollowLayerInfo* keepFrom = !own.heldSteps.empty() ? own.heldSteps.front().windowStart
+                                      : own.flights.empty()  ? nullptr
+                                                             : own.flights.front()->steps.front().windowStart;
     while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
 }
 

@@ -28,7 +28,9 @@ class VertexForEach;
 struct HollowInset;
 struct HollowLayerInfo;
 struct HollowPart;
+struct HollowHeldSteps;
 struct HollowStep;
+struct HollowStepRings;
 struct HollowStrip;
 struct HollowStripTools;
 struct WallStripTables;
@@ -269,10 +271,21 @@ private:
     int currentIndex(int worker) const {
         return worker == kUpward ? nextIndex_[kUpward] - subSteps_ : nextIndex_[kDownward] + subSteps_;
     }
-    /// Builds the steps that both workers held back, each walk's last flight with them, and the downward worker's
-    /// meeting step on the upward worker's cavity there: the pair across the meeting layer is noded once, as every
-    /// other pair is, and both sides of each of its two layers start from the same rings.
+    /// Builds the steps that both workers held back: each walk's last flight, the downward worker's step before the
+    /// meeting layer, and both steps on the meeting layer, the downward one on the upward worker's cavity there. The
+    /// pair across the meeting layer is noded once, and its points go through the last flights of both walks: the
+    /// strips on either side of its two layers start from the same rings. Those rings are written only by the rounds
+    /// of the steps' own strips, so the first strip of a last flight may still cut the layer before it, which is
+    /// built. Builds nothing once the build is cancelled.
     void buildMeetingSteps();
+    /// The two ways to build the held steps: through the pair across the meeting layer, where the downward worker
+    /// processed the layer next to the meeting one and the meeting step emits triangles; or each on the points of the
+    /// pair before it alone, as any flight ends.
+    void buildHeldStepsThroughTheMeeting(const HollowHeldSteps& up, const HollowHeldSteps& down);
+    void buildHeldStepsApart(const HollowHeldSteps& up, const HollowHeldSteps& down);
+    /// The downward worker's meeting step: the last strip, from the layer before the meeting one to `cavity`, the
+    /// upward worker's final paths there, on the rings that the upward worker's strips left them.
+    void buildStripAcrossTheMeeting(const HollowStep& upMeeting, HollowStep& downMeeting, const Paths& cavity);
     /// The contour of the layer that lies closest round the point, or -1.
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
@@ -312,16 +325,18 @@ private:
     /// The pairs of the steps' layers, each step's with the next one's and the last's with `next`, noded, with the
     /// points of the pairs before each passed up the walk.
     std::vector<NodedPair> pairsOfSteps(int worker, std::span<HollowStep> steps, const HollowStep* next);
-    /// The rings of the steps, once the points of the pairs after each are passed down the walk; `ahead`: the edges
-    /// that the pair beyond the last step noded on its layer, if any.
-    std::vector<GridRings> ringsOfPairs(int worker, std::span<HollowStep> steps, std::vector<NodedPair>& pairs,
-                                        const std::vector<NodedEdge>* ahead);
-    /// Takes the steps' rings, makes their strips and builds them, `next` being the step after the last.
-    void buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next);
+    /// The rings of the steps, once the points of the pairs after each are passed down the walk, and what the last
+    /// pair leaves on the layer after them; `ahead`: the edges that the pair beyond the last step noded on its layer,
+    /// if any. The first step's rings take the points of the worker's `behind`.
+    HollowStepRings ringsOfPairs(int worker, std::span<HollowStep> steps, std::vector<NodedPair>& pairs,
+                                 const std::vector<NodedEdge>* ahead);
+    /// Takes the rings of a run of steps, makes their strips and builds them, `next` being the step after the last;
+    /// leaves in `behind` the points that they put on its layer.
+    void buildSteps(int worker, std::span<HollowStep> steps, HollowStep* next);
     /// The same, for the steps' rings made already. The strips of `next`, if given, are noded with theirs, and left
     /// for the next step's own build; its layer gets no rings here.
-    void buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
-                          HollowStep* next = nullptr);
+    void buildStepsOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
+                           HollowStep* next = nullptr);
     /// Makes the strips of the steps' parts on the pool, once each step has taken its final paths. Those of `next`, if
     /// given, go through the rounds too, on the rings lent to its layer, so that what they cut on the last layer goes
     /// into it; they are not built.

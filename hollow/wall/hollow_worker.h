@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -57,6 +58,31 @@ struct HollowStep {
     std::vector<HollowPart> parts;
     /// The final paths of this step and of the next one noded together, where the pool did it along with their cuts.
     std::optional<NodedPair> nodedWithNext;
+
+    /// The step ends on the meeting layer or on the one before it, and is built once both workers are done.
+    bool waitsForTheMeeting() const { return meeting || beforeMeeting; }
+};
+
+/// A worker's held steps, parted; a step that the walk lacks is null.
+struct HollowHeldSteps {
+    /// All of them, in the order of the walk.
+    std::span<HollowStep> all;
+    /// The first of them: the walk's last flight, which waited with the rest.
+    std::span<HollowStep> lastFlight;
+    /// The step after that flight: the first of those that end on the meeting layer or on the one before it.
+    HollowStep* afterFlight = nullptr;
+    /// The downward worker's step on the layer next to the meeting one.
+    HollowStep* beforeMeeting = nullptr;
+    HollowStep* meeting = nullptr;
+};
+
+/// What `Hollow::ringsOfPairs` makes of a run of steps.
+struct HollowStepRings {
+    /// One set for each step.
+    std::vector<Hollow::GridRings> rings;
+    /// The points that the last step's pair put on the layer of the step after it, which that step starts from; without
+    /// steps, those that the steps before left there.
+    std::vector<NodedEdge> onNext;
 };
 
 /// Steps whose insets and cuts are being made on the pool.
@@ -127,10 +153,10 @@ struct HollowWorker {
     /// Decided, in the order of the walk, and not built yet; with the insets that no step has asked for before.
     std::vector<HollowStep> pending;
     std::vector<Hollow::InsetRequest> missing;
-    /// The steps that end on the layer where the workers meet, and the downward worker's step before its own there:
-    /// built once both workers are done, when the pair across that layer can be noded and all three strips that end on
-    /// those two layers take its points from the start.
-    std::vector<HollowStep> meetingSteps;
+    /// The steps held back until both workers are done: those that end on the layer where the workers meet or on the
+    /// downward worker's layer before it, and the walk's last flight before them. Then the pair across the meeting
+    /// layer can be noded, and the strips of both layers that it joins take its points from the start.
+    std::vector<HollowStep> heldSteps;
     /// Batches of decided steps whose insets and cuts are made on the pool while the worker goes on; oldest first.
     std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.

@@ -50,10 +50,13 @@ constexpr int kMostRenodings = 2;
 // builds each that cut nothing at once, and builds it again where a neighbour's cut reaches it: few parts keep little,
 // and their rounds reach most of their strips.
 constexpr std::size_t kMostStripsKept = 64;
-// Rounds of noding a flight's strips again with the cuts that their nodings made, at most. Nothing in the cuts ends a
-// chain of them that goes on from layer to layer, so this bound is what ends the rounds there; it lies well above the
-// rounds that the chains which do end take.
-constexpr int kMostStripRenodings = 8;
+// Rounds of noding a set of strips again with the cuts that their nodings made, at most: one for each layer that the
+// rounds may write and a margin, and never fewer than the least. A chain of cuts moves on by one layer in each round,
+// so one that runs through the set takes a round for each of its layers; one that turns back between a few layers
+// takes a few more. Nothing in the cuts ends a chain that goes on from layer to layer, and this bound is what ends the
+// rounds there.
+constexpr int kSpareStripRenodings = 2;
+constexpr int kLeastStripRenodings = 8;
 
 using GridRings = Hollow::GridRings;
 using DirectedKey = std::pair<std::uint64_t, std::uint64_t>;  // point keys of an edge's start and end
@@ -238,22 +241,22 @@ std::vector<NodedPair> Hollow::pairsOfSteps(int worker, std::span<HollowStep> st
     return pairs;
 }
 
-std::vector<Hollow::GridRings> Hollow::ringsOfPairs(int worker, std::span<HollowStep> steps,
-                                                    std::vector<NodedPair>& pairs,
-                                                    const std::vector<NodedEdge>* ahead) {
-    HollowWorker& own = *workers_[worker];
+HollowStepRings Hollow::ringsOfPairs(int worker, std::span<HollowStep> steps, std::vector<NodedPair>& pairs,
+                                     const std::vector<NodedEdge>* ahead) {
+    const std::vector<NodedEdge>& first = workers_[worker]->behind;
     const auto behind = [&](std::size_t i) -> const std::vector<NodedEdge>& {
-        return i == 0 ? own.behind : pairs[i - 1].edges[1];
+        return i == 0 ? first : pairs[i - 1].edges[1];
     };
     for (std::size_t i = steps.size(); i-- > 0;) {
         const std::vector<NodedEdge>* beyond = i + 1 < steps.size() ? &pairs[i + 1].edges[0] : ahead;
         if (beyond) passPointsAcross(*beyond, 1, pairs[i]);
     }
-    std::vector<GridRings> rings;
-    for (std::size_t i = 0; i < steps.size(); ++i) rings.push_back(ringsOf(steps[i], behind(i), pairs[i].edges[0]));
-    // A flight of held steps alone builds nothing, and leaves the points of the pair before it as they are.
-    if (!steps.empty()) own.behind = std::move(pairs.back().edges[1]);
-    return rings;
+    HollowStepRings made;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        made.rings.push_back(ringsOf(steps[i], behind(i), pairs[i].edges[0]));
+    }
+    made.onNext = steps.empty() ? first : std::move(pairs.back().edges[1]);
+    return made;
 }
 
 namespace {
@@ -308,14 +311,16 @@ std::unique_ptr<TwoLayerSegsPrepro> nodedBefore(std::span<HollowNodedAhead> ahea
 
 }  // namespace
 
-void Hollow::buildWalk(int worker, std::span<HollowStep> steps, HollowStep* next) {
+void Hollow::buildSteps(int worker, std::span<HollowStep> steps, HollowStep* next) {
     std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
-    const std::vector<GridRings> rings = ringsOfPairs(worker, steps, pairs, pairedAhead(next));
-    buildWalkOfRings(worker, steps, rings, next);
+    // Beyond the steps, the next one's pair, where the pool has noded it already.
+    HollowStepRings made = ringsOfPairs(worker, steps, pairs, pairedAhead(next));
+    workers_[worker]->behind = std::move(made.onNext);
+    buildStepsOfRings(worker, steps, made.rings, next);
 }
 
-void Hollow::buildWalkOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
-                              HollowStep* next) {
+void Hollow::buildStepsOfRings(int worker, std::span<HollowStep> steps, const std::vector<GridRings>& rings,
+                               HollowStep* next) {
     for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
     // The next step's strips start from the last layer here as these strips leave it, and what they cut on it would
     // reach the strips built here only as points. So they are noded along with these, while that layer still takes
@@ -489,13 +494,14 @@ bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<
     // points put into triangles made already, and could take the layer's contours differently. So in each round the
     // cuts go into the rings of the layers that got some, and the strips on either side of those layers are noded
     // again, until no strip cuts any. Each cut can make one more run back on the layer beyond, so the rounds need not
-    // end; after `kMostStripRenodings` the layers and strips go back to as first noded, and meet as before through
-    // the shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that
-    // a flight of many parts built as soon as it was noded.
+    // end; after the rounds' bound the layers and strips go back to as first noded, and meet as before through the
+    // shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that a
+    // flight of many parts built as soon as it was noded.
     std::vector<LayerCuts> layers = writableLayers(steps);
     if (!gatherCuts(strips, layers)) return true;
     std::vector<std::size_t> renoded;
-    for (int round = 0; round < kMostStripRenodings; ++round) {
+    const int mostRounds = std::max(static_cast<int>(layers.size()) + kSpareStripRenodings, kLeastStripRenodings);
+    for (int round = 0; round < mostRounds; ++round) {
         writeCuts(layers);
         const std::vector<std::size_t> again = stripsOnWritten(strips, layers);
         nodeStrips(worker, strips, again, /*buildUncut=*/false);
@@ -574,12 +580,16 @@ void Hollow::nodeBottomRings(const SharedLayer& layer) {
 
 namespace {
 
-/// Where the steps that end on the meeting layer or on the downward worker's layer before it start: those before are
-/// the last flight's, which waited with them.
-std::size_t firstMeetingStep(std::span<const HollowStep> steps) {
-    const auto at =
-        std::ranges::find_if(steps, [](const HollowStep& step) { return step.meeting || step.beforeMeeting; });
-    return static_cast<std::size_t>(at - steps.begin());
+HollowHeldSteps partHeldSteps(std::span<HollowStep> steps) {
+    HollowHeldSteps held;
+    held.all = steps;
+    const auto after = std::ranges::find_if(steps, &HollowStep::waitsForTheMeeting);
+    held.lastFlight = std::span(steps.begin(), after);
+    for (HollowStep& step : std::span(after, steps.end())) {
+        if (!held.afterFlight) held.afterFlight = &step;
+        (step.meeting ? held.meeting : held.beforeMeeting) = &step;
+    }
+    return held;
 }
 
 /// Runs the two on two threads at once, as the workers ran, each on its worker's own tools; rethrows what either threw.
@@ -593,72 +603,79 @@ void onBothWorkers(const std::function<void()>& upward, const std::function<void
 }  // namespace
 
 void Hollow::buildMeetingSteps() {
-    HollowWorker &upward = *workers_[kUpward], &downward = *workers_[kDownward];
-    std::vector<HollowStep> ups = std::exchange(upward.meetingSteps, {});
-    std::vector<HollowStep> downs = std::exchange(downward.meetingSteps, {});
-    const std::span<HollowStep> upWalk = std::span(ups).first(firstMeetingStep(ups));
-    const std::span<HollowStep> downWalk = std::span(downs).first(firstMeetingStep(downs));
-    const std::span<HollowStep> upMeetingSteps = std::span(ups).subspan(upWalk.size());
-    const std::span<HollowStep> downMeetingSteps = std::span(downs).subspan(downWalk.size());
-    HollowStep* upMeeting = !upMeetingSteps.empty() && upMeetingSteps.back().meeting ? &upMeetingSteps.back() : nullptr;
-    HollowStep* downMeeting =
-        !downMeetingSteps.empty() && downMeetingSteps.back().meeting ? &downMeetingSteps.back() : nullptr;
-    HollowStep* beforeMeeting =
-        !downMeetingSteps.empty() && downMeetingSteps.front().beforeMeeting ? &downMeetingSteps.front() : nullptr;
-    const bool acrossMeeting = upMeeting && upMeetingSteps.size() == 1 && downMeeting && beforeMeeting &&
-                               downMeetingSteps.size() == 2 && emitsTriangles(*downMeeting);
-    if (!acrossMeeting) {
-        // No pair across the meeting layer: the last flights end as any other.
-        onBothWorkers(
-            [&] { buildWalk(kUpward, upWalk, upMeetingSteps.empty() ? nullptr : upMeetingSteps.data()); },
-            [&] { buildWalk(kDownward, downWalk, downMeetingSteps.empty() ? nullptr : downMeetingSteps.data()); });
-    }
-    if (!upMeeting) return;
+    std::vector<HollowStep> ups = std::exchange(workers_[kUpward]->heldSteps, {});
+    std::vector<HollowStep> downs = std::exchange(workers_[kDownward]->heldSteps, {});
+    const HollowHeldSteps up = partHeldSteps(ups), down = partHeldSteps(downs);
+    // The wall of a cancelled build is not used, and the build still ends as stopped. Only a stop ends a walk short of
+    // the meeting layer.
+    if (stopping() || !up.meeting || !down.meeting) return;
 
     Paths cavity;
-    for (const HollowPart& part : upMeeting->parts) cavity.insert(cavity.end(), part.finals.begin(), part.finals.end());
-    if (downMeeting) takeMeetingCavity(*downMeeting, cavity);
-    if (acrossMeeting) {
-        // The downward worker's pair across the meeting layer is noded as the pairs within a walk are, and the two
-        // walks pass their points through it as through any other: up each walk to the meeting layer, then down each
-        // from it. So the last layers of both walks' flights have the points that this pair puts on the pieces that
-        // they share with the layers beyond, and the strips there meet in them as built.
-        beforeMeeting->nodedWithNext = nodeWithNext(downward.preprocessor, *beforeMeeting, *downMeeting);
-        const std::span<HollowStep> downToBefore = std::span(downs).first(downWalk.size() + 1);
-        std::vector<NodedPair> upPairs = pairsOfSteps(kUpward, upWalk, upMeeting);
-        std::vector<NodedPair> downPairs = pairsOfSteps(kDownward, downToBefore, downMeeting);
-        const std::vector<NodedEdge> acrossOnMeeting = downPairs.back().edges[1];
-        std::vector<GridRings> upRings = ringsOfPairs(kUpward, upWalk, upPairs, &acrossOnMeeting);
-        const std::vector<GridRings> downRings = ringsOfPairs(kDownward, downToBefore, downPairs, &upward.behind);
-        // The strips of each walk's last flight and of its steps to the meeting layer go through one set of rounds,
-        // which may write the last flight's layers as well. Each walk writes only the layers of its own window.
-        upRings.push_back(ringsOf(*upMeeting, upward.behind, acrossOnMeeting));
-        onBothWorkers([&] { buildWalkOfRings(kUpward, ups, upRings); },
-                      [&] { buildWalkOfRings(kDownward, downToBefore, downRings); });
-    } else {
-        takeFinals(*upMeeting, ringsOf(*upMeeting, upward.behind, {}));
-        makeStrips(kUpward, upMeetingSteps);
-        for (HollowStep& step : upMeetingSteps) buildStep(kUpward, step, /*stripsMade=*/true);
-        if (beforeMeeting) {
-            takeFinals(*beforeMeeting, ringsOf(*beforeMeeting, downward.behind, {}));
-            makeStrips(kDownward, std::span(beforeMeeting, 1));
-            buildStep(kDownward, *beforeMeeting, /*stripsMade=*/true);
-        }
+    for (const HollowPart& part : up.meeting->parts) {
+        cavity.insert(cavity.end(), part.finals.begin(), part.finals.end());
     }
-    if (!downMeeting) return;
-    // The last strip, across the meeting layer, on both of its layers as the strips beyond them took them. It is made
-    // after those strips and outside their rounds: what its own noding cuts on either layer goes into no layer's
-    // rings, and reaches the strips beyond only as the points that the layer puts into their triangles.
-    const GridRings& taken = upMeeting->current->finalRings;
+    takeMeetingCavity(*down.meeting, cavity);
+    const bool pairAcross = down.beforeMeeting && emitsTriangles(*down.meeting);
+    if (pairAcross) {
+        buildHeldStepsThroughTheMeeting(up, down);
+    } else {
+        buildHeldStepsApart(up, down);
+    }
+    buildStripAcrossTheMeeting(*up.meeting, *down.meeting, cavity);
+}
+
+void Hollow::buildHeldStepsThroughTheMeeting(const HollowHeldSteps& up, const HollowHeldSteps& down) {
+    // The downward worker's pair across the meeting layer is noded as the pairs within a flight are, and the two
+    // walks pass their points through it: up each walk to the meeting layer, then down each from it. So the last
+    // layers of both walks' flights have the points that this pair puts on the pieces that they share with the layers
+    // beyond, and the strips there meet in them as built.
+    down.beforeMeeting->nodedWithNext =
+        nodeWithNext(workers_[kDownward]->preprocessor, *down.beforeMeeting, *down.meeting);
+    const std::span<HollowStep> downToBeforeMeeting = down.all.first(down.lastFlight.size() + 1);
+    std::vector<NodedPair> upPairs = pairsOfSteps(kUpward, up.lastFlight, up.meeting);
+    std::vector<NodedPair> downPairs = pairsOfSteps(kDownward, downToBeforeMeeting, down.meeting);
+    const std::vector<NodedEdge> acrossOnMeeting = downPairs.back().edges[1];
+    HollowStepRings upRings = ringsOfPairs(kUpward, up.lastFlight, upPairs, &acrossOnMeeting);
+    const std::vector<NodedEdge>& upOnMeeting = upRings.onNext;
+    const HollowStepRings downRings = ringsOfPairs(kDownward, downToBeforeMeeting, downPairs, &upOnMeeting);
+    // The strips of each walk's last flight and of its steps to the meeting layer go through one set of rounds,
+    // which may write the last flight's layers as well. Each walk writes only the layers of its own window.
+    upRings.rings.push_back(ringsOf(*up.meeting, upOnMeeting, acrossOnMeeting));
+    onBothWorkers([&] { buildStepsOfRings(kUpward, up.all, upRings.rings); },
+                  [&] { buildStepsOfRings(kDownward, downToBeforeMeeting, downRings.rings); });
+}
+
+void Hollow::buildHeldStepsApart(const HollowHeldSteps& up, const HollowHeldSteps& down) {
+    onBothWorkers([&] { buildSteps(kUpward, up.lastFlight, up.afterFlight); },
+                  [&] { buildSteps(kDownward, down.lastFlight, down.afterFlight); });
+    // What each walk's last pair put on the layer of the step after its flight.
+    const std::vector<NodedEdge>& upOnMeeting = workers_[kUpward]->behind;
+    const std::vector<NodedEdge>& downOnBefore = workers_[kDownward]->behind;
+    HollowStep& upMeeting = *up.meeting;
+    takeFinals(upMeeting, ringsOf(upMeeting, upOnMeeting, {}));
+    makeStrips(kUpward, std::span(&upMeeting, 1));
+    buildStep(kUpward, upMeeting, /*stripsMade=*/true);
+    if (HollowStep* const before = down.beforeMeeting) {
+        takeFinals(*before, ringsOf(*before, downOnBefore, {}));
+        makeStrips(kDownward, std::span(before, 1));
+        buildStep(kDownward, *before, /*stripsMade=*/true);
+    }
+}
+
+void Hollow::buildStripAcrossTheMeeting(const HollowStep& upMeeting, HollowStep& downMeeting, const Paths& cavity) {
+    // It is made after the strips beyond its two layers and outside their rounds, on both layers as those took them:
+    // what its own noding cuts on either layer goes into no layer's rings, and reaches the strips beyond only as the
+    // points that the layer puts into their triangles.
+    const GridRings& taken = upMeeting.current->finalRings;
     GridRings rings;
-    for (const HollowPart& part : downMeeting->parts) {
+    for (const HollowPart& part : downMeeting.parts) {
         for (const Path& final : part.finals) {
             const auto at = std::ranges::find(cavity, final);
             rings.push_back(at != cavity.end() ? taken[at - cavity.begin()] : SharedLayer::gridRing(final, kScale));
         }
     }
-    takeFinals(*downMeeting, rings);
-    buildStep(kDownward, *downMeeting);
+    takeFinals(downMeeting, rings);
+    buildStep(kDownward, downMeeting);
 }
 
 void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {

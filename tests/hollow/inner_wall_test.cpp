@@ -249,13 +249,14 @@ TEST(InnerWall, AFlightsFirstStripMeetsTheLastLayerOfTheFlightBefore) {
     EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
 }
 
-TEST(InnerWall, MeetsAsBuiltWhereAFlightsStripsGoOnCuttingTheirLayersAndCountsTheFlight) {
-    // At 2 mm over an open bottom, the strips of one flight of the cube with a hole go on cutting their layers round
-    // after round: its rings and strips go back to as first made, and meet through the shared layers all the same.
+TEST(InnerWall, MeetsAsBuiltWhereAChainOfCutsRunsThroughEveryLayerOfAFlight) {
+    // At 2 mm over an open bottom, the strips of one of the downward worker's flights of the cube with a hole cut
+    // their layers round after round, and settle in the ninth round, one more than the flight has layers: stopped at
+    // eight, they went back to as first made and met only through the shared layers.
     TaskProbe task;
     const ModelBase& model = prepare(task, kit::cubeWithHole(), 2, BottomMode::Open);
     expectMetAsBuilt(task);
-    ASSERT_EQ(task.hollow->stats().unsettledFlights, 1) << "the rounds settle now: another fixture must reach the end";
+    EXPECT_EQ(task.hollow->stats().unsettledFlights, 0);
     const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results.at(0).wall);
     EXPECT_EQ(kit::openEdgeCount(shell), 0);
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
