@@ -33,6 +33,11 @@ constexpr double kMostSections = 800;
 constexpr double kVoidScale = 1000;
 /// Share of an opening's area that must lie outside the model one section up for the void to lead out sideways.
 constexpr double kLeavingShare = 0.01;
+/// Share of the widest section of a void that it keeps where it reaches the model's top, for it to lead through the
+/// model as a drilled hole does, however it leans. A vent in a cavity's roof is much narrower than the cavity.
+constexpr double kThroughShare = 0.5;
+/// mm; the last section that follows a void lies this far under the model's top: a thinner skin is no roof.
+constexpr double kTopSkin = 0.01;
 
 using Ring = std::vector<FVector2D>;
 
@@ -238,18 +243,26 @@ private:
     std::vector<std::size_t> active_;
 };
 
-/// Whether the void above each opening, followed up from section to section, comes out at the side of the model:
-/// then it is a passage, as between the struts of a lattice, however much of it lies under the model. A void that
-/// ends under a roof, or leaves only through the top, as through a vent, is a cavity.
-std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
-    const double height = static_cast<double>(model.maxPnt.z) - from;
-    const double step = std::max(kSectionStep, height / kMostSections);
+/// Whether the void above each opening, followed up from section to section, leads out of the model: at its side,
+/// as between the struts of a lattice, or at its top about as wide as it ever was, as a hole drilled at a slant. Then
+/// it is a passage, however much of it lies under the model. A void that ends under a roof, or leaves only through
+/// an opening much narrower than itself, as through a vent, is a cavity.
+std::vector<bool> leadOut(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
+    const double top = static_cast<double>(model.maxPnt.z) - kTopSkin;
+    const double step = std::max(kSectionStep, (static_cast<double>(model.maxPnt.z) - from) / kMostSections);
     std::vector<bool> leads(openings.size(), false);
     std::vector<ClipperLib::Paths> voids = openings;
-    std::vector<double> leaving(openings.size());
-    for (std::size_t k = 0; k < openings.size(); ++k) leaving[k] = kLeavingShare * areaOf(openings[k]);
+    std::vector<double> leaving(openings.size()), widest(openings.size());
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        widest[k] = areaOf(openings[k]);
+        leaving[k] = kLeavingShare * widest[k];
+    }
+    // The last section lies just under the top, wherever the steps end.
+    std::vector<double> heights;
+    for (double z = from + step; z < top; z += step) heights.push_back(z);
+    if (top > from) heights.push_back(top);
     RisingCuts cuts(model.mesh);
-    for (double z = from + step; z < model.maxPnt.z; z += step) {
+    for (const double z : heights) {
         const Section section = cuts.at(z);
         bool following = false;
         for (std::size_t k = 0; k < voids.size(); ++k) {
@@ -266,9 +279,13 @@ std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<Clip
                 }
             }
             voids[k] = std::move(above);
+            widest[k] = std::max(widest[k], areaOf(voids[k]));
             following |= !voids[k].empty();
         }
-        if (!following) break;
+        if (!following) return leads;
+    }
+    for (std::size_t k = 0; k < voids.size(); ++k) {
+        if (!voids[k].empty()) leads[k] = areaOf(voids[k]) >= kThroughShare * widest[k];
     }
     return leads;
 }
@@ -317,7 +334,7 @@ bool opensThroughBase(ModelBase& model, float depth) {
         roofed.push_back(&openings[k]);
         roofedRegions.push_back(openingRegions[k]);
     }
-    const std::vector<bool> passages = leadOutSideways(model, roofedRegions, z);
+    const std::vector<bool> passages = leadOut(model, roofedRegions, z);
     std::vector<double> roofedArea(rings.size());
     for (std::size_t k = 0; k < roofed.size(); ++k) {
         if (!passages[k]) roofedArea[roofed[k]->outline] += roofed[k]->area;

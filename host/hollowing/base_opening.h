@@ -7,5 +7,6 @@ class ModelBase;
 /// that leads straight through, as in a ring, is mostly open to the sky, even where the tube overhangs its rim; the
 /// dent under two rings that cross has a low roof; a vent in a cavity's roof leaves most of it roofed. A void that,
 /// followed up through the sections, comes out at the side of the model is a passage, as between the struts of a
-/// lattice, however low its roof. Reads the model's fresh bounds; changes nothing.
+/// lattice, however low its roof; so is one that reaches the top about as wide as it ever was, as a hole drilled at a
+/// slant. Reads the model's fresh bounds; changes nothing.
 bool opensThroughBase(ModelBase& model, float depth);
