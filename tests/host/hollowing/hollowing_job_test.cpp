@@ -594,8 +594,13 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
         ASSERT_TRUE(kit::isClosed(faces));
         EXPECT_EQ(opensThroughBase(*modelOf(faces), 2), cavity);
     }
+    // Hollow already, open at the base, under a cone 8 mm high on a rim 12 mm round: over most of the opening its side
+    // lies less than 3 mm up, as a stepped cavity's does, though the cavity rises 7 mm.
+    const kit::Triangles coneCavity =
+        kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::cone({15, 15, -1}, 12, 8));
     ASSERT_TRUE(kit::isClosed(lowDome));
     EXPECT_TRUE(opensThroughBase(*modelOf(lowDome), 3));
+    EXPECT_TRUE(opensThroughBase(*modelOf(coneCavity), 3));
     EXPECT_THAT(hollow(*modelOf(ventedCup), {.fillSolid = true}).message, testing::Not(HasSubstr("no cavity")));
     EXPECT_THAT(hollow(*modelOf(slantedHole), {.fillSolid = true}).message, HasSubstr("no cavity"));
 }
