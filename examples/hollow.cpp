@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: example_hollow MODEL.stl OUT.stl [--wall 2] [--infill none|cross|hex|square] [--open-bottom] "
-    "[--fill-solid] [--threads N]";
+    "[--fill-solid] [--precision 0.3] [--threads N]";
 
 struct Options {
     std::string model;
@@ -34,6 +34,16 @@ float parseWall(const std::string& value) {
     const auto thickness = takeNumber<float>(rest);
     if (!thickness || !rest.empty()) throw std::runtime_error("bad value for --wall: " + value);
     return *thickness;
+}
+
+/// The settings panel offers 0.01 to 0.3; the task clamps what lies outside 0 to 1.
+float parsePrecision(const std::string& value) {
+    std::string_view rest = value;
+    const auto precision = takeNumber<float>(rest);
+    if (!precision || !rest.empty() || !(*precision >= 0 && *precision <= 1)) {
+        throw std::runtime_error("bad value for --precision: " + value + " (0 to 1)");
+    }
+    return *precision;
 }
 
 unsigned parseThreads(const std::string& value) {
@@ -68,6 +78,8 @@ Options parseOptions(int argc, char** argv) {
             settings.wallThickness = parseWall(argv[++i]);
         } else if (argument == "--infill" && i + 1 < argc) {
             settings.infill = parseInfill(argv[++i]);
+        } else if (argument == "--precision" && i + 1 < argc) {
+            settings.precision = parsePrecision(argv[++i]);
         } else if (argument == "--threads" && i + 1 < argc) {
             threads = parseThreads(argv[++i]);
         } else if (argument.starts_with("--")) {

@@ -19,8 +19,8 @@ namespace {
 
 /// Share of an outline's area that its openings must cover for the base to count as open.
 constexpr double kSmallestOpening = 0.01;
-/// Share of the rays from an opening that must meet a roof for it to count as a cavity. A ring's hole lies partly under
-/// the inner side of its tube, and a vent in a cavity's roof lets some rays out.
+/// Share of the rays from an opening that must meet the model above it for it to count as roofed. A ring's hole lies
+/// partly under the inner side of its tube, and a vent in a cavity's roof lets some rays out.
 constexpr double kRoofedShare = 0.5;
 /// Rays looked up from an opening, along each side of its bounds.
 constexpr int kRaysAcross = 8;
@@ -33,6 +33,11 @@ constexpr double kMostSections = 800;
 constexpr double kVoidScale = 1000;
 /// Share of an opening's area that must lie outside the model one section up for the void to lead out sideways.
 constexpr double kLeavingShare = 0.01;
+/// Share of the widest section of a void that it keeps where it reaches the model's top, for it to lead through the
+/// model as a drilled hole does, however it leans. A vent in a cavity's roof is much narrower than the cavity.
+constexpr double kThroughShare = 0.5;
+/// mm; the last section that follows a void lies this far under the model's top: a thinner skin is no roof.
+constexpr double kTopSkin = 0.01;
 
 using Ring = std::vector<FVector2D>;
 
@@ -119,10 +124,10 @@ struct Opening {
         }
     }
 
-    /// Whether most of it lies under a roof higher than `lowestRoof` (mm).
-    bool isRoofed(double lowestRoof) const {
-        const auto roofed =
-            std::ranges::count_if(roofs, [&](double roof) { return roof != kOpenSky && roof > lowestRoof; });
+    /// Whether most of it lies under the model. How high the void above it rises is for the sections to tell: a
+    /// cavity's side may lean in low over much of its opening.
+    bool isRoofed() const {
+        const auto roofed = std::ranges::count_if(roofs, [](double roof) { return roof != kOpenSky; });
         return static_cast<double>(roofed) > kRoofedShare * static_cast<double>(roofs.size());
     }
 
@@ -238,24 +243,37 @@ private:
     std::vector<std::size_t> active_;
 };
 
-/// Whether the void above each opening, followed up from section to section, comes out at the side of the model:
-/// then it is a passage, as between the struts of a lattice, however much of it lies under the model. A void that
-/// ends under a roof, or leaves only through the top, as through a vent, is a cavity.
-std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
-    const double height = static_cast<double>(model.maxPnt.z) - from;
-    const double step = std::max(kSectionStep, height / kMostSections);
-    std::vector<bool> leads(openings.size(), false);
+/// What the void above an opening becomes, followed up from section to section.
+struct VoidAbove {
+    /// At the side, as between the struts of a lattice, or at the top about as wide as it ever was, as a hole drilled
+    /// at a slant: a passage, however much of it lies under the model. A void that ends under a roof, or leaves only
+    /// through an opening much narrower than itself, as through a vent, is a cavity.
+    bool leadsOut = false;
+    double top = 0;  // mm; the highest section that it reaches
+};
+
+std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
+    const double top = static_cast<double>(model.maxPnt.z) - kTopSkin;
+    const double step = std::max(kSectionStep, (static_cast<double>(model.maxPnt.z) - from) / kMostSections);
+    std::vector<VoidAbove> found(openings.size(), {.leadsOut = false, .top = from});
     std::vector<ClipperLib::Paths> voids = openings;
-    std::vector<double> leaving(openings.size());
-    for (std::size_t k = 0; k < openings.size(); ++k) leaving[k] = kLeavingShare * areaOf(openings[k]);
+    std::vector<double> leaving(openings.size()), widest(openings.size());
+    for (std::size_t k = 0; k < openings.size(); ++k) {
+        widest[k] = areaOf(openings[k]);
+        leaving[k] = kLeavingShare * widest[k];
+    }
+    // The last section lies just under the top, wherever the steps end.
+    std::vector<double> heights;
+    for (double z = from + step; z < top; z += step) heights.push_back(z);
+    if (top > from) heights.push_back(top);
     RisingCuts cuts(model.mesh);
-    for (double z = from + step; z < model.maxPnt.z; z += step) {
+    for (const double z : heights) {
         const Section section = cuts.at(z);
         bool following = false;
         for (std::size_t k = 0; k < voids.size(); ++k) {
             if (voids[k].empty()) continue;
             if (areaOf(clipped(voids[k], section.outlines, ClipperLib::ctDifference)) > leaving[k]) {
-                leads[k] = true;
+                found[k].leadsOut = true;
                 voids[k].clear();
                 continue;
             }
@@ -266,11 +284,17 @@ std::vector<bool> leadOutSideways(const ModelBase& model, const std::vector<Clip
                 }
             }
             voids[k] = std::move(above);
-            following |= !voids[k].empty();
+            if (voids[k].empty()) continue;
+            widest[k] = std::max(widest[k], areaOf(voids[k]));
+            found[k].top = z;
+            following = true;
         }
-        if (!following) break;
+        if (!following) return found;
     }
-    return leads;
+    for (std::size_t k = 0; k < voids.size(); ++k) {
+        if (!voids[k].empty()) found[k].leadsOut = areaOf(voids[k]) >= kThroughShare * widest[k];
+    }
+    return found;
 }
 
 }  // namespace
@@ -309,18 +333,19 @@ bool opensThroughBase(ModelBase& model, float depth) {
         if (status == VertexElement::Deleted) continue;
         for (Opening& opening : openings) opening.lowerRoofs(corners, z);
     }
-    const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
     std::vector<ClipperLib::Paths> roofedRegions;
     std::vector<const Opening*> roofed;
     for (std::size_t k = 0; k < openings.size(); ++k) {
-        if (!openings[k].isRoofed(lowestRoof)) continue;
+        if (!openings[k].isRoofed()) continue;
         roofed.push_back(&openings[k]);
         roofedRegions.push_back(openingRegions[k]);
     }
-    const std::vector<bool> passages = leadOutSideways(model, roofedRegions, z);
+    // A void that rises no more than `depth` is a dent in the base.
+    const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
+    const std::vector<VoidAbove> voids = followVoids(model, roofedRegions, z);
     std::vector<double> roofedArea(rings.size());
     for (std::size_t k = 0; k < roofed.size(); ++k) {
-        if (!passages[k]) roofedArea[roofed[k]->outline] += roofed[k]->area;
+        if (!voids[k].leadsOut && voids[k].top > lowestRoof) roofedArea[roofed[k]->outline] += roofed[k]->area;
     }
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         const double area = VexaMathHelper::area(rings[outline]);

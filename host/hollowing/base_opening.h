@@ -3,9 +3,10 @@
 class ModelBase;
 
 /// Whether a cavity opens through the base: the openings of the section just above the lowest point that lie mostly
-/// under a roof standing more than `depth` (mm) above that point cover more than a small share of the section. A hole
-/// that leads straight through, as in a ring, is mostly open to the sky, even where the tube overhangs its rim; the
-/// dent under two rings that cross has a low roof; a vent in a cavity's roof leaves most of it roofed. A void that,
-/// followed up through the sections, comes out at the side of the model is a passage, as between the struts of a
-/// lattice, however low its roof. Reads the model's fresh bounds; changes nothing.
+/// under the model, and whose void rises more than `depth` (mm) above that point, cover more than a small share of the
+/// section. A hole that leads straight through, as in a ring, is mostly open to the sky, even where the tube overhangs
+/// its rim; the dent under two rings that cross is low, however its sides lean; a vent in a cavity's roof leaves most
+/// of it roofed. A void that, followed up through the sections, comes out at the side of the model is a passage, as
+/// between the struts of a lattice, however low its roof; so is one that reaches the top about as wide as it ever was,
+/// as a hole drilled at a slant. Reads the model's fresh bounds; changes nothing.
 bool opensThroughBase(ModelBase& model, float depth);

@@ -573,11 +573,17 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     const kit::Triangles passage =
         kit::subtracted(kit::box({0, 0, 0}, {20, 20, 8}),
                         kit::united(kit::box({7, 7, -1}, {13, 13, 5}), kit::box({7, 7, 3}, {21, 13, 5})));
+    // Drilled at 45 degrees through a block 16 mm high: looking up from its lower mouth, most of it lies under its own
+    // upper side, and it comes out at the top as wide as it went in.
+    const kit::Triangles slantedHole = kit::subtracted(
+        kit::box({0, 0, 0}, {40, 30, 16}),
+        kit::translated(kit::rotated(kit::cylinder({0, 0, -20}, 3, 40, 32), {1, 1, 0}, 45), {20, 15, 8}));
     const std::tuple<const char*, kit::Triangles, bool> cases[] = {
         {"a vent over the middle of the opening", ventedCup, true},
         {"a through-hole beside the cavity", besideAHole, true},
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
         {"a passage that turns and leaves through the side", passage, false},
+        {"a hole drilled through at a slant", slantedHole, false},
     };
     // Hollow already, open at the base, under a roof that slopes at 25 degrees behind a wall 0.8 mm thick: over a
     // step of the sections, the outline draws in by more than the wall is wide.
@@ -588,9 +594,15 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
         ASSERT_TRUE(kit::isClosed(faces));
         EXPECT_EQ(opensThroughBase(*modelOf(faces), 2), cavity);
     }
+    // Hollow already, open at the base, under a cone 8 mm high on a rim 12 mm round: over most of the opening its side
+    // lies less than 3 mm up, as a stepped cavity's does, though the cavity rises 7 mm.
+    const kit::Triangles coneCavity =
+        kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}), kit::cone({15, 15, -1}, 12, 8));
     ASSERT_TRUE(kit::isClosed(lowDome));
     EXPECT_TRUE(opensThroughBase(*modelOf(lowDome), 3));
+    EXPECT_TRUE(opensThroughBase(*modelOf(coneCavity), 3));
     EXPECT_THAT(hollow(*modelOf(ventedCup), {.fillSolid = true}).message, testing::Not(HasSubstr("no cavity")));
+    EXPECT_THAT(hollow(*modelOf(slantedHole), {.fillSolid = true}).message, HasSubstr("no cavity"));
 }
 
 TEST_F(HollowingJobTest, ProgressOnlyRisesAndACancelKeepsTheFinishedModels) {
