@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "foundation/numeric_cast.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/solid/turned_faces.h"
 #include "model/candi_element.h"
 #include "model/model_base.h"
 
@@ -262,9 +264,31 @@ void ToothStuffFull::addFloor(float floorZ) {
         if (const auto onRim = rimAt.find(VexaMathHelper::pntKey(point)); onRim != rimAt.end()) return onRim->second;
         return FVector3D(DVector3D(point.x / scale_, point.y / scale_, floorZ));
     };
+    std::vector<FVector3D> floorPoints;
+    std::unordered_map<std::uint64_t, int> indexOf;
+    const auto indexAt = [&](const PairInt& point) {
+        const auto [entry, added] =
+            indexOf.try_emplace(VexaMathHelper::pntKey(point), static_cast<int>(floorPoints.size()));
+        if (added) floorPoints.push_back(lifted(point));
+        return entry->second;
+    };
+    std::vector<std::array<int, 3>> faces;
     for (std::size_t k = 0; k < corners.size(); k += 3) {
-        generated_.insert(generated_.end(), {lifted(corners[k + 2]), lifted(corners[k + 1]), lifted(corners[k])});
+        faces.push_back({indexAt(corners[k]), indexAt(corners[k + 1]), indexAt(corners[k + 2])});
     }
+
+    // Back at their own positions, rim points nearly in line may turn a face laid on the grid over.
+    std::unordered_set<std::uint64_t> rimSides;
+    const std::vector<PairInt>& noded = triangulator_->nodedSegments;
+    for (std::size_t k = 0; k + 1 < noded.size(); k += 2) {
+        const auto from = indexOf.find(VexaMathHelper::pntKey(noded[k]));
+        const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
+        if (from != indexOf.end() && to != indexOf.end()) rimSides.insert(edgeKey_(from->second, to->second));
+    }
+    relayTurnedFaces(floorPoints, faces, rimSides);
+
+    for (const auto& [a, b, c] : faces)
+        generated_.insert(generated_.end(), {floorPoints[c], floorPoints[b], floorPoints[a]});
 }
 
 // Surfaces with the same border have the same area vector. Where they differ, the replaced faces end somewhere other

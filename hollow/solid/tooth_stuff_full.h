@@ -28,7 +28,7 @@ public:
     ToothStuffFull& operator=(const ToothStuffFull&) = delete;
 
     /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
-    /// `scale` units per mm.
+    /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over.
     void setModel(ModelBase* model, double depth, double scale);
     /// False, with the model unchanged, when there is no rim that a floor would close. The bounds are not renewed.
     bool stuffFull();

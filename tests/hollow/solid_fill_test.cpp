@@ -1,7 +1,11 @@
 #include "hollow/solid/solid_fill.h"
 
+#include <array>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "hollow/solid/turned_faces.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -31,6 +35,101 @@ TEST(BottomCloser, LeavesAClosedSolidWhicheverBorderIsTheRim) {
         ASSERT_TRUE(closer.stuffFull());
         EXPECT_TRUE(kit::isClosed(kit::liveFaces(model->mesh)));
         EXPECT_NEAR(kit::volume(kit::liveFaces(model->mesh)), volume, 1e-3);
+    }
+}
+
+/// An upright prism 1 mm high over a counter-clockwise outline. `bottom` lays the base: three indices for each face,
+/// counter-clockwise seen from above, into the outline followed by `inside`.
+kit::Triangles prismOver(const std::vector<FVector3D>& outline, const std::vector<std::array<int, 3>>& bottom,
+                         const std::vector<FVector3D>& inside = {}) {
+    const FVector3D up(0, 0, 1);
+    std::vector<FVector3D> base = outline;
+    base.insert(base.end(), inside.begin(), inside.end());
+    kit::Triangles faces;
+    for (const auto& [a, b, c] : bottom) {
+        faces.insert(faces.end(), {{base[a], base[c], base[b]}, {base[a] + up, base[b] + up, base[c] + up}});
+    }
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+        const FVector3D& a = outline[k];
+        const FVector3D& b = outline[(k + 1) % outline.size()];
+        faces.insert(faces.end(), {{a, b, b + up}, {a, b + up, a + up}});
+    }
+    return faces;
+}
+
+/// Three corners nearly in line, turning clockwise at the middle one by a millionth of a square mm, but
+/// counter-clockwise by five grid units once cut down to the floor's grid; the fourth lies a mm away.
+kit::Triangles prismOverANotchOffTheGrid() {
+    return prismOver(
+        {{1.4086f, 2.3282f, 0}, {1.4190776f, 2.329958f, 0}, {1.4295865f, 2.3315182f, 0}, {1.42f, 3.33f, 0}},
+        {{1, 2, 3}, {1, 3, 0}});
+}
+
+/// A square of 20 mm whose sides are cut into 150 pieces, each side's corners in line, turned about z so that the
+/// rounding puts them a float step or so to either side of it.
+kit::Triangles prismOverATurnedCutSquare(double degrees, const FVector3D& centre) {
+    constexpr int kPieces = 150;
+    std::vector<FVector3D> outline;
+    const FVector3D corners[] = {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
+    std::vector<std::array<int, 3>> bottom;
+    for (int k = 0; k < 4; ++k) {
+        for (int piece = 0; piece < kPieces; ++piece) {
+            outline.push_back(corners[k] + (corners[(k + 1) % 4] - corners[k]) * (float(piece) / kPieces));
+        }
+    }
+    const auto middle = static_cast<int>(outline.size());  // from which the base is fanned
+    bottom.reserve(outline.size());
+    for (int k = 0; k < middle; ++k) bottom.push_back({middle, k, (k + 1) % middle});
+    return kit::translated(kit::rotated(prismOver(outline, bottom, {{0, 0, 0}}), {0, 0, 1}, degrees), centre);
+}
+
+TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
+    const struct {
+        const char* name;
+        kit::Triangles model;
+    } cases[] = {
+        {"a notch off the grid", prismOverANotchOffTheGrid()},
+        {"a cut square turned 23 degrees", prismOverATurnedCutSquare(23, {15.3f, 0.7f, 0})},
+        {"a cut square turned 41 degrees", prismOverATurnedCutSquare(41, {-6.1f, -2.9f, 0})},
+        {"a cut square turned a hundredth of a degree", prismOverATurnedCutSquare(0.01, {0.4f, 0.3f, 0})},
+    };
+    ToothStuffFull closer;
+    for (const auto& [name, prism] : cases) {
+        SCOPED_TRACE(name);
+        const auto model = modelOf(prism);
+        closer.setModel(model.get(), 0, ToothStuffFull::kFineScale);
+        ASSERT_TRUE(closer.stuffFull());
+        const kit::Triangles faces = kit::liveFaces(model->mesh);
+        EXPECT_TRUE(kit::isClosed(faces));
+        EXPECT_NEAR(kit::volume(faces), kit::volume(prism), 1e-4);
+        int floorFaces = 0;
+        int facingUp = 0;
+        for (const kit::Triangle& face : faces) {
+            if (face[0].z != 0 || face[1].z != 0 || face[2].z != 0) continue;
+            const DVector3D a(face[0]), b(face[1]), c(face[2]);
+            ++floorFaces;
+            facingUp += DVector3D::crossProduct(b - a, c - a).z >= 0;
+        }
+        EXPECT_GT(floorFaces, 0);
+        EXPECT_EQ(facingUp, 0);
+    }
+}
+
+TEST(TurnOf, TellsTheTurnExactlyWhereDoublesRoundItAway) {
+    // 8 - 1e-16 rounds to 8 in a double, so the plain cross product gives 0 for the first two.
+    const struct {
+        FVector3D a, b, c;
+        int turn = 0;
+    } cases[] = {
+        {{1e-16f, 0, 0}, {8, 4, 0}, {2, 1, 0}, 1},
+        {{-1e-16f, 0, 0}, {8, 4, 0}, {2, 1, 0}, -1},
+        {{0, 0, 0}, {8, 4, 0}, {2, 1, 0}, 0},
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1},
+    };
+    for (const auto& [a, b, c, turn] : cases) {
+        EXPECT_EQ(turnOf(a, b, c), turn);
+        EXPECT_EQ(turnOf(b, c, a), turn);
+        EXPECT_EQ(turnOf(a, c, b), -turn);
     }
 }
 
