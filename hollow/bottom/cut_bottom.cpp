@@ -29,6 +29,12 @@ double midHeight(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
 /// Whether a corner at `height` lies on the plane at `z`: the same in every face that has it.
 bool liesOnPlane(float height, float z) { return height <= z ? z - height <= kOnPlane : height - z <= kOnPlane; }
 
+/// Whether two corners of a face are one point, as in a face on an upright edge shorter than the plane's reach once
+/// both its ends are on the plane. Such a face goes: the faces round it meet across it in the moved corners.
+bool collapses(const std::array<FVector3D, 3>& face) {
+    return face[0] == face[1] || face[1] == face[2] || face[2] == face[0];
+}
+
 /// Where the plane meets one face. Points 0 to 2 are the corners; the crossings follow.
 struct FaceCut {
     FaceCut(const FVector3D* corners, float z) : points{corners[0], corners[1], corners[2]} {
@@ -85,8 +91,9 @@ struct FaceCut {
         std::vector<TripleInt2> parts;
         oneLineInterTri(kCorners, onPlane, crossing, parts);
         for (const auto& [a, b, c] : parts) {
-            if (midHeight(points[a], points[b], points[c]) >= z)
-                out.insert(out.end(), {onPlaneAt(a, z), onPlaneAt(b, z), onPlaneAt(c, z)});
+            if (midHeight(points[a], points[b], points[c]) < z) continue;
+            const std::array<FVector3D, 3> part{onPlaneAt(a, z), onPlaneAt(b, z), onPlaneAt(c, z)};
+            if (!collapses(part)) out.insert(out.end(), part.begin(), part.end());
         }
     }
 
@@ -209,7 +216,7 @@ PlaneCut cutAt(const VertexElements& mesh, float z, bool pathsOnly) {
         if (!pathsOnly && fate == Fate::Stays) {
             // A corner near the plane goes onto it in every face that has it, so that the faces stay joined.
             if (const std::optional<std::array<FVector3D, 3>> moved = movedOntoPlane(corners, z)) {
-                out.keptTris.insert(out.keptTris.end(), moved->begin(), moved->end());
+                if (!collapses(*moved)) out.keptTris.insert(out.keptTris.end(), moved->begin(), moved->end());
                 replaced = true;
             }
         }

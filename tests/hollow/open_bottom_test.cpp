@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -128,6 +129,23 @@ TEST(CutBottom, CollapsesNoFaceWhereAnEdgeShorterThanItsReachCrossesThePlane) {
         const auto collapsed = std::ranges::count_if(
             rest, [](const kit::Triangle& t) { return t[0] == t[1] || t[1] == t[2] || t[2] == t[0]; });
         EXPECT_EQ(collapsed, 0);
+        // What stays is joined as before: each side is met once the other way, but on the plane, where the cut opens
+        // it.
+        using Corner = std::tuple<float, float, float>;
+        std::multiset<std::pair<Corner, Corner>> sides;
+        for (const kit::Triangle& t : rest) {
+            for (int k = 0; k < 3; ++k) {
+                const FVector3D& from = t[k];
+                const FVector3D& to = t[(k + 1) % 3];
+                sides.insert({{from.x, from.y, from.z}, {to.x, to.y, to.z}});
+            }
+        }
+        int unmet = 0;
+        for (const auto& [from, to] : sides) {
+            const bool onPlane = std::get<2>(from) == 0.2f && std::get<2>(to) == 0.2f;
+            if (!onPlane && (sides.count({from, to}) != 1 || sides.count({to, from}) != 1)) ++unmet;
+        }
+        EXPECT_EQ(unmet, 0);
     }
 }
 
