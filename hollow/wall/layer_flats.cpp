@@ -187,11 +187,13 @@ bool LayerFlats::cancelFacing(const std::array<Lists, 2>& sides, float z) {
     lists[sides[0].size()]->insert(lists[sides[0].size()]->end(), laid[1].begin(), laid[1].end());
 
     // The triangles beyond the edges of what was left out, that laying anew put points on.
+    // The cut edges are one side, and the same edges without their points another, which lacks all of them.
     SharedLayer edges(scale_);
-    for (const NodedEdge& edge : cut) {
-        edges.add({edge});
-        edges.add({NodedEdge{edge.a, edge.b, {}}});
-    }
+    std::vector<NodedEdge> whole;
+    whole.reserve(cut.size());
+    for (const NodedEdge& edge : cut) whole.push_back({edge.a, edge.b, {}});
+    edges.add(cut);
+    edges.add(whole);
     edges.merge();
     for (std::vector<FVector3D>* list : lists) edges.split(*list, z);
     return true;

@@ -1097,6 +1097,37 @@ TEST(LayerFlats, TakesASliverOutOfTheFlatsAboveWithoutMovingItsChord) {
     EXPECT_THAT(trianglesOf(below), Contains(kit::Triangle{slopeFoot, a, p}));
 }
 
+TEST(LayerFlats, LeavesOutWhatFacingFlatsShareHoweverManyEdgesTheirBordersCut) {
+    // In grid units. A floor of teeth, 1 mm wide and 10 mm long, below the layer, and a ceiling above it across all
+    // of them from y = 2 to 8 mm: each tooth's two long sides are cut twice, and the ceiling's two long sides at every
+    // tooth.
+    const auto at = [](int x, int y) { return FVector3D(x / 500.0f, y / 500.0f, 0); };
+    for (const int teeth : {2, 8}) {
+        SCOPED_TRACE(teeth);
+        std::vector<FVector3D> below;
+        for (int t = 0; t < teeth; ++t) {
+            const int left = 1000 * t, right = left + 500;
+            below.insert(below.end(),
+                         {at(left, 0), at(right, 0), at(right, 5000), at(left, 0), at(right, 5000), at(left, 5000)});
+        }
+        const int end = 1000 * teeth;
+        std::vector<FVector3D> above = {at(-250, 1000), at(end, 4000),  at(end, 1000),
+                                        at(-250, 1000), at(-250, 4000), at(end, 4000)};
+        const kit::Triangles before = kit::joined(trianglesOf(below), trianglesOf(above));
+
+        TwoLayerSegsPrepro noding;
+        Triangulate triangulator(Hollow::kScale, false);
+        bool leftOut = false;
+        ASSERT_NO_THROW(leftOut =
+                            LayerFlats(noding, triangulator, Hollow::kScale).cancelFacing({{{&below}, {&above}}}, 0));
+        EXPECT_TRUE(leftOut);
+        const kit::Triangles after = kit::joined(trianglesOf(below), trianglesOf(above));
+        EXPECT_EQ(kit::overlappingFlatFacePairs(after), 0);
+        // 6 mm2 of each tooth was covered by both.
+        EXPECT_NEAR(kit::surfaceArea(before) - kit::surfaceArea(after), 2 * 6.0 * teeth, 1e-3);
+    }
+}
+
 TEST(InnerWall, LeavesOutACavityWithNoRoomAndClosesAThinOneThatHasRoom) {
     // Tilted, a slab as thick as two walls leaves a cavity a few grid units wide between the insets of its windows:
     // hairline sections, whose strips left the wall open and laid faces on each other. A slab half a millimetre
