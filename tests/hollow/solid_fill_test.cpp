@@ -1,11 +1,13 @@
 #include "hollow/solid/solid_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "hollow/solid/turned_faces.h"
+#include "model/baked_copy.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -109,6 +111,36 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
             const DVector3D a(face[0]), b(face[1]), c(face[2]);
             ++floorFaces;
             facingUp += DVector3D::crossProduct(b - a, c - a).z >= 0;
+        }
+        EXPECT_GT(floorFaces, 0);
+        EXPECT_EQ(facingUp, 0);
+    }
+}
+
+TEST(SolidFill, TurnsNoFaceOfTheFloorUpInTheModelsPlaceOnThePlatform) {
+    // The model is measured and centred on its own box, as the job takes it, and the filled model is measured again:
+    // the floor must stay face down where its faces are put, at the mesh's points plus the model's offset.
+    const struct {
+        double degrees;
+        FVector3D place;
+    } cases[] = {{41, {12.41f, -17.69f, 0}}, {41, {32.85f, 13.42f, 0}}};
+    for (const auto& [degrees, place] : cases) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees at " << place.x << ", " << place.y);
+        const auto model = modelOf(prismOverATurnedCutSquare(degrees, place));
+        refreshInPlace(*model);
+        DetermHollowResultInfo cavities;
+        cavities.shells.emplace_back().open = true;
+        ASSERT_TRUE(SolidFill().solidFill(model.get(), cavities, {0}));
+        const FVector3D offset = model->getOffset();
+        const kit::Triangles faces = kit::liveFaces(model->mesh);
+        EXPECT_TRUE(kit::isClosed(faces));
+        const float floorZ = std::ranges::min(faces, {}, [](const kit::Triangle& face) { return face[0].z; })[0].z;
+        int floorFaces = 0;
+        int facingUp = 0;
+        for (const kit::Triangle& face : faces) {
+            if (face[0].z != floorZ || face[1].z != floorZ || face[2].z != floorZ) continue;
+            ++floorFaces;
+            facingUp += turnOf(face[0] + offset, face[1] + offset, face[2] + offset) >= 0;
         }
         EXPECT_GT(floorFaces, 0);
         EXPECT_EQ(facingUp, 0);
