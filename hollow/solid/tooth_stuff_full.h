@@ -28,7 +28,8 @@ public:
     ToothStuffFull& operator=(const ToothStuffFull&) = delete;
 
     /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
-    /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over.
+    /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over, or
+    /// leave one so nearly flat that centring the model again and placing it on the platform could.
     void setModel(ModelBase* model, double depth, double scale);
     /// False, with the model unchanged, when there is no rim that a floor would close. The bounds are not renewed.
     bool stuffFull();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -117,33 +118,62 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     }
 }
 
+struct FloorFaces {
+    int all = 0;
+    int facingUp = 0;
+};
+
+/// The faces at the model's lowest height, where they are put on the platform: at the mesh's points plus its offset.
+FloorFaces floorOnThePlatform(const ModelBase& model) {
+    const FVector3D offset = model.getOffset();
+    const kit::Triangles faces = kit::liveFaces(model.mesh);
+    const float floorZ = std::ranges::min(faces, {}, [](const kit::Triangle& face) { return face[0].z; })[0].z;
+    FloorFaces floor;
+    for (const kit::Triangle& face : faces) {
+        if (face[0].z != floorZ || face[1].z != floorZ || face[2].z != floorZ) continue;
+        ++floor.all;
+        floor.facingUp += turnOf(face[0] + offset, face[1] + offset, face[2] + offset) >= 0;
+    }
+    return floor;
+}
+
+/// The cut square filled as the job fills it: measured and centred on its own box first, and measured again after.
+std::unique_ptr<ModelBase> filledCutSquare(double degrees, const FVector3D& place) {
+    auto model = modelOf(prismOverATurnedCutSquare(degrees, place));
+    refreshInPlace(*model);
+    DetermHollowResultInfo cavities;
+    cavities.shells.emplace_back().open = true;
+    EXPECT_TRUE(SolidFill().solidFill(model.get(), cavities, {0}));
+    EXPECT_TRUE(kit::isClosed(kit::liveFaces(model->mesh)));
+    return model;
+}
+
 TEST(SolidFill, TurnsNoFaceOfTheFloorUpInTheModelsPlaceOnThePlatform) {
-    // The model is measured and centred on its own box, as the job takes it, and the filled model is measured again:
-    // the floor must stay face down where its faces are put, at the mesh's points plus the model's offset.
+    // The filled model is measured again, which moves its points by the float noise of its box's centre.
     const struct {
         double degrees;
         FVector3D place;
     } cases[] = {{41, {12.41f, -17.69f, 0}}, {41, {32.85f, 13.42f, 0}}};
     for (const auto& [degrees, place] : cases) {
         SCOPED_TRACE(testing::Message() << degrees << " degrees at " << place.x << ", " << place.y);
-        const auto model = modelOf(prismOverATurnedCutSquare(degrees, place));
-        refreshInPlace(*model);
-        DetermHollowResultInfo cavities;
-        cavities.shells.emplace_back().open = true;
-        ASSERT_TRUE(SolidFill().solidFill(model.get(), cavities, {0}));
-        const FVector3D offset = model->getOffset();
-        const kit::Triangles faces = kit::liveFaces(model->mesh);
-        EXPECT_TRUE(kit::isClosed(faces));
-        const float floorZ = std::ranges::min(faces, {}, [](const kit::Triangle& face) { return face[0].z; })[0].z;
-        int floorFaces = 0;
-        int facingUp = 0;
-        for (const kit::Triangle& face : faces) {
-            if (face[0].z != floorZ || face[1].z != floorZ || face[2].z != floorZ) continue;
-            ++floorFaces;
-            facingUp += turnOf(face[0] + offset, face[1] + offset, face[2] + offset) >= 0;
+        const FloorFaces floor = floorOnThePlatform(*filledCutSquare(degrees, place));
+        EXPECT_GT(floor.all, 0);
+        EXPECT_EQ(floor.facingUp, 0);
+    }
+}
+
+TEST(SolidFill, KeepsTheFloorFaceDownWhereverTheFilledModelIsMoved) {
+    // Each move rounds the floor's points once more where they are put. Here the floor stays face down where the
+    // model was filled, and the moves are a grid over the platform, up to 110 mm each way.
+    const auto model = filledCutSquare(41, {3.7f, -2.2f, 0});
+    const FVector3D filledAt = model->translation;
+    constexpr float kStep = 27.5f;  // mm
+    for (float x = -110; x <= 110; x += kStep) {
+        for (float y = -110; y <= 110; y += kStep) {
+            SCOPED_TRACE(testing::Message() << "moved by " << x << ", " << y);
+            model->translation = filledAt + FVector3D(x, y, 0);
+            EXPECT_EQ(floorOnThePlatform(*model).facingUp, 0);
         }
-        EXPECT_GT(floorFaces, 0);
-        EXPECT_EQ(facingUp, 0);
     }
 }
 
