@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -68,6 +70,11 @@ private:
     bool floorFits(const std::vector<bool>& replaced) const;
     void addSkirt(float floorZ);
     void addFloor(float floorZ);
+    /// Two rim points closer than a grid step may come down to one grid point, which the floor then takes for the
+    /// one converted last. The other is put back on the floor, with a face that closes the gap beside it.
+    void putBackMergedRimPoints(float floorZ, const std::unordered_map<std::uint64_t, int>& indexOf,
+                                std::vector<FVector3D>& floorPoints, std::vector<std::array<int, 3>>& faces,
+                                std::unordered_set<std::uint64_t>& rimSides) const;
 
     double scale_ = kFineScale;
     ModelBase* model_;

@@ -86,6 +86,14 @@ kit::Triangles prismOverATurnedCutSquare(double degrees, const FVector3D& centre
     return kit::translated(kit::rotated(prismOver(outline, bottom, {{0, 0, 0}}), {0, 0, 1}, degrees), centre);
 }
 
+/// A 10 mm square whose last two corners, less than a grid step apart, both come down to grid point (0, 5000): the
+/// grid has one point where the rim has two. The corner between them turns into the floor or out of it.
+kit::Triangles prismOverTwoCornersOnOneGridPoint(bool intoTheFloor) {
+    const FVector3D beforeLast = intoTheFloor ? FVector3D(0.0015f, 10.0005f, 0) : FVector3D(0.0015f, 10.0015f, 0);
+    const FVector3D last = intoTheFloor ? FVector3D(0.0005f, 10.0015f, 0) : FVector3D(0.0005f, 10.0005f, 0);
+    return prismOver({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, beforeLast, last}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}});
+}
+
 TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     const struct {
         const char* name;
@@ -95,6 +103,8 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
         {"a cut square turned 23 degrees", prismOverATurnedCutSquare(23, {15.3f, 0.7f, 0})},
         {"a cut square turned 41 degrees", prismOverATurnedCutSquare(41, {-6.1f, -2.9f, 0})},
         {"a cut square turned a hundredth of a degree", prismOverATurnedCutSquare(0.01, {0.4f, 0.3f, 0})},
+        {"two corners on one grid point, turning out", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/false)},
+        {"two corners on one grid point, turning in", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/true)},
     };
     ToothStuffFull closer;
     for (const auto& [name, prism] : cases) {
