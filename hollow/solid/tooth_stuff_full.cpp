@@ -1,6 +1,7 @@
 #include "hollow/solid/tooth_stuff_full.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -17,6 +18,14 @@ constexpr double kBandHeight = 0.2;  // mm above the lowest point
 constexpr double kFacingDown = -0.99;
 constexpr double kLargestMisfit = 0.01;  // share of the floor's area
 constexpr double kPathScale = 200;       // the triangulator's own, which segments on a grid do not use
+
+// The floor's points are rounded again after it is laid: the filled model is centred on its box once more, and it is
+// moved to its place on the platform. A placed point lies within this of the platform's middle, where a float step is
+// 2^-16 mm at most, and each of those roundings moves a coordinate by half a step at most. A face that two of them
+// could turn over is not laid where another face will do.
+constexpr double kPlatformReach = 256;                                                           // mm
+constexpr double kHalfStepAtReach = kPlatformReach * std::numeric_limits<float>::epsilon() / 4;  // mm
+constexpr double kFloorPointDrift = 2 * kHalfStepAtReach;  // mm; the two roundings
 
 using Neighbours = std::map<int, std::vector<int>>;
 
@@ -277,7 +286,8 @@ void ToothStuffFull::addFloor(float floorZ) {
         faces.push_back({indexAt(corners[k]), indexAt(corners[k + 1]), indexAt(corners[k + 2])});
     }
 
-    // Back at their own positions, rim points nearly in line may turn a face laid on the grid over.
+    // Back at their own positions, rim points nearly in line may turn a face laid on the grid over, or leave it so
+    // nearly flat that the model's next move would.
     std::unordered_set<std::uint64_t> rimSides;
     const std::vector<PairInt>& noded = triangulator_->nodedSegments;
     for (std::size_t k = 0; k + 1 < noded.size(); k += 2) {
@@ -285,10 +295,57 @@ void ToothStuffFull::addFloor(float floorZ) {
         const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
         if (from != indexOf.end() && to != indexOf.end()) rimSides.insert(edgeKey_(from->second, to->second));
     }
-    relayTurnedFaces(floorPoints, faces, rimSides);
+    putBackMergedRimPoints(floorZ, indexOf, floorPoints, faces, rimSides);
+    relayTurnedFaces(floorPoints, faces, rimSides, kFloorPointDrift);
 
     for (const auto& [a, b, c] : faces)
         generated_.insert(generated_.end(), {floorPoints[c], floorPoints[b], floorPoints[a]});
+}
+
+void ToothStuffFull::putBackMergedRimPoints(float floorZ, const std::unordered_map<std::uint64_t, int>& indexOf,
+                                            std::vector<FVector3D>& floorPoints, std::vector<std::array<int, 3>>& faces,
+                                            std::unordered_set<std::uint64_t>& rimSides) const {
+    const std::vector<FVector3D>& points = welded_->points;
+    const auto gridKeyOf = [&](int vertex) {
+        return VexaMathHelper::pntKey(
+            PairInt(truncateTo(points[vertex].x * scale_), truncateTo(points[vertex].y * scale_)));
+    };
+    const auto sameSpot = [](const FVector3D& a, const FVector3D& b) { return a.x == b.x && a.y == b.y; };
+    std::unordered_map<int, std::vector<int>> rimNeighbours;
+    for (const BottomEdge& edge : rim_) {
+        rimNeighbours[edge.from].push_back(edge.to);
+        rimNeighbours[edge.to].push_back(edge.from);
+    }
+    for (const BottomEdge& edge : rim_) {
+        const std::uint64_t key = gridKeyOf(edge.from);
+        const auto kept = indexOf.find(key);
+        if (gridKeyOf(edge.to) != key || kept == indexOf.end()) continue;
+        const int keptAt = kept->second;
+        auto [lost, partner] = std::pair(edge.from, edge.to);
+        if (sameSpot(points[lost], floorPoints[keptAt])) std::swap(lost, partner);
+        if (sameSpot(points[lost], floorPoints[keptAt]) || !sameSpot(points[partner], floorPoints[keptAt])) continue;
+        // The floor runs from the lost point's other neighbour straight to its partner.
+        const std::vector<int>& around = rimNeighbours[lost];
+        if (around.size() != 2) continue;
+        const int beyond = around[0] == partner ? around[1] : around[0];
+        const auto far = indexOf.find(gridKeyOf(beyond));
+        if (beyond == partner || far == indexOf.end() || !rimSides.contains(edgeKey_(far->second, keptAt))) continue;
+        const int farAt = far->second;
+        const auto along = std::ranges::find_if(faces, [&](const std::array<int, 3>& face) {
+            return std::ranges::count(face, farAt) == 1 && std::ranges::count(face, keptAt) == 1;
+        });
+        if (along == faces.end()) continue;
+        const auto side = std::ranges::find(*along, farAt) - along->begin();
+        const bool farFirst = (*along)[(side + 1) % 3] == keptAt;
+
+        const auto lostAt = static_cast<int>(floorPoints.size());
+        floorPoints.emplace_back(points[lost].x, points[lost].y, depth_ != 0 ? floorZ : points[lost].z);
+        // Against the floor's side, so that the two faces share it.
+        faces.push_back(farFirst ? std::array{keptAt, farAt, lostAt} : std::array{farAt, keptAt, lostAt});
+        rimSides.erase(edgeKey_(farAt, keptAt));
+        rimSides.insert(edgeKey_(farAt, lostAt));
+        rimSides.insert(edgeKey_(lostAt, keptAt));
+    }
 }
 
 // Surfaces with the same border have the same area vector. Where they differ, the replaced faces end somewhere other

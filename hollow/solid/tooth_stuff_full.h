@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/math/vectors.h"
@@ -28,7 +30,8 @@ public:
     ToothStuffFull& operator=(const ToothStuffFull&) = delete;
 
     /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
-    /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over.
+    /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over, or
+    /// leave one so nearly flat that centring the model again and placing it on the platform could.
     void setModel(ModelBase* model, double depth, double scale);
     /// False, with the model unchanged, when there is no rim that a floor would close. The bounds are not renewed.
     bool stuffFull();
@@ -67,6 +70,11 @@ private:
     bool floorFits(const std::vector<bool>& replaced) const;
     void addSkirt(float floorZ);
     void addFloor(float floorZ);
+    /// Two rim points closer than a grid step may come down to one grid point, which the floor then takes for the
+    /// one converted last. The other is put back on the floor, with a face that closes the gap beside it.
+    void putBackMergedRimPoints(float floorZ, const std::unordered_map<std::uint64_t, int>& indexOf,
+                                std::vector<FVector3D>& floorPoints, std::vector<std::array<int, 3>>& faces,
+                                std::unordered_set<std::uint64_t>& rimSides) const;
 
     double scale_ = kFineScale;
     ModelBase* model_;

@@ -1,6 +1,7 @@
 #include "hollow/solid/turned_faces.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -11,6 +12,9 @@ namespace {
 using Face = std::array<int, 3>;
 
 constexpr int kNoFace = -1;
+// While every cut of the ring round faces that may turn still leaves some, the ring takes in at most this many rings
+// of faces round them. Round faces turned already it goes on as far as the floor reaches.
+constexpr int kWidestRelay = 3;
 
 /// The rounded sum, and what the rounding lost.
 std::pair<double, double> twoSum(double a, double b) {
@@ -45,18 +49,32 @@ int signOfSum(const std::array<double, N>& terms) {
 /// Sides are directed: the key of (from, to).
 std::uint64_t sideKey(int from, int to) { return VexaMathHelper::pntKey(from, to); }
 
+/// How an ear is cut: first those that straighten a corner next to them, then the others, then those that are nearly
+/// straight themselves; within each, the one with the shortest new edge.
+struct EarWeight {
+    enum Rank { Straightening, Plain, NearlyStraight, NoEar } rank = NoEar;
+    double newEdge = 0;  // squared, mm^2
+
+    auto operator<=>(const EarWeight&) const = default;
+};
+
 class Relaying {
 public:
     Relaying(std::span<const FVector3D> corners, std::vector<Face>& faces,
-             const std::unordered_set<std::uint64_t>& kept)
-        : corners_(corners), faces_(faces), kept_(kept), alive_(faces.size(), true) {
+             const std::unordered_set<std::uint64_t>& kept, double drift)
+        : corners_(corners),
+          faces_(faces),
+          kept_(kept),
+          drift_(drift),
+          alive_(faces.size(), true),
+          givenUp_(faces.size(), false) {
         for (int face = 0; face < std::ssize(faces_); ++face) enterSides(face);
     }
 
     void run() {
         // Faces laid anew go on the end, and are walked too.
         for (int face = 0; face < std::ssize(faces_); ++face) {
-            if (alive_[face] && turned(face)) relayAround(face);
+            if (alive_[face] && !givenUp_[face] && mayTurn(face)) relayAround(face);
         }
         std::vector<Face> left;
         for (int face = 0; face < std::ssize(faces_); ++face) {
@@ -68,12 +86,22 @@ public:
 private:
     using Region = std::vector<int>;
 
+    /// A cut of a region's border, and how many of its faces may still turn.
+    struct Cut {
+        Region region;
+        std::vector<Face> laid;
+        int mayTurn = 0;
+    };
+
     const FVector3D& at(int corner) const { return corners_[corner]; }
 
     bool turned(int face) const {
         const Face& f = faces_[face];
         return turnOf(at(f[0]), at(f[1]), at(f[2])) <= 0;
     }
+
+    bool mayTurn(const Face& f) const { return mayTurnOver(at(f[0]), at(f[1]), at(f[2]), drift_); }
+    bool mayTurn(int face) const { return mayTurn(faces_[face]); }
 
     void enterSides(int face) {
         const Face& f = faces_[face];
@@ -92,22 +120,36 @@ private:
     void relayAround(int seed) {
         Region region{seed};
         std::unordered_set<int> inRegion{seed};
-        // The turned faces that meet it, however far they run.
+        // The faces that may turn and meet it, however far they run.
         for (std::size_t k = 0; k < region.size(); ++k) {
             for (int side = 0; side < 3; ++side) {
                 const int other = across(region[k], side);
-                if (other != kNoFace && turned(other) && inRegion.insert(other).second) region.push_back(other);
+                if (other != kNoFace && mayTurn(other) && inRegion.insert(other).second) region.push_back(other);
             }
         }
+        const bool mustMend = std::ranges::any_of(region, [&](int face) { return turned(face); });
+        const Region cluster = region;
+
+        std::optional<Cut> best;
         grow(region, inRegion);
-        do {
-            const std::optional<std::vector<int>> ring = borderOf(region, inRegion);
-            if (!ring) continue;
-            if (const std::optional<std::vector<Face>> laid = cutIntoEars(*ring)) {
-                replace(region, *laid);
-                return;
+        for (int rings = 1;; ++rings) {
+            if (const std::optional<std::vector<int>> ring = borderOf(region, inRegion)) {
+                if (std::optional<std::vector<Face>> laid = cutIntoEars(*ring)) {
+                    const auto left =
+                        static_cast<int>(std::ranges::count_if(*laid, [&](const Face& f) { return mayTurn(f); }));
+                    if (!best || left < best->mayTurn) best = Cut{region, std::move(*laid), left};
+                }
             }
-        } while (grow(region, inRegion));
+            const bool wideEnough = rings >= kWidestRelay;
+            if (best ? best->mayTurn == 0 || wideEnough : wideEnough && !mustMend) break;
+            if (!grow(region, inRegion)) break;
+        }
+        // Where no cut leaves none that may turn, only faces turned already are worth laying again.
+        if (best && (best->mayTurn == 0 || mustMend)) {
+            replace(best->region, best->laid);
+        } else {
+            for (const int face : cluster) givenUp_[face] = true;
+        }
     }
 
     /// By the faces across its border. False when there are none.
@@ -147,8 +189,9 @@ private:
         return ring;
     }
 
-    /// Counter-clockwise ears, each holding no other corner of what is left, the one with the shortest new edge
-    /// first. Nothing when some part of the ring cannot be cut so.
+    /// Counter-clockwise ears, each holding no other corner of what is left, in the order of `EarWeight`. A nearly
+    /// straight corner is best cleared by cutting its neighbours, which gives it a far corner to make a face with.
+    /// Nothing when some part of the ring cannot be cut so.
     std::optional<std::vector<Face>> cutIntoEars(const std::vector<int>& ring) const {
         const auto n = static_cast<int>(ring.size());
         if (n < 3) return std::nullopt;
@@ -170,39 +213,51 @@ private:
             }
             return true;
         };
-        constexpr double kNoEar = std::numeric_limits<double>::infinity();
-        std::vector<double> newEdge(n);
-        const auto weigh = [&](int k) {
-            newEdge[k] = isEar(k) ? VexaMathHelper::sqDist(at(ring[prev[k]]), at(ring[next[k]])) : kNoEar;
+        const auto straightAt = [&](int k) {
+            const auto [a, b, c] = earAt(k);
+            return nearlyInLine(at(a), at(b), at(c), drift_);
         };
-        const auto shortest = [&](int from) {
-            int best = from;
-            for (int k = next[from]; k != from; k = next[k]) {
-                if (newEdge[k] < newEdge[best]) best = k;
+        std::vector<EarWeight> weights(n);
+        const auto weigh = [&](int k) {
+            using enum EarWeight::Rank;
+            EarWeight& weight = weights[k];
+            weight.newEdge = VexaMathHelper::sqDist(at(ring[prev[k]]), at(ring[next[k]]));
+            if (!isEar(k)) {
+                weight.rank = NoEar;
+            } else if (straightAt(k)) {
+                weight.rank = NearlyStraight;
+            } else {
+                weight.rank = straightAt(prev[k]) || straightAt(next[k]) ? Straightening : Plain;
             }
-            return best;
+        };
+        const auto best = [&](int from) {
+            int chosen = from;
+            for (int k = next[from]; k != from; k = next[k]) {
+                if (weights[k] < weights[chosen]) chosen = k;
+            }
+            return chosen;
         };
 
         for (int k = 0; k < n; ++k) weigh(k);
         std::vector<Face> laid;
         int live = 0;
         for (int left = n; left > 3; --left) {
-            int ear = shortest(live);
-            if (newEdge[ear] == kNoEar) {
+            int ear = best(live);
+            if (weights[ear].rank == EarWeight::NoEar) {
                 // Cutting only ever makes more ears, and those away from the cut are not weighed again as it goes.
                 for (int k = next[live];; k = next[k]) {
                     weigh(k);
                     if (k == live) break;
                 }
-                ear = shortest(live);
-                if (newEdge[ear] == kNoEar) return std::nullopt;
+                ear = best(live);
+                if (weights[ear].rank == EarWeight::NoEar) return std::nullopt;
             }
             laid.push_back(earAt(ear));
             next[prev[ear]] = next[ear];
             prev[next[ear]] = prev[ear];
             live = next[ear];
-            weigh(prev[ear]);
-            weigh(next[ear]);
+            // The corners either side have new ears, and the straightness of their neighbours' neighbours changed.
+            for (const int k : {prev[prev[ear]], prev[ear], next[ear], next[next[ear]]}) weigh(k);
         }
         const Face last = earAt(live);
         if (turnOf(at(last[0]), at(last[1]), at(last[2])) <= 0) return std::nullopt;
@@ -219,6 +274,8 @@ private:
         for (const Face& face : laid) {
             faces_.push_back(face);
             alive_.push_back(true);
+            // Those that may still turn were the fewest any cut left.
+            givenUp_.push_back(true);
             enterSides(static_cast<int>(faces_.size()) - 1);
         }
     }
@@ -226,7 +283,9 @@ private:
     std::span<const FVector3D> corners_;
     std::vector<Face>& faces_;
     const std::unordered_set<std::uint64_t>& kept_;
+    double drift_;
     std::vector<bool> alive_;
+    std::vector<bool> givenUp_;                     // faces not to seed a ring again
     std::unordered_map<std::uint64_t, int> sides_;  // the face that runs each side
 };
 
@@ -239,7 +298,23 @@ int turnOf(const FVector3D& a, const FVector3D& b, const FVector3D& c) {
                                 times(a.y, c.x)});
 }
 
+bool nearlyInLine(const FVector3D& a, const FVector3D& b, const FVector3D& c, double drift) {
+    // Moving each coordinate by e at most changes the doubled area by at most e times the sides' lengths summed over
+    // both axes, and by 6 e^2. The differences of floats are exact in doubles; the rounding of the products is far
+    // below that bound.
+    const double abx = double{b.x} - a.x, aby = double{b.y} - a.y;
+    const double acx = double{c.x} - a.x, acy = double{c.y} - a.y;
+    const double doubledArea = abx * acy - aby * acx;
+    const double sides =
+        std::abs(abx) + std::abs(aby) + std::abs(acx) + std::abs(acy) + std::abs(acx - abx) + std::abs(acy - aby);
+    return std::abs(doubledArea) <= drift * sides + 6 * drift * drift;
+}
+
+bool mayTurnOver(const FVector3D& a, const FVector3D& b, const FVector3D& c, double drift) {
+    return turnOf(a, b, c) <= 0 || nearlyInLine(a, b, c, drift);
+}
+
 void relayTurnedFaces(std::span<const FVector3D> corners, std::vector<std::array<int, 3>>& faces,
-                      const std::unordered_set<std::uint64_t>& kept) {
-    Relaying(corners, faces, kept).run();
+                      const std::unordered_set<std::uint64_t>& kept, double drift) {
+    Relaying(corners, faces, kept, drift).run();
 }

@@ -1,11 +1,14 @@
 #include "hollow/solid/solid_fill.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "hollow/solid/turned_faces.h"
+#include "model/baked_copy.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
@@ -83,6 +86,14 @@ kit::Triangles prismOverATurnedCutSquare(double degrees, const FVector3D& centre
     return kit::translated(kit::rotated(prismOver(outline, bottom, {{0, 0, 0}}), {0, 0, 1}, degrees), centre);
 }
 
+/// A 10 mm square whose last two corners, less than a grid step apart, both come down to grid point (0, 5000): the
+/// grid has one point where the rim has two. The corner between them turns into the floor or out of it.
+kit::Triangles prismOverTwoCornersOnOneGridPoint(bool intoTheFloor) {
+    const FVector3D beforeLast = intoTheFloor ? FVector3D(0.0015f, 10.0005f, 0) : FVector3D(0.0015f, 10.0015f, 0);
+    const FVector3D last = intoTheFloor ? FVector3D(0.0005f, 10.0015f, 0) : FVector3D(0.0005f, 10.0005f, 0);
+    return prismOver({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, beforeLast, last}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}});
+}
+
 TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     const struct {
         const char* name;
@@ -92,6 +103,8 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
         {"a cut square turned 23 degrees", prismOverATurnedCutSquare(23, {15.3f, 0.7f, 0})},
         {"a cut square turned 41 degrees", prismOverATurnedCutSquare(41, {-6.1f, -2.9f, 0})},
         {"a cut square turned a hundredth of a degree", prismOverATurnedCutSquare(0.01, {0.4f, 0.3f, 0})},
+        {"two corners on one grid point, turning out", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/false)},
+        {"two corners on one grid point, turning in", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/true)},
     };
     ToothStuffFull closer;
     for (const auto& [name, prism] : cases) {
@@ -112,6 +125,65 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
         }
         EXPECT_GT(floorFaces, 0);
         EXPECT_EQ(facingUp, 0);
+    }
+}
+
+struct FloorFaces {
+    int all = 0;
+    int facingUp = 0;
+};
+
+/// The faces at the model's lowest height, where they are put on the platform: at the mesh's points plus its offset.
+FloorFaces floorOnThePlatform(const ModelBase& model) {
+    const FVector3D offset = model.getOffset();
+    const kit::Triangles faces = kit::liveFaces(model.mesh);
+    const float floorZ = std::ranges::min(faces, {}, [](const kit::Triangle& face) { return face[0].z; })[0].z;
+    FloorFaces floor;
+    for (const kit::Triangle& face : faces) {
+        if (face[0].z != floorZ || face[1].z != floorZ || face[2].z != floorZ) continue;
+        ++floor.all;
+        floor.facingUp += turnOf(face[0] + offset, face[1] + offset, face[2] + offset) >= 0;
+    }
+    return floor;
+}
+
+/// The cut square filled as the job fills it: measured and centred on its own box first, and measured again after.
+std::unique_ptr<ModelBase> filledCutSquare(double degrees, const FVector3D& place) {
+    auto model = modelOf(prismOverATurnedCutSquare(degrees, place));
+    refreshInPlace(*model);
+    DetermHollowResultInfo cavities;
+    cavities.shells.emplace_back().open = true;
+    EXPECT_TRUE(SolidFill().solidFill(model.get(), cavities, {0}));
+    EXPECT_TRUE(kit::isClosed(kit::liveFaces(model->mesh)));
+    return model;
+}
+
+TEST(SolidFill, TurnsNoFaceOfTheFloorUpInTheModelsPlaceOnThePlatform) {
+    // The filled model is measured again, which moves its points by the float noise of its box's centre.
+    const struct {
+        double degrees;
+        FVector3D place;
+    } cases[] = {{41, {12.41f, -17.69f, 0}}, {41, {32.85f, 13.42f, 0}}};
+    for (const auto& [degrees, place] : cases) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees at " << place.x << ", " << place.y);
+        const FloorFaces floor = floorOnThePlatform(*filledCutSquare(degrees, place));
+        EXPECT_GT(floor.all, 0);
+        EXPECT_EQ(floor.facingUp, 0);
+    }
+}
+
+TEST(SolidFill, KeepsTheFloorFaceDownWhereverTheFilledModelIsMoved) {
+    // Each move rounds the floor's points once more where they are put. Here the floor stays face down where the
+    // model was filled, and the moves are a grid over the platform, up to 110 mm each way.
+    const auto model = filledCutSquare(41, {3.7f, -2.2f, 0});
+    const FVector3D filledAt = model->translation;
+    constexpr float kStep = 27.5f;  // mm
+    for (float x = -110; x <= 110; x += kStep) {
+        for (float y = -110; y <= 110; y += kStep) {
+            SCOPED_TRACE(testing::Message() << "moved by " << x << ", " << y);
+            model->translation = filledAt + FVector3D(x, y, 0);
+            EXPECT_EQ(floorOnThePlatform(*model).facingUp, 0);
+        }
     }
 }
 
