@@ -112,6 +112,9 @@ void Hollow::clear() {
         worker->held = {};
         worker->heldNoded = {};
         worker->behind = {};
+        // A build that failed may leave steps behind, and what their strips' nodings kept.
+        dropFlights(*worker);
+        worker->heldSteps.clear();
     }
     bottomFinals_.clear();
     idleNodings_.clear();
@@ -156,7 +159,6 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->held.clear();
         worker->heldNoded.clear();
         worker->behind.clear();
-        worker->nodedAhead.clear();
         worker->stats = {};
         worker->offsetSections.clear();
         worker->pending.clear();

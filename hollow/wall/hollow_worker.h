@@ -42,6 +42,13 @@ struct HollowPart {
     /// was made ahead of its step.
     std::vector<FVector3D> strip;
     std::vector<NodedEdge> nodedPrevious, nodedCurrent;
+    /// What the last noding of the strip left where the rounds of the flight before the part's own took it through
+    /// them, with the part's rings that it was noded from. `nodedPrevious` and `nodedCurrent` are its edges until the
+    /// part's own flight takes it up.
+    struct {
+        Hollow::GridRings rings;
+        std::unique_ptr<TwoLayerSegsPrepro> noded;
+    } fromFlightBefore;
 };
 
 /// One layer that a worker has decided on: its parts, in the order that they were found.
@@ -124,15 +131,7 @@ struct HollowStrip {
     /// the strip is built, or there is none.
     std::unique_ptr<TwoLayerSegsPrepro> noded;
     /// The strip belongs to the step after the flight, and is noded only for what it cuts on the flight's last layer.
-    bool ahead = false;
-};
-
-/// What the last noding of a part's strip left where the flight before the part's own took it through its rounds,
-/// with the rings of the part that it was noded from; the part's `nodedPrevious` and `nodedCurrent` are its edges.
-struct HollowNodedAhead {
-    const HollowPart* part = nullptr;
-    Hollow::GridRings rings;
-    std::unique_ptr<TwoLayerSegsPrepro> noded;
+    bool forNextStep = false;
 };
 
 /// All that one worker of a `Hollow` has to itself.
@@ -167,9 +166,6 @@ struct HollowWorker {
     /// layer as they noded them.
     std::vector<FVector3D> held;
     std::vector<NodedEdge> heldNoded;
-    /// What the rounds of the flight built last left of the strips of the step after it: each stands for that strip's
-    /// first noding in its own flight, where its part's rings come out the same.
-    std::vector<HollowNodedAhead> nodedAhead;
     /// The points that noding the final paths of the step built last with those of the next one put on the next one's.
     std::vector<NodedEdge> behind;
     HollowWallStats stats;

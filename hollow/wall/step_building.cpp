@@ -302,11 +302,12 @@ void lendRings(HollowStep& step, GridRings rings) {
 
 /// What the flight before left of the noding of the part's strip, where the part's rings are still those that it was
 /// noded from; null otherwise.
-std::unique_ptr<TwoLayerSegsPrepro> nodedBefore(std::span<HollowNodedAhead> ahead, const HollowStep& step,
-                                                const HollowPart& part) {
-    const auto kept = std::ranges::find(ahead, &part, &HollowNodedAhead::part);
-    if (kept == ahead.end() || kept->rings != ringsOfPart(*step.current, part)) return nullptr;
-    return std::move(kept->noded);
+std::unique_ptr<TwoLayerSegsPrepro> nodedInFlightBefore(const HollowStep& step, HollowPart& part) {
+    auto& kept = part.fromFlightBefore;
+    std::unique_ptr<TwoLayerSegsPrepro> noded = std::move(kept.noded);
+    const bool same = noded && kept.rings == ringsOfPart(*step.current, part);
+    kept.rings = {};
+    return same ? std::move(noded) : nullptr;
 }
 
 }  // namespace
@@ -324,56 +325,55 @@ void Hollow::buildStepsOfRings(int worker, std::span<HollowStep> steps, const st
     for (std::size_t i = 0; i < steps.size(); ++i) takeFinals(steps[i], rings[i]);
     // The next step's strips start from the last layer here as these strips leave it, and what they cut on it would
     // reach the strips built here only as points. So they are noded along with these, while that layer still takes
-    // cuts, from the rings that the next step will take: those of its pair with the last step and of its pair ahead.
-    // Its own flight builds them, from what their last noding here left where it takes the same rings.
-    HollowStep* const following =
-        !steps.empty() && next && emitsTriangles(*next) && !next->onOpenBottom && !takesMeetingCavity(worker, *next)
-            ? next
-            : nullptr;
-    if (following) {
-        const std::vector<NodedEdge>* ahead = pairedAhead(following);
-        lendRings(*following, ringsOf(*following, workers_[worker]->behind, ahead ? *ahead : std::vector<NodedEdge>{}));
+    // cuts, from a forecast of the rings that the next step will take: those of its pair with the last step and of its
+    // pair ahead, to which its own flight may yet pass more points down. Its own flight builds them, from what their
+    // last noding here left where it takes the same rings. The next step lies on no open bottom: only the walk's first
+    // step does.
+    HollowStep* const lookahead =
+        !steps.empty() && next && emitsTriangles(*next) && !takesMeetingCavity(worker, *next) ? next : nullptr;
+    if (lookahead) {
+        const std::vector<NodedEdge>* ahead = pairedAhead(lookahead);
+        lendRings(*lookahead, ringsOf(*lookahead, workers_[worker]->behind, ahead ? *ahead : std::vector<NodedEdge>{}));
     }
-    makeStrips(worker, steps, following);
-    if (following) following->current->finalRings.clear();
+    makeStrips(worker, steps, lookahead);
+    if (lookahead) lookahead->current->finalRings.clear();
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
 }
 
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next) {
     HollowWorker& own = *workers_[worker];
-    std::vector<HollowNodedAhead> ahead = std::exchange(own.nodedAhead, {});
     std::vector<HollowStrip> strips;
     std::vector<std::size_t> unnoded;
     for (HollowStep& step : steps) {
         if (!emitsTriangles(step)) continue;
         for (HollowPart& part : step.parts) {
-            strips.push_back({.step = &step, .part = &part, .noded = nodedBefore(ahead, step, part), .ahead = false});
+            strips.push_back(
+                {.step = &step, .part = &part, .noded = nodedInFlightBefore(step, part), .forNextStep = false});
             if (!strips.back().noded) unnoded.push_back(strips.size() - 1);
         }
     }
-    const std::size_t built = strips.size();
+    const std::size_t ofSteps = strips.size();  // the strips to build here; those of `next` follow
     if (next) {
         for (HollowPart& part : next->parts) {
-            strips.push_back({.step = next, .part = &part, .noded = nullptr, .ahead = true});
+            strips.push_back({.step = next, .part = &part, .noded = nullptr, .forNextStep = true});
             unnoded.push_back(strips.size() - 1);
         }
     }
     // A flight of a few parts keeps what each noding left until its rounds have settled, and builds each strip once.
     // One of many parts would keep thousands at once: it builds those that cut nothing as soon as they are noded, and
     // again those of them that a neighbour's cut has it node again.
-    nodeStrips(worker, strips, unnoded, /*buildUncut=*/built > kMostStripsKept);
+    nodeStrips(worker, strips, unnoded, /*buildUncut=*/ofSteps > kMostStripsKept);
     if (!settleStripCuts(worker, steps, strips)) ++own.stats.unsettledFlights;
-    for (HollowStrip& strip : std::span(strips).subspan(built)) {
+    for (HollowStrip& strip : std::span(strips).subspan(ofSteps)) {
         if (strip.noded) {
-            own.nodedAhead.push_back({.part = strip.part,
-                                      .rings = ringsOfPart(*strip.step->current, *strip.part),
-                                      .noded = std::move(strip.noded)});
+            strip.part->fromFlightBefore = {.rings = ringsOfPart(*strip.step->current, *strip.part),
+                                            .noded = std::move(strip.noded)};
         } else {
             strip.part->nodedPrevious.clear();
             strip.part->nodedCurrent.clear();
         }
     }
-    buildNodedStrips(worker, std::span(strips).first(built));
+    buildNodedStrips(worker, std::span(strips).first(ofSteps));
 }
 
 void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which,
@@ -389,7 +389,7 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
         if (!nodeStrip(*noding, ringsBefore(*strip.step->previous, part.previousMembers), current, &part.nodedPrevious,
                        &part.nodedCurrent)) {
             part.strip.clear();
-        } else if (buildUncut && !strip.ahead && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
+        } else if (buildUncut && !strip.forNextStep && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
             part.strip = stripOf(worker, strip, *noding);
         } else {
             strip.noded = takeNoded(*noding);

@@ -764,7 +764,7 @@ TEST(InnerWall, GivesEachPartOfTheMeetingLayerTheCavityInItsContoursAndClosesWha
     EXPECT_EQ(step.parts[1].finals, Hollow::Paths{inSecond});
 
     // A part with no cavity in its contours gets none, and its strip closes the layer before it.
-    step.parts.assign(2, {});
+    step.parts = std::vector<HollowPart>(2);
     step.parts[0].members = {0, 2};
     step.parts[1].members = {1};
     Hollow::takeMeetingCavity(step, {inFirst});
