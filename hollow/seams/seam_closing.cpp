@@ -35,7 +35,10 @@ std::size_t closeWelded(Soup& soup, std::size_t given, std::size_t partCorners, 
         !mayFold && partCorners == 0 && !seams.empty() && dropSurplusFaces(soup, balance, seams);
     if (droppedSurplus) seams = seamsOf(balance, border);
     if (seams.empty()) {
-        changed = dropFacesOnTheirReverse(soup) || droppedSurplus;
+        const std::size_t onTheirReverse = dropFacesOnTheirReverse(soup);
+        // Pieces that laid a face over another the opposite way were built wrong too, though their edges balance.
+        if (found) *found += 3 * onTheirReverse;
+        changed = onTheirReverse > 0 || droppedSurplus;
         return 0;
     }
 

@@ -26,8 +26,8 @@
 /// the edges of rings that are no sliver or have more than `kLongestRing` corners, and of chains that do not close. An
 /// edge run twice the same way counts once. 0 means each edge but those along the border is run as often one way as the
 /// other.
-/// `found`, if given, gets how many such runs there were before any was closed. One thread; the list is changed in
-/// place.
+/// `found`, if given, gets how many such runs there were before any was closed; where there were none, three for each
+/// pair of faces dropped as lying on each other the opposite ways. One thread; the list is changed in place.
 std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners = 0,
                        float partTop = std::numeric_limits<float>::infinity(), bool mayFold = false,
                        std::size_t* found = nullptr);

@@ -141,7 +141,7 @@ std::vector<Face> facesOnOthers(const Soup& soup) {
 
 }  // namespace
 
-bool dropFacesOnTheirReverse(Soup& soup) {
+std::size_t dropFacesOnTheirReverse(Soup& soup) {
     const std::vector<Face> faces = facesOnOthers(soup);
     const std::size_t before = soup.dropped.size();
     for (std::size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
@@ -153,7 +153,7 @@ bool dropFacesOnTheirReverse(Soup& soup) {
             for (const std::uint32_t i : {faces[--a].index, faces[b].index}) drop(soup, i);
         }
     }
-    return soup.dropped.size() > before;
+    return (soup.dropped.size() - before) / 2;
 }
 
 }  // namespace seam

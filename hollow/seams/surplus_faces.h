@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "hollow/seams/edge_balance.h"
@@ -14,7 +15,7 @@ namespace seam {
 bool dropSurplusFaces(Soup& soup, EdgeBalance& balance, const std::vector<OpenEdge>& open);
 
 /// Drops each pair of triangles that lie on each other, running their corners opposite ways: they enclose nothing,
-/// and other programs trip on them. Returns whether there was one.
-bool dropFacesOnTheirReverse(Soup& soup);
+/// and other programs trip on them. Returns how many pairs there were.
+std::size_t dropFacesOnTheirReverse(Soup& soup);
 
 }  // namespace seam

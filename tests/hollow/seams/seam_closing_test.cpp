@@ -217,8 +217,10 @@ TEST(SeamClosing, DropsFacesThatLieOnTheirOwnReverse) {
     doubled.push_back(fin);
     doubled.push_back({fin[2], fin[1], fin[0]});
     std::vector<FVector3D> corners = cornersOf(doubled);
-    EXPECT_EQ(closeSeams(corners), 0u);
+    std::size_t found = 0;
+    EXPECT_EQ(closeSeams(corners, 0, std::numeric_limits<float>::infinity(), /*mayFold=*/false, &found), 0u);
     EXPECT_EQ(trianglesOf(corners), cube);
+    EXPECT_EQ(found, 3u);  // the fin was built wrong, and the report says so
 }
 
 TEST(SeamClosing, DropsFacesLaidASecondTimeTheSameWayRound) {
