@@ -64,9 +64,12 @@ struct HollowFinalPaths {
 struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
-    int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
-    int unusedSlices = 0;          ///< layers sliced ahead of a worker's walk that no step of it took
-    int unsettledFlights = 0;      ///< runs of steps whose strips still cut their layers when noding them again stopped
+    int unsettledPairs = 0;    ///< pairs of layers that their last noding again still cut, used all the same
+    int unusedSlices = 0;      ///< layers sliced ahead of a worker's walk that no step of it took
+    int unsettledFlights = 0;  ///< runs of steps whose strips still cut their layers when noding them again stopped
+    /// Strips whose last noding cut a layer that the strip on its other side was built on already: they meet that
+    /// strip only in the points that the layer puts into its triangles.
+    int cutsOnBuiltLayers = 0;
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section

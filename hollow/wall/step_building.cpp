@@ -337,6 +337,34 @@ std::vector<HollowLayerCuts> writableLayers(std::span<HollowStep> steps) {
     return layers;
 }
 
+template <class Cuts>  // HollowLayerCuts, or const HollowLayerCuts
+Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
+    const auto at = std::ranges::find_if(
+        layers, [&](const HollowLayerCuts& cuts) { return cuts.layer == layer || cuts.twin == layer; });
+    return at != layers.end() ? &*at : nullptr;
+}
+
+/// The strips whose last noding cut a layer that the rounds could not write, the strip on its other side being built:
+/// the layer before the steps. The first layer over an open bottom gave its rings to the skirt, which is made from
+/// that layer's points later.
+int cutsOnBuilt(std::span<const HollowStrip> strips, std::span<const HollowLayerCuts> layers, bool openBottom) {
+    const auto built = [&](const HollowLayerInfo* layer) {
+        return !cutsOn(layers, layer) && !(openBottom && layer->height == 0);
+    };
+    return static_cast<int>(std::ranges::count_if(strips, [&](const HollowStrip& strip) {
+        return (!strip.part->nodedPrevious.empty() && built(strip.step->previous)) ||
+               (!strip.part->nodedCurrent.empty() && built(strip.step->current));
+    }));
+}
+
+/// The twin takes the layer's rings, in its own order.
+void copyToTwin(const HollowLayerCuts& cuts) {
+    if (!cuts.twin) return;
+    GridRings& rings = cuts.twin->finalRings;
+    rings.clear();
+    for (const std::size_t ring : cuts.twinRings) rings.push_back(cuts.layer->finalRings[ring]);
+}
+
 }  // namespace
 
 void Hollow::buildSteps(int worker, std::span<HollowStep> steps, HollowStep* next) {
@@ -401,6 +429,7 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* nex
     nodeStrips(strips, unnoded, /*buildUncut=*/built > kMostStripsKept);
     std::vector<HollowLayerCuts> layers = writableLayers(steps);
     if (!settleStripCuts(layers, strips)) ++own.stats.unsettledFlights;
+    own.stats.cutsOnBuiltLayers += cutsOnBuilt(std::span(strips).first(built), layers, openBottom_);
     for (HollowStrip& strip : std::span(strips).subspan(built)) {
         if (strip.noded) {
             own.nodedAhead.push_back({.part = strip.part,
@@ -453,21 +482,6 @@ void Hollow::buildNodedStrips(std::span<HollowStrip> strips) {
 }
 
 namespace {
-
-template <class Cuts>  // HollowLayerCuts, or const HollowLayerCuts
-Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
-    const auto at = std::ranges::find_if(
-        layers, [&](const HollowLayerCuts& cuts) { return cuts.layer == layer || cuts.twin == layer; });
-    return at != layers.end() ? &*at : nullptr;
-}
-
-/// The twin takes the layer's rings, in its own order.
-void copyToTwin(const HollowLayerCuts& cuts) {
-    if (!cuts.twin) return;
-    GridRings& rings = cuts.twin->finalRings;
-    rings.clear();
-    for (const std::size_t ring : cuts.twinRings) rings.push_back(cuts.layer->finalRings[ring]);
-}
 
 /// Gathers what the strips' last nodings cut on each of the layers, in the order of the strips; true if any.
 bool gatherCuts(std::span<const HollowStrip> strips, std::span<HollowLayerCuts> layers) {
@@ -694,6 +708,7 @@ void Hollow::makeMeetingStrips(const HollowHeldSteps& up, const HollowHeldSteps&
     meeting->twin = down.meeting->current;
     meeting->twinRings = meetingRings;
     if (!settleStripCuts(layers, strips)) ++workers_[kUpward]->stats.unsettledFlights;
+    workers_[kUpward]->stats.cutsOnBuiltLayers += cutsOnBuilt(strips, layers, openBottom_);
     buildNodedStrips(strips);
 }
 
