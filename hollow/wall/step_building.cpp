@@ -321,6 +321,8 @@ struct HollowLayerCuts {
     std::optional<GridRings> firstRings;
     HollowLayerInfo* twin = nullptr;
     std::vector<std::size_t> twinRings;
+    /// By ring of `layer`: the last write changed it.
+    std::vector<bool> changed;
 };
 
 namespace {
@@ -502,23 +504,39 @@ bool gatherCuts(std::span<const HollowStrip> strips, std::span<HollowLayerCuts> 
 /// Puts the cuts into the rings of the layers that got some. Each layer takes its own alone.
 void writeCuts(std::span<HollowLayerCuts> layers) {
     for (HollowLayerCuts& cuts : layers) {
+        GridRings& rings = cuts.layer->finalRings;
+        cuts.changed.assign(rings.size(), false);
         if (cuts.edges.empty()) continue;
-        if (!cuts.firstRings) cuts.firstRings = cuts.layer->finalRings;
-        cuts.layer->finalRings = nodedRings(cuts.layer->finalRings, cuts.edges);
-        tidyNodedRings(cuts.layer->finalRings);
+        if (!cuts.firstRings) cuts.firstRings = rings;
+        GridRings written = nodedRings(rings, cuts.edges);
+        tidyNodedRings(written);
+        for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+            cuts.changed[ring] = written.size() != rings.size() || written[ring] != rings[ring];
+        }
+        rings = std::move(written);
         copyToTwin(cuts);
     }
 }
 
-/// The strips that end on a layer whose rings the last `writeCuts` changed.
+/// The strips that end on a ring that the last `writeCuts` changed. The others would be noded from the same rings as
+/// last time, and cut the same.
 std::vector<std::size_t> stripsOnWritten(std::span<const HollowStrip> strips, std::span<const HollowLayerCuts> layers) {
-    const auto written = [&](const HollowLayerInfo* layer) {
+    // `rings`: indices of the layer's rings.
+    const auto changed = [&](const HollowLayerInfo* layer, const auto& rings) {
         const HollowLayerCuts* const cuts = cutsOn(layers, layer);
-        return cuts && !cuts->edges.empty();
+        if (!cuts || cuts->edges.empty()) return false;
+        return std::ranges::any_of(rings, [&](const auto ring) {
+            return cuts->changed[layer == cuts->twin ? cuts->twinRings[ring] : static_cast<std::size_t>(ring)];
+        });
     };
     std::vector<std::size_t> on;
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        if (written(strips[i].step->previous) || written(strips[i].step->current)) on.push_back(i);
+        const HollowStep& step = *strips[i].step;
+        const HollowPart& part = *strips[i].part;
+        if (changed(step.previous, Hollow::getPreFinalPaths(*step.previous, part.previousMembers)) ||
+            changed(step.current, std::views::iota(part.firstRing, part.firstRing + part.finals.size()))) {
+            on.push_back(i);
+        }
     }
     return on;
 }
