@@ -722,9 +722,11 @@ void Hollow::makeMeetingStrips(const HollowHeldSteps& up, const HollowHeldSteps&
     nodeStrips(strips, unnoded, /*buildUncut=*/strips.size() > kMostStripsKept);
     std::vector<HollowLayerCuts> layers = writableLayers(up.all);
     for (HollowLayerCuts& cuts : writableLayers(down.all.first(down.all.size() - 1))) layers.push_back(std::move(cuts));
-    HollowLayerCuts* const meeting = cutsOn(std::span(layers), up.meeting->current);
-    meeting->twin = down.meeting->current;
-    meeting->twinRings = meetingRings;
+    // The meeting layer lies above the first height, so it is never the open bottom's, which no strip writes.
+    if (HollowLayerCuts* const meeting = cutsOn(std::span(layers), up.meeting->current)) {
+        meeting->twin = down.meeting->current;
+        meeting->twinRings = meetingRings;
+    }
     if (!settleStripCuts(layers, strips)) ++workers_[kUpward]->stats.unsettledFlights;
     workers_[kUpward]->stats.cutsOnBuiltLayers += cutsOnBuilt(strips, layers, openBottom_);
     buildNodedStrips(strips);
