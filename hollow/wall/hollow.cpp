@@ -79,6 +79,7 @@ HollowWallStats& HollowWallStats::operator+=(const HollowWallStats& other) {
     unsettledPairs += other.unsettledPairs;
     unusedSlices += other.unusedSlices;
     unsettledFlights += other.unsettledFlights;
+    cutsOnBuiltLayers += other.cutsOnBuiltLayers;
     insets += other.insets;
     insetPoints += other.insetPoints;
     repeatedInsets += other.repeatedInsets;

@@ -26,6 +26,7 @@ class TwoLayerSegsPrepro;
 class VertexElements;
 class VertexForEach;
 struct HollowInset;
+struct HollowLayerCuts;
 struct HollowLayerInfo;
 struct HollowPart;
 struct HollowHeldSteps;
@@ -63,9 +64,12 @@ struct HollowFinalPaths {
 struct HollowWallStats {
     int layers = 0;  ///< processed; the meeting layer counts for both workers
     int parts = 0;
-    int unsettledPairs = 0;        ///< pairs of layers that their last noding again still cut, used all the same
-    int unusedSlices = 0;          ///< layers sliced ahead of a worker's walk that no step of it took
-    int unsettledFlights = 0;      ///< runs of steps whose strips still cut their layers when noding them again stopped
+    int unsettledPairs = 0;    ///< pairs of layers that their last noding again still cut, used all the same
+    int unusedSlices = 0;      ///< layers sliced ahead of a worker's walk that no step of it took
+    int unsettledFlights = 0;  ///< runs of steps whose strips still cut their layers when noding them again stopped
+    /// Strips whose last noding cut a layer that the strip on its other side was built on already: they meet that
+    /// strip only in the points that the layer puts into its triangles.
+    int cutsOnBuiltLayers = 0;
     long long insets = 0;          ///< offsets computed
     long long insetPoints = 0;     ///< points handed to them
     long long repeatedInsets = 0;  ///< of those, ones that had been computed before, on a copy of the same section
@@ -212,9 +216,10 @@ public:
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
     std::vector<FVector3D> triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
 
-    /// Gives each part of a step the final paths of `cavity` that lie in its contours, and those that lie in none a
-    /// part of their own, which continues nothing.
-    static void takeMeetingCavity(HollowStep& step, Paths cavity);
+    /// Gives each part of a step, which holds no final paths yet, the final paths of `cavity` that lie in its contours,
+    /// and those that lie in none a part of their own, which continues nothing. Returns the index in `cavity` of each
+    /// final path that the parts then hold, in their order.
+    static std::vector<std::size_t> takeMeetingCavity(HollowStep& step, Paths cavity);
 
     /// Appends the strip between the worker's previous and current layer; an empty side gives a flat cap.
     void triangulateTwoLayerPaths(int worker, const Paths& previous, float zPrevious, const Paths& current,
@@ -273,19 +278,21 @@ private:
     }
     /// Builds the steps that both workers held back: each walk's last flight, the downward worker's step before the
     /// meeting layer, and both steps on the meeting layer, the downward one on the upward worker's cavity there. The
-    /// pair across the meeting layer is noded once, and its points go through the last flights of both walks: the
-    /// strips on either side of its two layers start from the same rings. Those rings are written only by the rounds
-    /// of the steps' own strips, so the first strip of a last flight may still cut the layer before it, which is
-    /// built. Builds nothing once the build is cancelled.
+    /// pair across the meeting layer is noded once, and its points go through the last flights of both walks; the
+    /// strips of all these steps, the one across the meeting layer too, go through one set of rounds, so both sides of
+    /// every layer from each walk's last flight to the meeting layer start from the same rings. The first strip of a
+    /// last flight may still cut the layer before it, which is built. Builds nothing once the build is cancelled.
     void buildMeetingSteps();
-    /// The two ways to build the held steps: through the pair across the meeting layer, where the downward worker
-    /// processed the layer next to the meeting one and the meeting step emits triangles; or each on the points of the
-    /// pair before it alone, as any flight ends.
-    void buildHeldStepsThroughTheMeeting(const HollowHeldSteps& up, const HollowHeldSteps& down);
-    void buildHeldStepsApart(const HollowHeldSteps& up, const HollowHeldSteps& down);
-    /// The downward worker's meeting step: the last strip, from the layer before the meeting one to `cavity`, the
-    /// upward worker's final paths there, on the rings that the upward worker's strips left them.
-    void buildStripAcrossTheMeeting(const HollowStep& upMeeting, HollowStep& downMeeting, const Paths& cavity);
+    /// Gives every held step its rings: the pairs of both walks noded, with the pair across the meeting layer, their
+    /// points passed up each walk to the meeting layer and down again; the downward meeting step takes the upward
+    /// one's rings, ring i being its ring `meetingRings[i]`.
+    void takeHeldRings(const HollowHeldSteps& up, const HollowHeldSteps& down,
+                       const std::vector<std::size_t>& meetingRings);
+    /// The strips of both workers' held steps, made in one set of rounds, in which the meeting layer is one layer.
+    void makeMeetingStrips(const HollowHeldSteps& up, const HollowHeldSteps& down,
+                           const std::vector<std::size_t>& meetingRings);
+    /// Builds the steps, whose strips are made, in the order of the worker's walk.
+    void buildHeldSteps(int worker, std::span<HollowStep> steps);
     /// The contour of the layer that lies closest round the point, or -1.
     static int innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point);
 
@@ -341,16 +348,20 @@ private:
     /// given, go through the rounds too, on the rings lent to its layer, so that what they cut on the last layer goes
     /// into it; they are not built.
     void makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next = nullptr);
+    /// Appends the strips of the steps' parts, each taking up what the flight before left of its noding where its
+    /// rings are the same, and the indices of those still to node.
+    void gatherStrips(int worker, std::span<HollowStep> steps, std::vector<HollowStrip>& strips,
+                      std::vector<std::size_t>& unnoded);
     /// Nodes the strips at `which` on the pool, and takes the edges of each layer that it cut into its part. Each keeps
     /// what its noding left until it is built; with `buildUncut`, one that cut nothing is built at once instead.
-    void nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which, bool buildUncut);
-    /// The rounds: writes the strips' cuts into the rings of the steps' layers and nodes the strips on those layers
-    /// again, until none cuts. False where they went on cutting, and all is left as first noded.
-    bool settleStripCuts(int worker, std::span<HollowStep> steps, std::span<HollowStrip> strips);
+    void nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which, bool buildUncut);
+    /// The rounds: writes the strips' cuts into the rings of `layers`, those that the rounds may write, and nodes the
+    /// strips on those layers again, until none cuts. False where they went on cutting, and all is left as first noded.
+    bool settleStripCuts(std::span<HollowLayerCuts> layers, std::span<HollowStrip> strips);
     /// The strip from what its noding left, with building tools from the pool.
-    std::vector<FVector3D> stripOf(int worker, const HollowStrip& strip, TwoLayerSegsPrepro& noded);
+    std::vector<FVector3D> stripOf(const HollowStrip& strip, TwoLayerSegsPrepro& noded);
     /// Builds each strip that keeps what its last noding left, on the pool, and frees that.
-    void buildNodedStrips(int worker, std::span<HollowStrip> strips);
+    void buildNodedStrips(std::span<HollowStrip> strips);
     /// The rings of `getPreFinalPaths`, on the grid as the steps of `previous` took them.
     static GridRings ringsBefore(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     /// The strip that `triangulateTwoLayerPaths` appends, and if asked for the edges of each layer that it noded.

@@ -76,8 +76,6 @@ struct HollowHeldSteps {
     std::span<HollowStep> all;
     /// The first of them: the walk's last flight, which waited with the rest.
     std::span<HollowStep> lastFlight;
-    /// The step after that flight: the first of those that end on the meeting layer or on the one before it.
-    HollowStep* afterFlight = nullptr;
     /// The downward worker's step on the layer next to the meeting one.
     HollowStep* beforeMeeting = nullptr;
     HollowStep* meeting = nullptr;
@@ -125,6 +123,8 @@ struct HollowStripTools {
 /// noding once the rounds of its flight have settled the rings of its layers. In a flight of many parts, one that cut
 /// nothing is built at once, and again if a round nodes it again.
 struct HollowStrip {
+    /// The worker whose walk the strip lies in, which it faces by.
+    int worker = Hollow::kUpward;
     const HollowStep* step = nullptr;
     HollowPart* part = nullptr;
     /// What the last noding left, without the room that it worked in, until the strip is built from it; null where

@@ -312,6 +312,64 @@ std::unique_ptr<TwoLayerSegsPrepro> nodedInFlightBefore(const HollowStep& step, 
 
 }  // namespace
 
+/// The cuts that a set of strips made on one of the layers whose rings its rounds may write. The workers' meeting
+/// layer is in both walks' windows: the upward worker's copy holds the rings, and the downward worker's (`twin`) the
+/// same rings in the order of its own parts, ring i being ring `twinRings[i]` of the first.
+struct HollowLayerCuts {
+    HollowLayerInfo* layer = nullptr;
+    std::vector<NodedEdge> edges;
+    /// The rings as the layer's steps took them, once the rounds have written them.
+    std::optional<GridRings> firstRings;
+    HollowLayerInfo* twin = nullptr;
+    std::vector<std::size_t> twinRings;
+    /// By ring of `layer`: the last write changed it.
+    std::vector<bool> changed;
+};
+
+namespace {
+
+/// The layers of the steps, in the order of the walk, but for those on an open bottom, which gave their rings to the
+/// skirt. The layer before the steps is built already.
+std::vector<HollowLayerCuts> writableLayers(std::span<HollowStep> steps) {
+    std::vector<HollowLayerCuts> layers;
+    for (const HollowStep& step : steps) {
+        if (step.onOpenBottom) continue;
+        HollowLayerCuts& cuts = layers.emplace_back();
+        cuts.layer = step.current;
+    }
+    return layers;
+}
+
+template <class Cuts>  // HollowLayerCuts, or const HollowLayerCuts
+Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
+    const auto at = std::ranges::find_if(
+        layers, [&](const HollowLayerCuts& cuts) { return cuts.layer == layer || cuts.twin == layer; });
+    return at != layers.end() ? &*at : nullptr;
+}
+
+/// The strips whose last noding cut a layer that the rounds could not write, the strip on its other side being built:
+/// the layer before the steps. The first layer over an open bottom gave its rings to the skirt, which is made from
+/// that layer's points later.
+int cutsOnBuilt(std::span<const HollowStrip> strips, std::span<const HollowLayerCuts> layers, bool openBottom) {
+    const auto built = [&](const HollowLayerInfo* layer) {
+        return !cutsOn(layers, layer) && !(openBottom && layer->height == 0);
+    };
+    return static_cast<int>(std::ranges::count_if(strips, [&](const HollowStrip& strip) {
+        return (!strip.part->nodedPrevious.empty() && built(strip.step->previous)) ||
+               (!strip.part->nodedCurrent.empty() && built(strip.step->current));
+    }));
+}
+
+/// The twin takes the layer's rings, in its own order.
+void copyToTwin(const HollowLayerCuts& cuts) {
+    if (!cuts.twin) return;
+    GridRings& rings = cuts.twin->finalRings;
+    rings.clear();
+    for (const std::size_t ring : cuts.twinRings) rings.push_back(cuts.layer->finalRings[ring]);
+}
+
+}  // namespace
+
 void Hollow::buildSteps(int worker, std::span<HollowStep> steps, HollowStep* next) {
     std::vector<NodedPair> pairs = pairsOfSteps(worker, steps, next);
     // Beyond the steps, the next one's pair, where the pool has noded it already.
@@ -340,30 +398,40 @@ void Hollow::buildStepsOfRings(int worker, std::span<HollowStep> steps, const st
     for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
 }
 
+void Hollow::gatherStrips(int worker, std::span<HollowStep> steps, std::vector<HollowStrip>& strips,
+                          std::vector<std::size_t>& unnoded) {
+    for (HollowStep& step : steps) {
+        if (!emitsTriangles(step)) continue;
+        for (HollowPart& part : step.parts) {
+            strips.push_back({.worker = worker,
+                              .step = &step,
+                              .part = &part,
+                              .noded = nodedInFlightBefore(step, part),
+                              .forNextStep = false});
+            if (!strips.back().noded) unnoded.push_back(strips.size() - 1);
+        }
+    }
+}
+
 void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* next) {
     HollowWorker& own = *workers_[worker];
     std::vector<HollowStrip> strips;
     std::vector<std::size_t> unnoded;
-    for (HollowStep& step : steps) {
-        if (!emitsTriangles(step)) continue;
-        for (HollowPart& part : step.parts) {
-            strips.push_back(
-                {.step = &step, .part = &part, .noded = nodedInFlightBefore(step, part), .forNextStep = false});
-            if (!strips.back().noded) unnoded.push_back(strips.size() - 1);
-        }
-    }
+    gatherStrips(worker, steps, strips, unnoded);
     const std::size_t ofSteps = strips.size();  // the strips to build here; those of `next` follow
     if (next) {
         for (HollowPart& part : next->parts) {
-            strips.push_back({.step = next, .part = &part, .noded = nullptr, .forNextStep = true});
+            strips.push_back({.worker = worker, .step = next, .part = &part, .noded = nullptr, .forNextStep = true});
             unnoded.push_back(strips.size() - 1);
         }
     }
     // A flight of a few parts keeps what each noding left until its rounds have settled, and builds each strip once.
     // One of many parts would keep thousands at once: it builds those that cut nothing as soon as they are noded, and
     // again those of them that a neighbour's cut has it node again.
-    nodeStrips(worker, strips, unnoded, /*buildUncut=*/ofSteps > kMostStripsKept);
-    if (!settleStripCuts(worker, steps, strips)) ++own.stats.unsettledFlights;
+    nodeStrips(strips, unnoded, /*buildUncut=*/ofSteps > kMostStripsKept);
+    std::vector<HollowLayerCuts> layers = writableLayers(steps);
+    if (!settleStripCuts(layers, strips)) ++own.stats.unsettledFlights;
+    own.stats.cutsOnBuiltLayers += cutsOnBuilt(std::span(strips).first(ofSteps), layers, openBottom_);
     for (HollowStrip& strip : std::span(strips).subspan(ofSteps)) {
         if (strip.noded) {
             strip.part->fromFlightBefore = {.rings = ringsOfPart(*strip.step->current, *strip.part),
@@ -373,11 +441,10 @@ void Hollow::makeStrips(int worker, std::span<HollowStep> steps, HollowStep* nex
             strip.part->nodedCurrent.clear();
         }
     }
-    buildNodedStrips(worker, std::span(strips).first(ofSteps));
+    buildNodedStrips(std::span(strips).first(ofSteps));
 }
 
-void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<const std::size_t> which,
-                        bool buildUncut) {
+void Hollow::nodeStrips(std::span<HollowStrip> strips, std::span<const std::size_t> which, bool buildUncut) {
     qel::parallelFor(which.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[which[i]];
         HollowPart& part = *strip.part;
@@ -390,7 +457,7 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
                        &part.nodedCurrent)) {
             part.strip.clear();
         } else if (buildUncut && !strip.forNextStep && part.nodedPrevious.empty() && part.nodedCurrent.empty()) {
-            part.strip = stripOf(worker, strip, *noding);
+            part.strip = stripOf(strip, *noding);
         } else {
             strip.noded = takeNoded(*noding);
         }
@@ -398,57 +465,33 @@ void Hollow::nodeStrips(int worker, std::span<HollowStrip> strips, std::span<con
     });
 }
 
-std::vector<FVector3D> Hollow::stripOf(int worker, const HollowStrip& strip, TwoLayerSegsPrepro& noded) {
+std::vector<FVector3D> Hollow::stripOf(const HollowStrip& strip, TwoLayerSegsPrepro& noded) {
     std::unique_ptr<HollowStripTools> tools = idleStripTools_.take();
-    std::vector<FVector3D> corners = stripOfNoded(noded, tools->triangulator, tools->tables, worker == kUpward,
+    std::vector<FVector3D> corners = stripOfNoded(noded, tools->triangulator, tools->tables, strip.worker == kUpward,
                                                   strip.step->previous->z, strip.step->current->z);
     idleStripTools_.giveBack(std::move(tools));
     return corners;
 }
 
-void Hollow::buildNodedStrips(int worker, std::span<HollowStrip> strips) {
+void Hollow::buildNodedStrips(std::span<HollowStrip> strips) {
     qel::parallelFor(strips.size(), [&](std::size_t i) {
         HollowStrip& strip = strips[i];
         if (!strip.noded) return;
-        strip.part->strip = stripOf(worker, strip, *strip.noded);
+        strip.part->strip = stripOf(strip, *strip.noded);
         strip.noded.reset();
     });
 }
 
 namespace {
 
-/// The cuts that a flight's strips made on one of the layers whose rings the rounds may write.
-struct LayerCuts {
-    HollowLayerInfo* layer = nullptr;
-    std::vector<NodedEdge> edges;
-    /// The rings as the layer's steps took them, once the rounds have written them.
-    std::optional<GridRings> firstRings;
-};
-
-/// The layers of the steps, in the order of the walk, but for those on an open bottom, which gave their rings to the
-/// skirt. The layer before the flight is built already.
-std::vector<LayerCuts> writableLayers(std::span<HollowStep> steps) {
-    std::vector<LayerCuts> layers;
-    for (const HollowStep& step : steps) {
-        if (!step.onOpenBottom) layers.push_back({.layer = step.current, .edges = {}, .firstRings = {}});
-    }
-    return layers;
-}
-
-template <class Cuts>  // LayerCuts, or const LayerCuts
-Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
-    const auto at = std::ranges::find(layers, layer, &LayerCuts::layer);
-    return at != layers.end() ? &*at : nullptr;
-}
-
 /// Gathers what the strips' last nodings cut on each of the layers, in the order of the strips; true if any.
-bool gatherCuts(std::span<const HollowStrip> strips, std::span<LayerCuts> layers) {
-    for (LayerCuts& layer : layers) layer.edges.clear();
+bool gatherCuts(std::span<const HollowStrip> strips, std::span<HollowLayerCuts> layers) {
+    for (HollowLayerCuts& layer : layers) layer.edges.clear();
     bool any = false;
     for (const HollowStrip& strip : strips) {
         for (const auto& [layer, edges] : {std::pair{strip.step->previous, &strip.part->nodedPrevious},
                                            std::pair{strip.step->current, &strip.part->nodedCurrent}}) {
-            LayerCuts* const to = cutsOn(layers, layer);
+            HollowLayerCuts* const to = cutsOn(layers, layer);
             if (!to || edges->empty()) continue;
             to->edges.insert(to->edges.end(), edges->begin(), edges->end());
             any = true;
@@ -458,37 +501,56 @@ bool gatherCuts(std::span<const HollowStrip> strips, std::span<LayerCuts> layers
 }
 
 /// Puts the cuts into the rings of the layers that got some. Each layer takes its own alone.
-void writeCuts(std::span<LayerCuts> layers) {
-    for (LayerCuts& cuts : layers) {
+void writeCuts(std::span<HollowLayerCuts> layers) {
+    for (HollowLayerCuts& cuts : layers) {
+        GridRings& rings = cuts.layer->finalRings;
+        cuts.changed.assign(rings.size(), false);
         if (cuts.edges.empty()) continue;
-        if (!cuts.firstRings) cuts.firstRings = cuts.layer->finalRings;
-        cuts.layer->finalRings = nodedRings(cuts.layer->finalRings, cuts.edges);
-        tidyNodedRings(cuts.layer->finalRings);
+        if (!cuts.firstRings) cuts.firstRings = rings;
+        GridRings written = nodedRings(rings, cuts.edges);
+        tidyNodedRings(written);
+        for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+            cuts.changed[ring] = written.size() != rings.size() || written[ring] != rings[ring];
+        }
+        rings = std::move(written);
+        copyToTwin(cuts);
     }
 }
 
-/// The strips that end on a layer whose rings the last `writeCuts` changed.
-std::vector<std::size_t> stripsOnWritten(std::span<const HollowStrip> strips, std::span<const LayerCuts> layers) {
-    const auto written = [&](const HollowLayerInfo* layer) {
-        const LayerCuts* const cuts = cutsOn(layers, layer);
-        return cuts && !cuts->edges.empty();
+/// The strips that end on a ring that the last `writeCuts` changed. The others would be noded from the same rings as
+/// last time, and cut the same.
+std::vector<std::size_t> stripsOnWritten(std::span<const HollowStrip> strips, std::span<const HollowLayerCuts> layers) {
+    // `rings`: indices of the layer's rings.
+    const auto changed = [&](const HollowLayerInfo* layer, const auto& rings) {
+        const HollowLayerCuts* const cuts = cutsOn(layers, layer);
+        if (!cuts || cuts->edges.empty()) return false;
+        return std::ranges::any_of(rings, [&](const auto ring) {
+            return cuts->changed[layer == cuts->twin ? cuts->twinRings[ring] : static_cast<std::size_t>(ring)];
+        });
     };
     std::vector<std::size_t> on;
     for (std::size_t i = 0; i < strips.size(); ++i) {
-        if (written(strips[i].step->previous) || written(strips[i].step->current)) on.push_back(i);
+        const HollowStep& step = *strips[i].step;
+        const HollowPart& part = *strips[i].part;
+        if (changed(step.previous, Hollow::getPreFinalPaths(*step.previous, part.previousMembers)) ||
+            changed(step.current, std::views::iota(part.firstRing, part.firstRing + part.finals.size()))) {
+            on.push_back(i);
+        }
     }
     return on;
 }
 
-void restoreFirstRings(std::span<LayerCuts> layers) {
-    for (LayerCuts& cuts : layers) {
-        if (cuts.firstRings) cuts.layer->finalRings = std::move(*cuts.firstRings);
+void restoreFirstRings(std::span<HollowLayerCuts> layers) {
+    for (HollowLayerCuts& cuts : layers) {
+        if (!cuts.firstRings) continue;
+        cuts.layer->finalRings = std::move(*cuts.firstRings);
+        copyToTwin(cuts);
     }
 }
 
 }  // namespace
 
-bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<HollowStrip> strips) {
+bool Hollow::settleStripCuts(std::span<HollowLayerCuts> layers, std::span<HollowStrip> strips) {
     // A strip's rings carry the points of the pairs beyond its own two layers, and its noding can cut where those
     // moved an edge: at a crossing, or a run back. The strip on the layer's other side would know such a cut only as
     // points put into triangles made already, and could take the layer's contours differently. So in each round the
@@ -497,14 +559,13 @@ bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<
     // end; after the rounds' bound the layers and strips go back to as first noded, and meet as before through the
     // shared layer. Only the noding is made again, and each strip is built from its last: once, but for one that a
     // flight of many parts built as soon as it was noded.
-    std::vector<LayerCuts> layers = writableLayers(steps);
     if (!gatherCuts(strips, layers)) return true;
     std::vector<std::size_t> renoded;
     const int mostRounds = std::max(static_cast<int>(layers.size()) + kSpareStripRenodings, kLeastStripRenodings);
     for (int round = 0; round < mostRounds; ++round) {
         writeCuts(layers);
         const std::vector<std::size_t> again = stripsOnWritten(strips, layers);
-        nodeStrips(worker, strips, again, /*buildUncut=*/false);
+        nodeStrips(strips, again, /*buildUncut=*/false);
         renoded.insert(renoded.end(), again.begin(), again.end());
         if (!gatherCuts(strips, layers)) return true;
     }
@@ -512,7 +573,7 @@ bool Hollow::settleStripCuts(int worker, std::span<HollowStep> steps, std::span<
     std::ranges::sort(renoded);
     const auto [last, end] = std::ranges::unique(renoded);
     renoded.erase(last, end);
-    nodeStrips(worker, strips, renoded, /*buildUncut=*/false);
+    nodeStrips(strips, renoded, /*buildUncut=*/false);
     return false;
 }
 
@@ -586,7 +647,6 @@ HollowHeldSteps partHeldSteps(std::span<HollowStep> steps) {
     const auto after = std::ranges::find_if(steps, &HollowStep::waitsForTheMeeting);
     held.lastFlight = std::span(steps.begin(), after);
     for (HollowStep& step : std::span(after, steps.end())) {
-        if (!held.afterFlight) held.afterFlight = &step;
         (step.meeting ? held.meeting : held.beforeMeeting) = &step;
     }
     return held;
@@ -614,71 +674,68 @@ void Hollow::buildMeetingSteps() {
     for (const HollowPart& part : up.meeting->parts) {
         cavity.insert(cavity.end(), part.finals.begin(), part.finals.end());
     }
-    takeMeetingCavity(*down.meeting, cavity);
-    const bool pairAcross = down.beforeMeeting && emitsTriangles(*down.meeting);
-    if (pairAcross) {
-        buildHeldStepsThroughTheMeeting(up, down);
-    } else {
-        buildHeldStepsApart(up, down);
-    }
-    buildStripAcrossTheMeeting(*up.meeting, *down.meeting, cavity);
+    const std::vector<std::size_t> meetingRings = takeMeetingCavity(*down.meeting, cavity);
+    takeHeldRings(up, down, meetingRings);
+    makeMeetingStrips(up, down, meetingRings);
+    onBothWorkers([&] { buildHeldSteps(kUpward, up.all); }, [&] { buildHeldSteps(kDownward, down.all); });
 }
 
-void Hollow::buildHeldStepsThroughTheMeeting(const HollowHeldSteps& up, const HollowHeldSteps& down) {
-    // The downward worker's pair across the meeting layer is noded as the pairs within a flight are, and the two
-    // walks pass their points through it: up each walk to the meeting layer, then down each from it. So the last
-    // layers of both walks' flights have the points that this pair puts on the pieces that they share with the layers
-    // beyond, and the strips there meet in them as built.
-    down.beforeMeeting->nodedWithNext =
-        nodeWithNext(workers_[kDownward]->preprocessor, *down.beforeMeeting, *down.meeting);
-    const std::span<HollowStep> downToBeforeMeeting = down.all.first(down.lastFlight.size() + 1);
+void Hollow::takeHeldRings(const HollowHeldSteps& up, const HollowHeldSteps& down,
+                           const std::vector<std::size_t>& meetingRings) {
+    // The pair across the meeting layer is noded as the pairs within a flight are, and the two walks pass their points
+    // through it: up each walk to the meeting layer, then down each from it. So the last layers of both walks' flights
+    // have the points that this pair puts on the pieces that they share with the layers beyond. Where the downward
+    // worker processed no layer before the meeting one, nothing lies across it to pass.
+    if (down.beforeMeeting && emitsTriangles(*down.meeting)) {
+        down.beforeMeeting->nodedWithNext =
+            nodeWithNext(workers_[kDownward]->preprocessor, *down.beforeMeeting, *down.meeting);
+    }
+    const std::span<HollowStep> downToBeforeMeeting = down.all.first(down.all.size() - 1);
     std::vector<NodedPair> upPairs = pairsOfSteps(kUpward, up.lastFlight, up.meeting);
     std::vector<NodedPair> downPairs = pairsOfSteps(kDownward, downToBeforeMeeting, down.meeting);
-    const std::vector<NodedEdge> acrossOnMeeting = downPairs.back().edges[1];
+    const std::vector<NodedEdge> acrossOnMeeting =
+        downPairs.empty() ? std::vector<NodedEdge>{} : downPairs.back().edges[1];
     HollowStepRings upRings = ringsOfPairs(kUpward, up.lastFlight, upPairs, &acrossOnMeeting);
     const std::vector<NodedEdge>& upOnMeeting = upRings.onNext;
     const HollowStepRings downRings = ringsOfPairs(kDownward, downToBeforeMeeting, downPairs, &upOnMeeting);
-    // The strips of each walk's last flight and of its steps to the meeting layer go through one set of rounds,
-    // which may write the last flight's layers as well. Each walk writes only the layers of its own window.
     upRings.rings.push_back(ringsOf(*up.meeting, upOnMeeting, acrossOnMeeting));
-    onBothWorkers([&] { buildStepsOfRings(kUpward, up.all, upRings.rings); },
-                  [&] { buildStepsOfRings(kDownward, downToBeforeMeeting, downRings.rings); });
-}
 
-void Hollow::buildHeldStepsApart(const HollowHeldSteps& up, const HollowHeldSteps& down) {
-    onBothWorkers([&] { buildSteps(kUpward, up.lastFlight, up.afterFlight); },
-                  [&] { buildSteps(kDownward, down.lastFlight, down.afterFlight); });
-    // What each walk's last pair put on the layer of the step after its flight.
-    const std::vector<NodedEdge>& upOnMeeting = workers_[kUpward]->behind;
-    const std::vector<NodedEdge>& downOnBefore = workers_[kDownward]->behind;
-    HollowStep& upMeeting = *up.meeting;
-    takeFinals(upMeeting, ringsOf(upMeeting, upOnMeeting, {}));
-    makeStrips(kUpward, std::span(&upMeeting, 1));
-    buildStep(kUpward, upMeeting, /*stripsMade=*/true);
-    if (HollowStep* const before = down.beforeMeeting) {
-        takeFinals(*before, ringsOf(*before, downOnBefore, {}));
-        makeStrips(kDownward, std::span(before, 1));
-        buildStep(kDownward, *before, /*stripsMade=*/true);
-    }
-}
-
-void Hollow::buildStripAcrossTheMeeting(const HollowStep& upMeeting, HollowStep& downMeeting, const Paths& cavity) {
-    // It is made after the strips beyond its two layers and outside their rounds, on both layers as those took them:
-    // what its own noding cuts on either layer goes into no layer's rings, and reaches the strips beyond only as the
-    // points that the layer puts into their triangles.
-    const GridRings& taken = upMeeting.current->finalRings;
+    for (std::size_t i = 0; i < up.all.size(); ++i) takeFinals(up.all[i], upRings.rings[i]);
+    for (std::size_t i = 0; i < downToBeforeMeeting.size(); ++i) takeFinals(downToBeforeMeeting[i], downRings.rings[i]);
+    // Both sides of the meeting layer end on the same rings.
+    const GridRings& taken = up.meeting->current->finalRings;
     GridRings rings;
-    for (const HollowPart& part : downMeeting.parts) {
-        for (const Path& final : part.finals) {
-            const auto at = std::ranges::find(cavity, final);
-            rings.push_back(at != cavity.end() ? taken[at - cavity.begin()] : SharedLayer::gridRing(final, kScale));
-        }
-    }
-    takeFinals(downMeeting, rings);
-    buildStep(kDownward, downMeeting);
+    for (const std::size_t ring : meetingRings) rings.push_back(taken[ring]);
+    takeFinals(*down.meeting, rings);
 }
 
-void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
+void Hollow::makeMeetingStrips(const HollowHeldSteps& up, const HollowHeldSteps& down,
+                               const std::vector<std::size_t>& meetingRings) {
+    // The strips of both walks' last flights and of their steps to the meeting layer, the strip across it included,
+    // go through one set of rounds. So every layer from each walk's last flight to the meeting layer takes the cuts of
+    // the strips on both of its sides, and the meeting layer those of the strips from below and from above at once.
+    std::vector<HollowStrip> strips;
+    std::vector<std::size_t> unnoded;
+    gatherStrips(kUpward, up.all, strips, unnoded);
+    gatherStrips(kDownward, down.all, strips, unnoded);
+    nodeStrips(strips, unnoded, /*buildUncut=*/strips.size() > kMostStripsKept);
+    std::vector<HollowLayerCuts> layers = writableLayers(up.all);
+    for (HollowLayerCuts& cuts : writableLayers(down.all.first(down.all.size() - 1))) layers.push_back(std::move(cuts));
+    // The meeting layer lies above the first height, so it is never the open bottom's, which no strip writes.
+    if (HollowLayerCuts* const meeting = cutsOn(std::span(layers), up.meeting->current)) {
+        meeting->twin = down.meeting->current;
+        meeting->twinRings = meetingRings;
+    }
+    if (!settleStripCuts(layers, strips)) ++workers_[kUpward]->stats.unsettledFlights;
+    workers_[kUpward]->stats.cutsOnBuiltLayers += cutsOnBuilt(strips, layers, openBottom_);
+    buildNodedStrips(strips);
+}
+
+void Hollow::buildHeldSteps(int worker, std::span<HollowStep> steps) {
+    for (HollowStep& step : steps) buildStep(worker, step, /*stripsMade=*/true);
+}
+
+std::vector<std::size_t> Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
     const HollowLayerInfo& layer = *step.current;
     std::vector<int> partOf(layer.paths.size(), -1);
     for (int part = 0; part < std::ssize(step.parts); ++part) {
@@ -688,12 +745,18 @@ void Hollow::takeMeetingCavity(HollowStep& step, Paths cavity) {
     // two workers may join the layer's contours into parts differently, or process a contour on one side only: a
     // final path that no part of this side continues starts a part of its own here, which its strip closes.
     HollowPart unclaimed;
-    for (Path& final : cavity) {
+    std::vector<std::vector<std::size_t>> taken(step.parts.size() + 1);
+    for (std::size_t i = 0; i < cavity.size(); ++i) {
+        Path& final = cavity[i];
         const int contour = final.empty() ? -1 : innermostContourAround(layer, final.front());
-        HollowPart& to = contour >= 0 && partOf[contour] >= 0 ? step.parts[partOf[contour]] : unclaimed;
-        to.finals.push_back(std::move(final));
+        const bool claimed = contour >= 0 && partOf[contour] >= 0;
+        (claimed ? step.parts[partOf[contour]] : unclaimed).finals.push_back(std::move(final));
+        taken[claimed ? partOf[contour] : step.parts.size()].push_back(i);
     }
     if (!unclaimed.finals.empty()) step.parts.push_back(std::move(unclaimed));
+    std::vector<std::size_t> order;
+    for (const std::vector<std::size_t>& part : taken) order.insert(order.end(), part.begin(), part.end());
+    return order;
 }
 
 int Hollow::innermostContourAround(const HollowLayerInfo& layer, const FVector2D& point) {

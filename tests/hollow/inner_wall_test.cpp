@@ -239,6 +239,20 @@ TEST(InnerWall, TheLastLayersOfBothWalksTakeThePointsOfThePairAcrossTheMeetingLa
     EXPECT_EQ(kit::coincidentFacePairs(thinBoxWall(corner, BottomMode::Closed)), 0);
 }
 
+TEST(InnerWall, TheStripAcrossTheMeetingLayerSettlesItsCutsWithTheStripsOnBothOfItsLayers) {
+    // The kit's tilted sphere, turned, at 2 mm. The strip from the downward worker's layer before the meeting to the
+    // meeting layer was made once the strips beyond both of its layers were built, and cut the meeting layer where
+    // they had not: they met it only in the points put into their triangles.
+    const auto fixtures = kit::hollowFixtures();
+    const auto sphere = std::ranges::find(fixtures, "tilted_sphere", &kit::SupportFixture::name);
+    ASSERT_NE(sphere, fixtures.end());
+    std::mt19937 turns = kit::turnsOf("tilted_sphere", 4736);
+    TaskProbe task;
+    prepare(task, kit::randomlyTurned(sphere->make(), turns), 2);
+    expectMetAsBuilt(task);
+    EXPECT_EQ(task.hollow->stats().cutsOnBuiltLayers, 0);
+}
+
 TEST(InnerWall, AFlightsFirstStripMeetsTheLastLayerOfTheFlightBefore) {
     // The thin tilted box, 42 mm off along x. A point that the pair above put on the last layer of one of the downward
     // worker's flights kinks that layer across the next one's upright side within a grid unit, and the pair below,
