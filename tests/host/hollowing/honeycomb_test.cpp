@@ -218,6 +218,8 @@ TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
     ASSERT_TRUE(outcome.model) << outcome.message;
     EXPECT_EQ(outcome.openEdges, 0u);
     EXPECT_TRUE(kit::isClosed(facesOf(outcome)));
+    // The columns left solid there are named, as those off the flat base or on its rim are.
+    EXPECT_THAT(outcome.message, testing::HasSubstr("round a hole"));
 }
 
 TEST_P(Honeycomb, AFootThatMeetsTheRimOfTheBaseGetsNoCell) {
