@@ -222,6 +222,23 @@ TEST_P(Honeycomb, AFootRoundAHoleOfTheBaseGetsNoCell) {
     EXPECT_THAT(outcome.message, testing::HasSubstr("round a hole"));
 }
 
+TEST_P(Honeycomb, NoCellOpensIntoAGrooveRoundTheBaseBelowTheCut) {
+    // A groove 3 mm deep along one side, 0.05 to 0.15 mm up: the base under it is flat and whole, and the outline
+    // at the cut, 0.2 mm up, runs outside it, so feet within the wall of that outline reach over the groove.
+    const kit::Triangles grooved =
+        kit::subtracted(kit::box({-20, -20, 0}, {20, 20, 10}), kit::box({-21, -21, 0.05f}, {-17, 21, 0.15f}));
+    ASSERT_TRUE(kit::isClosed(grooved));
+    const HollowingOutcome outcome = hollow(grooved, {.wallThickness = 1.2f, .openBottom = true, .infill = GetParam()});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    const kit::Triangles faces = facesOf(outcome);
+    // The groove stays outside the model: a cell's wall across it would leave a winding number of -1 between them.
+    int solid = 0;
+    for (const float x : {-19.5f, -18.7f, -18.2f, -17.5f}) {
+        for (float y = -18.03f; y < 18; y += 1) solid += std::abs(kit::windingNumber(faces, {x, y, 0.1f})) > 0.5;
+    }
+    EXPECT_EQ(solid, 0);
+}
+
 TEST_P(Honeycomb, AFootThatMeetsTheRimOfTheBaseGetsNoCell) {
     // The outline at the cut, less the wall, lies on the base, and the rim of the base touches it. A cell there would
     // stand with its wall on the model's side, and the base round it would split the rim where the side has no point.
