@@ -280,8 +280,8 @@ public:
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything. What lies at the base (a base too
-    /// narrow, feet without a corner, off the flat base or on its rim) is not set where the wall found no cavity,
-    /// which `wallLack` tells.
+    /// narrow, feet without a corner, off the flat base, on its rim or under the model's side) is not set where the
+    /// wall found no cavity, which `wallLack` tells.
     enum class OpenCellsLack : std::uint8_t {
         Nothing,
         Base,            ///< the model has no outline at the cut
@@ -292,12 +292,18 @@ public:
         FlatBase,        ///< every foot lies off the flat base
         Rim,             ///< every foot runs along the rim of the base
         FlatBaseAndRim,  ///< every foot lies off the flat base or runs along its rim, and some do each
+        Side,            ///< the model's side comes in over every foot below the cells' first layer
+        SideAndMore,     ///< that over some feet, and the others lie off the flat base or run along its rim
     };
     OpenCellsLack openCellsLack = OpenCellsLack::Nothing;
-    /// Columns with an open bottom that were left out, since their feet lie off the flat base.
-    std::int32_t feetOffFlatBase = 0;
-    /// Columns with an open bottom that were left out, since their feet run along the rim of the base.
-    std::int32_t feetOnRim = 0;
+    /// Columns with an open bottom left without a cell, by what kept each of their feet from one; a column with feet
+    /// kept off for more than one reason counts under each. A column that has its cell from another foot is not
+    /// counted.
+    std::int32_t columnsOffFlatBase = 0;  ///< a foot lies off the flat base
+    std::int32_t columnsOnRim = 0;        ///< a foot runs along the rim of the base
+    std::int32_t columnsUnderSide = 0;    ///< the model's side comes in over a foot below the cell's first layer
+    /// A foot lies round a hole of the base, or the column's cell ends at a foot that reaches the wall kept round one.
+    std::int32_t columnsRoundHoles = 0;
     WallLack wallLack = WallLack::Nothing;
     /// What kept columns in a closed cavity from the current model, if anything. Not set where the cavity itself is
     /// missing, which `wallLack` tells.

@@ -63,8 +63,10 @@ void DigEmptyBase::startModel(ModelBase* model) {
     modelOffset = model->getOffset();
     latticeTris.clear();
     openCellsLack = OpenCellsLack::Nothing;
-    feetOffFlatBase = 0;
-    feetOnRim = 0;
+    columnsOffFlatBase = 0;
+    columnsOnRim = 0;
+    columnsUnderSide = 0;
+    columnsRoundHoles = 0;
     wallLack = WallLack::Nothing;
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomLack = BottomLack::Nothing;

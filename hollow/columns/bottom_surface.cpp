@@ -33,6 +33,21 @@ bool facesDown(const DigEmptyTri& face) {
     return DVector2D::crossProduct(b - a, c - a) < 0;
 }
 
+/// What lies of the face at `top` or below, seen from above.
+std::vector<PairInt> belowOnGrid(const FVector3D* corners, float top) {
+    std::vector<PairInt> below;
+    for (int k = 0; k < 3; ++k) {
+        const DVector3D here(corners[k]);
+        const DVector3D next(corners[(k + 1) % 3]);
+        if (here.z <= top) below.push_back(toColumnGrid(FVector2D(here)));
+        if ((here.z <= top) != (next.z <= top)) {
+            const double t = (top - here.z) / (next.z - here.z);
+            below.push_back(toColumnGrid(FVector2D(here + (next - here) * t)));
+        }
+    }
+    return below;
+}
+
 std::uint64_t gridKeyOf(const FVector3D& point) {
     const PairInt onGrid = toColumnGrid(FVector2D(point));
     return DigEmptyBase::pntKey_(onGrid.x, onGrid.y);
@@ -52,7 +67,8 @@ bool isBottomFace(const FVector3D* corners, float lowestZ) {
     return length > 0 && normal.z < kFacingDown * length;
 }
 
-BottomSurface::BottomSurface(DigEmptyBase& task) : task_(task), lowestZ_(task.workModel->minPnt.z) {
+BottomSurface::BottomSurface(DigEmptyBase& task, float feetTop)
+    : task_(task), lowestZ_(task.workModel->minPnt.z), feetTop_(feetTop) {
     collectFaces();
     traceRim();
 }
@@ -64,7 +80,13 @@ void BottomSurface::collectFaces() {
     FVector3D corners[3];
     FVector3D normal;
     for (int status = 0; faces->getVertexNormaFlagTravel(corners, &normal, &status);) {
-        if (status == VertexElement::Deleted || !isBottomFace(corners, lowestZ_)) continue;
+        if (status == VertexElement::Deleted) continue;
+        if (!isBottomFace(corners, lowestZ_)) {
+            if (std::min({corners[0].z, corners[1].z, corners[2].z}) <= feetTop_) {
+                sideBoxes_.push_back(GridBox::around(sides_.emplace_back(belowOnGrid(corners, feetTop_))));
+            }
+            continue;
+        }
         fIndex_t face;
         faces->getCurrentFaceIdx(face);
         for (FVector3D& corner : corners) corner += FVector3D();  // so that -0 welds with 0
@@ -225,7 +247,30 @@ BottomSurface::Footing BottomSurface::footingOf(const std::vector<PairInt>& outl
     }
     // Where the foot touches the rim, be it at one point, the cell's wall would stand on the model's side, and the base
     // would split the rim there, where the side has no point.
-    return meetsRim(outline) ? Footing::OnRim : Footing::Covered;
+    if (meetsRim(outline)) return Footing::OnRim;
+    // The cell keeps the foot's outline up to its first layer; the outline at the cut, which the foot lies within,
+    // does not tell where the model's side runs below it. A side that comes in over the foot there, as round a groove
+    // along the base, would leave the cell's walls standing outside the model.
+    return underSide(outline) ? Footing::UnderSide : Footing::Covered;
+}
+
+bool BottomSurface::underSide(const std::vector<PairInt>& outline) const {
+    const GridBox around = GridBox::around(outline);
+    for (std::size_t s = 0; s < sides_.size(); ++s) {
+        if (!around.overlaps(sideBoxes_[s])) continue;
+        const std::vector<PairInt>& side = sides_[s];
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            if (VexaMathHelper::pntInClosedPathInt(side[i], outline)) return true;
+            const PairInt sideEdge[] = {side[i], side[(i + 1) % side.size()]};
+            for (std::size_t k = 0; k < outline.size(); ++k) {
+                const PairInt edge[] = {outline[k], outline[(k + 1) % outline.size()]};
+                if (VexaMathHelper::segInterSeg(sideEdge, edge, /*bbox=*/true)) return true;
+            }
+        }
+        // A face may span the foot whole.
+        if (side.size() >= 3 && VexaMathHelper::pntInClosedPathInt(outline.front(), side)) return true;
+    }
+    return false;
 }
 
 bool BottomSurface::meetsRim(const std::vector<PairInt>& outline) const {

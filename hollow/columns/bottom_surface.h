@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "geometry/triangulation/grid_geometry.h"
 #include "hollow/columns/column_grid.h"
 #include "hollow/dig_empty_tri.h"
 
@@ -9,6 +10,8 @@ class DigEmptyBase;
 
 /// mm; the flat base of a model lies no higher than this above its lowest point.
 constexpr float kBaseHeight = 0.02f;
+/// mm; how far a cell rises above its foot where the cavity gives it no layer to rise to.
+constexpr double kShallowestOpenCell = 0.1;
 
 /// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`: it faces down, however
 /// small it is. A face of no area does not.
@@ -19,13 +22,16 @@ bool isBottomFace(const FVector3D* corners, float lowestZ);
 /// the model has it), a base laid on the column grid round the feet. The model itself is only read.
 class BottomSurface {
 public:
-    explicit BottomSurface(DigEmptyBase& task);
+    /// `feetTop`: how high a cell's foot reaches, from the lowest point up to the cell's first layer, with the outline
+    /// it has on the base.
+    BottomSurface(DigEmptyBase& task, float feetTop);
 
     /// How a foot of a cell stands on the base.
     enum class Footing : std::uint8_t {
-        Covered,  ///< within the base, clear of its rim
-        OffBase,  ///< partly off the base, where the model's bottom lies higher
-        OnRim,    ///< within the base, but touching or crossing its rim, where the model's side meets the base
+        Covered,    ///< within the base, clear of its rim
+        OffBase,    ///< partly off the base, where the model's bottom lies higher
+        OnRim,      ///< within the base, but touching or crossing its rim, where the model's side meets the base
+        UnderSide,  ///< within the base, but the model's side comes in over it below the foot's top
     };
     /// Outlines are counter-clockwise, on the column grid.
     Footing footingOf(const std::vector<PairInt>& outline) const;
@@ -61,10 +67,18 @@ private:
     bool appendOnOwnPoints(std::vector<DigEmptyTri>& tris) const;
     /// Whether the outline and the rim have any point in common, or the rim lies within the outline.
     bool meetsRim(const std::vector<PairInt>& outline) const;
+    /// Whether a face of the model other than the base's lies over the outline below the feet's top, be it only at
+    /// one point.
+    bool underSide(const std::vector<PairInt>& outline) const;
 
     DigEmptyBase& task_;
     const float lowestZ_;
+    const float feetTop_;
     ClipperLib::Paths region_;
+    /// The model's faces other than the base's, as far as they lie below the feet's top, seen from above: on the column
+    /// grid, of no area where a face stands upright.
+    std::vector<std::vector<PairInt>> sides_;
+    std::vector<GridBox> sideBoxes_;
     std::vector<PairInt> rim_;       // two ends for each edge
     std::vector<PairInt> segments_;  // two ends for each: the rim's, then the feet's
     std::vector<RimRun> rimRuns_;

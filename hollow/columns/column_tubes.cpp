@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ranges>
 
 #include "driver/parallel_for.h"
 #include "geometry/polygon/paths_contain_int.h"
@@ -109,7 +110,8 @@ ClipperLib::Paths ColumnTubes::columnOutlines() const {
     return outlines;
 }
 
-std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const {
+std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& outlines, bool evenNested,
+                                                      std::vector<std::int32_t>* roundHoles) const {
     PathsContainInt::Rings rings;
     std::vector<bool> simple;  // of each ring
     const auto take = [&](const ClipperLib::Path& outline) {
@@ -143,9 +145,18 @@ std::vector<ColumnTubes::Piece> ColumnTubes::piecesOf(const ClipperLib::Paths& o
 
     std::vector<Piece> pieces;
     for (int i = 0; i < std::ssize(rings); ++i) {
-        if (!nesting.orientation[i] || !simple[i] || !nesting.children[i].empty() ||
-            (nesting.parent[i] != i && !evenNested))
+        if (!nesting.orientation[i] || !simple[i] || (nesting.parent[i] != i && !evenNested)) continue;
+        if (!nesting.children[i].empty()) {
+            if (!roundHoles) continue;
+            // The column of its last corner, as for a piece.
+            for (const PairInt& vertex : std::views::reverse(rings[i])) {
+                const auto found = cornerAt_.find(DigEmptyBase::pntKey_(vertex.x, vertex.y));
+                if (found == cornerAt_.end()) continue;
+                roundHoles->push_back(found->second / kCornerSlots);
+                break;
+            }
             continue;
+        }
         Piece piece{std::move(rings[i])};
         int corners = 0;
         for (const PairInt& vertex : piece.outline) {

@@ -63,14 +63,17 @@ public:
     ColumnTubes(DigEmptyBase& task, const std::vector<HexColInfo>& columns);
 
     ClipperLib::Paths columnOutlines() const;
-    /// The pieces among `outlines` that hold no other and, unless `evenNested`, lie in none.
-    std::vector<Piece> piecesOf(const ClipperLib::Paths& outlines, bool evenNested) const;
+    /// The pieces among `outlines` that hold no other and, unless `evenNested`, lie in none. `roundHoles`, if given,
+    /// gets the column of each outline left out since it holds another, as a foot round a hole of the base does.
+    std::vector<Piece> piecesOf(const ClipperLib::Paths& outlines, bool evenNested,
+                                std::vector<std::int32_t>* roundHoles = nullptr) const;
 
     /// Whether a vertex of `outlines` is a corner of a column.
     bool holdsCorner(const ClipperLib::Paths& outlines) const;
 
     /// False when the column has a tube already.
     bool startTube(const Piece& foot, float z);
+    bool hasTube(std::int32_t column) const { return columns_[column].hexPathIdx != GenHexTrisInnerHex::kNoTube; }
     /// Cuts `subject` with every layer, and ends all tubes. Reports progress, and throws when the task is stopped.
     void grow(const ClipperLib::Paths& subject, std::vector<CavityLayer> layers, Start start);
 

@@ -1,6 +1,8 @@
 // Column cells that rise from openings in the model's bottom.
 
 #include <algorithm>
+#include <set>
+#include <span>
 
 #include "geometry/vexa_math_helper.h"
 #include "hollow/columns/bottom_surface.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-constexpr double kShallowestCell = 0.1;  // mm
-
 Hollow::Paths takePaths(HollowMaxFinalPath& record) {
     HollowMaxFinalPath taken = std::move(record);
     for (const Hollow::Paths& holes : taken.holes) taken.paths.insert(taken.paths.end(), holes.begin(), holes.end());
@@ -24,7 +24,60 @@ void raiseFromFoot(HollowHexPaths& tube) {
     tube.paths.push_back(tube.paths.front());
     tube.marks.push_back(tube.marks.front());
     tube.wholes.push_back(tube.wholes.front());
-    tube.zs.push_back(static_cast<float>(tube.zs.front() + kShallowestCell));
+    tube.zs.push_back(static_cast<float>(tube.zs.front() + kShallowestOpenCell));
+}
+
+/// Counts the columns left without a cell by what kept each of their feet from one.
+void countColumnsKeptOff(DigEmptyBase& task, const ColumnTubes& growth,
+                         std::span<const std::pair<std::int32_t, BottomSurface::Footing>> keptOff,
+                         std::span<const std::int32_t> roundHoles) {
+    std::set<std::pair<std::int32_t, BottomSurface::Footing>> counted;
+    for (const auto& [column, footing] : keptOff) {
+        if (growth.hasTube(column) || !counted.emplace(column, footing).second) continue;
+        switch (footing) {
+            case BottomSurface::Footing::OffBase:
+                ++task.columnsOffFlatBase;
+                break;
+            case BottomSurface::Footing::OnRim:
+                ++task.columnsOnRim;
+                break;
+            case BottomSurface::Footing::UnderSide:
+                ++task.columnsUnderSide;
+                break;
+            case BottomSurface::Footing::Covered:
+                break;
+        }
+    }
+    const std::set<std::int32_t> aroundHoles(roundHoles.begin(), roundHoles.end());
+    task.columnsRoundHoles += static_cast<std::int32_t>(
+        std::ranges::count_if(aroundHoles, [&](std::int32_t column) { return !growth.hasTube(column); }));
+}
+
+/// A little more than the rounding of the boolean that cuts the feet, in grid units.
+constexpr double kFootRounding = 2;
+
+/// What is left of the base once the wall, and a little more, is taken off its outer rims alone, not round its holes.
+/// A point where a foot meets the edge of the base less the wall lies on the wall round a hole when it lies in this.
+ClipperLib::Paths insideOfOuterWall(const std::vector<std::vector<FVector2D>>& outlines, float wallThickness) {
+    std::vector<std::vector<FVector2D>> outer;
+    std::ranges::copy_if(outlines, std::back_inserter(outer), [](const std::vector<FVector2D>& outline) {
+        return VexaMathHelper::area2(toColumnGrid(outline)) >= 0;
+    });
+    return insideOfWall(outer, static_cast<float>(wallThickness + kFootRounding / kColumnScale));
+}
+
+/// Whether a point of the foot that is no corner of its column lies within `inside`, counted by winding.
+bool meetsHole(const ColumnTubes::Piece& foot, const ClipperLib::Paths& inside) {
+    for (std::size_t k = 0; k < foot.outline.size(); ++k) {
+        if (foot.marks[k] != HollowHexPaths::kNoCorner) continue;
+        const ClipperLib::IntPoint point(foot.outline[k].x, foot.outline[k].y);
+        int winding = 0;
+        for (const ClipperLib::Path& path : inside) {
+            if (ClipperLib::PointInPolygon(point, path) != 0) winding += ClipperLib::Orientation(path) ? 1 : -1;
+        }
+        if (winding > 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -59,29 +112,34 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
 
     // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that
     // cell would hang below the model, its walls through the model's bottom; such a foot gets no cell. Nor does a foot
-    // round a hole of the base, which no wall of the cell would enclose and its top would lie across, nor one that runs
-    // along the rim of the base, where its wall would lie on the model's side.
-    BottomSurface bottom(*this);
-    const std::vector<ColumnTubes::Piece> feet = growth.piecesOf(footprint, /*evenNested=*/true);
+    // that runs along the rim of the base, where its wall would lie on the model's side, nor one over which the side
+    // comes in below the cell's first layer (`BottomSurface::footingOf` tells these), nor one round a hole of the base,
+    // which no wall of the cell would enclose and its top would lie across (`ColumnTubes::piecesOf` leaves it out).
+    const float feetTop = std::max(layers.front().z, static_cast<float>(lowest + kShallowestOpenCell));
+    BottomSurface bottom(*this, feetTop);
+    std::vector<std::int32_t> roundHoles;
+    const std::vector<ColumnTubes::Piece> feet = growth.piecesOf(footprint, /*evenNested=*/true, &roundHoles);
+    std::vector<std::pair<std::int32_t, BottomSurface::Footing>> keptOff;
+    std::vector<const ColumnTubes::Piece*> footOfTube;  // by tube
     for (const ColumnTubes::Piece& foot : feet) {
-        switch (bottom.footingOf(foot.outline)) {
-            case BottomSurface::Footing::OffBase:
-                ++feetOffFlatBase;
-                break;
-            case BottomSurface::Footing::OnRim:
-                ++feetOnRim;
-                break;
-            case BottomSurface::Footing::Covered:
-                if (growth.startTube(foot, lowest)) bottom.cutOut(foot.outline);
-                break;
+        const BottomSurface::Footing footing = bottom.footingOf(foot.outline);
+        if (footing != BottomSurface::Footing::Covered) {
+            keptOff.emplace_back(foot.column, footing);
+        } else if (growth.startTube(foot, lowest)) {
+            bottom.cutOut(foot.outline);
+            footOfTube.push_back(&foot);
         }
     }
+    countColumnsKeptOff(*this, growth, keptOff, roundHoles);
     if (growth.tubes.empty()) {
         if (!feet.empty()) {
-            if (feetOnRim == 0) {
+            const bool flatOrRim = columnsOffFlatBase + columnsOnRim > 0;
+            if (columnsUnderSide > 0) {
+                lackAtBase(flatOrRim ? OpenCellsLack::SideAndMore : OpenCellsLack::Side);
+            } else if (columnsOnRim == 0) {
                 lackAtBase(OpenCellsLack::FlatBase);
             } else {
-                lackAtBase(feetOffFlatBase == 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBaseAndRim);
+                lackAtBase(columnsOffFlatBase == 0 ? OpenCellsLack::Rim : OpenCellsLack::FlatBaseAndRim);
             }
         } else {
             lackAtBase(growth.holdsCorner(footprint) ? OpenCellsLack::FeetRoundHoles : OpenCellsLack::Corners);
@@ -93,6 +151,17 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     // in a model left solid; the wall tells why.
     const auto reachesCavity = [](const HollowHexPaths& tube) { return tube.zs.size() >= 2; };
     if (wallLack != WallLack::Nothing && std::ranges::none_of(growth.tubes, reachesCavity)) return;
+    // Where a foot reaches the wall kept round a hole of the base, the cavity just above it leaves the cell the same
+    // outline, folded round that wall or split by it, so that the cell ends at its foot, a dent in a column left solid.
+    const auto isHole = [](const std::vector<FVector2D>& outline) {
+        return VexaMathHelper::area2(toColumnGrid(outline)) < 0;
+    };
+    if (std::ranges::any_of(bottomCutPaths, isHole) && !std::ranges::all_of(growth.tubes, reachesCavity)) {
+        const ClipperLib::Paths besideHoles = insideOfOuterWall(bottomCutPaths, wallThickness);
+        for (std::size_t t = 0; t < growth.tubes.size(); ++t) {
+            if (!reachesCavity(growth.tubes[t]) && meetsHole(*footOfTube[t], besideHoles)) ++columnsRoundHoles;
+        }
+    }
 
     CellSurfaces surfaces(*this, columns, tris);
     // Every tube keeps its foot, so none is left without a layer, as one that split where it started would be: the

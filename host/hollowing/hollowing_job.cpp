@@ -35,6 +35,14 @@ std::string feetOffFlatBaseText() {
 constexpr const char* kFeetOnRim =
     "Columns were left out at the rim of the base: rising from it, their walls would lie on the model's side.";
 
+constexpr const char* kFeetUnderSide =
+    "Columns were left out where the model's side comes in over the base just above it: rising from the base, their "
+    "walls would run outside the model.";
+
+constexpr const char* kFeetRoundHoles =
+    "Columns were left solid round a hole of the base: a cell there would have to wrap round the wall kept about the "
+    "hole.";
+
 std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
     using enum DigEmptyBase::OpenCellsLack;
     switch (lack) {
@@ -64,6 +72,14 @@ std::string lackOf(DigEmptyBase::OpenCellsLack lack) {
             return "Open columns need a flat base, lying within " + baseFlatness() +
                    " of the lowest point, with room inside its rim: rising from that point, some would hang below the "
                    "model, and each of the others would stand with a wall on the rim.";
+        case Side:
+            return "Open columns need the model to stand on the base round them: here its side comes in over the base "
+                   "just above it, and rising from the base, the columns would run outside the model.";
+        case SideAndMore:
+            return "Open columns need a flat base, lying within " + baseFlatness() +
+                   " of the lowest point, with the model standing on it round them and room inside its rim: here "
+                   "the model's side comes in over the base just above it, and rising from the base, some columns "
+                   "would run outside the model, and the others hang below it or stand with a wall on the rim.";
     }
     return "";
 }
@@ -276,8 +292,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
         if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
-        if (feetOffFlatBase > 0) warn(feetOffFlatBaseText());
-        if (feetOnRim > 0) warn(kFeetOnRim);
+        if (columnsOffFlatBase > 0) warn(feetOffFlatBaseText());
+        if (columnsOnRim > 0) warn(kFeetOnRim);
+        if (columnsUnderSide > 0) warn(kFeetUnderSide);
+        if (columnsRoundHoles > 0) warn(kFeetRoundHoles);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
             warn(settings_.openBottom ? "No infill was added: cross infill needs a closed bottom."
                                       : "No infill was added: the cavity is too small for it, or is not closed.");

@@ -831,7 +831,7 @@ TEST(ColumnCells, AnOpenBottomTellsWhatKeptTheCellsFromTheBase) {
         const TaskProbe::Result result = runColumns(task);
         EXPECT_EQ(result.code, lack == Nothing ? DigEmptyBase::kHollowed : DigEmptyBase::kNotHollowed);
         EXPECT_EQ(task.openCellsLack, lack);
-        EXPECT_EQ(task.feetOffFlatBase > 0, feetLeftOut);
+        EXPECT_EQ(task.columnsOffFlatBase > 0, feetLeftOut);
     }
 }
 

@@ -275,6 +275,9 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
     for (const auto& [name, solid, settings, lack] : {
              std::tuple("tilted", kit::rotated(block, {1, 0, 0}, 0.5), open, "need a flat base, lying within 0.02 mm"),
              {"raft", raft, open, "nothing stands on this one"},
+             // The same, with the block lower: above the cut, but with a slit between it and the raft below.
+             {"slit", kit::joined(kit::box({-20, -20, 0}, {20, 20, 0.05f}), kit::translated(block, {0, 0, 0.15f})),
+              open, "its side comes in over the base"},
              {"narrow ring", kit::torus({0, 0, 3}, 11, 3), open, "base wider than twice the wall"},
              {"post", post, wideColumns, "corner of a column on the base"},
              // The small block's cells would stand on its rim, the raised one's would hang below it.
