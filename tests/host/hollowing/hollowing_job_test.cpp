@@ -567,6 +567,9 @@ TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
 TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     // The cup is 10 mm wide, its cavity 6 mm wide and 8 mm high.
     const kit::Triangles ventedCup = kit::subtracted(cup(), kit::cylinder({5, 5, 7}, 1, 4, 16));
+    // A drain hole 2 mm across through one side wall, half way up: the cavity leaves the model only through it.
+    const kit::Triangles sideVentedCup = kit::subtracted(
+        cup(), kit::translated(kit::rotated(kit::cylinder({0, 0, 0}, 1, 4, 16), {0, 1, 0}, 90), {-1, 5, 4}));
     const kit::Triangles besideAHole =
         kit::joined(cup(), kit::subtracted(kit::box({12, 0, 0}, {22, 10, 10}), kit::cylinder({17, 5, -1}, 3, 12, 24)));
     // Up from the base under a roof 5 mm high, then out through the side, as between the struts of a lattice.
@@ -580,6 +583,7 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
         kit::translated(kit::rotated(kit::cylinder({0, 0, -20}, 3, 40, 32), {1, 1, 0}, 45), {20, 15, 8}));
     const std::tuple<const char*, kit::Triangles, bool> cases[] = {
         {"a vent over the middle of the opening", ventedCup, true},
+        {"a vent through the side", sideVentedCup, true},
         {"a through-hole beside the cavity", besideAHole, true},
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
         {"a passage that turns and leaves through the side", passage, false},
