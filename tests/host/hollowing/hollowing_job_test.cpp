@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <regex>
+#include <tuple>
 
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/base_opening.h"
@@ -314,6 +316,49 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     const kit::Triangles sheet = kit::box({0, 0, 0}, {12, 12, 2});
     for (const kit::Triangles& thin : {sheet, kit::joined(sheet, kit::flipped(kit::box({5, 5, 0.8f}, {7, 7, 1.2f})))}) {
         EXPECT_THAT(hollow(*modelOf(thin), {}).message, HasSubstr("too low"));
+    }
+}
+
+/// The volumes of the pieces of a mesh that enclose solid: faces joined through equal corners, summed to more than 0.
+std::vector<double> solidPieceVolumes(const kit::Triangles& faces) {
+    std::map<std::tuple<float, float, float>, int> pointOf;
+    std::vector<int> parent;
+    const auto rootOf = [&](int point) {
+        while (parent[point] != point) point = parent[point] = parent[parent[point]];
+        return point;
+    };
+    std::vector<std::array<int, 3>> corners;
+    for (const kit::Triangle& face : faces) {
+        std::array<int, 3>& points = corners.emplace_back();
+        for (int k = 0; k < 3; ++k) {
+            const auto [at, added] = pointOf.try_emplace({face[k].x, face[k].y, face[k].z}, std::ssize(parent));
+            if (added) parent.push_back(at->second);
+            points[k] = at->second;
+        }
+        parent[rootOf(points[1])] = parent[rootOf(points[2])] = rootOf(points[0]);
+    }
+    std::map<int, kit::Triangles> pieces;
+    for (std::size_t face = 0; face < faces.size(); ++face) pieces[rootOf(corners[face][0])].push_back(faces[face]);
+    std::vector<double> volumes;
+    for (const auto& [root, piece] : pieces) {
+        if (const double volume = kit::volume(piece); volume > 0) volumes.push_back(volume);
+    }
+    return volumes;
+}
+
+TEST_F(HollowingJobTest, AModelHollowAlreadyLeavesNoBodyLooseInANewCavity) {
+    // A 30 mm box round a cavity of 20 mm: its walls of 5 mm have room for a cavity of their own between walls of 2 mm,
+    // which would part the inner half of each wall from the outer, and leave it loose round the old cavity.
+    const kit::Triangles hollowBox =
+        kit::joined(kit::box({0, 0, 0}, {30, 30, 30}), kit::flipped(kit::box({5, 5, 5}, {25, 25, 25})));
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom);
+        const HollowingOutcome outcome = hollow(*modelOf(hollowBox), {.wallThickness = 2, .openBottom = openBottom});
+        if (!outcome.model) {
+            EXPECT_THAT(outcome.message, HasSubstr("hollow already"));
+            continue;
+        }
+        EXPECT_EQ(solidPieceVolumes(placedFaces(*outcome.model)).size(), 1u);
     }
 }
 
