@@ -916,6 +916,18 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
 }
 
+TEST_F(HollowingJobTest, SolidFillFillsASealedCavityBesideAScrewHoleCounterboredFromBelow) {
+    // A bore 10 mm wide and 4 mm deep under a hole 5 mm wide that runs on to the top: no cavity, and it stays.
+    const kit::Triangles counterbored =
+        kit::subtracted(kit::box({0, 0, 0}, {30, 30, 8}),
+                        kit::united(kit::box({5, 5, -1}, {15, 15, 4}), kit::box({7.5f, 7.5f, 3}, {12.5f, 12.5f, 9})));
+    const kit::Triangles part = kit::joined(counterbored, kit::flipped(kit::box({18, 18, 3}, {24, 24, 5})));
+    ASSERT_TRUE(kit::isClosed(part));
+    const HollowingOutcome filled = hollow(*modelOf(part), {.fillSolid = true});
+    ASSERT_TRUE(filled.model) << filled.message;
+    EXPECT_NEAR(kit::volume(placedFaces(*filled.model)), kit::volume(counterbored), 0.1);
+}
+
 TEST_F(HollowingJobTest, ABaseClosesTheOpenSideWithTheWholeOutline) {
     const kit::Triangles openDown = cup(/*finerOpening=*/true);
     const kit::Triangles openUp = kit::translated(kit::rotated(openDown, {1, 0, 0}, 180), {0, 10, 10});
