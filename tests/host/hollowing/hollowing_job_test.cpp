@@ -275,18 +275,27 @@ TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness ! The model has no faces.");
 }
 
-TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill) {
-    for (const bool openBottom : {false, true}) {
-        SCOPED_TRACE(openBottom);
-        const HollowingOutcome shell = hollow(*modelOf(kCube), {.openBottom = openBottom});
-        ASSERT_TRUE(shell.model) << shell.message;
-        EXPECT_EQ(shell.trapsResin, !openBottom);
-        const HollowingOutcome again = hollow(*shell.model, {.openBottom = openBottom});
-        EXPECT_FALSE(again.model);
-        EXPECT_THAT(again.message, StartsWith("Cann't hollow with the thickness ! The model is hollow already"));
-        // An infill goes into a closed cavity only.
-        EXPECT_EQ(again.message.ends_with("or add an infill."), !openBottom) << again.message;
-    }
+TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
+    // A closed cavity is filled first: hollowed at 3 mm and then at 1.2 mm, a cube comes back as if hollowed at 1.2 mm
+    // alone.
+    const HollowingOutcome shell = hollow(*modelOf(kCube), {.wallThickness = 3});
+    ASSERT_TRUE(shell.model) << shell.message;
+    const HollowingOutcome again = hollow(*shell.model, {.wallThickness = 1.2f});
+    ASSERT_TRUE(again.model) << again.message;
+    const HollowingOutcome once = hollow(*modelOf(kCube), {.wallThickness = 1.2f});
+    ASSERT_TRUE(once.model) << once.message;
+    EXPECT_EQ(again.message, once.message);
+    EXPECT_TRUE(again.trapsResin);
+    EXPECT_EQ(placedFaces(*again.model), placedFaces(*once.model));
+    // A cavity that opens through the base is the user's to fill.
+    const HollowingOutcome cover = hollow(*modelOf(kCube), {.openBottom = true});
+    ASSERT_TRUE(cover.model) << cover.message;
+    EXPECT_FALSE(cover.trapsResin);
+    const HollowingOutcome coverAgain = hollow(*cover.model, {.openBottom = true});
+    EXPECT_FALSE(coverAgain.model);
+    EXPECT_EQ(coverAgain.message,
+              "Cann't hollow with the thickness ! The model is hollow already, and its cavity opens through the base: "
+              "fill it solid first to hollow it anew.");
     // Said only where the model, filled, has room for the wall; elsewhere the reason is the filled model's own.
     const kit::Triangles plate = kit::box({-15, -2.5f, 0}, {15, 2.5f, 30});
     const kit::Triangles withPocket = kit::joined(plate, kit::flipped(kit::box({-5, -0.5f, 10}, {5, 0.5f, 20})));
@@ -373,10 +382,12 @@ TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollo
     EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
     EXPECT_EQ(placedFaces(*crossed.model), placedFaces(*plain.model));
 
+    // Hollowed as without infill, the shell is filled first, and has room for a wall then.
     const HollowingOutcome thin = hollow(*modelOf(shell), {.openBottom = true, .infill = InfillKind::Cross});
-    EXPECT_FALSE(thin.model);
-    EXPECT_THAT(thin.message, AllOf(StartsWith("Cann't hollow with the thickness ! The model is hollow already"),
-                                    HasSubstr("cross infill needs a closed bottom")));
+    const HollowingOutcome ball = hollow(*modelOf(kit::sphere({}, 10, 24)), {.openBottom = true});
+    ASSERT_TRUE(thin.model) << thin.message;
+    ASSERT_TRUE(ball.model) << ball.message;
+    EXPECT_EQ(placedFaces(*thin.model), placedFaces(*ball.model));
 }
 
 TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
@@ -766,11 +777,11 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
          kit::joined(block, boxWithAFineBottom(10, 10, 20, 20, 26, 34, 113)),
          /*sunk=*/false,
          {{{15, 15, 32}, 1}}},
-        // In a void of the block, a ball is a body of its own and gets a wall of its own.
+        // A void of the block is filled before the block is hollowed anew, and a ball loose in it is sunk then.
         {"a ball loose in a void",
          kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
-         /*sunk=*/false,
-         {{middle, 0}, {{15, 15, 20.5f}, 1}, {{15, 15, 23}, 0}, {{15, 15, 26.5f}, 1}}},
+         /*sunk=*/true,
+         {{middle, 0}, {{15, 15, 23}, 0}, {{1, 15, 15}, 1}}},
     };
     // An open bottom cuts the block at its base before the sunk body is looked for.
     for (const bool openBottom : {false, true}) {
