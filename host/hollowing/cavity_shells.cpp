@@ -42,6 +42,35 @@ struct FaceGroup {
     double lowest = std::numeric_limits<double>::infinity();
 };
 
+/// Whether the mesh is one block whose faces all hang together through the vertices they share in it: welding equal
+/// corners could join nothing further then. Much cheaper than welding, and the usual case of a model as loaded.
+bool isOnePiece(const VertexElements& mesh) {
+    if (mesh.elements().size() != 1) return false;
+    const VertexElement& block = *mesh.elements().front();
+    if (block.indices.empty()) return false;
+    std::vector<std::uint32_t> parent(block.vertices.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto rootOf = [&](std::uint32_t vertex) {
+        while (parent[vertex] != vertex) vertex = parent[vertex] = parent[parent[vertex]];
+        return vertex;
+    };
+    std::size_t pieces = 0;
+    std::vector<bool> used(parent.size());
+    for (std::size_t word = 0; word < block.indices.size(); ++word) {
+        const std::uint32_t vertex = VertexElement::positionOf(block.indices[word]);
+        if (!used[vertex]) {
+            used[vertex] = true;
+            ++pieces;
+        }
+        const std::uint32_t root = rootOf(VertexElement::positionOf(block.indices[word - word % 3]));
+        if (const std::uint32_t other = rootOf(vertex); other != root) {
+            parent[other] = root;
+            --pieces;
+        }
+    }
+    return pieces == 1;
+}
+
 /// For each face a number that it shares with the faces connected to it. Inner walls have T-junctions, so it is
 /// vertices that connect faces, not edges: any two with the same bits, in one block or in two.
 std::vector<int> connectFaces(const VertexElements& mesh) {
@@ -141,7 +170,10 @@ int windingAt(const VertexElements& mesh, const VertexForEach& cells, const std:
 }  // namespace
 
 std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
+    // A cavity is a group of faces of its own, inside another.
+    if (isOnePiece(mesh)) return {};
     const std::vector<int> groupOfFace = connectFaces(mesh);
+    if (groupOfFace.empty() || std::ranges::max(groupOfFace) == 0) return {};
     std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
     if (std::ranges::none_of(groups, &FaceGroup::isVoid)) return {};
 

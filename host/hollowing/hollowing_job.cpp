@@ -147,6 +147,14 @@ bool buildsInfill(const HollowingSettings& settings) {
     return settings.infill != InfillKind::None && !(settings.infill == InfillKind::Cross && settings.openBottom);
 }
 
+/// Where nothing is built in the model's own closed cavities, the new wall takes them in: it is built round the model
+/// filled solid. Open cells rise from the base and know of no cavity, so they need the solid model as well.
+bool takesInCavities(const HollowingSettings& settings) {
+    if (settings.fillSolid) return false;
+    const bool columns = settings.infill == InfillKind::HexColumns || settings.infill == InfillKind::SquareColumns;
+    return !buildsInfill(settings) || (settings.openBottom && columns);
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -249,15 +257,15 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     bottomMode = settings_.openBottom ? BottomMode::Open : BottomMode::Closed;
     columnCapHeight = settings_.columnHeight.value_or(model->size.z);
     cavities_ = {};
-    // Its openings stay open in the result, where the user would not look for them.
-    sourceOpenEdges_ = settings_.fillSolid ? 0 : countOpenEdges(model->mesh);
-    // Without an infill the model's own cavities make no difference: the new wall's cavity takes them in.
-    if (settings_.fillSolid || buildsInfill(settings_)) cavities_.shells = findCavityShells(model->mesh);
-    if (!settings_.fillSolid && settings_.openBottom && hasColumnInfill() && !cavities_.shells.empty()) {
-        // Open cells rise from the base and know of no cavity, so they need the solid model.
+    cavities_.shells = findCavityShells(model->mesh);
+    // Kept, each would get a wall of its own: where the old wall has room for the new cavity as well, its inner side
+    // would come loose in it. A cavity that opens through the base is no closed shell, and stays.
+    if (takesInCavities(settings_) && !cavities_.shells.empty()) {
         markDeleted(model->mesh, std::exchange(cavities_, {}));
         refreshInPlace(*model);
     }
+    // Its openings stay open in the result, where the user would not look for them.
+    sourceOpenEdges_ = settings_.fillSolid ? 0 : countOpenEdges(model->mesh);
     hollowResults = {{model->getUUID(), &cavities_}};
     hollowMode = modeFor(settings_, !cavities_.shells.empty());
 
@@ -342,25 +350,16 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         }
     }
     // However hollow it is, a model too low for any wall would stay too low when filled. Where the wall did find a
-    // cavity, what is missing lies in the columns, whatever voids the model has of its own.
-    if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room)) {
-        const bool closedCavity = !findCavityShells(model.mesh).empty();
-        if (closedCavity || opensThroughBase(model, settings_.wallThickness)) {
-            // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
-            if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
-                return lackOf(filled, wallOpensBase, Hollow::layerStepOf(precision, wallThickness));
-            }
-            // An infill goes into a closed cavity only.
-            if (!closedCavity) {
-                return "The model is hollow already, and its cavity opens through the base: fill it solid first to "
-                       "hollow it anew.";
-            }
-            if (settings_.infill == InfillKind::Cross && settings_.openBottom) {
-                return "The model is hollow already, and cross infill needs a closed bottom: close the bottom to fill "
-                       "its cavity with the infill, or fill it solid first to hollow it anew.";
-            }
-            return "The model is hollow already: fill it solid first to hollow it anew, or add an infill.";
+    // cavity, what is missing lies in the columns, whatever voids the model has of its own. Its closed cavities were
+    // taken in already; one that opens through the base was not.
+    if (hollowMode == HollowMode::NewCavity && (wallLack == WallLack::TallParts || wallLack == WallLack::Room) &&
+        opensThroughBase(model, settings_.wallThickness)) {
+        // Its wall may be too thin for a second one, or the model too thin for any wall, filled or not.
+        if (const WallLack filled = wallLackOnceFilled(model, *this); filled != WallLack::Nothing) {
+            return lackOf(filled, wallOpensBase, Hollow::layerStepOf(precision, wallThickness));
         }
+        return "The model is hollow already, and its cavity opens through the base: fill it solid first to hollow it "
+               "anew.";
     }
     for (const std::string& lack :
          {lackOf(openCellsLack), lackOf(wallLack, wallOpensBase, Hollow::layerStepOf(precision, wallThickness)),

@@ -58,9 +58,9 @@ struct HollowingOutcome {
 };
 
 /// One hollowing run, as the application and the example do it. It works on copies, so the sources never change; a
-/// model that is hollow already keeps the thickness of its wall and gets the infill, except that columns with an
-/// open bottom replace its cavity. Cross infill needs a closed bottom: over an open one, every model is hollowed as
-/// without infill.
+/// model that is hollow already keeps the thickness of its wall and gets the infill. Without an infill, and under
+/// columns with an open bottom, its closed cavities are filled and it is hollowed anew; a cavity that opens through
+/// its base stays. Cross infill needs a closed bottom: over an open one, every model is hollowed as without infill.
 ///
 /// Start it with `digEmpty` (the shared pool must exist), cancel it with `setCancelFlag`, and let it go after
 /// `waitForEnd`.

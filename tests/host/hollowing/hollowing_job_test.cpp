@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <regex>
+#include <tuple>
 
 #include "host/hollowing/add_base.h"
 #include "host/hollowing/base_opening.h"
@@ -273,18 +275,27 @@ TEST_F(HollowingJobTest, AnOpenOrEmptyMeshEndsWithAResultOrAMessage) {
     EXPECT_EQ(hollow(*modelOf({}), {}).message, "Cann't hollow with the thickness ! The model has no faces.");
 }
 
-TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill) {
-    for (const bool openBottom : {false, true}) {
-        SCOPED_TRACE(openBottom);
-        const HollowingOutcome shell = hollow(*modelOf(kCube), {.openBottom = openBottom});
-        ASSERT_TRUE(shell.model) << shell.message;
-        EXPECT_EQ(shell.trapsResin, !openBottom);
-        const HollowingOutcome again = hollow(*shell.model, {.openBottom = openBottom});
-        EXPECT_FALSE(again.model);
-        EXPECT_THAT(again.message, StartsWith("Cann't hollow with the thickness ! The model is hollow already"));
-        // An infill goes into a closed cavity only.
-        EXPECT_EQ(again.message.ends_with("or add an infill."), !openBottom) << again.message;
-    }
+TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
+    // A closed cavity is filled first: hollowed at 3 mm and then at 1.2 mm, a cube comes back as if hollowed at 1.2 mm
+    // alone.
+    const HollowingOutcome shell = hollow(*modelOf(kCube), {.wallThickness = 3});
+    ASSERT_TRUE(shell.model) << shell.message;
+    const HollowingOutcome again = hollow(*shell.model, {.wallThickness = 1.2f});
+    ASSERT_TRUE(again.model) << again.message;
+    const HollowingOutcome once = hollow(*modelOf(kCube), {.wallThickness = 1.2f});
+    ASSERT_TRUE(once.model) << once.message;
+    EXPECT_EQ(again.message, once.message);
+    EXPECT_TRUE(again.trapsResin);
+    EXPECT_EQ(placedFaces(*again.model), placedFaces(*once.model));
+    // A cavity that opens through the base is the user's to fill.
+    const HollowingOutcome cover = hollow(*modelOf(kCube), {.openBottom = true});
+    ASSERT_TRUE(cover.model) << cover.message;
+    EXPECT_FALSE(cover.trapsResin);
+    const HollowingOutcome coverAgain = hollow(*cover.model, {.openBottom = true});
+    EXPECT_FALSE(coverAgain.model);
+    EXPECT_EQ(coverAgain.message,
+              "Cann't hollow with the thickness ! The model is hollow already, and its cavity opens through the base: "
+              "fill it solid first to hollow it anew.");
     // Said only where the model, filled, has room for the wall; elsewhere the reason is the filled model's own.
     const kit::Triangles plate = kit::box({-15, -2.5f, 0}, {15, 2.5f, 30});
     const kit::Triangles withPocket = kit::joined(plate, kit::flipped(kit::box({-5, -0.5f, 10}, {5, 0.5f, 20})));
@@ -317,6 +328,49 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAgainOnlyAfterAFill)
     }
 }
 
+/// The volumes of the pieces of a mesh that enclose solid: faces joined through equal corners, summed to more than 0.
+std::vector<double> solidPieceVolumes(const kit::Triangles& faces) {
+    std::map<std::tuple<float, float, float>, int> pointOf;
+    std::vector<int> parent;
+    const auto rootOf = [&](int point) {
+        while (parent[point] != point) point = parent[point] = parent[parent[point]];
+        return point;
+    };
+    std::vector<std::array<int, 3>> corners;
+    for (const kit::Triangle& face : faces) {
+        std::array<int, 3>& points = corners.emplace_back();
+        for (int k = 0; k < 3; ++k) {
+            const auto [at, added] = pointOf.try_emplace({face[k].x, face[k].y, face[k].z}, std::ssize(parent));
+            if (added) parent.push_back(at->second);
+            points[k] = at->second;
+        }
+        parent[rootOf(points[1])] = parent[rootOf(points[2])] = rootOf(points[0]);
+    }
+    std::map<int, kit::Triangles> pieces;
+    for (std::size_t face = 0; face < faces.size(); ++face) pieces[rootOf(corners[face][0])].push_back(faces[face]);
+    std::vector<double> volumes;
+    for (const auto& [root, piece] : pieces) {
+        if (const double volume = kit::volume(piece); volume > 0) volumes.push_back(volume);
+    }
+    return volumes;
+}
+
+TEST_F(HollowingJobTest, AModelHollowAlreadyLeavesNoBodyLooseInANewCavity) {
+    // A 30 mm box round a cavity of 20 mm: its walls of 5 mm have room for a cavity of their own between walls of 2 mm,
+    // which would part the inner half of each wall from the outer, and leave it loose round the old cavity.
+    const kit::Triangles hollowBox =
+        kit::joined(kit::box({0, 0, 0}, {30, 30, 30}), kit::flipped(kit::box({5, 5, 5}, {25, 25, 25})));
+    for (const bool openBottom : {false, true}) {
+        SCOPED_TRACE(openBottom);
+        const HollowingOutcome outcome = hollow(*modelOf(hollowBox), {.wallThickness = 2, .openBottom = openBottom});
+        if (!outcome.model) {
+            EXPECT_THAT(outcome.message, HasSubstr("hollow already"));
+            continue;
+        }
+        EXPECT_EQ(solidPieceVolumes(placedFaces(*outcome.model)).size(), 1u);
+    }
+}
+
 TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollowAlready) {
     // A ball in a void, as nested dolls are, and a hollow ball with too thin a shell for a second wall.
     const kit::Triangles shell = kit::joined(kit::sphere({}, 10, 24), kit::flipped(kit::sphere({}, 7, 24)));
@@ -328,10 +382,12 @@ TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollo
     EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
     EXPECT_EQ(placedFaces(*crossed.model), placedFaces(*plain.model));
 
+    // Hollowed as without infill, the shell is filled first, and has room for a wall then.
     const HollowingOutcome thin = hollow(*modelOf(shell), {.openBottom = true, .infill = InfillKind::Cross});
-    EXPECT_FALSE(thin.model);
-    EXPECT_THAT(thin.message, AllOf(StartsWith("Cann't hollow with the thickness ! The model is hollow already"),
-                                    HasSubstr("cross infill needs a closed bottom")));
+    const HollowingOutcome ball = hollow(*modelOf(kit::sphere({}, 10, 24)), {.openBottom = true});
+    ASSERT_TRUE(thin.model) << thin.message;
+    ASSERT_TRUE(ball.model) << ball.message;
+    EXPECT_EQ(placedFaces(*thin.model), placedFaces(*ball.model));
 }
 
 TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
@@ -567,6 +623,9 @@ TEST_F(HollowingJobTest, AHoleThroughTheModelIsNoCavity) {
 TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     // The cup is 10 mm wide, its cavity 6 mm wide and 8 mm high.
     const kit::Triangles ventedCup = kit::subtracted(cup(), kit::cylinder({5, 5, 7}, 1, 4, 16));
+    // A drain hole 2 mm across through one side wall, half way up: the cavity leaves the model only through it.
+    const kit::Triangles sideVentedCup = kit::subtracted(
+        cup(), kit::translated(kit::rotated(kit::cylinder({0, 0, 0}, 1, 4, 16), {0, 1, 0}, 90), {-1, 5, 4}));
     const kit::Triangles besideAHole =
         kit::joined(cup(), kit::subtracted(kit::box({12, 0, 0}, {22, 10, 10}), kit::cylinder({17, 5, -1}, 3, 12, 24)));
     // Up from the base under a roof 5 mm high, then out through the side, as between the struts of a lattice.
@@ -580,6 +639,7 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
         kit::translated(kit::rotated(kit::cylinder({0, 0, -20}, 3, 40, 32), {1, 1, 0}, 45), {20, 15, 8}));
     const std::tuple<const char*, kit::Triangles, bool> cases[] = {
         {"a vent over the middle of the opening", ventedCup, true},
+        {"a vent through the side", sideVentedCup, true},
         {"a through-hole beside the cavity", besideAHole, true},
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
         {"a passage that turns and leaves through the side", passage, false},
@@ -717,11 +777,11 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
          kit::joined(block, boxWithAFineBottom(10, 10, 20, 20, 26, 34, 113)),
          /*sunk=*/false,
          {{{15, 15, 32}, 1}}},
-        // In a void of the block, a ball is a body of its own and gets a wall of its own.
+        // A void of the block is filled before the block is hollowed anew, and a ball loose in it is sunk then.
         {"a ball loose in a void",
          kit::joined(kit::joined(block, kit::flipped(kit::sphere(middle, 10, 24))), kit::sphere(middle, 6, 24)),
-         /*sunk=*/false,
-         {{middle, 0}, {{15, 15, 20.5f}, 1}, {{15, 15, 23}, 0}, {{15, 15, 26.5f}, 1}}},
+         /*sunk=*/true,
+         {{middle, 0}, {{15, 15, 23}, 0}, {{1, 15, 15}, 1}}},
     };
     // An open bottom cuts the block at its base before the sunk body is looked for.
     for (const bool openBottom : {false, true}) {
@@ -865,6 +925,18 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
         EXPECT_LT((kit::bounds(placedFaces(*filled.model)).min - kit::bounds(solid).min).length(), 1e-3);
     }
     EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
+}
+
+TEST_F(HollowingJobTest, SolidFillFillsASealedCavityBesideAScrewHoleCounterboredFromBelow) {
+    // A bore 10 mm wide and 4 mm deep under a hole 5 mm wide that runs on to the top: no cavity, and it stays.
+    const kit::Triangles counterbored =
+        kit::subtracted(kit::box({0, 0, 0}, {30, 30, 8}),
+                        kit::united(kit::box({5, 5, -1}, {15, 15, 4}), kit::box({7.5f, 7.5f, 3}, {12.5f, 12.5f, 9})));
+    const kit::Triangles part = kit::joined(counterbored, kit::flipped(kit::box({18, 18, 3}, {24, 24, 5})));
+    ASSERT_TRUE(kit::isClosed(part));
+    const HollowingOutcome filled = hollow(*modelOf(part), {.fillSolid = true});
+    ASSERT_TRUE(filled.model) << filled.message;
+    EXPECT_NEAR(kit::volume(placedFaces(*filled.model)), kit::volume(counterbored), 0.1);
 }
 
 TEST_F(HollowingJobTest, ABaseClosesTheOpenSideWithTheWholeOutline) {
