@@ -179,7 +179,9 @@ bool DigEmptyBase::fillSolid() {
     if (!record) return true;
     selectAllShells(*record);
     if (SolidFill().solidFill(workModel, *record, shellIndices)) return true;
-    return refuse("The open bottom cannot be closed.");
+    // The closed cavities are filled all the same, and the opening stays as it was, as a hole through the model does.
+    const auto closed = [](const HollowShellRecord& shell) { return !shell.open; };
+    return std::ranges::any_of(record->shells, closed) || refuse("The open bottom cannot be closed.");
 }
 
 void DigEmptyBase::markRecordedShellFaces() {

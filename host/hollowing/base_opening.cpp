@@ -31,8 +31,17 @@ constexpr double kSectionStep = 0.25;
 constexpr double kMostSections = 800;
 /// Grid units per mm of the booleans that follow a void.
 constexpr double kVoidScale = 1000;
-/// Share of an opening's area that must lie outside the model one section up for the void to lead out sideways.
+/// Share of an opening's area that must lie outside the model one section up for the void to leave it there.
 constexpr double kLeavingShare = 0.01;
+/// Share of a void's width that the mouth through which it leaves at the side must keep, for it to lead out there as
+/// between the struts of a lattice. A drain hole in a cavity's side is much narrower than the cavity.
+constexpr double kSideMouthShare = 0.5;
+/// The shrinking that tests a mouth's width carries a corner of the model's outline out by at most this many times
+/// the distance.
+constexpr double kMiterLimit = 2;
+/// mm; the frame round a section, in which all that lies outside the model hangs together, lies this much farther
+/// out than the narrowest mouth that a void may pass.
+constexpr double kFrameMargin = 1;
 /// Share of the widest section of a void that it keeps where it reaches the model's top, for it to lead through the
 /// model as a drilled hole does, however it leans. A vent in a cavity's roof is much narrower than the cavity.
 constexpr double kThroughShare = 0.5;
@@ -158,6 +167,18 @@ ClipperLib::Paths clipped(const ClipperLib::Paths& subject, const ClipperLib::Pa
     return result;
 }
 
+double perimeterOf(const ClipperLib::Paths& region) {
+    double length = 0;
+    for (const ClipperLib::Path& path : region) {
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const ClipperLib::IntPoint& a = path[k];
+            const ClipperLib::IntPoint& b = path[(k + 1) % path.size()];
+            length += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+        }
+    }
+    return length / kVoidScale;
+}
+
 /// The model's section at one height, as the regions that the void above an opening can pass into.
 struct Section {
     ClipperLib::Paths outlines;              // the outermost rings: what lies outside all of them is outside the model
@@ -243,11 +264,50 @@ private:
     std::vector<std::size_t> active_;
 };
 
+/// What lies outside all of `outlines`, shrunk by `shrink` (mm), and still joined to the far outside: a part that only
+/// a gap narrower than twice `shrink` joined to it is left out.
+ClipperLib::Paths shrunkOutside(const ClipperLib::Paths& outlines, double shrink) {
+    ClipperLib::Clipper all;
+    all.AddPaths(outlines, ClipperLib::ptSubject, true);
+    const ClipperLib::IntRect bounds = all.GetBounds();
+    // A frame round the outlines, wide enough that, once shrunk, it still passes outside them once grown, mitred
+    // corners and all: all that lies outside them hangs together through it.
+    const auto margin =
+        static_cast<ClipperLib::cInt>(std::ceil(((1 + kMiterLimit) * shrink + kFrameMargin) * kVoidScale));
+    const ClipperLib::Path frame = {{bounds.left - margin, bounds.top - margin},
+                                    {bounds.right + margin, bounds.top - margin},
+                                    {bounds.right + margin, bounds.bottom + margin},
+                                    {bounds.left - margin, bounds.bottom + margin}};
+    ClipperLib::ClipperOffset offset(kMiterLimit);
+    offset.AddPaths(clipped({frame}, outlines, ClipperLib::ctDifference), ClipperLib::jtMiter,
+                    ClipperLib::etClosedPolygon);
+    ClipperLib::PolyTree tree;
+    offset.Execute(tree, -shrink * kVoidScale);
+    // The frame's ring is the one outermost; the parts cut off lie in its holes.
+    ClipperLib::Paths joined;
+    for (const ClipperLib::PolyNode* ring : tree.Childs) {
+        joined.push_back(ring->Contour);
+        for (const ClipperLib::PolyNode* hole : ring->Childs) joined.push_back(hole->Contour);
+    }
+    return joined;
+}
+
+/// What goes on up, as a cavity, of a void that lay over `below` one section down and meets the outside of the model
+/// at this section; none where the mouth by which it meets the outside is about as wide as the void, taking the
+/// void's width as four times its area over its perimeter.
+std::optional<ClipperLib::Paths> behindANarrowMouth(const ClipperLib::Paths& below, const ClipperLib::Paths& outlines) {
+    const double width = 4 * areaOf(below) / perimeterOf(below);
+    const ClipperLib::Paths outside = shrunkOutside(outlines, kSideMouthShare * width / 2);
+    if (!clipped(below, outside, ClipperLib::ctIntersection).empty()) return std::nullopt;
+    return clipped(below, outlines, ClipperLib::ctDifference);
+}
+
 /// What the void above an opening becomes, followed up from section to section.
 struct VoidAbove {
-    /// At the side, as between the struts of a lattice, or at the top about as wide as it ever was, as a hole drilled
-    /// at a slant: a passage, however much of it lies under the model. A void that ends under a roof, or leaves only
-    /// through an opening much narrower than itself, as through a vent, is a cavity.
+    /// At the side through a mouth about as wide as itself, as between the struts of a lattice, or at the top about as
+    /// wide as it ever was, as a hole drilled at a slant: a passage, however much of it lies under the model. A void
+    /// that ends under a roof, or leaves only through an opening much narrower than itself, as through a vent or a
+    /// drain hole in its side, is a cavity.
     bool leadsOut = false;
     double top = 0;  // mm; the highest section that it reaches
 };
@@ -272,12 +332,16 @@ std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<Cli
         bool following = false;
         for (std::size_t k = 0; k < voids.size(); ++k) {
             if (voids[k].empty()) continue;
-            if (areaOf(clipped(voids[k], section.outlines, ClipperLib::ctDifference)) > leaving[k]) {
-                found[k].leadsOut = true;
-                voids[k].clear();
-                continue;
-            }
             ClipperLib::Paths above;
+            if (areaOf(clipped(voids[k], section.outlines, ClipperLib::ctDifference)) > leaving[k]) {
+                std::optional<ClipperLib::Paths> inside = behindANarrowMouth(voids[k], section.outlines);
+                if (!inside) {
+                    found[k].leadsOut = true;
+                    voids[k].clear();
+                    continue;
+                }
+                above = std::move(*inside);
+            }
             for (const ClipperLib::Paths& pocket : section.pockets) {
                 if (!clipped(voids[k], pocket, ClipperLib::ctIntersection).empty()) {
                     above.insert(above.end(), pocket.begin(), pocket.end());

@@ -47,7 +47,7 @@ DigEmptyBase::WallLack wallLackOnceFilled(const ModelBase& model, const DigEmpty
     if (opensThroughBase(*filled, trial.wallThickness)) cavities.shells.emplace_back().open = true;
     trial.hollowMode = HollowMode::FillSolid;
     trial.hollowResults = {{filled->getUUID(), &cavities}};
-    // Where the opening cannot be closed, the copy stays as it was, and the wall's answer with it.
+    // Where the opening cannot be closed, it stays as it was, and the wall's answer with it.
     trial.digOneModel(filled.get());
     refreshInPlace(*filled);
 

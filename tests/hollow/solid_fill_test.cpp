@@ -226,24 +226,34 @@ TEST(SolidFill, ABottomIsHollowWithOneOutlineAndMoreThanAHundredthOpen) {
     EXPECT_FALSE(SolidFill::checkBottomHollow_(modelOf(kit::joined(cup(), kit::box({20, 0, 0}, {23, 3, 3}))).get()));
 }
 
-TEST(SolidFill, TheTaskFillsBothKindsOfCavityOrNeither) {
+TEST(SolidFill, TheTaskFillsTheClosedCavitiesWhereAnOpenOneCannotBeClosed) {
     const kit::Triangles bubble = kit::flipped(kit::box({4, 4, 8.5f}, {5, 5, 9.5f}));
-    DetermHollowResultInfo record;
-    record.shells.emplace_back().faces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    record.shells.emplace_back().open = true;
+    DetermHollowResultInfo bothKinds;
+    bothKinds.shells.emplace_back().faces = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    bothKinds.shells.emplace_back().open = true;
+    DetermHollowResultInfo openOnly;
+    openOnly.shells.emplace_back().open = true;
 
     TaskProbe task;
     task.hollowMode = HollowMode::FillSolid;
-    const kit::Triangles ball = kit::joined(bubble, kit::sphere({5, 5, 9}, 4, 8));
+    // A ball has no flat bottom to close.
+    const kit::Triangles ball = kit::sphere({5, 5, 9}, 4, 8);
     const ModelBase& flat = task.add(kit::joined(bubble, cup()));
-    const ModelBase& round = task.add(ball);
-    task.hollowResults = {{flat.getUUID(), &record}, {round.getUUID(), &record}};
+    const ModelBase& round = task.add(kit::joined(bubble, ball));
+    const ModelBase& roundOnly = task.add(ball);
+    task.hollowResults = {
+        {flat.getUUID(), &bothKinds}, {round.getUUID(), &bothKinds}, {roundOnly.getUUID(), &openOnly}};
     task.run();
 
     EXPECT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
     EXPECT_NEAR(kit::volume(kit::liveFaces(flat.mesh)), 1000, 1e-3);
-    EXPECT_EQ(task.results.at(1).code, DigEmptyBase::kNotHollowed);
-    EXPECT_EQ(kit::liveFaces(round.mesh), ball);
+    // The bubble goes, and the ball stays as it was.
+    EXPECT_EQ(task.results.at(1).code, DigEmptyBase::kHollowed);
+    EXPECT_EQ(kit::liveFaces(round.mesh).size(), ball.size());
+    EXPECT_NEAR(kit::volume(kit::liveFaces(round.mesh)), kit::volume(ball), 1e-3);
+    // Where nothing could be filled, the fill is refused.
+    EXPECT_EQ(task.results.at(2).code, DigEmptyBase::kNotHollowed);
+    EXPECT_EQ(kit::liveFaces(roundOnly.mesh), ball);
 }
 
 }  // namespace

@@ -626,6 +626,13 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     // A drain hole 2 mm across through one side wall, half way up: the cavity leaves the model only through it.
     const kit::Triangles sideVentedCup = kit::subtracted(
         cup(), kit::translated(kit::rotated(kit::cylinder({0, 0, 0}, 1, 4, 16), {0, 1, 0}, 90), {-1, 5, 4}));
+    // A bell 30 mm wide with walls 1.5 mm thick and a drain hole 3 mm across, turned so that its corners lead.
+    const kit::Triangles turnedBell = kit::rotated(
+        kit::subtracted(kit::box({0, 0, 0}, {30, 30, 20}),
+                        kit::united(kit::box({1.5f, 1.5f, -1}, {28.5f, 28.5f, 18.5f}),
+                                    kit::translated(kit::rotated(kit::cylinder({0, 0, 0}, 1.5f, 4, 16), {0, 1, 0}, 90),
+                                                    {-1, 15, 8}))),
+        {0, 0, 1}, 45);
     const kit::Triangles besideAHole =
         kit::joined(cup(), kit::subtracted(kit::box({12, 0, 0}, {22, 10, 10}), kit::cylinder({17, 5, -1}, 3, 12, 24)));
     // Up from the base under a roof 5 mm high, then out through the side, as between the struts of a lattice.
@@ -640,6 +647,7 @@ TEST_F(HollowingJobTest, AnOpeningIsACavityWhereMostOfItLiesUnderARoof) {
     const std::tuple<const char*, kit::Triangles, bool> cases[] = {
         {"a vent over the middle of the opening", ventedCup, true},
         {"a vent through the side", sideVentedCup, true},
+        {"a drain hole through the side of a wide bell turned about the upright", turnedBell, true},
         {"a through-hole beside the cavity", besideAHole, true},
         {"a ring whose tube overhangs a third of its hole", kit::torus({0, 0, 3}, 10, 3, 64), false},
         {"a passage that turns and leaves through the side", passage, false},
