@@ -104,6 +104,33 @@ TEST(CutBottom, TheOutlineOnAFlatFaceIsTheSectionJustAboveIt) {
     }
 }
 
+TEST(CutBottom, CollapsesNoFaceWhereAnEdgeShorterThanItsReachCrossesThePlane) {
+    // A box whose upright edge at the origin has two vertices a step apart round the plane, both within its reach: the
+    // face that spans that step and reaches up to the side's middle stays, and both of its corners go onto the plane.
+    for (const float step : {0.0008f, 0.0018f}) {
+        SCOPED_TRACE(step);
+        const FVector3D p000(0, 0, 0), p100(20, 0, 0), p110(20, 20, 0), p010(0, 20, 0);
+        const FVector3D t000(0, 0, 10), t100(20, 0, 10), t110(20, 20, 10), t010(0, 20, 10);
+        const FVector3D a(0, 0, 0.2f - step / 2), b(0, 0, 0.2f + step / 2), middle(0, 10, 5);
+        const kit::Triangles box = {{p000, p010, p110},   {p000, p110, p100},   {t000, t100, t110}, {t000, t110, t010},
+                                    {p100, p110, t110},   {p100, t110, t100},   {p110, p010, t010}, {p110, t010, t110},
+                                    {p000, a, middle},    {p000, middle, p010}, {a, b, middle},     {b, t000, middle},
+                                    {middle, t000, t010}, {middle, t010, p010}, {p100, t100, t000}, {p100, t000, b},
+                                    {p100, b, a},         {p100, a, p000}};
+        ASSERT_EQ(kit::openEdgeCount(box), 0);
+        const auto model = modelOf(box);
+        Hollow::Paths paths;
+        std::vector<fIndex_t> deleted;
+        std::vector<FVector3D> kept;
+        CutBottom::Cut(model.get(), 0.2f, paths, deleted, kept, /*pathsOnly=*/false);
+        for (const fIndex_t& face : deleted) model->mesh.setFIdxStatus(face, VertexElement::Deleted);
+        const kit::Triangles rest = kit::joined(kit::liveFaces(model->mesh), trianglesOf(kept));
+        const auto collapsed = std::ranges::count_if(
+            rest, [](const kit::Triangle& t) { return t[0] == t[1] || t[1] == t[2] || t[2] == t[0]; });
+        EXPECT_EQ(collapsed, 0);
+    }
+}
+
 TEST(CutBottom, NormalsTurnTheContoursAndGapsAreClosed) {
     for (const float outward : {1.0f, -1.0f}) {
         const auto side = [&](FVector2D a, FVector2D b, FVector2D normal) {
