@@ -100,6 +100,9 @@ Hollow::~Hollow() = default;
 void Hollow::clear() {
     heights.clear();
     bottomCavityRings.clear();
+    bottomOpenedPieces.clear();
+    bottomFlooredCavity = false;
+    bottomFlooredPieces.clear();
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -430,7 +433,11 @@ void Hollow::startHollow(const SlicerElement& element) {
     const int below = layer.add(upward.heldNoded);
     const int above = layer.add(downward.heldNoded);
     layer.merge();
-    if (!bottomFinals_.empty()) nodeBottomRings(layer);
+    // Where the first strip was the meeting's own, the floor of its first layer joins the upward worker's last strips.
+    if (!bottomFinals_.empty()) {
+        const std::vector<FVector3D> floor = nodeBottomRings(layer, upward.triangulator);
+        upward.held.insert(upward.held.end(), floor.begin(), floor.end());
+    }
     layer.split(upward.held, meeting, below);
     layer.split(downward.held, meeting, above);
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)
