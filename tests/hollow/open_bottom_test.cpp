@@ -302,10 +302,14 @@ TEST(OpenBottom, ClosesTheCavityWhereItReachesBeyondTheOutlineOfTheCut) {
     // A foot 10 mm across up to the cut, under a body 50 mm across whose underside rises from the foot's top by
     // 0.0011 mm over 20 mm: at the wall's first height, a step of 0.0001 mm over the cut, the body is 13.6 mm across,
     // and the cavity 11.2 mm, wider than the foot's outline at the cut. Alone, and beside a box whose cavity opens
-    // through its base.
+    // through its base. And a body 100 mm square on a plinth 20 mm square and 0.2 mm thick, turned so little that its
+    // underside crosses the cut's reach: there the cavity at the first height crosses the plinth's outline.
     const kit::Triangles flatUnderside = lathe({{5, 0}, {5, 0.2f}, {25, 0.2011f}, {25, 8}}, 64);
+    const kit::Triangles plinth = lathe({{14.142136f, 0}, {14.142136f, 0.2f}, {70.710678f, 0.2f}, {70.710678f, 10}}, 4);
     const std::vector<std::pair<const char*, kit::Triangles>> shapes = {
-        {"alone", flatUnderside}, {"beside a box", kit::joined(flatUnderside, kit::box({35, -10, 0}, {55, 10, 8}))}};
+        {"alone", flatUnderside},
+        {"beside a box", kit::joined(flatUnderside, kit::box({35, -10, 0}, {55, 10, 8}))},
+        {"on a turned plinth", kit::rotated(plinth, {1, 0, 0}, 0.003)}};
     for (const auto& [name, shape] : shapes) {
         SCOPED_TRACE(name);
         ASSERT_EQ(kit::openEdgeCount(shape), 0);
