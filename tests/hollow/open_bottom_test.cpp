@@ -10,6 +10,7 @@
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/base_pieces.h"
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
@@ -317,6 +318,34 @@ TEST(OpenBottom, ClosesTheCavityWhereItReachesBeyondTheOutlineOfTheCut) {
         ASSERT_FALSE(shell.empty());
         EXPECT_EQ(kit::openEdgeCount(shell), 0);
         EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    }
+}
+
+TEST(BasePieces, OpenUnderACavityOnlyWhereItLiesWhollyOverThem) {
+    // Exact on the points: a ring a float step inside the outline lies over the base, one with a corner on it does
+    // not; nor does a cavity that a hole of the base reaches into.
+    const float in = std::nextafter(0.0f, 1.0f), edge = std::nextafter(20.0f, 0.0f);
+    const auto square = [](float low, float high) {
+        return BasePieces::Ring{{low, low}, {high, low}, {high, high}, {low, high}};
+    };
+    const kit::Triangles block = kit::box({0, 0, 0}, {20, 20, 8});
+    const kit::Triangles pierced = kit::subtracted(block, kit::box({8, 8, -1}, {12, 12, 9}));
+    const std::tuple<const char*, const kit::Triangles&, std::vector<BasePieces::Ring>, bool> cases[] = {
+        {"inside", block, {square(2, 18)}, true},
+        {"a float step inside", block, {square(in, edge)}, true},
+        {"a corner on the outline", block, {{{0, 5}, {10, 2}, {10, 10}, {2, 10}}}, false},
+        {"a side along the outline", block, {square(0, 10)}, false},
+        {"crossing the outline", block, {square(-1, 10)}, false},
+        {"outside", block, {square(25, 30)}, false},
+        {"round the hole", pierced, {square(2, 18), square(7, 13)}, true},
+        {"over the hole", pierced, {square(2, 18)}, false},
+        {"touching the hole", pierced, {square(2, 18), square(8, 13)}, false},
+    };
+    for (const auto& [name, shape, cavity, opens] : cases) {
+        SCOPED_TRACE(name);
+        const BasePieces pieces(CutBottom::facesAt(modelOf(shape)->mesh, 0.2f));
+        ASSERT_EQ(pieces.count(), 1u);
+        EXPECT_EQ(pieces.openedBy(cavity), opens ? std::vector<std::uint32_t>{0} : std::vector<std::uint32_t>{});
     }
 }
 
