@@ -303,7 +303,9 @@ BasePieces::BasePieces(const PlaneCut& cut) {
 
     // Each piece's outline through every point where its segments end, as the skirt stands on it.
     std::vector<std::vector<PlaneCutModelInterSeg>> segments(pieces);
-    for (std::size_t i = 0; i < cut.segments.size(); ++i) segments[ofFace_[cut.segmentFaces[i]]].push_back(cut.segments[i]);
+    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
+        segments[ofFace_[cut.segmentFaces[i]]].push_back(cut.segments[i]);
+    }
     outlines_.resize(pieces);
     for (std::uint32_t piece = 0; piece < pieces; ++piece) {
         std::vector<Ring> paths;
@@ -326,7 +328,9 @@ std::vector<std::uint32_t> BasePieces::openedBy(const std::vector<Ring>& cavity)
     Lattice lattice;
     lattice.add(rings);
     for (const std::uint32_t piece : pieces) lattice.add(outlines_[piece]);
-    if (lattice.bits() <= kNarrowLatticeBits) return openedOnLattice<__int128_t>(lattice.step, rings, outlines_, pieces);
+    if (lattice.bits() <= kNarrowLatticeBits) {
+        return openedOnLattice<__int128_t>(lattice.step, rings, outlines_, pieces);
+    }
     return openedOnLattice<boost::multiprecision::int1024_t>(lattice.step, rings, outlines_, pieces);
 }
 
