@@ -195,9 +195,10 @@ void Hollow::closeWallSeams() {
     // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close: what
     // it finds are seams built wrong.
     const float top = std::numeric_limits<float>::infinity();
-    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it. Where
-    // the cavity ends above the first layer, its floor is a strip's, as on a closed bottom; and a wall that only
-    // records its paths for the columns has no faces.
+    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it over the
+    // base. Where the cavity ends above the first layer, its floor is a strip's, as on a closed bottom; where it
+    // reaches beyond the base, the first layer floors it; and a wall that only records its paths for the columns has no
+    // faces.
     const bool recordsOnly = largestPaths_ || finalPaths_;
     const bool rimLeftOpen = openBottom_ && !recordsOnly && !bottomCavityRings.empty();
     if (!rimLeftOpen) {
