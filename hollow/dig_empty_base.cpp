@@ -126,6 +126,7 @@ void DigEmptyBase::clear() {
     sliceSource.reset();
     bottomCutFaces.clear();
     bottomCut = {};
+    bottomPieces = {};
     bottomOpened = false;
     grid.reset();
     shrinkFront.clear();

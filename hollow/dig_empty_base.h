@@ -14,6 +14,7 @@
 #include "driver/task_base.h"
 #include "foundation/math/bound_box.h"
 #include "foundation/math/quaternion.h"
+#include "hollow/bottom/base_pieces.h"
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/columns/column_records.h"
 #include "hollow/determ_hollow_result_info.h"
@@ -269,12 +270,14 @@ public:
     std::vector<std::vector<FVector2D>> bottomCutPaths;  ///< each repeats its first point
     std::vector<TriOpData> bottomCutFaces;               ///< those that the cut removed
     PlaneCut bottomCut;                                  ///< of an open bottom, face by face
+    BasePieces bottomPieces;                             ///< of `bottomCut`
     bool bottomOpened = false;  ///< the cavity opens through the cut, where the skirt stands it on the plate
     /// Why an open bottom was left closed after all, if it was.
     enum class BottomLack : std::uint8_t {
         Nothing,
-        Base,    ///< nothing is left of the model's outline at the cut once the wall is taken off its rim
-        Cavity,  ///< the base is wide enough, but the cavity does not reach down to the cut
+        Base,     ///< nothing is left of the model's outline at the cut once the wall is taken off its rim
+        Cavity,   ///< the base is wide enough, but the cavity does not reach down to the cut
+        Outline,  ///< the cavity reaches down to the cut, but not wholly over the model's outline there
     };
     BottomLack bottomLack = BottomLack::Nothing;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.

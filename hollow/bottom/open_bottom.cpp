@@ -12,6 +12,7 @@
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/base_pieces.h"
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
@@ -77,78 +78,14 @@ Hollow::Paths cavityRingsOf(const Hollow::Paths& wallRings) {
     return rings;
 }
 
-/// The pieces of the model below the cut: faces of the cut that share a corner, directly or through others, are one.
-struct Pieces {
-    std::vector<std::uint32_t> ofFace;  ///< by face of the cut
-    std::uint32_t count = 0;
-};
-
-Pieces piecesOf(const PlaneCut& cut) {
-    std::vector<std::uint32_t> parent(cut.faces.size());
-    std::iota(parent.begin(), parent.end(), 0u);
-    const auto root = [&](std::uint32_t face) {
-        while (parent[face] != face) face = parent[face] = parent[parent[face]];
-        return face;
-    };
-    // Corners are the same point only bit for bit, as the mesh welds them.
-    struct Corner {
-        std::array<std::uint32_t, 3> bits;
-        std::uint32_t face;
-    };
-    std::vector<Corner> corners;
-    corners.reserve(3 * cut.faces.size());
-    for (std::uint32_t face = 0; face < cut.faces.size(); ++face) {
-        for (const FVector3D& p : cut.faces[face].corners) {
-            const std::array bits{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
-                                  std::bit_cast<std::uint32_t>(p.z)};
-            corners.push_back({bits, face});
-        }
-    }
-    std::ranges::sort(corners, {}, &Corner::bits);
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        if (corners[i].bits == corners[i - 1].bits) parent[root(corners[i].face)] = root(corners[i - 1].face);
-    }
-    Pieces pieces;
-    pieces.ofFace.resize(cut.faces.size());
-    std::vector<std::uint32_t> numberOfRoot(cut.faces.size(), UINT32_MAX);
-    for (std::uint32_t face = 0; face < cut.faces.size(); ++face) {
-        std::uint32_t& number = numberOfRoot[root(face)];
-        if (number == UINT32_MAX) number = pieces.count++;
-        pieces.ofFace[face] = number;
-    }
-    return pieces;
-}
-
 /// The segments of the cut on the pieces that `chosen` marks.
-std::vector<PlaneCutModelInterSeg> segmentsOf(const PlaneCut& cut, const Pieces& pieces,
+std::vector<PlaneCutModelInterSeg> segmentsOf(const PlaneCut& cut, const BasePieces& pieces,
                                               const std::vector<bool>& chosen) {
     std::vector<PlaneCutModelInterSeg> segments;
     for (std::size_t i = 0; i < cut.segments.size(); ++i) {
-        if (chosen[pieces.ofFace[cut.segmentFaces[i]]]) segments.push_back(cut.segments[i]);
+        if (chosen[pieces.pieceOf(cut.segmentFaces[i])]) segments.push_back(cut.segments[i]);
     }
     return segments;
-}
-
-bool liesWithin(const FVector2D& point, const Hollow::Paths& outline) {
-    const auto rings =
-        std::ranges::count_if(outline, [&](const auto& ring) { return VexaMathHelper::pntInClosedPath(point, ring); });
-    return rings % 2 == 1;
-}
-
-/// Which pieces the cavity opens through: those whose outline holds a ring of it.
-std::vector<bool> openedPieces(const PlaneCut& cut, const Pieces& pieces, const Hollow::Paths& cavityRings) {
-    std::vector<std::vector<PlaneCutModelInterSeg>> segments(pieces.count);
-    for (std::size_t i = 0; i < cut.segments.size(); ++i) {
-        segments[pieces.ofFace[cut.segmentFaces[i]]].push_back(cut.segments[i]);
-    }
-    std::vector<bool> opened(pieces.count, false);
-    for (std::uint32_t piece = 0; piece < pieces.count; ++piece) {
-        Hollow::Paths outline;
-        GenClosedPathsByNorm::GenClosedPaths(segments[piece], outline);
-        opened[piece] =
-            std::ranges::any_of(cavityRings, [&](const auto& ring) { return liesWithin(ring.front(), outline); });
-    }
-    return opened;
 }
 
 /// Takes out what the cut made of the faces that `putBack` marks, and gives the mesh those faces again.
@@ -193,33 +130,30 @@ void restoreFaces(VertexElements& mesh, const PlaneCut& cut, const std::vector<b
     }
 }
 
-/// What stays cut of the base once the pieces below the cut that the cavity does not reach have their faces back.
+/// What stays cut of the base once the pieces below the cut that the wall did not build on have their faces back.
 struct BaseOpening {
-    bool opensAny = false;
     bool keepsAnyWhole = false;                   ///< some piece got its faces back
     std::vector<bool> putBack;                    ///< by face of the cut: the face is in the mesh again
     std::vector<PlaneCutModelInterSeg> segments;  ///< of the pieces that stay cut
 };
 
-/// Gives the pieces below the cut that the cavity does not reach their own faces back.
-BaseOpening keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const Hollow::Paths& cavityRings) {
-    const Pieces pieces = piecesOf(cut);
-    const std::vector<bool> opened = openedPieces(cut, pieces, cavityRings);
+/// Gives the pieces below the cut but `keptCut` their own faces back.
+BaseOpening keepWholeWhereClosed(VertexElements& mesh, const PlaneCut& cut, const BasePieces& pieces,
+                                 const std::vector<std::uint32_t>& keptCut) {
+    std::vector<bool> staysCut(pieces.count(), false);
+    for (const std::uint32_t piece : keptCut) staysCut[piece] = true;
     BaseOpening base;
-    base.opensAny = std::ranges::find(opened, true) != opened.end();
-    base.keepsAnyWhole = std::ranges::find(opened, false) != opened.end();
-    if (!base.keepsAnyWhole) {
-        // Every piece opens, or the cut met no face: nothing goes back, and the bottom counts as opened.
-        base.opensAny = true;
+    base.keepsAnyWhole = std::ranges::find(staysCut, false) != staysCut.end();
+    if (!base.keepsAnyWhole) {  // every piece stays cut, or the cut met no face
         base.segments = cut.segments;
         return base;
     }
     base.putBack.resize(cut.faces.size());
     for (std::size_t face = 0; face < cut.faces.size(); ++face) {
-        base.putBack[face] = cut.faces[face].replaced && !opened[pieces.ofFace[face]];
+        base.putBack[face] = cut.faces[face].replaced && !staysCut[pieces.pieceOf(face)];
     }
     restoreFaces(mesh, cut, base.putBack);
-    base.segments = segmentsOf(cut, pieces, opened);
+    base.segments = segmentsOf(cut, pieces, staysCut);
     return base;
 }
 
@@ -339,6 +273,7 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
         return;
     }
     bottomCut = CutBottom::facesAt(model->mesh, bottomCutZ);
+    bottomPieces = BasePieces(bottomCut);
     std::vector<PlaneCutModelInterSeg> segments = bottomCut.segments;
     bottomCutPaths.clear();
     GenClosedPathsByNorm::GenClosedPaths(segments, bottomCutPaths);
@@ -366,28 +301,34 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 }
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
-    // Where the wall's first layer finds nothing, as over a raft no thicker than the cut, every piece goes back.
+    // The wall left open only the rings of its first layer that lie wholly over the pieces it named; it floored the
+    // rest. Where it left none open, as over a raft no thicker than the cut, the bottom stays closed.
     const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomCavityRings);
+    const std::vector<std::uint32_t>& opened = hollow->bottomOpenedPieces;
+    const std::vector<std::uint32_t>& floored = hollow->bottomFlooredPieces;
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
 
-    // A piece below the cut that the cavity does not reach would only trade its own faces for a skirt that has no
-    // opening to frame.
-    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, cavityRings);
+    // A piece below the cut that no cavity comes down to would only trade its own faces for a skirt that has no
+    // opening to frame: it gets them back. One that a floored cavity comes near keeps the cut, as the wall was built on
+    // the cut's faces (the cut puts corners within its reach onto the plane), and stands on a skirt without an opening.
+    std::vector<std::uint32_t> keptCut;
+    std::ranges::set_union(opened, floored, std::back_inserter(keptCut));
+    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, bottomPieces, keptCut);
     if (base.keepsAnyWhole) {  // the outline and the removed faces are then those of the pieces that stay cut
         bottomCutFaces = recordsStillRemoved(bottomCut, bottomCutFaces, base.putBack);
         std::vector<PlaneCutModelInterSeg> chained = base.segments;
         bottomCutPaths.clear();
         GenClosedPathsByNorm::GenClosedPaths(chained, bottomCutPaths);
     }
-    bottomOpened = base.opensAny;
+    bottomOpened = !opened.empty();
     if (!bottomOpened) {
         const float rim = wallThickness + kNarrowestOpening / 2;
         // Below the cut alone, a piece has no outline there to be narrow.
         const Hollow::Paths outline = outlineAtCut(bottomCut.segments);
         const bool narrow = !outline.empty() && insideOfWall(outline, rim).empty();
-        bottomLack = narrow ? BottomLack::Base : BottomLack::Cavity;
-        return;
+        bottomLack = narrow ? BottomLack::Base : hollow->bottomFlooredCavity ? BottomLack::Outline : BottomLack::Cavity;
+        if (keptCut.empty()) return;
     }
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.

@@ -101,6 +101,9 @@ Hollow::~Hollow() = default;
 void Hollow::clear() {
     heights.clear();
     bottomCavityRings.clear();
+    bottomOpenedPieces.clear();
+    bottomFlooredCavity = false;
+    bottomFlooredPieces.clear();
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -195,9 +198,10 @@ void Hollow::closeWallSeams() {
     // The pieces of the wall meet in the same points, so this is a safety net that should find nothing to close: what
     // it finds are seams built wrong.
     const float top = std::numeric_limits<float>::infinity();
-    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it. Where
-    // the cavity ends above the first layer, its floor is a strip's, as on a closed bottom; and a wall that only
-    // records its paths for the columns has no faces.
+    // On an open bottom the wall's first layer is left open for the skirt where the cavity reaches down to it over the
+    // base. Where the cavity ends above the first layer, its floor is a strip's, as on a closed bottom; where it
+    // reaches beyond the base, the first layer floors it; and a wall that only records its paths for the columns has no
+    // faces.
     const bool recordsOnly = largestPaths_ || finalPaths_;
     const bool rimLeftOpen = openBottom_ && !recordsOnly && !bottomCavityRings.empty();
     if (!rimLeftOpen) {
@@ -433,7 +437,11 @@ void Hollow::startHollow(const SlicerElement& element) {
     const int below = layer.add(upward.heldNoded);
     const int above = layer.add(downward.heldNoded);
     layer.merge();
-    if (!bottomFinals_.empty()) nodeBottomRings(layer);
+    // Where the first strip was the meeting's own, the floor of its first layer joins the upward worker's last strips.
+    if (!bottomFinals_.empty()) {
+        const std::vector<FVector3D> floor = nodeBottomRings(layer, upward.triangulator);
+        upward.held.insert(upward.held.end(), floor.begin(), floor.end());
+    }
     layer.split(upward.held, meeting, below);
     layer.split(downward.held, meeting, above);
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)

@@ -163,10 +163,18 @@ public:
     std::vector<float> heights;
     /// How far the section at each position of a window keeps the cavity from its outline, mm.
     std::vector<float> offsetProfile;
-    /// With an open bottom, where the cavity reaches down to the first height: the cavity's rings there, for the skirt,
-    /// with the points that the first strip put on them. They run clockwise round the cavity and repeat their first
-    /// point; a tip of the cavity, of one or two points, has none.
+    /// With an open bottom, where the cavity reaches down to the first height and lies wholly over the model's outline
+    /// at the cut: the cavity's rings there, left open for the skirt, with the points that the first strip put on them.
+    /// They run clockwise round the cavity and repeat their first point; a tip of the cavity, of one or two points, has
+    /// none.
     Paths bottomCavityRings;
+    /// The pieces below the cut (`DigEmptyBase::bottomPieces`) that those rings open through. Ascending.
+    std::vector<std::uint32_t> bottomOpenedPieces;
+    /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom; and
+    /// the pieces below the cut that such a cavity comes near, ascending. The wall was built on the cut's faces there,
+    /// and those pieces keep them.
+    bool bottomFlooredCavity = false;
+    std::vector<std::uint32_t> bottomFlooredPieces;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -215,6 +223,8 @@ public:
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
     std::vector<FVector3D> triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
+    /// The area inside the rings at height `z`, facing up where they run counter-clockwise round it.
+    static std::vector<FVector3D> flatOf(const GridRings& rings, float z, Triangulate& triangulator);
 
     /// Gives each part of a step, which holds no final paths yet, the final paths of `cavity` that lie in its contours,
     /// and those that lie in none a part of their own, which continues nothing. Returns the index in `cavity` of each
@@ -380,8 +390,9 @@ private:
     /// The second half: the strip of the pair that `preprocessor` noded last, which it leaves spent.
     static std::vector<FVector3D> stripOfNoded(TwoLayerSegsPrepro& preprocessor, Triangulate& triangulator,
                                                WallStripTables& tables, bool upward, float zPrevious, float zCurrent);
-    /// Makes `bottomCavityRings` of `bottomFinals_`, with the points of the first strip that `layer` holds.
-    void nodeBottomRings(const SharedLayer& layer);
+    /// Makes `bottomCavityRings` of `bottomFinals_`, with the points of the first strip that `layer` holds, for the
+    /// cavity of each part that lies wholly over the base; gives the floor at the first height, facing up, of the rest.
+    std::vector<FVector3D> nodeBottomRings(const SharedLayer& layer, Triangulate& triangulator);
     void appendToWall(int worker, std::vector<FVector3D>&& corners);
     /// The wall's pieces in one list: the upward worker's, then the downward one's, each in the order made.
     void joinWallPieces();
@@ -416,8 +427,8 @@ private:
     /// upward one's at its end, so that the wall is the same however the threads took turns. The wall is made of them
     /// once, at its size.
     bool building_ = false;
-    /// The cavity's rings of the open bottom, until the first strip has noded them.
-    GridRings bottomFinals_;
+    /// The cavity's rings of the open bottom, by part, until the first strip has noded them.
+    std::vector<GridRings> bottomFinals_;
     /// For the pairs noded and the strips made on the pool: nodings, each of which a strip holds from when it is noded
     /// until it is built, and what a strip is built with.
     IdlePool<TwoLayerSegsPrepro> idleNodings_;

@@ -15,6 +15,7 @@
 #include "driver/parallel_for.h"
 #include "driver/std_thread.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/dig_empty_base.h"
 #include "hollow/wall/crossed_sides.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
@@ -29,10 +30,13 @@ void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     HollowLayerInfo& current = *step.current;
     for (HollowPart& part : step.parts) {
         part.firstRing = current.finalRings.size();
+        // The skirt meets the first strip in its points, once that has noded them; a wall that only records its paths
+        // has neither.
+        const bool forTheSkirt = step.onOpenBottom && !largestPaths_ && !finalPaths_;
+        if (forTheSkirt) bottomFinals_.emplace_back();
         for (const Path& final : part.finals) {
             const GridRing& ring = rings[current.finalRings.size()];
-            // The skirt meets the first strip in its points, once that has noded them.
-            if (step.onOpenBottom) bottomFinals_.push_back(ring);
+            if (forTheSkirt) bottomFinals_.back().push_back(ring);
             for (const int member : part.members) {
                 current.preFinalIdx[member].push_back(static_cast<int>(current.preFinals.size()));
             }
@@ -612,9 +616,12 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         const int below = layer.add(own.heldNoded);
         const int above = layer.add(nodedPrevious);
         layer.merge();
-        // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
-        if (worker == kUpward && !bottomFinals_.empty()) nodeBottomRings(layer);
         std::vector<FVector3D> caps = triangulateLeftPreFinals(previous, worker, layer);
+        // The skirt is the upward worker's alone, and the other worker may be anywhere meanwhile.
+        if (worker == kUpward && !bottomFinals_.empty()) {
+            const std::vector<FVector3D> floor = nodeBottomRings(layer, own.triangulator);
+            caps.insert(caps.end(), floor.begin(), floor.end());
+        }
         layer.split(own.held, previous.z, below);
         layer.split(strips, previous.z, above);
         LayerFlats(own.preprocessor, own.triangulator, kScale)
@@ -627,16 +634,43 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
     own.usedMarks.assign(current.preFinals.size(), false);
 }
 
-void Hollow::nodeBottomRings(const SharedLayer& layer) {
-    for (const GridRing& final : bottomFinals_) {
-        Path ring;
-        for (const PairInt& p : layer.nodedRing(final) | std::views::reverse)
-            ring.push_back(SharedLayer::laidPoint(p, kScale));
-        if (ring.size() < 3) continue;  // a tip, which the first strip closes
-        ring.push_back(ring.front());
-        bottomCavityRings.push_back(std::move(ring));
+std::vector<FVector3D> Hollow::nodeBottomRings(const SharedLayer& layer, Triangulate& triangulator) {
+    // The skirt opens a cavity only where it lies wholly over the base: beyond the model's outline at the cut there is
+    // nothing to stand a band on, and a band across the outline would cross the model's own underside. Each part's
+    // cavity is decided whole, with its holes; a cavity that is not is floored as on a closed bottom.
+    std::vector<FVector3D> floor;
+    const float z = heights.front();
+    for (const GridRings& finals : bottomFinals_) {
+        GridRings noded;
+        Paths rings;
+        for (const GridRing& final : finals) {
+            noded.push_back(layer.nodedRing(final));
+            Path ring;
+            for (const PairInt& p : noded.back() | std::views::reverse)
+                ring.push_back(SharedLayer::laidPoint(p, kScale));
+            if (ring.size() < 3) continue;  // a tip, which the first strip closes
+            ring.push_back(ring.front());
+            rings.push_back(std::move(ring));
+        }
+        if (rings.empty()) continue;
+        const std::vector<std::uint32_t> pieces = owner_->bottomPieces.openedBy(rings);
+        if (pieces.empty()) {
+            const std::vector<FVector3D> flat = flatOf(noded, z, triangulator);
+            floor.insert(floor.end(), flat.begin(), flat.end());
+            bottomFlooredCavity = true;
+            const std::vector<std::uint32_t> near = owner_->bottomPieces.near(rings);
+            bottomFlooredPieces.insert(bottomFlooredPieces.end(), near.begin(), near.end());
+            continue;
+        }
+        std::ranges::move(rings, std::back_inserter(bottomCavityRings));
+        bottomOpenedPieces.insert(bottomOpenedPieces.end(), pieces.begin(), pieces.end());
+    }
+    for (std::vector<std::uint32_t>* pieces : {&bottomOpenedPieces, &bottomFlooredPieces}) {
+        std::ranges::sort(*pieces);
+        pieces->erase(std::ranges::unique(*pieces).begin(), pieces->end());
     }
     bottomFinals_.clear();
+    return floor;
 }
 
 namespace {
@@ -799,15 +833,20 @@ std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& l
     }
     if (left.empty()) return {};
 
-    std::vector<PairInt> flat;
-    own.triangulator.clear();
-    own.triangulator.preprocessPaths(left, /*rebuild=*/true);
-    own.triangulator.triangulatePathsSimple();
-    own.triangulator.getTrisByType(flat, TriangulateTri::kSolid);
-    std::vector<FVector3D> cap;
-    cap.reserve(flat.size());
-    for (const PairInt& corner : flat) cap.emplace_back(SharedLayer::laidPoint(corner, kScale), layer.z);
+    std::vector<FVector3D> cap = flatOf(left, layer.z, own.triangulator);
     // The upward worker closes a cavity with its ceiling.
     if (worker == kUpward) std::ranges::reverse(cap);
     return cap;
+}
+
+std::vector<FVector3D> Hollow::flatOf(const GridRings& rings, float z, Triangulate& triangulator) {
+    std::vector<PairInt> flat;
+    triangulator.clear();
+    triangulator.preprocessPaths(rings, /*rebuild=*/true);
+    triangulator.triangulatePathsSimple();
+    triangulator.getTrisByType(flat, TriangulateTri::kSolid);
+    std::vector<FVector3D> corners;
+    corners.reserve(flat.size());
+    for (const PairInt& corner : flat) corners.emplace_back(SharedLayer::laidPoint(corner, kScale), z);
+    return corners;
 }

@@ -118,8 +118,18 @@ std::string lackOf(DigEmptyBase::WallLack lack, bool openBottom, float layerStep
 
 std::string lackOf(DigEmptyBase::BottomLack lack) {
     using enum DigEmptyBase::BottomLack;
-    if (lack == Base) return "The base is too small to be opened.";
-    return lack == Cavity ? "The bottom was left closed: the cavity does not reach down to the base." : "";
+    switch (lack) {
+        case Nothing:
+            break;
+        case Base:
+            return "The base is too small to be opened.";
+        case Cavity:
+            return "The bottom was left closed: the cavity does not reach down to the base.";
+        case Outline:
+            // Just above the cut the model is wider than the base, by more than the wall, as over a thin plinth.
+            return "The bottom was left closed: the cavity reaches beyond the base's outline at the cut.";
+    }
+    return "";
 }
 
 std::string lackOf(DigEmptyBase::ClosedCellsLack lack) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -10,6 +11,7 @@
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/bottom/base_pieces.h"
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
@@ -277,6 +279,92 @@ TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
     const kit::Section section = kit::sectionAt(shell, 0.1);
     EXPECT_NEAR(section.area, 12 * 12 - 9.6 * 9.6, 0.5);
     EXPECT_EQ(section.openEnds, 0);
+}
+
+/// The model and its wall after hollowing `shape` over an open bottom, whether or not the base was opened; empty, with
+/// a failure, where it was not hollowed.
+kit::Triangles hollowedOverAnOpenBottom(const kit::Triangles& shape, float wall) {
+    TaskProbe task;
+    const ModelBase& model = task.add(shape);
+    task.wallThickness = wall;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    if (task.results.at(0).code != DigEmptyBase::kHollowed) {
+        ADD_FAILURE() << "not hollowed: " << task.results[0].message;
+        return {};
+    }
+    return kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+}
+
+/// A solid of revolution through the points of `profile` (radius, height), from the bottom up, with flat ends.
+kit::Triangles lathe(const std::vector<std::pair<float, float>>& profile, int sides) {
+    const auto at = [&](std::size_t ring, int side) {
+        const double turn = 2 * std::numbers::pi * side / sides;
+        const auto [radius, z] = profile[ring];
+        return FVector3D(static_cast<float>(radius * std::cos(turn)), static_cast<float>(radius * std::sin(turn)), z);
+    };
+    kit::Triangles faces;
+    const FVector3D bottom(0, 0, profile.front().second), top(0, 0, profile.back().second);
+    for (int side = 0; side < sides; ++side) {
+        const int next = (side + 1) % sides;
+        for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
+            faces.push_back({at(ring, side), at(ring, next), at(ring + 1, next)});
+            faces.push_back({at(ring, side), at(ring + 1, next), at(ring + 1, side)});
+        }
+        faces.push_back({bottom, at(0, next), at(0, side)});
+        faces.push_back({top, at(profile.size() - 1, side), at(profile.size() - 1, next)});
+    }
+    return faces;
+}
+
+TEST(OpenBottom, ClosesTheCavityWhereItReachesBeyondTheOutlineOfTheCut) {
+    // A foot 10 mm across up to the cut, under a body 50 mm across whose underside rises from the foot's top by
+    // 0.0011 mm over 20 mm: at the wall's first height, a step of 0.0001 mm over the cut, the body is 13.6 mm across,
+    // and the cavity 11.2 mm, wider than the foot's outline at the cut. Alone, and beside a box whose cavity opens
+    // through its base. And a body 100 mm square on a plinth 20 mm square and 0.2 mm thick, turned so little that its
+    // underside crosses the cut's reach: there the cavity at the first height crosses the plinth's outline.
+    const kit::Triangles flatUnderside = lathe({{5, 0}, {5, 0.2f}, {25, 0.2011f}, {25, 8}}, 64);
+    const kit::Triangles plinth = lathe({{14.142136f, 0}, {14.142136f, 0.2f}, {70.710678f, 0.2f}, {70.710678f, 10}}, 4);
+    const std::vector<std::pair<const char*, kit::Triangles>> shapes = {
+        {"alone", flatUnderside},
+        {"beside a box", kit::joined(flatUnderside, kit::box({35, -10, 0}, {55, 10, 8}))},
+        {"on a turned plinth", kit::rotated(plinth, {1, 0, 0}, 0.003)}};
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(kit::openEdgeCount(shape), 0);
+        const kit::Triangles shell = hollowedOverAnOpenBottom(shape, 1.2f);
+        ASSERT_FALSE(shell.empty());
+        EXPECT_EQ(kit::openEdgeCount(shell), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    }
+}
+
+TEST(BasePieces, OpenUnderACavityOnlyWhereItLiesWhollyOverThem) {
+    // Exact on the points: a ring a float step inside the outline lies over the base, one with a corner on it does
+    // not; nor does a cavity that a hole of the base reaches into.
+    const float in = std::nextafter(0.0f, 1.0f), edge = std::nextafter(20.0f, 0.0f);
+    const auto square = [](float low, float high) {
+        return BasePieces::Ring{{low, low}, {high, low}, {high, high}, {low, high}};
+    };
+    const kit::Triangles block = kit::box({0, 0, 0}, {20, 20, 8});
+    const kit::Triangles pierced = kit::subtracted(block, kit::box({8, 8, -1}, {12, 12, 9}));
+    const std::tuple<const char*, const kit::Triangles&, std::vector<BasePieces::Ring>, bool> cases[] = {
+        {"inside", block, {square(2, 18)}, true},
+        {"a float step inside", block, {square(in, edge)}, true},
+        {"a corner on the outline", block, {{{0, 5}, {10, 2}, {10, 10}, {2, 10}}}, false},
+        {"a side along the outline", block, {square(0, 10)}, false},
+        {"crossing the outline", block, {square(-1, 10)}, false},
+        {"outside", block, {square(25, 30)}, false},
+        {"round the hole", pierced, {square(2, 18), square(7, 13)}, true},
+        {"over the hole", pierced, {square(2, 18)}, false},
+        {"touching the hole", pierced, {square(2, 18), square(8, 13)}, false},
+    };
+    for (const auto& [name, shape, cavity, opens] : cases) {
+        SCOPED_TRACE(name);
+        const BasePieces pieces(CutBottom::facesAt(modelOf(shape)->mesh, 0.2f));
+        ASSERT_EQ(pieces.count(), 1u);
+        EXPECT_EQ(pieces.openedBy(cavity), opens ? std::vector<std::uint32_t>{0} : std::vector<std::uint32_t>{});
+    }
 }
 
 /// The model and its wall after hollowing `shape` at 2 mm with an open bottom; empty, with a failure, where the base

@@ -155,6 +155,12 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
         {"a block clear of a raft under the cut",
          kit::joined(kit::box({-4, -4, 0}, {20, 20, 0.1999f}), kit::box({0, 0, 0.25f}, {16, 16, 10})), 2,
          "The bottom was left closed: the cavity does not reach down to the base."},
+        // Turned by a hair, the block's underside dips through the cut beside the plinth, and just above the cut the
+        // block reaches further out than the cut's outline by more than the wall.
+        {"a block on a plinth as thick as the cut, turned a hair",
+         kit::rotated(kit::united(kit::box({-5, -5, 0}, {5, 5, 0.2f}), kit::box({-20, -20, 0.2f}, {20, 20, 8})),
+                      {1, 0, 0}, 0.003),
+         1.2f, "The bottom was left closed: the cavity reaches beyond the base's outline at the cut."},
     };
     for (const auto& [name, solid, wall, warning] : cases) {
         SCOPED_TRACE(name);
