@@ -94,6 +94,29 @@ kit::Triangles prismOverTwoCornersOnOneGridPoint(bool intoTheFloor) {
     return prismOver({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, beforeLast, last}, {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}});
 }
 
+/// The same with three corners on grid point (0, 5000), the middle one turning out of the floor or into it.
+kit::Triangles prismOverThreeCornersOnOneGridPoint(bool intoTheFloor) {
+    const FVector3D middle = intoTheFloor ? FVector3D(0.001f, 10.0002f, 0) : FVector3D(0.001f, 10.0014f, 0);
+    return prismOver({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0.0016f, 10.0006f, 0}, middle, {0.0004f, 10.0006f, 0}},
+                     {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 5}});
+}
+
+/// A 20 mm square with a notch cut in from either side, the two notches' tips a thousandth of a mm apart on grid
+/// point (0, 0): corners of the rim far apart along it that the grid takes for one.
+kit::Triangles prismOverTwoNotchesMeetingOnOneGridPoint() {
+    return prismOver({{-10, -10, 0},
+                      {10, -10, 0},
+                      {10, -3, 0},
+                      {0.0015f, 0.001f, 0},
+                      {10, 3, 0},
+                      {10, 10, 0},
+                      {-10, 10, 0},
+                      {-10, 3, 0},
+                      {0.0005f, 0.001f, 0},
+                      {-10, -3, 0}},
+                     {{0, 1, 2}, {0, 2, 3}, {0, 3, 9}, {9, 3, 8}, {3, 4, 5}, {3, 5, 6}, {3, 6, 7}, {3, 7, 8}});
+}
+
 TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     const struct {
         const char* name;
@@ -105,6 +128,9 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
         {"a cut square turned a hundredth of a degree", prismOverATurnedCutSquare(0.01, {0.4f, 0.3f, 0})},
         {"two corners on one grid point, turning out", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/false)},
         {"two corners on one grid point, turning in", prismOverTwoCornersOnOneGridPoint(/*intoTheFloor=*/true)},
+        {"three corners on one grid point, turning out", prismOverThreeCornersOnOneGridPoint(/*intoTheFloor=*/false)},
+        {"three corners on one grid point, turning in", prismOverThreeCornersOnOneGridPoint(/*intoTheFloor=*/true)},
+        {"two notches meeting on one grid point", prismOverTwoNotchesMeetingOnOneGridPoint()},
     };
     ToothStuffFull closer;
     for (const auto& [name, prism] : cases) {
