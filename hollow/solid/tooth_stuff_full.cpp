@@ -1,6 +1,7 @@
 #include "hollow/solid/tooth_stuff_full.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <unordered_set>
@@ -253,13 +254,42 @@ void ToothStuffFull::addSkirt(float floorZ) {
     }
 }
 
+double ToothStuffFull::floorScale() const {
+    // Finer grids keep every product of two coordinates, as the triangulator forms them, far inside 64 bits.
+    constexpr double kWidestCoordinate = 1 << 28;
+    constexpr int kMostHalvings = 16;
+    const std::vector<FVector3D>& points = welded_->points;
+    std::vector<std::pair<float, float>> rim;
+    float widest = 0;
+    for (const BottomEdge& edge : rim_) {
+        for (const int end : {edge.from, edge.to}) {
+            rim.emplace_back(points[end].x, points[end].y);
+            widest = std::max({widest, std::abs(points[end].x), std::abs(points[end].y)});
+        }
+    }
+    std::ranges::sort(rim);
+    rim.erase(std::ranges::unique(rim).begin(), rim.end());
+
+    double scale = scale_;
+    std::vector<std::uint64_t> keys(rim.size());
+    for (int halving = 0; halving < kMostHalvings && 2 * scale * widest < kWidestCoordinate; ++halving, scale *= 2) {
+        std::ranges::transform(rim, keys.begin(), [&](const std::pair<float, float>& point) {
+            return VexaMathHelper::pntKey(PairInt(truncateTo(point.first * scale), truncateTo(point.second * scale)));
+        });
+        std::ranges::sort(keys);
+        if (std::ranges::adjacent_find(keys) == keys.end()) return scale;
+    }
+    return scale;
+}
+
 void ToothStuffFull::addFloor(float floorZ) {
+    const double scale = floorScale();
     std::vector<PairInt> segments;
     std::unordered_map<std::uint64_t, FVector3D> rimAt;
     for (const BottomEdge& edge : rim_) {
         for (const int end : {std::min(edge.from, edge.to), std::max(edge.from, edge.to)}) {
             const FVector3D& vertex = welded_->points[end];
-            segments.emplace_back(truncateTo(vertex.x * scale_), truncateTo(vertex.y * scale_));
+            segments.emplace_back(truncateTo(vertex.x * scale), truncateTo(vertex.y * scale));
             rimAt[VexaMathHelper::pntKey(segments.back())] = {vertex.x, vertex.y, depth_ != 0 ? floorZ : vertex.z};
         }
     }
@@ -271,7 +301,7 @@ void ToothStuffFull::addFloor(float floorZ) {
 
     const auto lifted = [&](const PairInt& point) {
         if (const auto onRim = rimAt.find(VexaMathHelper::pntKey(point)); onRim != rimAt.end()) return onRim->second;
-        return FVector3D(DVector3D(point.x / scale_, point.y / scale_, floorZ));
+        return FVector3D(DVector3D(point.x / scale, point.y / scale, floorZ));
     };
     std::vector<FVector3D> floorPoints;
     std::unordered_map<std::uint64_t, int> indexOf;
@@ -295,57 +325,10 @@ void ToothStuffFull::addFloor(float floorZ) {
         const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
         if (from != indexOf.end() && to != indexOf.end()) rimSides.insert(edgeKey_(from->second, to->second));
     }
-    putBackMergedRimPoints(floorZ, indexOf, floorPoints, faces, rimSides);
     relayTurnedFaces(floorPoints, faces, rimSides, kFloorPointDrift);
 
     for (const auto& [a, b, c] : faces)
         generated_.insert(generated_.end(), {floorPoints[c], floorPoints[b], floorPoints[a]});
-}
-
-void ToothStuffFull::putBackMergedRimPoints(float floorZ, const std::unordered_map<std::uint64_t, int>& indexOf,
-                                            std::vector<FVector3D>& floorPoints, std::vector<std::array<int, 3>>& faces,
-                                            std::unordered_set<std::uint64_t>& rimSides) const {
-    const std::vector<FVector3D>& points = welded_->points;
-    const auto gridKeyOf = [&](int vertex) {
-        return VexaMathHelper::pntKey(
-            PairInt(truncateTo(points[vertex].x * scale_), truncateTo(points[vertex].y * scale_)));
-    };
-    const auto sameSpot = [](const FVector3D& a, const FVector3D& b) { return a.x == b.x && a.y == b.y; };
-    std::unordered_map<int, std::vector<int>> rimNeighbours;
-    for (const BottomEdge& edge : rim_) {
-        rimNeighbours[edge.from].push_back(edge.to);
-        rimNeighbours[edge.to].push_back(edge.from);
-    }
-    for (const BottomEdge& edge : rim_) {
-        const std::uint64_t key = gridKeyOf(edge.from);
-        const auto kept = indexOf.find(key);
-        if (gridKeyOf(edge.to) != key || kept == indexOf.end()) continue;
-        const int keptAt = kept->second;
-        auto [lost, partner] = std::pair(edge.from, edge.to);
-        if (sameSpot(points[lost], floorPoints[keptAt])) std::swap(lost, partner);
-        if (sameSpot(points[lost], floorPoints[keptAt]) || !sameSpot(points[partner], floorPoints[keptAt])) continue;
-        // The floor runs from the lost point's other neighbour straight to its partner.
-        const std::vector<int>& around = rimNeighbours[lost];
-        if (around.size() != 2) continue;
-        const int beyond = around[0] == partner ? around[1] : around[0];
-        const auto far = indexOf.find(gridKeyOf(beyond));
-        if (beyond == partner || far == indexOf.end() || !rimSides.contains(edgeKey_(far->second, keptAt))) continue;
-        const int farAt = far->second;
-        const auto along = std::ranges::find_if(faces, [&](const std::array<int, 3>& face) {
-            return std::ranges::count(face, farAt) == 1 && std::ranges::count(face, keptAt) == 1;
-        });
-        if (along == faces.end()) continue;
-        const auto side = std::ranges::find(*along, farAt) - along->begin();
-        const bool farFirst = (*along)[(side + 1) % 3] == keptAt;
-
-        const auto lostAt = static_cast<int>(floorPoints.size());
-        floorPoints.emplace_back(points[lost].x, points[lost].y, depth_ != 0 ? floorZ : points[lost].z);
-        // Against the floor's side, so that the two faces share it.
-        faces.push_back(farFirst ? std::array{keptAt, farAt, lostAt} : std::array{farAt, keptAt, lostAt});
-        rimSides.erase(edgeKey_(farAt, keptAt));
-        rimSides.insert(edgeKey_(farAt, lostAt));
-        rimSides.insert(edgeKey_(lostAt, keptAt));
-    }
 }
 
 // Surfaces with the same border have the same area vector. Where they differ, the replaced faces end somewhere other

@@ -70,11 +70,10 @@ private:
     bool floorFits(const std::vector<bool>& replaced) const;
     void addSkirt(float floorZ);
     void addFloor(float floorZ);
-    /// Two rim points closer than a grid step may come down to one grid point, which the floor then takes for the
-    /// one converted last. The other is put back on the floor, with a face that closes the gap beside it.
-    void putBackMergedRimPoints(float floorZ, const std::unordered_map<std::uint64_t, int>& indexOf,
-                                std::vector<FVector3D>& floorPoints, std::vector<std::array<int, 3>>& faces,
-                                std::unordered_set<std::uint64_t>& rimSides) const;
+    /// The grid that the floor is laid on: the given one, made finer by halves where two rim points in different
+    /// places would come down to one grid point, which the floor would take for the one converted last and leave a
+    /// gap beside the other. As fine as the model's size lets the grid's coordinates stay far inside 32 bits.
+    double floorScale() const;
 
     double scale_ = kFineScale;
     ModelBase* model_;
