@@ -65,6 +65,7 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
     // and again, the check only costs: it waits out as many nodings as have failed it in a row, up to a bound.
     if (checksToSkip_ > 0) {
         --checksToSkip_;
+        markWhatMayCut();
     } else if (cutsNothing()) {
         failedChecks_ = 0;
         thisPass_.clear();
@@ -78,8 +79,9 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
         failedChecks_ = std::min(failedChecks_ + 1, kMostChecksSkipped);
         checksToSkip_ = failedChecks_;
     }
+    // Most segments of rings noded already meet none, and the sweep tells the passes which.
     plantTrees();
-    rollProcess();
+    rollProcess(/*swept=*/true);
     zipWhatThePassesLeft();
     return false;
 }
