@@ -106,7 +106,7 @@ public:
                         RunBacks runBacks = RunBacks::kLeave);
     /// The same with `kZip`, with the same result, on rings that are mostly noded already, as rings cut at the points
     /// that an earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True
-    /// then. After checks that failed, the next few nodings go without, with the same result.
+    /// then.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
@@ -171,12 +171,9 @@ private:
     /// no piece made since comes near: their checks would find nothing. That sweep is due after the last change to
     /// the points and segments before this.
     void rollProcess(bool swept = false);
-    /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
-    /// that they share. Due right after `init`; notes the segments that merge into a double of theirs.
-    bool cutsNothing() { return !markWhatMayCut(); }
     /// Marks each segment that a point lies strictly inside, each that meets another but at an end that they share,
     /// and each that runs between the same two points as another; notes the segments that merge into a double of
-    /// theirs. True where a point or a crossing is to be cut.
+    /// theirs. True where a point or a crossing is to be cut: false where the passes would cut nothing.
     bool markWhatMayCut();
     /// Links the segments of each set with the same two points, in their order, from the first of them.
     void chainDoubles();
@@ -243,6 +240,4 @@ private:
     std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
-    int failedChecks_ = 0;  // in a row
-    int checksToSkip_ = 0;
 };
