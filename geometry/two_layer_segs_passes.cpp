@@ -81,11 +81,17 @@ void TwoLayerSegsPrepro::plantTrees() {
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
     pntTreeBounds_ = treeBoundsAround(bounds);
-    pntTree_.reset();  // made when a segment first asks it
-    segGrid_.reset(treeBoundsAround(bounds), kTreeDepth);
-    // In the order in which they were made, as the passes find them.
+    pntTree_.reset();      // made when a segment first asks it
+    segsPlanted_ = false;  // and so is the segments' grid
+}
+
+QuadLeafGrid& TwoLayerSegsPrepro::segGrid() {
+    if (segsPlanted_) return segGrid_;
+    segGrid_.reset(pntTreeBounds_, kTreeDepth);
+    // In the order in which they were made, as the passes find them: those made since go in as they are made.
     for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
     segsPlanted_ = true;
+    return segGrid_;
 }
 
 void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
@@ -118,13 +124,20 @@ bool TwoLayerSegsPrepro::markWhatMayCut() {
     // point lies only on those that the line crosses at the point. Where both start at once, the segment comes first.
     // The line runs at a slant, so that the upright and level runs of segments that walls and their rounding to the
     // grid make cross it one by one, not all at once.
-    swept_.clear();
+    // The order is sorted apart from the segments, which are laid out in it after: the marks do not depend on the
+    // order of segments that the line meets at once.
+    sweepOrder_.clear();
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& seg = segs[i];
-        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), seg.box, std::minmax(sweepAt(a), sweepAt(b))});
+        sweepOrder_.emplace_back(std::min(sweepAt(pnts[seg.a].point), sweepAt(pnts[seg.b].point)), static_cast<int>(i));
     }
-    std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.sweep.first; });
+    std::ranges::sort(sweepOrder_);
+    swept_.clear();
+    for (const auto& [first, i] : sweepOrder_) {
+        const Seg& seg = segs[i];
+        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+        swept_.push_back({{a, b}, seg.a, seg.b, i, seg.box, {first, std::max(sweepAt(a), sweepAt(b))}});
+    }
     sweptPnts_.clear();
     for (const Pnt& pnt : pnts) sweptPnts_.emplace_back(sweepAt(pnt.point), pnt.point);
     std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
@@ -280,7 +293,7 @@ void TwoLayerSegsPrepro::markEnds(const Seg& seg) {
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const QuadTreeIntBox box = seg.box;
     // Most candidates are told apart by their ends and boxes alone, packed apart from the segments.
-    const std::vector<int>& near = segGrid_.search(box);
+    const std::vector<int>& near = segGrid().search(box);
     for (const int index : near) {
         const SegEnds& ends = segEnds_[index];
         if (!seg.endsAt(ends.a) || !seg.endsAt(ends.b)) continue;
@@ -322,7 +335,7 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
     const PairInt p = pnts[point].point;
     bool cut = false;
-    for (const int index : segGrid_.search({p.x, p.x, p.y, p.y})) {
+    for (const int index : segGrid().search({p.x, p.x, p.y, p.y})) {
         Seg& seg = segs[index];
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;

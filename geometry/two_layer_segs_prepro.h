@@ -166,7 +166,10 @@ private:
     /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
     /// it cut any.
     bool zipWhatThePassesLeft();
+    /// Bounds the trees round the points. The trees are made when first asked.
     void plantTrees();
+    /// The segments by number, made at its first search since `plantTrees`.
+    QuadLeafGrid& segGrid();
     /// With `swept`, the first pass leaves the segments that the last `markWhatMayCut` found nothing to cut on and that
     /// no piece made since comes near: their checks would find nothing. That sweep is due after the last change to
     /// the points and segments before this.
@@ -225,7 +228,8 @@ private:
         QuadTreeIntBox box;
         std::pair<int64_t, int64_t> sweep;  // where the sweep line meets it first and last
     };
-    std::vector<SweptSeg> swept_;  // in the order that the sweep meets them
+    std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets each segment first, by number
+    std::vector<SweptSeg> swept_;                      // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
     std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
     std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
