@@ -65,7 +65,7 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
         if (!mergeDoubles()) return true;
         // A side that a layer runs there and back, merged, leaves the layer's links: a run back that the zip above
         // found blocked at its end can open then. The passes zip again after merging it, and so must this, or the
-        // result would hang on whether the nodings before this one had failed their checks.
+        // result would not be theirs.
         plantTrees();
         return !zipWhatThePassesLeft();
     }

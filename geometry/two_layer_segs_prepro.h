@@ -228,7 +228,7 @@ private:
         QuadTreeIntBox box;
         std::pair<int64_t, int64_t> sweep;  // where the sweep line meets it first and last
     };
-    std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets each segment first, by number
+    std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets a segment first, and its number
     std::vector<SweptSeg> swept_;                      // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
     std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
