@@ -81,11 +81,17 @@ void TwoLayerSegsPrepro::plantTrees() {
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
     pntTreeBounds_ = treeBoundsAround(bounds);
-    pntTree_.reset();  // made when a segment first asks it
-    segGrid_.reset(treeBoundsAround(bounds), kTreeDepth);
-    // In the order in which they were made, as the passes find them.
+    pntTree_.reset();      // made when a segment first asks it
+    segsPlanted_ = false;  // and so is the segments' grid
+}
+
+QuadLeafGrid& TwoLayerSegsPrepro::segGrid() {
+    if (segsPlanted_) return segGrid_;
+    segGrid_.reset(pntTreeBounds_, kTreeDepth);
+    // In the order in which they were made, as the passes find them: those made since go in as they are made.
     for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
     segsPlanted_ = true;
+    return segGrid_;
 }
 
 void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
@@ -113,33 +119,49 @@ void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& 
     }
 }
 
-bool TwoLayerSegsPrepro::cutsNothing() {
+bool TwoLayerSegsPrepro::markWhatMayCut() {
     // A sweep across the plane: a segment meets only those that the sweep line crosses where the segment starts, and a
     // point lies only on those that the line crosses at the point. Where both start at once, the segment comes first.
     // The line runs at a slant, so that the upright and level runs of segments that walls and their rounding to the
     // grid make cross it one by one, not all at once.
-    swept_.clear();
+    // The order is sorted apart from the segments, which are laid out in it after: the marks do not depend on the
+    // order of segments that the line meets at once.
+    sweepOrder_.clear();
     for (std::size_t i = 0; i < segs.size(); ++i) {
         const Seg& seg = segs[i];
-        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
-        swept_.push_back({{a, b}, seg.a, seg.b, static_cast<int>(i), seg.box, std::minmax(sweepAt(a), sweepAt(b))});
+        sweepOrder_.emplace_back(std::min(sweepAt(pnts[seg.a].point), sweepAt(pnts[seg.b].point)), static_cast<int>(i));
     }
-    std::ranges::sort(swept_, {}, [](const SweptSeg& seg) { return seg.sweep.first; });
+    std::ranges::sort(sweepOrder_);
+    swept_.clear();
+    for (const auto& [first, i] : sweepOrder_) {
+        const Seg& seg = segs[i];
+        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+        swept_.push_back({{a, b}, seg.a, seg.b, i, seg.box, {first, std::max(sweepAt(a), sweepAt(b))}});
+    }
     sweptPnts_.clear();
     for (const Pnt& pnt : pnts) sweptPnts_.emplace_back(sweepAt(pnt.point), pnt.point);
     std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
     doubleOf_.resize(segs.size());
     std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
+    sweptMarks_.assign(segs.size(), 0);
     crossed_.clear();
 
-    const auto liesOnOne = [&](const PairInt& p) {
-        return std::ranges::any_of(
-            crossed_, [&](const SweptSeg& seg) { return liesStrictlyInside(p, seg.ends[0], seg.ends[1]); });
+    bool any = false;
+    const auto markSegmentsThrough = [&](const PairInt& p) {
+        for (const SweptSeg& seg : crossed_) {
+            if (!liesStrictlyInside(p, seg.ends[0], seg.ends[1])) continue;
+            sweptMarks_[seg.index] |= kHoldsPoint;
+            any = true;
+        }
+    };
+    const auto markBoth = [&](const SweptSeg& seg, const SweptSeg& other, SweptMark mark) {
+        sweptMarks_[seg.index] |= mark;
+        sweptMarks_[other.index] |= mark;
     };
     auto nextPnt = sweptPnts_.cbegin();
     for (const SweptSeg& seg : swept_) {
         for (; nextPnt != sweptPnts_.cend() && nextPnt->first < seg.sweep.first; ++nextPnt) {
-            if (liesOnOne(nextPnt->second)) return false;
+            markSegmentsThrough(nextPnt->second);
         }
         std::erase_if(crossed_, [&](const SweptSeg& passed) { return passed.sweep.second < seg.sweep.first; });
         for (const SweptSeg& other : crossed_) {
@@ -148,16 +170,50 @@ bool TwoLayerSegsPrepro::cutsNothing() {
             if (atA && atB) {
                 int& first = doubleOf_[std::max(seg.index, other.index)];
                 first = std::min({first, seg.index, other.index});
+                markBoth(seg, other, kHasDouble);
             }
             if (atA || atB) continue;
-            if (VexaMathHelper::segInterSeg(seg.ends, other.ends, /*bbox=*/false)) return false;
+            if (VexaMathHelper::segInterSeg(seg.ends, other.ends, /*bbox=*/false)) {
+                markBoth(seg, other, kCrossesSegment);
+                any = true;
+            }
         }
         crossed_.push_back(seg);
     }
-    for (; nextPnt != sweptPnts_.cend(); ++nextPnt) {
-        if (liesOnOne(nextPnt->second)) return false;
+    for (; nextPnt != sweptPnts_.cend(); ++nextPnt) markSegmentsThrough(nextPnt->second);
+    chainDoubles();
+    return any;
+}
+
+void TwoLayerSegsPrepro::chainDoubles() {
+    nextDouble_.assign(segs.size(), -1);
+    lastDouble_.resize(segs.size());
+    std::iota(lastDouble_.begin(), lastDouble_.end(), 0);
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        const int first = doubleOf_[i];
+        if (first == static_cast<int>(i)) continue;
+        nextDouble_[lastDouble_[first]] = static_cast<int>(i);
+        lastDouble_[first] = static_cast<int>(i);
     }
-    return true;
+}
+
+void TwoLayerSegsPrepro::absorbDoubles(int index) {
+    // The search of `checkSegInterSegs2` finds them in this order: they lie in the same leaves as the segment, where
+    // the segments made earlier come first.
+    Seg& seg = segs[index];
+    for (int other = doubleOf_[index]; other >= 0; other = nextDouble_[other]) {
+        if (other != index && !segs[other].dead) absorb(seg, segs[other]);
+    }
+}
+
+bool TwoLayerSegsPrepro::piecesSinceNear(std::size_t first, const QuadTreeIntBox& box) const {
+    // Few pieces are made where most segments are noded already; past these, looking would cost more than the checks.
+    constexpr std::size_t kMostPiecesLookedAt = 64;
+    if (segs.size() - first > kMostPiecesLookedAt) return true;
+    for (std::size_t i = first; i < segs.size(); ++i) {
+        if (segs[i].box.overlap(box)) return true;
+    }
+    return false;
 }
 
 bool TwoLayerSegsPrepro::mergeDoubles() {
@@ -181,11 +237,30 @@ void TwoLayerSegsPrepro::absorb(Seg& seg, Seg& other) {
     });
 }
 
-void TwoLayerSegsPrepro::rollProcess() {
-    for (const int index : thisPass_) checkPntsOnSeg2(segs[index]);
+void TwoLayerSegsPrepro::rollProcess(bool swept) {
+    // The points stay as they are until the first crossing is cut, and only the pieces made since can bring a segment
+    // that the sweep found crossing none near another.
+    const std::size_t sweptSegs = swept ? sweptMarks_.size() : 0;
+    const auto marked = [&](int index, SweptMark mark) {
+        return static_cast<std::size_t>(index) >= sweptSegs || (sweptMarks_[index] & mark) != 0;
+    };
+    for (const int index : thisPass_) {
+        if (marked(index, kHoldsPoint)) {
+            checkPntsOnSeg2(segs[index]);
+        } else {
+            markEnds(segs[index]);
+        }
+    }
     for (int pass = 0; !thisPass_.empty(); ++pass) {
         for (const int index : thisPass_) {
-            if (!segs[index].dead) checkSegInterSegs2(segs[index], /*snap=*/pass >= kPassesBeforeSnapping);
+            Seg& seg = segs[index];
+            if (seg.dead) continue;
+            // A segment that the sweep found crossing none has nothing to cut but doubles of its own to merge.
+            if (pass == 0 && !marked(index, kCrossesSegment) && !piecesSinceNear(sweptSegs, seg.box)) {
+                if (sweptMarks_[index] & kHasDouble) absorbDoubles(index);
+                continue;
+            }
+            checkSegInterSegs2(seg, /*snap=*/pass >= kPassesBeforeSnapping);
         }
         thisPass_.clear();
         thisPass_.swap(nextPass_);
@@ -196,10 +271,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     const PairInt from = pnts[seg.a].point;
     std::vector<int> cuts;
     pointsStrictlyInside(seg, cuts);
-    for (const int point : {seg.a, seg.b}) {
-        const PairInt& p = pnts[point].point;
-        if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
-    }
+    markEnds(seg);
     for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;
     if (cuts.empty()) return false;
 
@@ -211,10 +283,17 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     return true;
 }
 
+void TwoLayerSegsPrepro::markEnds(const Seg& seg) {
+    for (const int point : {seg.a, seg.b}) {
+        const PairInt& p = pnts[point].point;
+        if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
+    }
+}
+
 bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
     const QuadTreeIntBox box = seg.box;
     // Most candidates are told apart by their ends and boxes alone, packed apart from the segments.
-    const std::vector<int>& near = segGrid_.search(box);
+    const std::vector<int>& near = segGrid().search(box);
     for (const int index : near) {
         const SegEnds& ends = segEnds_[index];
         if (!seg.endsAt(ends.a) || !seg.endsAt(ends.b)) continue;
@@ -256,7 +335,7 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
     const PairInt p = pnts[point].point;
     bool cut = false;
-    for (const int index : segGrid_.search({p.x, p.x, p.y, p.y})) {
+    for (const int index : segGrid().search({p.x, p.x, p.y, p.y})) {
         Seg& seg = segs[index];
         if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
         seg.dead = true;

@@ -15,9 +15,6 @@ namespace {
 
 using two_layer_noding::kBitsOfLayer;
 
-/// How many nodings in a row may go without that check after it failed.
-constexpr int kMostChecksSkipped = 15;
-
 }  // namespace
 
 void TwoLayerSegsPrepro::clear() {
@@ -61,25 +58,19 @@ bool TwoLayerSegsPrepro::preprocessNoded(const GridRings& firstLayer, const Grid
         zipWhatThePassesLeft();
         return false;
     }
-    // Where the rings of the last nodings were not noded, as where upright walls make neighbouring layers cross again
-    // and again, the check only costs: it waits out as many nodings as have failed it in a row, up to a bound.
-    if (checksToSkip_ > 0) {
-        --checksToSkip_;
-    } else if (cutsNothing()) {
-        failedChecks_ = 0;
+    // A sweep finds what is left to cut: where it finds nothing, the passes are skipped, and where it finds some, they
+    // pass over the segments that it found nothing on, most of them in rings noded already.
+    if (!markWhatMayCut()) {
         thisPass_.clear();
         if (!mergeDoubles()) return true;
         // A side that a layer runs there and back, merged, leaves the layer's links: a run back that the zip above
         // found blocked at its end can open then. The passes zip again after merging it, and so must this, or the
-        // result would hang on whether the nodings before this one had failed their checks.
+        // result would not be theirs.
         plantTrees();
         return !zipWhatThePassesLeft();
-    } else {
-        failedChecks_ = std::min(failedChecks_ + 1, kMostChecksSkipped);
-        checksToSkip_ = failedChecks_;
     }
     plantTrees();
-    rollProcess();
+    rollProcess(/*swept=*/true);
     zipWhatThePassesLeft();
     return false;
 }

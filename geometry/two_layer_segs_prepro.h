@@ -106,7 +106,7 @@ public:
                         RunBacks runBacks = RunBacks::kLeave);
     /// The same with `kZip`, with the same result, on rings that are mostly noded already, as rings cut at the points
     /// that an earlier noding of them made are: where a check finds nothing left to cut, the passes are skipped. True
-    /// then. After checks that failed, the next few nodings go without, with the same result.
+    /// then.
     bool preprocessNoded(const GridRings& firstLayer, const GridRings& secondLayer);
     /// Each edge of the layer's input that noding cut, with its pieces' points: layer 0 is the first.
     void appendNodedEdges(int layer, std::vector<NodedEdge>& out) const;
@@ -166,11 +166,24 @@ private:
     /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
     /// it cut any.
     bool zipWhatThePassesLeft();
+    /// Bounds the trees round the points. The trees are made when first asked.
     void plantTrees();
-    void rollProcess();
-    /// Whether the passes would cut nothing: no point lies inside a segment and no two segments meet but at an end
-    /// that they share. Due right after `init`; notes the segments that merge into a double of theirs.
-    bool cutsNothing();
+    /// The segments by number, made at its first search since `plantTrees`.
+    QuadLeafGrid& segGrid();
+    /// With `swept`, the first pass leaves the segments that the last `markWhatMayCut` found nothing to cut on and that
+    /// no piece made since comes near: their checks would find nothing. That sweep is due after the last change to
+    /// the points and segments before this.
+    void rollProcess(bool swept = false);
+    /// Marks each segment that a point lies strictly inside, each that meets another but at an end that they share,
+    /// and each that runs between the same two points as another; notes the segments that merge into a double of
+    /// theirs. True where a point or a crossing is to be cut: false where the passes would cut nothing.
+    bool markWhatMayCut();
+    /// Links the segments of each set with the same two points, in their order, from the first of them.
+    void chainDoubles();
+    /// What `checkSegInterSegs2` does to a segment that the sweep found crossing none: it takes its live doubles.
+    void absorbDoubles(int index);
+    /// Where the segments made since the sweep's (`first` on) may come near `box`.
+    bool piecesSinceNear(std::size_t first, const QuadTreeIntBox& box) const;
     /// What the passes do where they cut nothing: each segment takes the later ones between the same two points.
     /// True where any did.
     bool mergeDoubles();
@@ -184,6 +197,8 @@ private:
     /// The points that lie strictly inside the segment, of those that the point tree holds: in any order.
     void pointsStrictlyInside(const Seg& seg, std::vector<int>& inside);
     bool checkPntsOnSeg2(Seg& seg);
+    /// The ends of the segment take its layers, as `checkPntsOnSeg2` gives them.
+    void markEnds(const Seg& seg);
     bool checkSegInterSegs2(Seg& seg, bool snap);
     bool checkPntOnSegs2(int point);
     void cutAtCrossing(Seg& seg, Seg& other, const PairInt& crossing);
@@ -205,7 +220,7 @@ private:
     std::vector<SegEnds> segEnds_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
-    // For the sweep of `cutsNothing`, kept between nodings.
+    // For the sweep of `markWhatMayCut`, kept between nodings.
     struct SweptSeg {
         PairInt ends[2];
         int a = 0, b = 0;  // point indices
@@ -213,17 +228,20 @@ private:
         QuadTreeIntBox box;
         std::pair<int64_t, int64_t> sweep;  // where the sweep line meets it first and last
     };
-    std::vector<SweptSeg> swept_;  // in the order that the sweep meets them
+    std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets a segment first, and its number
+    std::vector<SweptSeg> swept_;                      // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
-    std::vector<SweptSeg> crossed_;    // by the sweep line, as far as it has come
-    std::vector<int> doubleOf_;        // by segment: the first with the same two points, or itself
-    std::vector<int> nextOnLayer_[2];  // by point, along the layer's contours as they stand: for `cutWhereRunBack`
+    std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
+    std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
+    enum SweptMark : std::uint8_t { kHoldsPoint = 1, kCrossesSegment = 2, kHasDouble = 4 };
+    std::vector<std::uint8_t> sweptMarks_;  // by segment, of those that the last sweep met
+    std::vector<int> nextDouble_;           // by segment: the next with the same two points, or -1
+    std::vector<int> lastDouble_;           // by segment that comes first of its doubles: the last of them so far
+    std::vector<int> nextOnLayer_[2];       // by point, along the layer's contours as they stand: for `cutWhereRunBack`
     std::vector<int> previousOnLayer_[2];
     std::vector<int> leavingOnLayer_[2];                 // segment indices
     std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
     std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
-    int failedChecks_ = 0;  // in a row
-    int checksToSkip_ = 0;
 };

@@ -289,18 +289,18 @@ TEST(TwoLayerSegsPrepro, RingsNodedAlreadyComeOutAsNodingThemGives) {
         return ring;
     };
     const auto check = [](const std::array<GridRings, 2>& rings) {
-        TwoLayerSegsPrepro full, fast, skipping;
+        TwoLayerSegsPrepro full, fast, used;
         full.preprocessGrid(rings[0], rings[1], TwoLayerSegsPrepro::RunBacks::kZip);
         const bool wasNoded = fast.preprocessNoded(rings[0], rings[1]);
         // The passes cut nothing exactly where they add no piece.
         EXPECT_EQ(wasNoded, full.segs.size() == inputSegments(rings));
         expectSameNoding(full, fast);
-        // A noding after one whose check failed goes without the check, and must come out the same.
+        // A noder that cut other rings before keeps the room of that noding, and must come out the same.
         const GridRings crossed = {{{0, 0}, {9, 0}, {9, 9}, {0, 9}}}, across = {{{4, -3}, {5, -3}, {5, 12}, {4, 12}}};
-        EXPECT_FALSE(skipping.preprocessNoded(crossed, across));
-        skipping.clear();
-        EXPECT_FALSE(skipping.preprocessNoded(rings[0], rings[1]));
-        expectSameNoding(full, skipping);
+        EXPECT_FALSE(used.preprocessNoded(crossed, across));
+        used.clear();
+        EXPECT_EQ(used.preprocessNoded(rings[0], rings[1]), wasNoded);
+        expectSameNoding(full, used);
         return wasNoded;
     };
     const GridRings square = {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}};
