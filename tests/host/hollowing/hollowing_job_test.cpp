@@ -821,6 +821,25 @@ TEST_F(HollowingJobTest, ABodySunkIntoAnotherLeavesNothingInTheCavityOrAcrossIts
     }
 }
 
+TEST_F(HollowingJobTest, AnInsideOutPartThatStandsOutOfTheModelIsNoCavity) {
+    // Parts never joined, the tab inside out: its first faces lie in the block, but its top stands out of it. A cavity
+    // has solid all round it; taken for one, the tab would be deleted, and the part of it outside the block lost.
+    const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
+    const kit::Triangles bodies = kit::joined(block, kit::flipped(boxWithAFineBottom(10, 10, 20, 20, 26, 34, 8)));
+    VertexElements mesh;
+    kit::fill(mesh, bodies);
+    EXPECT_EQ(findCavityShells(mesh).size(), 0u);
+    for (const HollowingSettings& settings :
+         {HollowingSettings{}, HollowingSettings{.openBottom = true}, HollowingSettings{.fillSolid = true}}) {
+        SCOPED_TRACE(testing::PrintToString(std::array{settings.openBottom, settings.fillSolid}));
+        const HollowingOutcome outcome = hollow(*modelOf(bodies), settings);
+        if (!outcome.model) continue;
+        const kit::Triangles result = placedFaces(*outcome.model);
+        EXPECT_TRUE(std::ranges::any_of(result, [](const kit::Triangle& face) { return face[0].z > 33; }))
+            << outcome.message;
+    }
+}
+
 TEST_F(HollowingJobTest, ABodyUnderALooseSheetIsKept) {
     // A sheet facing up over a ball: a ray up from the ball passes it once, though it bounds no solid.
     const FVector3D centre(0, 0, 10);
