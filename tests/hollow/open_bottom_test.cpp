@@ -339,6 +339,44 @@ TEST(OpenBottom, ClosesTheCavityWhereItReachesBeyondTheOutlineOfTheCut) {
     }
 }
 
+TEST(OpenBottom, KeepsACavityThatItClosesAWallAboveTheUnderside) {
+    // The body of the test above: a foot 10 mm across under an underside that rises by 0.0011 mm from the foot to a
+    // radius of 25 mm. Beyond the foot the cavity may come no nearer to the underside than most of a wall, as over a
+    // closed bottom; each point of the cavity's surface there is measured straight up from the highest the underside
+    // gets, which is no nearer than the underside itself.
+    const kit::Triangles body = lathe({{5, 0}, {5, 0.2f}, {25, 0.2011f}, {25, 8}}, 64);
+    constexpr float kWall = 1.2f, kUndersideTop = 0.2011f, kLeast = 0.7f * kWall;
+    const std::pair<const char*, BottomMode> bottoms[] = {{"closed", BottomMode::Closed}, {"open", BottomMode::Open}};
+    for (const auto& [name, bottom] : bottoms) {
+        SCOPED_TRACE(name);
+        TaskProbe task;
+        task.add(body);
+        task.wallThickness = kWall;
+        task.bottomMode = bottom;
+        task.run();
+        ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed) << task.results[0].message;
+        int measured = 0, tooNear = 0;
+        float lowest = INFINITY;
+        // Points over each face, corners included: a flat cap has corners only on its rings.
+        constexpr int kSteps = 8;
+        for (const kit::Triangle& face : task.results[0].wall) {
+            for (int i = 0; i <= kSteps; ++i) {
+                for (int j = 0; i + j <= kSteps; ++j) {
+                    const float a = static_cast<float>(i) / kSteps, b = static_cast<float>(j) / kSteps;
+                    const FVector3D point = face[0] + (face[1] - face[0]) * a + (face[2] - face[0]) * b;
+                    const float radius = std::hypot(point.x, point.y);
+                    if (radius < 5.5f || radius > 23.5f) continue;  // over the foot, or in the cavity's side
+                    ++measured;
+                    lowest = std::min(lowest, point.z);
+                    if (point.z - kUndersideTop < kLeast) ++tooNear;
+                }
+            }
+        }
+        EXPECT_GT(measured, 0);
+        EXPECT_EQ(tooNear, 0) << "lowest point over the overhang at z = " << lowest;
+    }
+}
+
 TEST(BasePieces, OpenUnderACavityOnlyWhereItLiesWhollyOverThem) {
     // Exact on the points: a ring a float step inside the outline lies over the base, one with a corner on it does
     // not; nor does a cavity that a hole of the base reaches into.
