@@ -167,6 +167,42 @@ int windingAt(const VertexElements& mesh, const VertexForEach& cells, const std:
     return winding;
 }
 
+/// The corners of each group that `wanted` marks, each once, in the order of their coordinates.
+std::vector<std::vector<FVector3D>> cornersOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace,
+                                                    const std::vector<bool>& wanted) {
+    std::vector<std::vector<FVector3D>> cornersOf(wanted.size());
+    FVector3D corners[3];
+    int status = 0;
+    const auto walk = mesh.forEach().begin();
+    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
+        const int own = groupOfFace[face];
+        if (status != VertexElement::Deleted && wanted[own]) {
+            cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
+        }
+    }
+    const auto byCoordinates = [](const FVector3D& a, const FVector3D& b) {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    };
+    for (std::vector<FVector3D>& points : cornersOf) {
+        std::ranges::sort(points, byCoordinates);
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+    }
+    return cornersOf;
+}
+
+/// Whether `holds` is true at every point, asked on the pool; stops soon after the first point where it is not.
+template <typename Holds>
+bool holdsAtEvery(const std::vector<FVector3D>& points, Holds holds) {
+    std::atomic<bool> failed = false;
+    qel::parallelFor(
+        points.size(),
+        [&](std::size_t i) {
+            if (!failed.load(std::memory_order_relaxed) && !holds(DVector3D(points[i]))) failed = true;
+        },
+        /*grain=*/256);
+    return !failed;
+}
+
 }  // namespace
 
 std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
@@ -182,9 +218,19 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
         return windingAt(mesh, *cells, groupOfFace, point, [&](int group) { return groups[group].volume > 0; }) > 0;
     };
 
+    std::vector<bool> cavity(groups.size());
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        cavity[group] = groups[group].isVoid() && liesInSolid(groups[group].origin);
+    }
+    if (std::ranges::none_of(cavity, std::identity{})) return {};
+    // A shell turned inside out that stands out of the solid, as a part never joined may, has corners outside it:
+    // every corner is asked, and only a shell within the solid all round is a cavity.
+    const std::vector<std::vector<FVector3D>> cornersOf = cornersOfGroups(mesh, groupOfFace, cavity);
     std::vector<HollowShellRecord> shells;
-    for (FaceGroup& group : groups) {
-        if (group.isVoid() && liesInSolid(group.origin)) shells.emplace_back().faces = std::move(group.faces);
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (cavity[group] && holdsAtEvery(cornersOf[group], liesInSolid)) {
+            shells.emplace_back().faces = std::move(groups[group].faces);
+        }
     }
     return shells;
 }
@@ -220,32 +266,10 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     // A body that only overlaps another, as parts that were never joined do, has points outside it: every corner of
     // the shell is asked, each once, on the pool. Only a shell that is sunk by its first point pays, and one that pokes
     // out stops soon after the first corner found outside.
-    std::vector<std::vector<FVector3D>> cornersOf(groups.size());
-    FVector3D corners[3];
-    int status = 0;
-    const auto walk = mesh.forEach().begin();
-    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
-        const int own = groupOfFace[face];
-        if (status != VertexElement::Deleted && buried[own]) {
-            cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
-        }
-    }
-    const auto byCoordinates = [](const FVector3D& a, const FVector3D& b) {
-        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-    };
+    const std::vector<std::vector<FVector3D>> cornersOf = cornersOfGroups(mesh, groupOfFace, buried);
     for (int own = 0; own < std::ssize(groups); ++own) {
-        if (!buried[own]) continue;
-        std::vector<FVector3D>& points = cornersOf[own];
-        std::ranges::sort(points, byCoordinates);
-        points.erase(std::unique(points.begin(), points.end()), points.end());
-        std::atomic<bool> outside = false;
-        qel::parallelFor(
-            points.size(),
-            [&](std::size_t i) {
-                if (!outside.load(std::memory_order_relaxed) && !buriedAt(own, DVector3D(points[i]))) outside = true;
-            },
-            /*grain=*/256);
-        buried[own] = !outside;
+        if (buried[own])
+            buried[own] = holdsAtEvery(cornersOf[own], [&](const DVector3D& p) { return buriedAt(own, p); });
     }
     std::vector<HollowShellRecord> shells;
     for (int own = 0; own < std::ssize(groups); ++own) {
