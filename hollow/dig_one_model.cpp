@@ -34,8 +34,22 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     std::optional<MeshRollback> rollback;
     if (changesMesh()) rollback.emplace(*model);
 
-    const int result = runStages(model);
+    int result = runStages(model);
     throwIfStopped();
+    if (cutsOpenBottom() && hollow->bottomFlooredCavity) {
+        // Just above the cut the model is wider than its base by more than the wall, as over a thin plinth: the wall
+        // could floor its cavity there only on the model's own underside. The bottom stays closed, and the model as
+        // it came is hollowed again as over a closed bottom, with a floor a wall thick.
+        rollback.reset();
+        rollback.emplace(*model);
+        bottomCutPaths.clear();
+        bottomCutFaces.clear();
+        bottomMode = BottomMode::Closed;
+        result = runStages(model);
+        bottomMode = BottomMode::Open;
+        bottomLack = BottomLack::Outline;
+        throwIfStopped();
+    }
     if (result == kHollowed) {
         if (rollback) rollback->commit();
     } else {
