@@ -121,7 +121,7 @@ int DigEmptyBase::runStages(ModelBase* model) {
     layOutGrid(box);
     if (hasCrossInfill() && !findCavityCells()) return kNotHollowed;
 
-    if (cutsOpenBottom()) processBottomPro(model);
+    if (cutsOpenBottom() && !hollow->bottomFlooredCavity) processBottomPro(model);
     collectInnerTris_(model, latticeTris);
 
     if (producedAnything()) return kHollowed;

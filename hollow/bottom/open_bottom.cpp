@@ -301,20 +301,17 @@ void DigEmptyBase::cutBottomFunc(ModelBase* model, bool pathsOnly) {
 }
 
 void DigEmptyBase::processBottomPro(ModelBase* model) {
-    // The wall left open only the rings of its first layer that lie wholly over the pieces it named; it floored the
-    // rest. Where it left none open, as over a raft no thicker than the cut, the bottom stays closed.
+    // The wall left open the rings of its first layer, each lying wholly over a piece that it named. Where it left
+    // none open, the bottom stays closed. (Where it floored one that reached beyond the base, the model is hollowed
+    // again over a closed bottom and this does not run.)
     const Hollow::Paths cavityRings = cavityRingsOf(hollow->bottomCavityRings);
     const std::vector<std::uint32_t>& opened = hollow->bottomOpenedPieces;
-    const std::vector<std::uint32_t>& floored = hollow->bottomFlooredPieces;
     const float plate = model->minPnt.z;
     const RWMutex::WriteMutex lock(model->modelMutex);
 
     // A piece below the cut that no cavity comes down to would only trade its own faces for a skirt that has no
-    // opening to frame: it gets them back. One that a floored cavity comes near keeps the cut, as the wall was built on
-    // the cut's faces (the cut puts corners within its reach onto the plane), and stands on a skirt without an opening.
-    std::vector<std::uint32_t> keptCut;
-    std::ranges::set_union(opened, floored, std::back_inserter(keptCut));
-    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, bottomPieces, keptCut);
+    // opening to frame: it gets them back.
+    BaseOpening base = keepWholeWhereClosed(model->mesh, bottomCut, bottomPieces, opened);
     if (base.keepsAnyWhole) {  // the outline and the removed faces are then those of the pieces that stay cut
         bottomCutFaces = recordsStillRemoved(bottomCut, bottomCutFaces, base.putBack);
         std::vector<PlaneCutModelInterSeg> chained = base.segments;
@@ -327,8 +324,8 @@ void DigEmptyBase::processBottomPro(ModelBase* model) {
         // Below the cut alone, a piece has no outline there to be narrow.
         const Hollow::Paths outline = outlineAtCut(bottomCut.segments);
         const bool narrow = !outline.empty() && insideOfWall(outline, rim).empty();
-        bottomLack = narrow ? BottomLack::Base : hollow->bottomFlooredCavity ? BottomLack::Outline : BottomLack::Cavity;
-        if (keptCut.empty()) return;
+        bottomLack = narrow ? BottomLack::Base : BottomLack::Cavity;
+        return;
     }
 
     // The model's outline meets the cut faces, the cavity's rings the wall's first layer.

@@ -103,7 +103,6 @@ void Hollow::clear() {
     bottomCavityRings.clear();
     bottomOpenedPieces.clear();
     bottomFlooredCavity = false;
-    bottomFlooredPieces.clear();
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();

@@ -170,11 +170,9 @@ public:
     Paths bottomCavityRings;
     /// The pieces below the cut (`DigEmptyBase::bottomPieces`) that those rings open through. Ascending.
     std::vector<std::uint32_t> bottomOpenedPieces;
-    /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom; and
-    /// the pieces below the cut that such a cavity comes near, ascending. The wall was built on the cut's faces there,
-    /// and those pieces keep them.
+    /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom.
+    /// Its floor lies on the model's underside there, so the task hollows such a model again over a closed bottom.
     bool bottomFlooredCavity = false;
-    std::vector<std::uint32_t> bottomFlooredPieces;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);

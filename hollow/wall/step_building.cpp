@@ -658,17 +658,13 @@ std::vector<FVector3D> Hollow::nodeBottomRings(const SharedLayer& layer, Triangu
             const std::vector<FVector3D> flat = flatOf(noded, z, triangulator);
             floor.insert(floor.end(), flat.begin(), flat.end());
             bottomFlooredCavity = true;
-            const std::vector<std::uint32_t> near = owner_->bottomPieces.near(rings);
-            bottomFlooredPieces.insert(bottomFlooredPieces.end(), near.begin(), near.end());
             continue;
         }
         std::ranges::move(rings, std::back_inserter(bottomCavityRings));
         bottomOpenedPieces.insert(bottomOpenedPieces.end(), pieces.begin(), pieces.end());
     }
-    for (std::vector<std::uint32_t>* pieces : {&bottomOpenedPieces, &bottomFlooredPieces}) {
-        std::ranges::sort(*pieces);
-        pieces->erase(std::ranges::unique(*pieces).begin(), pieces->end());
-    }
+    std::ranges::sort(bottomOpenedPieces);
+    bottomOpenedPieces.erase(std::ranges::unique(bottomOpenedPieces).begin(), bottomOpenedPieces.end());
     bottomFinals_.clear();
     return floor;
 }
