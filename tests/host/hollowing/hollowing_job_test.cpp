@@ -396,6 +396,22 @@ TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollo
     EXPECT_EQ(placedFaces(*thin.model), placedFaces(*ball.model));
 }
 
+TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelWhoseBottomStaysClosed) {
+    // Wider just above the cut than its base, the block is hollowed again over a closed bottom; the infill asked for
+    // is still left out, as over any open bottom, and the model is neither turned nor latticed.
+    const kit::Triangles block = kit::rotated(
+        kit::united(kit::box({-5, -5, 0}, {5, 5, 0.2f}), kit::box({-20, -20, 0.2f}, {20, 20, 8})), {1, 0, 0}, 0.003);
+    const HollowingOutcome plain = hollow(*modelOf(block), {.wallThickness = 1.2f, .openBottom = true});
+    ASSERT_TRUE(plain.model) << plain.message;
+    ASSERT_THAT(plain.message, HasSubstr("the cavity reaches beyond the base's outline at the cut"));
+    const HollowingOutcome crossed =
+        hollow(*modelOf(block), {.wallThickness = 1.2f, .openBottom = true, .infill = InfillKind::Cross});
+    ASSERT_TRUE(crossed.model) << crossed.message;
+    EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
+    // Turned for a grid, the model would stand on its corner.
+    EXPECT_TRUE(placedFaces(*crossed.model) == placedFaces(*plain.model));
+}
+
 TEST_F(HollowingJobTest, SaysWhyNothingWasBuilt) {
     using enum InfillKind;
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
