@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "foundation/text/translation_markers.h"
 #include "hollow/dig_empty_base.h"
@@ -44,8 +45,12 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
         rollback.emplace(*model);
         bottomCutPaths.clear();
         bottomCutFaces.clear();
+        // Cross infill still needs the closed bottom that was asked for, and stays out as over an open one.
         bottomMode = BottomMode::Closed;
+        const InfillKind infill =
+            std::exchange(infillKind, infillKind == InfillKind::Cross ? InfillKind::None : infillKind);
         result = runStages(model);
+        infillKind = infill;
         bottomMode = BottomMode::Open;
         bottomLack = BottomLack::Outline;
         throwIfStopped();
