@@ -190,9 +190,25 @@ std::vector<std::vector<FVector3D>> cornersOfGroups(const VertexElements& mesh, 
     return cornersOf;
 }
 
+/// The middle of each face of the groups that `wanted` marks.
+std::vector<std::vector<DVector3D>> middlesOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace,
+                                                    const std::vector<bool>& wanted) {
+    std::vector<std::vector<DVector3D>> middlesOf(wanted.size());
+    FVector3D corners[3];
+    int status = 0;
+    const auto walk = mesh.forEach().begin();
+    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
+        const int own = groupOfFace[face];
+        if (status != VertexElement::Deleted && wanted[own]) {
+            middlesOf[own].push_back((DVector3D(corners[0]) + DVector3D(corners[1]) + DVector3D(corners[2])) / 3.0);
+        }
+    }
+    return middlesOf;
+}
+
 /// Whether `holds` is true at every point, asked on the pool; stops soon after the first point where it is not.
-template <typename Holds>
-bool holdsAtEvery(const std::vector<FVector3D>& points, Holds holds) {
+template <typename Point, typename Holds>
+bool holdsAtEvery(const std::vector<Point>& points, Holds holds) {
     std::atomic<bool> failed = false;
     qel::parallelFor(
         points.size(),
@@ -220,15 +236,16 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
 
     std::vector<bool> cavity(groups.size());
     for (std::size_t group = 0; group < groups.size(); ++group) {
-        cavity[group] = groups[group].isVoid() && liesInSolid(groups[group].origin);
+        cavity[group] = groups[group].isVoid();
     }
     if (std::ranges::none_of(cavity, std::identity{})) return {};
-    // A shell turned inside out that stands out of the solid, as a part never joined may, has corners outside it:
-    // every corner is asked, and only a shell within the solid all round is a cavity.
-    const std::vector<std::vector<FVector3D>> cornersOf = cornersOfGroups(mesh, groupOfFace, cavity);
+    // A shell turned inside out that stands out of the solid, as a part never joined may, has faces outside it: the
+    // middle of every face is asked, and only a shell within the solid all round is a cavity. A middle, not a corner,
+    // as a sealed void may touch the outside at a corner.
+    const std::vector<std::vector<DVector3D>> middlesOf = middlesOfGroups(mesh, groupOfFace, cavity);
     std::vector<HollowShellRecord> shells;
     for (std::size_t group = 0; group < groups.size(); ++group) {
-        if (cavity[group] && holdsAtEvery(cornersOf[group], liesInSolid)) {
+        if (cavity[group] && holdsAtEvery(middlesOf[group], liesInSolid)) {
             shells.emplace_back().faces = std::move(groups[group].faces);
         }
     }

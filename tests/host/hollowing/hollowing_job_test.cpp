@@ -856,6 +856,23 @@ TEST_F(HollowingJobTest, AnInsideOutPartThatStandsOutOfTheModelIsNoCavity) {
     }
 }
 
+TEST(CavityShells, AVoidTouchingTheOutsideAtACornerIsACavity) {
+    // A sealed void whose corner touches a face of the block from inside: solid lies all round each of its faces.
+    const kit::Triangles block = kit::box({0, 0, 0}, {30, 30, 30});
+    const auto octahedron = [](const FVector3D& c, float r) {
+        const FVector3D px = c + FVector3D(r, 0, 0), nx = c - FVector3D(r, 0, 0), py = c + FVector3D(0, r, 0),
+                        ny = c - FVector3D(0, r, 0), pz = c + FVector3D(0, 0, r), nz = c - FVector3D(0, 0, r);
+        return kit::Triangles{{px, py, pz}, {py, nx, pz}, {nx, ny, pz}, {ny, px, pz},
+                              {py, px, nz}, {nx, py, nz}, {ny, nx, nz}, {px, ny, nz}};
+    };
+    for (const FVector3D& centre : {FVector3D(15, 15, 15), FVector3D(15, 15, 25), FVector3D(25, 15, 15)}) {
+        SCOPED_TRACE(testing::PrintToString(std::array{centre.x, centre.y, centre.z}));
+        VertexElements mesh;
+        kit::fill(mesh, kit::joined(block, kit::flipped(octahedron(centre, 5))));
+        EXPECT_EQ(findCavityShells(mesh).size(), 1u);
+    }
+}
+
 TEST_F(HollowingJobTest, ABodyUnderALooseSheetIsKept) {
     // A sheet facing up over a ball: a ray up from the ball passes it once, though it bounds no solid.
     const FVector3D centre(0, 0, 10);
