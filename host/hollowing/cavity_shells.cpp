@@ -167,19 +167,26 @@ int windingAt(const VertexElements& mesh, const VertexForEach& cells, const std:
     return winding;
 }
 
-/// The corners of each group that `wanted` marks, each once, in the order of their coordinates.
-std::vector<std::vector<FVector3D>> cornersOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace,
-                                                    const std::vector<bool>& wanted) {
-    std::vector<std::vector<FVector3D>> cornersOf(wanted.size());
+/// Calls `visit(group, corners)` for each face of the groups that `wanted` marks.
+template <typename Visit>
+void forFacesOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace, const std::vector<bool>& wanted,
+                      Visit visit) {
     FVector3D corners[3];
     int status = 0;
     const auto walk = mesh.forEach().begin();
     for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
         const int own = groupOfFace[face];
-        if (status != VertexElement::Deleted && wanted[own]) {
-            cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
-        }
+        if (status != VertexElement::Deleted && wanted[own]) visit(own, corners);
     }
+}
+
+/// The corners of each group that `wanted` marks, each once, in the order of their coordinates.
+std::vector<std::vector<FVector3D>> cornersOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace,
+                                                    const std::vector<bool>& wanted) {
+    std::vector<std::vector<FVector3D>> cornersOf(wanted.size());
+    forFacesOfGroups(mesh, groupOfFace, wanted, [&](int own, const FVector3D* corners) {
+        cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
+    });
     const auto byCoordinates = [](const FVector3D& a, const FVector3D& b) {
         return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
     };
@@ -194,15 +201,9 @@ std::vector<std::vector<FVector3D>> cornersOfGroups(const VertexElements& mesh, 
 std::vector<std::vector<DVector3D>> middlesOfGroups(const VertexElements& mesh, const std::vector<int>& groupOfFace,
                                                     const std::vector<bool>& wanted) {
     std::vector<std::vector<DVector3D>> middlesOf(wanted.size());
-    FVector3D corners[3];
-    int status = 0;
-    const auto walk = mesh.forEach().begin();
-    for (std::size_t face = 0; walk->getVertexNormaFlagTravel(corners, nullptr, &status); ++face) {
-        const int own = groupOfFace[face];
-        if (status != VertexElement::Deleted && wanted[own]) {
-            middlesOf[own].push_back((DVector3D(corners[0]) + DVector3D(corners[1]) + DVector3D(corners[2])) / 3.0);
-        }
-    }
+    forFacesOfGroups(mesh, groupOfFace, wanted, [&](int own, const FVector3D* corners) {
+        middlesOf[own].push_back((DVector3D(corners[0]) + DVector3D(corners[1]) + DVector3D(corners[2])) / 3.0);
+    });
     return middlesOf;
 }
 
