@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/mesh/vertex_elements.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/triangulation/triangulate.h"
+#include "geometry/vexa_math_helper.h"
+#include "hollow/solid/turned_faces.h"
 
 namespace {
 
@@ -34,8 +38,30 @@ void appendFloor(VertexElements& mesh, const std::vector<std::vector<FVector2D>>
     std::vector<PairInt> corners;
     floor.triangulatePathsStrict(rings, /*rebuild=*/true);
     floor.getTrisByType(corners, TriangulateTri::kSolid);
-    const auto onPlate = [&](const PairInt& point) { return FVector3D(fromGrid(point, scale), plate); };
+
+    std::vector<FVector3D> points;
+    std::unordered_map<std::uint64_t, int> indexOf;
+    const auto indexAt = [&](const PairInt& point) {
+        const auto [entry, added] = indexOf.try_emplace(VexaMathHelper::pntKey(point), static_cast<int>(points.size()));
+        if (added) points.emplace_back(fromGrid(point, scale), plate);
+        return entry->second;
+    };
+    std::vector<std::array<int, 3>> faces;
     for (std::size_t i = 0; i < corners.size(); i += 3) {
-        mesh.triangle(onPlate(corners[i + 2]), onPlate(corners[i + 1]), onPlate(corners[i]));
+        faces.push_back({indexAt(corners[i]), indexAt(corners[i + 1]), indexAt(corners[i + 2])});
     }
+    // Points of a ring that lie in line on the wall's grid lie nearly in line on the floor's, and the triangulation
+    // may take three of them for a face; placing the model could then turn it over. The rings' sides stay, as the
+    // bands stand on them.
+    std::unordered_set<std::uint64_t> sides;
+    const std::vector<PairInt>& noded = floor.nodedSegments;
+    for (std::size_t k = 0; k + 1 < noded.size(); k += 2) {
+        const auto from = indexOf.find(VexaMathHelper::pntKey(noded[k]));
+        const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
+        if (from != indexOf.end() && to != indexOf.end()) {
+            sides.insert(VexaMathHelper::edgeKey(from->second, to->second));
+        }
+    }
+    relayTurnedFaces(points, faces, sides, kPlacingDrift);
+    for (const auto& [a, b, c] : faces) mesh.triangle(points[c], points[b], points[a]);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -19,14 +18,6 @@ constexpr double kBandHeight = 0.2;  // mm above the lowest point
 constexpr double kFacingDown = -0.99;
 constexpr double kLargestMisfit = 0.01;  // share of the floor's area
 constexpr double kPathScale = 200;       // the triangulator's own, which segments on a grid do not use
-
-// The floor's points are rounded again after it is laid: the filled model is centred on its box once more, and it is
-// moved to its place on the platform. A placed point lies within this of the platform's middle, where a float step is
-// 2^-16 mm at most, and each of those roundings moves a coordinate by half a step at most. A face that two of them
-// could turn over is not laid where another face will do.
-constexpr double kPlatformReach = 256;                                                           // mm
-constexpr double kHalfStepAtReach = kPlatformReach * std::numeric_limits<float>::epsilon() / 4;  // mm
-constexpr double kFloorPointDrift = 2 * kHalfStepAtReach;  // mm; the two roundings
 
 using Neighbours = std::map<int, std::vector<int>>;
 
@@ -325,7 +316,7 @@ void ToothStuffFull::addFloor(float floorZ) {
         const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
         if (from != indexOf.end() && to != indexOf.end()) rimSides.insert(edgeKey_(from->second, to->second));
     }
-    relayTurnedFaces(floorPoints, faces, rimSides, kFloorPointDrift);
+    relayTurnedFaces(floorPoints, faces, rimSides, kPlacingDrift);
 
     for (const auto& [a, b, c] : faces)
         generated_.insert(generated_.end(), {floorPoints[c], floorPoints[b], floorPoints[a]});

@@ -2,11 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <unordered_set>
 #include <vector>
 
 #include "foundation/math/vectors.h"
+
+/// How far each coordinate of a point moves, at most, while a model made here is finished: it is centred on its box
+/// once more, and moved to its place on the platform. A placed point lies within 256 mm of the platform's middle,
+/// where a float step is 2^-16 mm at most, and each of those two roundings moves a coordinate by half a step at most.
+/// A flat face that this could turn over is not laid where another face will do.
+inline constexpr double kPlacingDrift = 2 * 256 * std::numeric_limits<float>::epsilon() / 4;  // mm
 
 /// Lays again, on the corners' own positions, the faces of a flat triangulation that turned clockwise or lost their
 /// area when the corners were moved there from where it was laid, and those that moving each coordinate of a corner by
