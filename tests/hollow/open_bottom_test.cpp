@@ -15,6 +15,7 @@
 #include "hollow/bottom/cut_bottom.h"
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
+#include "hollow/solid/turned_faces.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
@@ -647,6 +648,37 @@ TEST(OpenBottomFloor, EachTriangleTurnsInTheOutputAsOnTheFloorsGrid) {
             EXPECT_EQ(turnSign(corners[0], corners[1], corners[2]), -1) << "a floor triangle facing up";
         }
     }
+}
+
+TEST(OpenBottomFloor, LaysNoFaceOfPointsInLineOnTheWallsGrid) {
+    // The cavity's side runs along a diagonal of the wall's grid in uneven steps: its points lie in line there, but
+    // not quite on the floor's grid, and three of them would make a face that placing the model could turn over.
+    constexpr float kStep = 0.002f;  // mm, the wall's grid
+    constexpr int kSteps[] = {1, 2, 3, 1, 5, 2, 1, 4};
+    std::vector<FVector2D> cavity;
+    for (int along = 0, k = 0; along < 10000; along += kSteps[k++ % std::size(kSteps)]) {
+        cavity.emplace_back(-10.3f + along * kStep, 9.1f - along * kStep);
+    }
+    cavity.emplace_back(9.7f, -10.9f);
+    cavity.emplace_back(9.7f, 9.1f);
+    std::vector<std::vector<FVector2D>> rings = {{{-20.f, -20.f}, {20.f, -20.f}, {20.f, 20.f}, {-20.f, 20.f}}, cavity};
+    const double scale = floorScaleOf(rings);
+    for (auto& ring : rings) {
+        for (FVector2D& point : ring) point = onFloorGrid(point, scale);
+    }
+    VertexElements mesh;
+    appendFloor(mesh, rings, 0, scale);
+
+    double area = 0;
+    int nearlyFlat = 0;
+    for (const auto& [a, b, c] : kit::liveFaces(mesh)) {  // facing down
+        area += VexaMathHelper::area(std::vector<FVector2D>{{c.x, c.y}, {b.x, b.y}, {a.x, a.y}});
+        if (mayTurnOver(c, b, a, kPlacingDrift)) ++nearlyFlat;
+    }
+    EXPECT_EQ(nearlyFlat, 0);
+    EXPECT_NEAR(area, 40 * 40 - 20 * 20 / 2, 1e-3);
+    // Its only open edges are the rings' sides, where the bands stand.
+    EXPECT_EQ(kit::openEdgeCount(kit::liveFaces(mesh)), static_cast<int>(rings[0].size() + rings[1].size()));
 }
 
 }  // namespace
