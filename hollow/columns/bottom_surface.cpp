@@ -33,16 +33,19 @@ bool facesDown(const DigEmptyTri& face) {
     return DVector2D::crossProduct(b - a, c - a) < 0;
 }
 
-/// What lies of the face at `top` or below, seen from above.
-std::vector<PairInt> belowOnGrid(const FVector3D* corners, float top) {
+/// What lies of the face at `top` or below, seen from above. Where the edge of two faces crosses `top`, both get the
+/// same point: it is found from the edge's lower end.
+std::vector<PairInt> belowOnGrid(const FVector3D* corners, double top) {
     std::vector<PairInt> below;
     for (int k = 0; k < 3; ++k) {
         const DVector3D here(corners[k]);
         const DVector3D next(corners[(k + 1) % 3]);
         if (here.z <= top) below.push_back(toColumnGrid(FVector2D(here)));
         if ((here.z <= top) != (next.z <= top)) {
-            const double t = (top - here.z) / (next.z - here.z);
-            below.push_back(toColumnGrid(FVector2D(here + (next - here) * t)));
+            const DVector3D& low = here.z <= top ? here : next;
+            const DVector3D& high = here.z <= top ? next : here;
+            const double t = (top - low.z) / (high.z - low.z);
+            below.push_back(toColumnGrid(FVector2D(low + (high - low) * t)));
         }
     }
     return below;
@@ -56,7 +59,7 @@ std::uint64_t gridKeyOf(const FVector3D& point) {
 }  // namespace
 
 bool isBottomFace(const FVector3D* corners, float lowestZ) {
-    if (!std::all_of(corners, corners + 3, [&](const FVector3D& corner) { return corner.z - lowestZ < kBaseHeight; })) {
+    if (std::none_of(corners, corners + 3, [&](const FVector3D& corner) { return corner.z - lowestZ < kBaseHeight; })) {
         return false;
     }
     // From the corners in double: the mesh keeps no normal for a face under 5e-7 mm², and such a sliver, left out,
@@ -79,6 +82,7 @@ void BottomSurface::collectFaces() {
     const auto faces = task_.workModel->mesh.forEach().begin();
     FVector3D corners[3];
     FVector3D normal;
+    const double flatTop = static_cast<double>(lowestZ_) + kBaseHeight;
     for (int status = 0; faces->getVertexNormaFlagTravel(corners, &normal, &status);) {
         if (status == VertexElement::Deleted) continue;
         if (!isBottomFace(corners, lowestZ_)) {
@@ -91,7 +95,8 @@ void BottomSurface::collectFaces() {
         faces->getCurrentFaceIdx(face);
         for (FVector3D& corner : corners) corner += FVector3D();  // so that -0 welds with 0
         welded.addTri(corners, face);
-        region_.push_back(toColumnGrid(std::vector<FVector2D>(corners, corners + 3)));
+        // A large face may reach from the base far up the model's bottom: a foot stands on the part that lies low.
+        VexaMathHelper::convertToClipperPath(belowOnGrid(corners, flatTop), region_.emplace_back());
     }
     welded.genEdgeInfo(0, 0);
     welded.clearHash();

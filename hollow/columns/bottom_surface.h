@@ -13,8 +13,9 @@ constexpr float kBaseHeight = 0.02f;
 /// mm; how far a cell rises above its foot where the cavity gives it no layer to rise to.
 constexpr double kShallowestOpenCell = 0.1;
 
-/// Whether a face belongs to the flat base of a model whose lowest point is at `lowestZ`: it faces down, however
-/// small it is. A face of no area does not.
+/// Whether a face belongs to the base of a model whose lowest point is at `lowestZ`: it faces down, however small it
+/// is, and reaches down to the flat base. Only its part that lies that low is flat base; the rest of it is remade with
+/// it all the same. A face of no area does not belong.
 bool isBottomFace(const FVector3D* corners, float lowestZ);
 
 /// The flat base of the task's model with the cells' feet cut out of it: the model's own faces of the base, cut where

@@ -181,13 +181,18 @@ void markDeleted(VertexElements& mesh, const DetermHollowResultInfo& cavities) {
     }
 }
 
-void markBaseDeleted(ModelBase& model) {
+/// Returns how high the base's faces reach (mm): a face of the base may rise from it far up the model's bottom.
+float markBaseDeleted(ModelBase& model) {
+    float top = model.minPnt.z + kBaseHeight;
     FVector3D corners[3];
     fIndex_t face;
     for (int number = 0; model.mesh.getTriIdx(number, face); ++number) {
         model.mesh.getVertexNormaFlag(face, corners, nullptr, nullptr);
-        if (isBottomFace(corners, model.minPnt.z)) model.mesh.setFIdxStatus(face, VertexElement::Deleted);
+        if (!isBottomFace(corners, model.minPnt.z)) continue;
+        model.mesh.setFIdxStatus(face, VertexElement::Deleted);
+        top = std::max({top, corners[0].z, corners[1].z, corners[2].z});
     }
+    return top;
 }
 
 /// In mm³; negative for a mesh that is inside out.
@@ -415,13 +420,13 @@ void HollowingJob::assemble(ModelBase& model, HollowingOutcome& outcome) {
         const RWMutex::WriteMutex lock(model.modelMutex);
         markDeleted(model.mesh, buried);
         if (hollowMode == HollowMode::WallAndLattice) markDeleted(model.mesh, cavities_);
-        if (openBottomColumns) markBaseDeleted(model);
+        const float baseTop = openBottomColumns ? markBaseDeleted(model) : 0;
         // The wall and the lattice were built apart, and meet in seams. A model is closed on its own unless its bottom
         // was remade, and then meets them there too: at the cut for an open bottom, at its base for open cells. The
         // rest of the model stays as it was, openings of its own included.
         float remadeTop = -std::numeric_limits<float>::infinity();
         if (openBottomColumns) {
-            remadeTop = model.minPnt.z + kBaseHeight + kSeamReach;
+            remadeTop = baseTop + kSeamReach;
         } else if (bottomOpened) {
             remadeTop = bottomCutZ + kSeamReach;
         }

@@ -259,6 +259,40 @@ void expectBaseLaidOnTheRim(const kit::Triangles& solid, InfillKind kind) {
     EXPECT_EQ(facingUp, 0);
 }
 
+/// A block 2 `half` x 20 x 10 mm whose underside is flat up to x = `flatTo` and from there rises in one plane to
+/// `rise` (mm) at x = `half`, each part of it two triangles, turned by `degrees` about the upright axis.
+kit::Triangles blockOnASlope(float half, float flatTo, float rise, double degrees) {
+    std::vector<FVector2D> profile = {{-half, 0}, {flatTo, 0}, {half, rise}, {half, 10}, {-half, 10}};  // (x, z)
+    if (flatTo == -half) profile.erase(profile.begin());
+    const auto at = [](const FVector2D& p, float y) { return FVector3D(p.x, y, p.y); };
+    kit::Triangles faces;
+    for (std::size_t k = 0; k < profile.size(); ++k) {
+        const FVector2D &a = profile[k], &b = profile[(k + 1) % profile.size()];
+        faces.push_back({at(a, -10), at(b, -10), at(b, 10)});
+        faces.push_back({at(a, -10), at(b, 10), at(a, 10)});
+        if (k >= 1 && k + 1 < profile.size()) {
+            for (const float y : {-10.f, 10.f}) faces.push_back({at(profile[0], y), at(a, y), at(b, y)});
+        }
+    }
+    // Convex: each face looks away from the middle.
+    const FVector3D middle(0, 0, 5);
+    for (kit::Triangle& face : faces) {
+        const FVector3D normal = FVector3D::crossProduct(face[1] - face[0], face[2] - face[0]);
+        if (FVector3D::dotProduct(normal, face[0] - middle) < 0) std::swap(face[1], face[2]);
+    }
+    return kit::rotated(faces, {0, 0, 1}, degrees);
+}
+
+/// The faces of a solid but those that face down, which open cells replace with their base.
+kit::Triangles withoutUnderside(kit::Triangles solid) {
+    std::erase_if(solid, [](const kit::Triangle& face) {
+        const DVector3D normal = DVector3D::crossProduct(DVector3D(face[1]) - DVector3D(face[0]),
+                                                         DVector3D(face[2]) - DVector3D(face[0]));
+        return normal.z < -0.99 * normal.length();
+    });
+    return solid;
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -948,6 +982,44 @@ TEST(ColumnCells, TheBaseLaidAnewFoldsNowhereAndMeetsTheCellsWhereverItsOwnPoint
         for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
             SCOPED_TRACE(testing::Message() << name << ", " << static_cast<int>(kind));
             expectBaseLaidOnTheRim(solid, kind);
+        }
+    }
+}
+
+TEST(ColumnCells, AFootStandsWhereverTheUndersideLiesLowThoughTheFaceUnderItRisesFarther) {
+    // Faces of the underside that rise from the lowest point across the block: a cell may stand on the part of such a
+    // face that lies as low as a flat base, and nowhere else, whatever the size of the face.
+    constexpr float kFlatBase = 0.02f;  // mm above the lowest point
+    for (const auto& [name, half, flatTo, rise] : {std::tuple("all of it rising", 15.f, -15.f, 0.03f),
+                                                   {"rising beyond a flat part", 15.f, -5.f, 0.03f},
+                                                   {"rising through the cut", 60.f, -60.f, 0.25f}}) {
+        const auto underside = [&](double x) { return x <= flatTo ? 0 : rise * (x - flatTo) / (half - flatTo); };
+        for (const double degrees : {0., 33.}) {
+            for (const InfillKind kind : {InfillKind::HexColumns, InfillKind::SquareColumns}) {
+                SCOPED_TRACE(testing::Message() << name << ", " << degrees << " degrees, " << static_cast<int>(kind));
+                const kit::Triangles solid = blockOnASlope(half, flatTo, rise, degrees);
+                TaskProbe task;
+                task.add(solid);
+                task.infillKind = kind;
+                task.bottomMode = BottomMode::Open;
+                const TaskProbe::Result result = runColumns(task);
+                ASSERT_EQ(result.code, DigEmptyBase::kHollowed) << result.message;
+                EXPECT_GT(task.columnsOffFlatBase, 0);
+                const kit::Triangles cells = trianglesOf(result.lattice);
+                // The feet are the cells' corners at the lowest point, the base's own points there aside.
+                double farthest = -half;
+                for (const kit::Triangle& face : cells) {
+                    for (const FVector3D& corner : face) {
+                        if (corner.z != 0) continue;
+                        const FVector3D unturned = kit::rotated({{corner, corner, corner}}, {0, 0, 1}, -degrees)[0][0];
+                        EXPECT_LE(underside(unturned.x), kFlatBase + 1e-4) << unturned.x;
+                        farthest = std::max(farthest, static_cast<double>(unturned.x));
+                    }
+                }
+                // Beyond the flat part, if there is one: the face under the feet there rises well above a flat base.
+                EXPECT_GT(farthest, flatTo + 1);
+                EXPECT_TRUE(kit::isClosed(kit::joined(withoutUnderside(solid), cells)));
+            }
         }
     }
 }

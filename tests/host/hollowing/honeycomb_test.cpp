@@ -51,8 +51,11 @@ kit::Triangles kinkedBlock(float rise) {
     return faces;
 }
 
+constexpr float kUprightFoot = 0.05f;  // mm
+
 /// A block `half` (mm) to each side of the middle and 10 high, on a foot 0.2 mm high whose bottom is `base`: convex
-/// and counter-clockwise round the middle.
+/// and counter-clockwise round the middle. The foot's side stands upright for its first 0.05 mm, so that it meets the
+/// base at the base's rim, where a side leaning out from it would face down and be base as far as it lies low.
 kit::Triangles blockOnAFlatFoot(float half, std::vector<FVector2D> base) {
     // Round the side, the corners of both rings follow each other by their angle from the top's first corner.
     const auto angle = [](const FVector2D& p) {
@@ -60,7 +63,7 @@ kit::Triangles blockOnAFlatFoot(float half, std::vector<FVector2D> base) {
     };
     std::ranges::rotate(base, std::ranges::min_element(base, {}, angle));
     const std::vector<FVector2D> top = {{half, half}, {-half, half}, {-half, -half}, {half, -half}};
-    const auto lower = [&](std::size_t i) { return FVector3D(base[i % base.size()], 0); };
+    const auto lower = [&](std::size_t i, float z = kUprightFoot) { return FVector3D(base[i % base.size()], z); };
     const auto upper = [&](std::size_t j, float z) { return FVector3D(top[j % top.size()], z); };
     // The angle of the corner after corner k, a full turn on past the last one.
     const auto next = [&](const std::vector<FVector2D>& ring, std::size_t k) {
@@ -80,7 +83,11 @@ kit::Triangles blockOnAFlatFoot(float half, std::vector<FVector2D> base) {
         faces.push_back({upper(k, 0.2f), upper(k + 1, 0.2f), upper(k + 1, 10)});
         faces.push_back({upper(k, 0.2f), upper(k + 1, 10), upper(k, 10)});
     }
-    for (std::size_t k = 2; k < base.size(); ++k) faces.push_back({lower(0), lower(k), lower(k - 1)});
+    for (std::size_t i = 0; i < base.size(); ++i) {
+        faces.push_back({lower(i, 0), lower(i + 1, 0), lower(i + 1)});
+        faces.push_back({lower(i, 0), lower(i + 1), lower(i)});
+    }
+    for (std::size_t k = 2; k < base.size(); ++k) faces.push_back({lower(0, 0), lower(k, 0), lower(k - 1, 0)});
     faces.push_back({upper(0, 10), upper(1, 10), upper(2, 10)});
     faces.push_back({upper(0, 10), upper(2, 10), upper(3, 10)});
     return faces;
@@ -179,19 +186,27 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
 TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const HollowingSettings open{.openBottom = true, .infill = GetParam()};
     // Cells rise from the lowest point. Off the flat base the model's bottom lies higher, up to 0.3 mm here, and a cell
-    // there would hang below it, its walls through the bottom.
+    // there would hang below it, its walls through the bottom. The rising half is flat base as far as it lies within
+    // 0.02 mm of the lowest point, to x = 1.
+    const float flatTo = 15 * 0.02f / 0.3f;
     const kit::Triangles kinked = kinkedBlock(0.3f);
     ASSERT_TRUE(kit::isClosed(kinked));
     const HollowingOutcome halfOpen = hollow(kinked, open);
     EXPECT_THAT(halfOpen.message, testing::HasSubstr("where the base is not flat, lying more than 0.02 mm"));
     const kit::Triangles cells = facesOf(halfOpen);
     EXPECT_TRUE(kit::isClosed(cells));
+    // The rising half is remade whole, up to where it meets the model's side 0.3 mm up, and meets it as built.
+    EXPECT_EQ(halfOpen.openEdges, 0u);
+    EXPECT_EQ(halfOpen.seamsMended, 0u);
     // Just above the lowest point the line meets cell walls under the flat half, and nothing but the model beyond.
     const std::vector<double> walls = crossingsAlongX(cells, row + 0.013, 0.05);
     ASSERT_GE(walls.size(), 4u);
     EXPECT_NEAR(walls.front(), -15, 1e-3);
-    EXPECT_NEAR(walls.back(), 15 * 0.05 / 0.3, 1e-3);
-    EXPECT_LT(walls[walls.size() - 2], 0);
+    // The base remade round a foot there has the foot's corners at the lowest point, at most 0.02 mm below the
+    // model's bottom, and lies as much lower.
+    EXPECT_GT(walls.back(), 15 * 0.05 / 0.3 - 1e-3);
+    EXPECT_LT(walls.back(), 15 * (0.05 + 0.02) / 0.3);
+    EXPECT_LT(walls[walls.size() - 2], flatTo);
 
     kit::Triangles ring = kit::torus({0, 0, 3}, 11, 8, 16);
     for (kit::Triangle& face : ring) {
@@ -294,12 +309,17 @@ TEST_P(Honeycomb, ARefusedOpenBottomSaysWhatTheBaseLacks) {
         EXPECT_THAT(refused.message, testing::StartsWith("Cann't hollow with the thickness ! "));
         EXPECT_THAT(refused.message, testing::HasSubstr(lack));
     }
-    // The flatness that the message names is the one kept: the base of the block, 30 mm across, tilted to rise by less.
+    // The flatness that the message names is the one kept: the base of the block, 30 mm across, tilted to rise by less
+    // has cells all over it; tilted to rise by more, only where it lies that low.
     const auto tilted = [&](float rise) {
         return kit::rotated(block, {1, 0, 0}, static_cast<float>(std::asin(rise / 30) * 180 / std::numbers::pi));
     };
-    EXPECT_TRUE(hollow(tilted(0.015f), open).model);
-    EXPECT_THAT(hollow(tilted(0.03f), open).message, testing::HasSubstr("within 0.02 mm"));
+    const HollowingOutcome flat = hollow(tilted(0.015f), open);
+    EXPECT_TRUE(flat.model);
+    EXPECT_EQ(flat.message, "");
+    const HollowingOutcome partly = hollow(tilted(0.03f), open);
+    EXPECT_TRUE(partly.model);
+    EXPECT_THAT(partly.message, testing::HasSubstr("lying more than 0.02 mm above the lowest point"));
 }
 
 TEST_P(Honeycomb, EveryModelOfARunGetsAnOpenBottom) {
