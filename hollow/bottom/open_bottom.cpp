@@ -5,8 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <numeric>
 #include <ranges>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "foundation/text/translation_markers.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -240,20 +243,90 @@ void appendBand(VertexElements& mesh, const Hollow::Path& ring, const Hollow::Pa
     mesh.triangles(band);
 }
 
+/// The bits of a point, to tell points apart exactly.
+std::uint64_t bitsOf(const FVector2D& point) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32 | std::bit_cast<std::uint32_t>(point.y);
+}
+
+/// The points that the outline passes through more than once, bit for bit: where two solids of the cut meet at a
+/// point, as where the cut takes a corner of the model onto its plane and the faces beyond it reach below the plane.
+std::unordered_set<std::uint64_t> pointsMetTwice(const Hollow::Paths& outline) {
+    std::unordered_map<std::uint64_t, int> visits;
+    for (const Hollow::Path& ring : outline) {
+        for (const FVector2D& point : ring) ++visits[bitsOf(point)];
+    }
+    std::unordered_set<std::uint64_t> met;
+    for (const auto& [point, count] : visits) {
+        if (count > 1) met.insert(point);
+    }
+    return met;
+}
+
+/// A floor point for the corner `at` of a ring, from `before` to `after` on the floor's grid, that lies strictly inside
+/// the corner, on the ring's left, and as near it as the grid allows; `at` itself where none lies within a quarter of
+/// the shorter side. Exact.
+PairInt insideCorner(const PairInt& before, const PairInt& at, const PairInt& after) {
+    const double outX = after.x - at.x, outY = after.y - at.y, backX = before.x - at.x, backY = before.y - at.y;
+    // The solid lies counter-clockwise from the way out round to the way back.
+    double opening = std::atan2(outX * backY - outY * backX, outX * backX + outY * backY);
+    if (opening <= 0) opening += 2 * std::numbers::pi;
+    const double middle = std::atan2(outY, outX) + opening / 2;
+    const double reach = std::min(std::hypot(outX, outY), std::hypot(backX, backY)) / 4;
+    const bool convex = opening < std::numbers::pi;
+    for (double steps = 1; steps <= reach; steps *= 2) {
+        const PairInt inside(at.x + static_cast<std::int32_t>(std::lround(steps * std::cos(middle))),
+                             at.y + static_cast<std::int32_t>(std::lround(steps * std::sin(middle))));
+        const bool leftOfWayIn = turnSign(before, at, inside) > 0, leftOfWayOut = turnSign(at, after, inside) > 0;
+        if (convex ? leftOfWayIn && leftOfWayOut : leftOfWayIn || leftOfWayOut) return inside;
+    }
+    return at;
+}
+
+/// Where two solids of the outline meet at a point, the band of each comes down from it to a floor point of its own,
+/// just inside its own corner: two bands down to one point would share their edge there, four faces on one edge, and
+/// the floors would touch at it. Apart below, the bands meet only at the point itself, which the faces of the cut
+/// already share, and the surface round it closes as one.
+void partFloorsWhereTheyMeet(const Hollow::Path& ring, const std::unordered_set<std::uint64_t>& metTwice,
+                             std::vector<bool>& onFloor, Hollow::Path& floor, double scale) {
+    std::vector<std::size_t> met;
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+        if (!metTwice.contains(bitsOf(ring[k]))) continue;
+        onFloor[k] = true;
+        met.push_back(k);
+    }
+    // The points that the floor laid for the ring, as `onFloorGrid` laid them.
+    const auto floorPointFrom = [&](std::size_t k, std::size_t step) {
+        do {
+            k = (k + step) % ring.size();
+        } while (!onFloor[k]);
+        return toGrid(ring[k], scale);
+    };
+    for (const std::size_t k : met) {
+        const PairInt inside =
+            insideCorner(floorPointFrom(k, ring.size() - 1), toGrid(ring[k], scale), floorPointFrom(k, 1));
+        floor[k] = fromGrid(inside, scale);
+    }
+}
+
 /// Walls from the rings down to the plate at `plate` (mm): from `cutZ` for the first `outlineRings`, the model's own,
 /// from `wallZ` for the rest, the cavity's. Gives the rings of the floor that they stand on, on its grid of `scale`
 /// steps per mm. The cavity's rings lie on the wall's grid, and the floor takes each of their points.
 Hollow::Paths appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ,
                           float wallZ, float plate, double scale) {
+    Hollow::Paths tidied;
+    for (const Hollow::Path& ring : rings) tidied.push_back(withoutSpikes(ring));
+    const std::unordered_set<std::uint64_t> metTwice =
+        pointsMetTwice(Hollow::Paths(tidied.begin(), tidied.begin() + static_cast<std::ptrdiff_t>(outlineRings)));
     Hollow::Paths floorRings;
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        const Hollow::Path ring = withoutSpikes(rings[i]);
+    for (std::size_t i = 0; i < tidied.size(); ++i) {
+        const Hollow::Path& ring = tidied[i];
         if (ring.size() < 3) continue;
         const bool outline = i < outlineRings;
-        const std::vector<bool> onFloor = outline ? floorPointsOf(ring) : std::vector<bool>(ring.size(), true);
+        std::vector<bool> onFloor = outline ? floorPointsOf(ring) : std::vector<bool>(ring.size(), true);
         Hollow::Path onGrid;
         onGrid.reserve(ring.size());
         for (const FVector2D& point : ring) onGrid.push_back(onFloorGrid(point, scale));
+        if (outline) partFloorsWhereTheyMeet(ring, metTwice, onFloor, onGrid, scale);
         appendBand(mesh, ring, onGrid, onFloor, outline ? cutZ : wallZ, plate);
         Hollow::Path& floor = floorRings.emplace_back();
         for (std::size_t k = 0; k < ring.size(); ++k) {

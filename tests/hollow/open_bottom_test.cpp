@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -334,6 +335,38 @@ TEST(OpenBottom, ClosesTheCavityWhereItReachesBeyondTheOutlineOfTheCut) {
         SCOPED_TRACE(name);
         ASSERT_EQ(kit::openEdgeCount(shape), 0);
         const kit::Triangles shell = hollowedOverAnOpenBottom(shape, 1.2f);
+        ASSERT_FALSE(shell.empty());
+        EXPECT_EQ(kit::openEdgeCount(shell), 0);
+        EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
+    }
+}
+
+TEST(OpenBottom, StandsTheBandsApartBelowAPointWhereTwoSolidsOfTheCutMeet) {
+    // A body 100 mm square on a plinth 20 mm square whose top lies 0.0001 mm over the cut, turned a little about three
+    // axes: the cut takes the plinth's lowest top corner onto its plane, and the body's underside round that corner
+    // reaches below it, so that the outline at the cut is the plinth's and the underside's, meeting at the corner.
+    // Bands down from both to one floor point had an edge of four faces there.
+    const kit::Triangles plinth =
+        lathe({{14.142136f, 0}, {14.142136f, 0.2001f}, {70.710678f, 0.2001f}, {70.710678f, 10}}, 4);
+    const FVector3D axes[] = {{-0.524f, 0.088f, 0}, {-0.528f, -0.794f, 0}, {0.246f, 0.484f, 0}};
+    for (const FVector3D& axis : axes) {
+        SCOPED_TRACE(axis.x);
+        const kit::Triangles shape = kit::placed(kit::rotated(plinth, axis, 0.014));
+        const PlaneCut cut = CutBottom::facesAt(modelOf(shape)->mesh, 0.2f);
+        std::vector<PlaneCutModelInterSeg> segments = cut.segments;
+        Hollow::Paths outline;
+        GenClosedPathsByNorm::GenExactClosedPaths(segments, outline);
+        ASSERT_EQ(outline.size(), 2u);
+        const std::set<std::pair<float, float>> plinthPoints = [&] {
+            std::set<std::pair<float, float>> points;
+            for (const FVector2D& point : outline[0]) points.emplace(point.x, point.y);
+            return points;
+        }();
+        ASSERT_TRUE(std::ranges::any_of(outline[1], [&](const FVector2D& point) {
+            return plinthPoints.contains({point.x, point.y});
+        })) << "the rings of the outline no longer meet";
+
+        const kit::Triangles shell = hollowedOverAnOpenBottom(shape, 2);
         ASSERT_FALSE(shell.empty());
         EXPECT_EQ(kit::openEdgeCount(shell), 0);
         EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
