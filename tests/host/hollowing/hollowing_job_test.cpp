@@ -996,6 +996,19 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
 }
 
+TEST_F(HollowingJobTest, SolidFillThatLeavesAnOpenBottomOpenIsNoFill) {
+    // Opened under both feet, one cavity has two rims at the base; a void sealed in the wall beside it is filled all
+    // the same. The model comes back solid, or not at all.
+    const HollowingOutcome shell = hollow(*modelOf(kit::arch()), {.openBottom = true});
+    ASSERT_TRUE(shell.model) << shell.message;
+    const kit::Triangles sealedVoid = kit::flipped(kit::box({18.8f, -0.3f, 10}, {19.4f, 0.3f, 10.6f}));
+    const HollowingOutcome filled =
+        hollow(*modelOf(kit::joined(placedFaces(*shell.model), sealedVoid)), {.fillSolid = true});
+    if (filled.model) {
+        EXPECT_NEAR(kit::volume(placedFaces(*filled.model)), kit::volume(kit::arch()), 0.1) << filled.message;
+    }
+}
+
 TEST_F(HollowingJobTest, SolidFillFillsASealedCavityBesideAScrewHoleCounterboredFromBelow) {
     // A bore 10 mm wide and 4 mm deep under a hole 5 mm wide that runs on to the top: no cavity, and it stays.
     const kit::Triangles counterbored =
