@@ -281,7 +281,7 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
 
     if (hollowMode == HollowMode::LatticeOnly) recordCavityCells(*model, wallThickness, cavities_);
     if (hollowMode == HollowMode::FillSolid) {
-        if (opensThroughBase(*model, settings_.wallThickness)) cavities_.shells.emplace_back().open = true;
+        if (opensThroughBaseToFill(*model)) cavities_.shells.emplace_back().open = true;
     } else if (hasCrossInfill()) {
         unturnedMesh_.emplace(*model);
     }
@@ -330,7 +330,7 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.unsettledPairs = static_cast<std::size_t>(hollow->stats().unsettledPairs);
             outcome.unsettledFlights = static_cast<std::size_t>(hollow->stats().unsettledFlights);
         }
-        if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
+        if (settings_.fillSolid && opensThroughBaseToFill(*model)) {
             warn("The bottom has further openings, which are still open.");
         }
         outcome.model = std::move(copies_[outcomes_.size()]);
