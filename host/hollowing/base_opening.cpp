@@ -427,4 +427,6 @@ bool opensThroughBase(ModelBase& model, float depth, bool sealedOnly) {
 
 bool opensThroughBase(ModelBase& model, float depth) { return opensThroughBase(model, depth, /*sealedOnly=*/false); }
 
-bool sealedCavityOpensThroughBase(ModelBase& model) { return opensThroughBase(model, /*depth=*/0, /*sealedOnly=*/true); }
+bool sealedCavityOpensThroughBase(ModelBase& model) {
+    return opensThroughBase(model, /*depth=*/0, /*sealedOnly=*/true);
+}

@@ -286,8 +286,8 @@ kit::Triangles blockOnASlope(float half, float flatTo, float rise, double degree
 /// The faces of a solid but those that face down, which open cells replace with their base.
 kit::Triangles withoutUnderside(kit::Triangles solid) {
     std::erase_if(solid, [](const kit::Triangle& face) {
-        const DVector3D normal = DVector3D::crossProduct(DVector3D(face[1]) - DVector3D(face[0]),
-                                                         DVector3D(face[2]) - DVector3D(face[0]));
+        const DVector3D normal =
+            DVector3D::crossProduct(DVector3D(face[1]) - DVector3D(face[0]), DVector3D(face[2]) - DVector3D(face[0]));
         return normal.z < -0.99 * normal.length();
     });
     return solid;

@@ -984,8 +984,7 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
     // Opened at the wall that the fill is then asked with, its cavity rises hardly higher than that wall.
     const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
-    for (const auto& [solid, openBottom] :
-         {std::pair(bodies, false), {kCube, true}, {column, true}, {slab, true}}) {
+    for (const auto& [solid, openBottom] : {std::pair(bodies, false), {kCube, true}, {column, true}, {slab, true}}) {
         const HollowingOutcome shell = hollow(*modelOf(solid), {.openBottom = openBottom});
         const HollowingOutcome filled = hollow(*shell.model, {.fillSolid = true});
         ASSERT_TRUE(filled.model) << filled.message;
