@@ -280,6 +280,8 @@ public:
         Outline,  ///< the cavity reaches down to the cut, but not wholly over the model's outline there
     };
     BottomLack bottomLack = BottomLack::Nothing;
+    /// Whether the bottom, asked open, was left closed and the model hollowed again over a closed one.
+    bool bottomBuiltAgainClosed = false;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything. What lies at the base (a base too
@@ -376,6 +378,10 @@ private:
     /// Whether the model is cut off above its lowest point and stood on the plate by a skirt: an open bottom without
     /// columns. The same before `chooseBottom` and after it.
     bool cutsOpenBottom() const { return bottomMode == BottomMode::Open && !hasColumnInfill(); }
+    /// Whether the wall floored a cavity less than a wall above the base, over the copies of its first height that
+    /// stand for the model below the cut, while no cavity opens through the base: hollowed again over a closed bottom,
+    /// such a model loses nothing that was asked for.
+    bool shallowFloorUnderClosedBottom() const;
     /// The working box.
     BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.

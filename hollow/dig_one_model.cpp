@@ -37,10 +37,13 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
 
     int result = runStages(model);
     throwIfStopped();
-    if (cutsOpenBottom() && hollow->bottomFlooredCavity) {
+    const bool flooredBeyondBase = hollow->bottomFlooredCavity;
+    if (cutsOpenBottom() && (flooredBeyondBase || shallowFloorUnderClosedBottom())) {
         // Just above the cut the model is wider than its base by more than the wall, as over a thin plinth: the wall
-        // could floor its cavity there only on the model's own underside. The bottom stays closed, and the model as
-        // it came is hollowed again as over a closed bottom, with a floor a wall thick.
+        // could floor its cavity there only on the model's own underside. Or a cavity that does not come down to the
+        // cut was floored less than a wall above it, where the model is narrower below than the wall took it to be,
+        // and nothing opens through the base. The bottom stays closed, and the model as it came is hollowed again as
+        // over a closed bottom, with a floor a wall thick; the reason the bottom could not open stays what it was.
         rollback.reset();
         rollback.emplace(*model);
         bottomCutPaths.clear();
@@ -52,7 +55,8 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
         result = runStages(model);
         infillKind = infill;
         bottomMode = BottomMode::Open;
-        bottomLack = BottomLack::Outline;
+        if (flooredBeyondBase) bottomLack = BottomLack::Outline;
+        bottomBuiltAgainClosed = true;
         throwIfStopped();
     }
     if (result == kHollowed) {
@@ -89,6 +93,7 @@ void DigEmptyBase::startModel(ModelBase* model) {
     wallLack = WallLack::Nothing;
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomLack = BottomLack::Nothing;
+    bottomBuiltAgainClosed = false;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
 }
 
@@ -105,6 +110,12 @@ bool DigEmptyBase::changesMesh() const {
     // cavities out, cross infill turns the mesh for its grid (`findCavityCells`), and an open bottom without columns
     // is cut off and stood on a skirt (`prepareBottom`, `processBottomPro`). A stage that writes the mesh belongs here.
     return hollowMode == HollowMode::FillSolid || hasCrossInfill() || cutsOpenBottom();
+}
+
+bool DigEmptyBase::shallowFloorUnderClosedBottom() const {
+    // Where a cavity does open through the base, the bottom stays open as asked, and a cavity beside it keeps the
+    // floor that the layers give it.
+    return hollow->bottomShallowFloor && hollow->bottomCavityRings.empty();
 }
 
 int DigEmptyBase::runStages(ModelBase* model) {

@@ -103,6 +103,7 @@ void Hollow::clear() {
     bottomCavityRings.clear();
     bottomOpenedPieces.clear();
     bottomFlooredCavity = false;
+    bottomShallowFloor = false;
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();

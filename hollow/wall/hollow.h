@@ -173,6 +173,11 @@ public:
     /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom.
     /// Its floor lies on the model's underside there, so the task hollows such a model again over a closed bottom.
     bool bottomFlooredCavity = false;
+    /// Whether a cavity that does not reach the first height got its floor from a layer whose window holds copies of
+    /// that height, standing for the model as if it went straight on below the cut. Where the model is narrower there,
+    /// as over a small foot, that floor lies less than a wall above the model's underside, and seals the cavity: the
+    /// task hollows such a model again over a closed bottom. Set by either worker.
+    std::atomic<bool> bottomShallowFloor = false;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -219,6 +224,8 @@ public:
     static std::vector<int> getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
+    /// Whether a floor on this layer is shaped by the copies of an open bottom's first height below it.
+    bool floorsOverCopies(const HollowLayerInfo& layer) const;
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
     std::vector<FVector3D> triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
     /// The area inside the rings at height `z`, facing up where they run counter-clockwise round it.

@@ -365,8 +365,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
 
 std::string HollowingJob::refusalReason(ModelBase& model) const {
     if (*shapeLack_ != '\0') return shapeLack_;
-    // The wall was built over an open bottom where the bottom is open, or where open columns rise from the base.
-    const bool wallOpensBase = bottomMode == BottomMode::Open || openBottomColumns;
+    // The wall was built over an open bottom where the bottom is open, or where open columns rise from the base; not
+    // where the task left the bottom closed and built it again over a closed one.
+    const bool builtAgainClosed = bottomBuiltAgainClosed;
+    const bool wallOpensBase = (bottomMode == BottomMode::Open && !builtAgainClosed) || openBottomColumns;
     // Over a closed bottom the cells stand on its wall; over an open one they rise from the base itself.
     if (hasColumnInfill() && settings_.columnHeight) {
         if (!settings_.openBottom && *settings_.columnHeight <= wallThickness) {
@@ -388,9 +390,9 @@ std::string HollowingJob::refusalReason(ModelBase& model) const {
         return "The model is hollow already, and its cavity opens through the base: fill it solid first to hollow it "
                "anew.";
     }
-    for (const std::string& lack :
-         {lackOf(openCellsLack), lackOf(wallLack, wallOpensBase, Hollow::layerStepOf(precision, wallThickness)),
-          lackOf(closedCellsLack)}) {
+    std::string wall = lackOf(wallLack, wallOpensBase, Hollow::layerStepOf(precision, wallThickness));
+    if (!wall.empty() && builtAgainClosed) wall = lackOf(bottomLack) + " " + wall;
+    for (const std::string& lack : {lackOf(openCellsLack), wall, lackOf(closedCellsLack)}) {
         if (!lack.empty()) return lack;
     }
     return "";

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <regex>
 #include <tuple>
@@ -28,6 +29,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 const kit::Triangles kCube = kit::box({0, 0, 0}, {12, 12, 12});
+constexpr const char* kBaseTooSmall = "The base is too small to be opened.";
 
 kit::Triangles placedFaces(const ModelBase& model) {
     return kit::translated(kit::liveFaces(model.mesh), model.getOffset());
@@ -129,6 +131,50 @@ TEST_F(HollowingJobTest, HollowsACopyAsItIsScaledAndLeavesItInPlace) {
     EXPECT_EQ(kit::liveFaces(source->mesh), before);
 }
 
+/// The pieces of a mesh: faces joined through equal corners.
+std::vector<kit::Triangles> piecesOf(const kit::Triangles& faces) {
+    std::map<std::tuple<float, float, float>, int> pointOf;
+    std::vector<int> parent;
+    const auto rootOf = [&](int point) {
+        while (parent[point] != point) point = parent[point] = parent[parent[point]];
+        return point;
+    };
+    std::vector<std::array<int, 3>> corners;
+    for (const kit::Triangle& face : faces) {
+        std::array<int, 3>& points = corners.emplace_back();
+        for (int k = 0; k < 3; ++k) {
+            const auto [at, added] = pointOf.try_emplace({face[k].x, face[k].y, face[k].z}, std::ssize(parent));
+            if (added) parent.push_back(at->second);
+            points[k] = at->second;
+        }
+        parent[rootOf(points[1])] = parent[rootOf(points[2])] = rootOf(points[0]);
+    }
+    std::map<int, kit::Triangles> pieces;
+    for (std::size_t face = 0; face < faces.size(); ++face) pieces[rootOf(corners[face][0])].push_back(faces[face]);
+    std::vector<kit::Triangles> all;
+    for (auto& [root, piece] : pieces) all.push_back(std::move(piece));
+    return all;
+}
+
+/// The volumes of the pieces of a mesh that enclose solid, summed to more than 0.
+std::vector<double> solidPieceVolumes(const kit::Triangles& faces) {
+    std::vector<double> volumes;
+    for (const kit::Triangles& piece : piecesOf(faces)) {
+        if (const double volume = kit::volume(piece); volume > 0) volumes.push_back(volume);
+    }
+    return volumes;
+}
+
+/// How far the lowest cavity of a mesh lies over its lowest point; none, infinity.
+float floorUnderCavities(const kit::Triangles& faces) {
+    const float base = kit::bounds(faces).min.z;
+    float floor = std::numeric_limits<float>::infinity();
+    for (const kit::Triangles& piece : piecesOf(faces)) {
+        if (kit::volume(piece) < 0) floor = std::min(floor, kit::bounds(piece).min.z - base);
+    }
+    return floor;
+}
+
 TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     const HollowingOutcome flat = hollow(*modelOf(kCube), {.openBottom = true});
     EXPECT_FALSE(flat.trapsResin);
@@ -142,9 +188,14 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
     const std::tuple<const char*, kit::Triangles, float, const char*> cases[] = {
         // The cut opens the lower block's cavity; the upper one stays closed.
         {"stacked blocks", onPost(kit::box({0, 0, 0}, {16, 16, 10}), 10), 2, ""},
-        {"a ball on its lowest point", kit::sphere({}, 6, 24), 2, "The base is too small to be opened."},
+        // Taken to go on below the cut as narrow as there, the ball had its cavity 1.5 mm over the base, and the
+        // arch its cavities 2.2 mm.
+        {"a ball on its lowest point", kit::sphere({}, 6, 24), 2, kBaseTooSmall},
+        // At a thicker wall, its cavity begins higher up, where the wall's layers are all the ball's own.
+        {"a ball on its lowest point, at a thick wall", kit::sphere({}, 6, 24), 3,
+         "The base is too small to be opened."},
         // Where the cut meets them, they are a hair wider than two walls.
-        {"an arch on legs 6 mm wide", kit::arch(), 3, "The base is too small to be opened."},
+        {"an arch on legs 6 mm wide", kit::arch(), 3, kBaseTooSmall},
         // As wide as the block, but too thin for a cavity of its own, a plate under the post holds the cavity off.
         {"a block on a post on a plate", onPost(kit::box({0, 0, 0}, {16, 16, 1.5f}), 1.5f), 2,
          "The bottom was left closed: the cavity does not reach down to the base."},
@@ -169,6 +220,8 @@ TEST_F(HollowingJobTest, AnOpenBottomDrainsOnlyThroughAFlatBase) {
         EXPECT_TRUE(kit::isClosed(placedFaces(*outcome.model)));
         EXPECT_TRUE(outcome.trapsResin);
         EXPECT_EQ(outcome.message, warning);
+        // A cavity left closed has a wall under it.
+        EXPECT_GE(floorUnderCavities(placedFaces(*outcome.model)), wall - 1e-4f);
     }
     // Every warning that holds is told, not only the last.
     const HollowingOutcome bare =
@@ -334,31 +387,27 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
     }
 }
 
-/// The volumes of the pieces of a mesh that enclose solid: faces joined through equal corners, summed to more than 0.
-std::vector<double> solidPieceVolumes(const kit::Triangles& faces) {
-    std::map<std::tuple<float, float, float>, int> pointOf;
-    std::vector<int> parent;
-    const auto rootOf = [&](int point) {
-        while (parent[point] != point) point = parent[point] = parent[parent[point]];
-        return point;
-    };
-    std::vector<std::array<int, 3>> corners;
-    for (const kit::Triangle& face : faces) {
-        std::array<int, 3>& points = corners.emplace_back();
-        for (int k = 0; k < 3; ++k) {
-            const auto [at, added] = pointOf.try_emplace({face[k].x, face[k].y, face[k].z}, std::ssize(parent));
-            if (added) parent.push_back(at->second);
-            points[k] = at->second;
-        }
-        parent[rootOf(points[1])] = parent[rootOf(points[2])] = rootOf(points[0]);
-    }
-    std::map<int, kit::Triangles> pieces;
-    for (std::size_t face = 0; face < faces.size(); ++face) pieces[rootOf(corners[face][0])].push_back(faces[face]);
-    std::vector<double> volumes;
-    for (const auto& [root, piece] : pieces) {
-        if (const double volume = kit::volume(piece); volume > 0) volumes.push_back(volume);
-    }
-    return volumes;
+TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {
+    // A block on a foot that widens from 2.5 mm at the base: at the cut there is no room inside the wall for an
+    // opening, and the cavity begins less than a wall above the base. Over an open bottom the wall takes the model to
+    // go straight on below the cut, as wide as the foot, and floored that cavity 1.8 mm over the base at a 2 mm wall.
+    const kit::Triangles foot = kit::boxOfCorners({FVector3D{-3, -3, 1.75f},
+                                                   {3, -3, 1.75f},
+                                                   {3, 3, 1.75f},
+                                                   {-3, 3, 1.75f},
+                                                   {1.25f, -1.25f, 0},
+                                                   {1.25f, 1.25f, 0},
+                                                   {-1.25f, -1.25f, 0},
+                                                   {-1.25f, 1.25f, 0}});
+    const kit::Triangles block = kit::united(foot, kit::box({-3, -3, 1.75f}, {3, 3, 6}));
+    const float wall = 2;
+    const HollowingOutcome outcome = hollow(*modelOf(block), {.wallThickness = wall, .openBottom = true});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    EXPECT_EQ(outcome.message, kBaseTooSmall);
+    const kit::Triangles faces = placedFaces(*outcome.model);
+    EXPECT_TRUE(kit::isClosed(faces));
+    EXPECT_GE(floorUnderCavities(faces), wall - 1e-4f);
+    EXPECT_LT(floorUnderCavities(faces), wall + 0.1f);
 }
 
 TEST_F(HollowingJobTest, AModelHollowAlreadyLeavesNoBodyLooseInANewCavity) {
