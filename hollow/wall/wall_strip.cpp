@@ -13,7 +13,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
+#include <span>
+#include <tuple>
 
 #include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/grid_geometry.h"
@@ -96,12 +99,14 @@ public:
           seams_(tables.seams),
           deferred_(tables.deferred),
           deferredAt_(tables.deferredAt),
-          turns_(tables.turns) {}
+          turns_(tables.turns),
+          fanCorners_(tables.fanCorners) {}
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
         clearTables(plane.size() / 3);
         followContours();
+        levelFansOnce(plane);
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
         closeNotches();
@@ -252,10 +257,93 @@ private:
     int levelOfShared(const PlaneTriangle& points, int k, Sharing sharing) const {
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
+        if (!fanLevels_.empty()) {
+            const auto set = fanLevels_.find(fanKey(points[k], before, after));
+            if (set != fanLevels_.end()) return set->second;
+        }
         if (sharing == Sharing::Flat) return flatLevel(points);
         if (sharing == Sharing::Edge) return 1 - levelOf(isShared(before) ? after : before);
         if (sharing == Sharing::Apex) return 1 - levelOf(before);
         return levelBetween(points[k], before, after);
+    }
+
+    using FanCorner = WallStripTables::FanCorner;
+
+    /// A triangle of the plane, as one of the fan round its shared corner `shared`.
+    static std::array<int, 3> fanKey(int shared, int other, int third) {
+        return {shared, std::min(other, third), std::max(other, third)};
+    }
+
+    /// Round a shared point, the triangles between a contour edge of one layer and the next contour edge, one of the
+    /// other layer, join the point's height on the first to its height on the second: the wall climbs there once,
+    /// up the upright edge at the point. The rules by kind of triangle can take the point up and down again within
+    /// such a fan, where a contour comes to the point past a corner a few grid steps off its way, as a sliver of
+    /// the cavity's section: the upright edge then has faces on four sides, and the sliver's triangles enclose a
+    /// pocket of their own. There the triangles of the fan take the levels that climb once and change fewest of
+    /// theirs.
+    void levelFansOnce(const std::vector<int>& plane) {
+        fanLevels_.clear();
+        std::vector<FanCorner>& round = fanCorners_;
+        round.clear();
+        for (std::size_t i = 0; i < plane.size(); i += 3) {
+            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
+            const Sharing sharing = sharingOf(points);
+            if (sharing != Sharing::Apex && sharing != Sharing::Between) continue;
+            const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
+            round.push_back({points[k], points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)],
+                             levelOfShared(points, k, sharing)});
+        }
+        std::ranges::sort(round, {}, [](const FanCorner& in) { return std::pair(in.shared, in.from); });
+        for (std::size_t first = 0; first < round.size();) {
+            std::size_t end = first;
+            while (end < round.size() && round[end].shared == round[first].shared) ++end;
+            if (end - first > 1) levelFansAt(std::span(round).subspan(first, end - first));
+            first = end;
+        }
+    }
+
+    /// `fan`: the triangles of one shared point that have it as their only shared corner, sorted by `from`.
+    void levelFansAt(std::span<const FanCorner> fan) {
+        const int shared = fan.front().shared;
+        const auto startingAt = [&](int from) -> const FanCorner* {
+            const auto at = std::ranges::lower_bound(fan, from, {}, &FanCorner::from);
+            return at != fan.end() && at->from == from ? &*at : nullptr;
+        };
+        for (const FanCorner& start : fan) {
+            // A fan starts on a contour edge, and runs on over edges of the plane alone.
+            const int startLevel = contourLevel(shared, start.from);
+            if (startLevel == PointKeyIndex::kAbsent) continue;
+            std::vector<const FanCorner*> triangles{&start};
+            int endLevel = PointKeyIndex::kAbsent;
+            while (triangles.size() <= fan.size()) {
+                const int to = triangles.back()->to;
+                endLevel = contourLevel(shared, to);
+                if (endLevel != PointKeyIndex::kAbsent) break;
+                const FanCorner* next = startingAt(to);
+                if (!next) break;
+                triangles.push_back(next);
+            }
+            if (endLevel == PointKeyIndex::kAbsent || endLevel == startLevel || triangles.size() > fan.size()) continue;
+            int climbs = 0, level = startLevel;
+            for (const FanCorner* triangle : triangles) {
+                climbs += triangle->level != level;
+                level = triangle->level;
+            }
+            climbs += level != endLevel;
+            if (climbs <= 1) continue;
+            // The first `at` triangles stay at the start's level, the rest at the end's.
+            std::size_t best = 0, fewest = triangles.size() + 1;
+            for (std::size_t at = 0; at <= triangles.size(); ++at) {
+                std::size_t changed = 0;
+                for (std::size_t i = 0; i < triangles.size(); ++i) {
+                    changed += triangles[i]->level != (i < at ? startLevel : endLevel);
+                }
+                if (changed < fewest) std::tie(best, fewest) = std::pair(at, changed);
+            }
+            for (std::size_t i = 0; i < triangles.size(); ++i) {
+                fanLevels_[fanKey(shared, triangles[i]->from, triangles[i]->to)] = i < best ? startLevel : endLevel;
+            }
+        }
     }
 
     /// Of the current layer where as many corners are vertices of each layer.
@@ -411,7 +499,9 @@ private:
     std::vector<Deferred>& deferred_;
     PointKeyIndex& deferredAt_;
     std::vector<std::pair<int, int>>& turns_;
+    std::vector<FanCorner>& fanCorners_;
     std::vector<FVector3D> corners_;
+    std::map<std::array<int, 3>, int> fanLevels_;  // by `fanKey`: the level of the shared corner, where a fan sets it
 };
 
 }  // namespace

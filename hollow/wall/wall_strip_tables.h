@@ -19,6 +19,12 @@ struct WallStripTables {
         bool placed = false;
     };
 
+    /// A triangle of the plane with one shared corner, as one of the fan round that corner.
+    struct FanCorner {
+        int shared, from, to;  // counter-clockwise round `shared`: from the edge to `from` to the edge to `to`
+        int level;             // of `shared`, by the rule of the triangle's kind
+    };
+
     PointKeyIndex wanted;         // half-edges that the triangles made so far ask their neighbours to have
     PointKeyIndex uses;           // how often each edge between the levels was asked for, either way
     PointKeyIndex contourLevels;  // by undirected edge
@@ -26,4 +32,5 @@ struct WallStripTables {
     std::vector<Deferred> deferred;
     PointKeyIndex deferredAt;                // by directed edge in the plane
     std::vector<std::pair<int, int>> turns;  // a heap of (pass, deferred triangle)
+    std::vector<FanCorner> fanCorners;
 };

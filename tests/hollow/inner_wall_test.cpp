@@ -1612,6 +1612,33 @@ TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid
     }
 }
 
+TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver) {
+    // Both contours come down one side to a point that they share and cross at. Each passes a corner a few grid units
+    // off its way there: the lower one a notch 4 units deep, the upper one a bend 4.5 units off its chord. Each of the
+    // two makes a triangle of the plane with the shared point between two corners of its own layer, and the rule for
+    // those took the point up and then down again between the two contour edges: three upright faces stood on its
+    // upright edge on one side, and a fourth on the other, and the notch's triangles enclosed a pocket of their own.
+    const auto ring = [](std::initializer_list<PairInt> points) {
+        Hollow::Path path;
+        for (const PairInt& p : points) path.push_back(SharedLayer::laidPoint(p, Hollow::kScale));
+        return Hollow::Paths{path};
+    };
+    const Hollow::Paths lower =
+        ring({{154, 400}, {154, 310}, {80, 228}, {82, 224}, {149, 224}, {322, 224}, {322, 400}});
+    const Hollow::Paths upper =
+        ring({{154, 400}, {154, 310}, {154, 281}, {154, 229}, {149, 224}, {62, 129}, {400, 100}, {400, 400}});
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        double facingUp = 0;
+        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
+        EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
+    }
+}
+
 /// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
 bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
     constexpr double kGrid = 1.0 / 500;  // mm
