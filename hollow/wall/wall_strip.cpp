@@ -100,12 +100,15 @@ public:
           deferred_(tables.deferred),
           deferredAt_(tables.deferredAt),
           turns_(tables.turns),
-          fanCorners_(tables.fanCorners) {}
+          fanCorners_(tables.fanCorners),
+          apexes_(tables.apexes) {}
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
         clearTables(plane.size() / 3);
         followContours();
+        fanLevels_.clear();
+        flattenValleys(plane);
         levelFansOnce(plane);
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
@@ -282,7 +285,6 @@ private:
     /// pocket of their own. There the triangles of the fan take the levels that climb once and change fewest of
     /// theirs.
     void levelFansOnce(const std::vector<int>& plane) {
-        fanLevels_.clear();
         std::vector<FanCorner>& round = fanCorners_;
         round.clear();
         for (std::size_t i = 0; i < plane.size(); i += 3) {
@@ -299,6 +301,35 @@ private:
             while (end < round.size() && round[end].shared == round[first].shared) ++end;
             if (end - first > 1) levelFansAt(std::span(round).subspan(first, end - first));
             first = end;
+        }
+    }
+
+    /// Two triangles of the plane on the two sides of a chord between two points of one layer, each with a shared
+    /// corner that its kind takes to the other layer, fold the strip down onto the layer along the chord: the strip
+    /// touches its own layer there, away from the contour, where the strip beyond the layer lays faces of its own.
+    /// Where such a shared corner runs along that layer's contour to a corner of its triangle, the triangle lies flat
+    /// on the layer instead, and meets the contour as the floor or ceiling that it is.
+    void flattenValleys(const std::vector<int>& plane) {
+        std::vector<std::pair<std::uint64_t, FanCorner>>& apexes = apexes_;
+        apexes.clear();
+        for (std::size_t i = 0; i < plane.size(); i += 3) {
+            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
+            if (sharingOf(points) != Sharing::Apex) continue;
+            const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
+            const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
+            // By the chord opposite the shared corner; the level is that of the chord's layer.
+            apexes.push_back({VexaMathHelper::edgeKey(from, to), {points[k], from, to, levelOf(from)}});
+        }
+        std::ranges::sort(apexes, {}, [](const auto& apex) { return std::pair(apex.first, apex.second.shared); });
+        for (std::size_t i = 0; i + 1 < apexes.size(); ++i) {
+            if (apexes[i].first != apexes[i + 1].first) continue;
+            const FanCorner& one = apexes[i].second;
+            if (contourLevel(one.from, one.to) != PointKeyIndex::kAbsent) continue;
+            for (const FanCorner& apex : {one, apexes[i + 1].second}) {
+                const bool alongContour = contourLevel(apex.shared, apex.from) == apex.level ||
+                                          contourLevel(apex.shared, apex.to) == apex.level;
+                if (alongContour) fanLevels_[fanKey(apex.shared, apex.from, apex.to)] = apex.level;
+            }
         }
     }
 
@@ -500,6 +531,7 @@ private:
     PointKeyIndex& deferredAt_;
     std::vector<std::pair<int, int>>& turns_;
     std::vector<FanCorner>& fanCorners_;
+    std::vector<std::pair<std::uint64_t, FanCorner>>& apexes_;
     std::vector<FVector3D> corners_;
     std::map<std::array<int, 3>, int> fanLevels_;  // by `fanKey`: the level of the shared corner, where a fan sets it
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -33,4 +34,5 @@ struct WallStripTables {
     PointKeyIndex deferredAt;                // by directed edge in the plane
     std::vector<std::pair<int, int>> turns;  // a heap of (pass, deferred triangle)
     std::vector<FanCorner> fanCorners;
+    std::vector<std::pair<std::uint64_t, FanCorner>> apexes;  // by a chord of the plane
 };
