@@ -110,6 +110,7 @@ public:
         fanLevels_.clear();
         flattenValleys(plane);
         levelFansOnce(plane);
+        sideBySide(plane);
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
         closeNotches();
@@ -333,6 +334,57 @@ private:
         }
     }
 
+    /// Where both layers run a segment, opposite ways, the cavity of one lies on one side of it and that of the other
+    /// on the other: each side's triangle takes the segment on the layer whose cavity it lies beside, and the strip
+    /// stands no upright face there. A triangle with both ends of the segment as corners takes the level that its
+    /// third corner is not on, and where the third corners of both sides lie on one layer, both sides took the segment
+    /// on the other: the segment then had faces on both sides at that height and an upright face on it as well. There
+    /// each side takes the layer whose cavity it lies beside.
+    void sideBySide(const std::vector<int>& plane) {
+        std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
+        for (int i = 0; i < std::ssize(noded_.segs); ++i) {
+            const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
+            if (!seg.dead && seg.layerBits == kBothLayers && sides_[i][0] * sides_[i][1] < 0) {
+                opposite.emplace_back(VexaMathHelper::edgeKey(seg.a, seg.b), i);
+            }
+        }
+        if (opposite.empty()) return;
+        std::ranges::sort(opposite);
+        struct Side {
+            int segment;
+            PlaneTriangle points;  // the segment's ends, then the third corner
+            int byKind;            // the level that the kind's rule gives the ends
+            int beside;            // the level of the layer whose cavity the triangle lies beside
+        };
+        std::vector<Side> sides;
+        for (std::size_t i = 0; i < plane.size(); i += 3) {
+            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
+            if (sharingOf(points) != Sharing::Edge) continue;
+            const int k = !isShared(points[0]) ? 0 : !isShared(points[1]) ? 1 : 2;
+            // Counter-clockwise, so the triangle lies to the left of the way from `from` to `to`.
+            const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
+            const auto at = std::ranges::lower_bound(opposite, VexaMathHelper::edgeKey(from, to), {},
+                                                     &std::pair<std::uint64_t, int>::first);
+            if (at == opposite.end() || at->first != VexaMathHelper::edgeKey(from, to)) continue;
+            const TwoLayerSegsPreproSeg& seg = noded_.segs[at->second];
+            // The layer that runs the segment with its cavity on the triangle's side.
+            const bool alongSegment = seg.a == from;
+            const int beside = (sides_[at->second][0] > 0) == alongSegment ? 0 : 1;
+            sides.push_back({at->second, {from, to, points[k]}, 1 - levelOf(points[k]), beside});
+        }
+        std::ranges::sort(sides, {}, &Side::segment);
+        for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+            const Side &one = sides[i], &other = sides[i + 1];
+            if (one.segment != other.segment || one.byKind != other.byKind) continue;
+            if (i + 2 < sides.size() && sides[i + 2].segment == one.segment) continue;
+            for (const Side& side : {one, other}) {
+                const auto [from, to, third] = side.points;
+                fanLevels_[fanKey(from, to, third)] = side.beside;
+                fanLevels_[fanKey(to, from, third)] = side.beside;
+            }
+        }
+    }
+
     /// `fan`: the triangles of one shared point that have it as their only shared corner, sorted by `from`.
     void levelFansAt(std::span<const FanCorner> fan) {
         const int shared = fan.front().shared;
@@ -533,7 +585,7 @@ private:
     std::vector<FanCorner>& fanCorners_;
     std::vector<std::pair<std::uint64_t, FanCorner>>& apexes_;
     std::vector<FVector3D> corners_;
-    std::map<std::array<int, 3>, int> fanLevels_;  // by `fanKey`: the level of the shared corner, where a fan sets it
+    std::map<std::array<int, 3>, int> fanLevels_;  // by `fanKey`: a shared corner's level where its neighbours set it
 };
 
 }  // namespace

@@ -1641,6 +1641,22 @@ TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver)
     }
 }
 
+TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
+    // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
+    // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
+    // their kind both took the side on the upper layer, and the strip stood an upright face on it besides.
+    const Hollow::Paths lower = {gridRing({{0, 0}, {100, 0}, {100, 100}, {0, 100}})[0],
+                                 gridRing({{40, -10}, {50, -20}, {60, -10}})[0]};
+    const Hollow::Paths upper = gridRing({{100, 0}, {0, 0}, {0, -100}, {100, -100}});
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+    }
+}
+
 /// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
 bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
     constexpr double kGrid = 1.0 / 500;  // mm
