@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct WallStripTables {
         bool placed = false;
     };
 
+    /// A triangle of the plane with one shared corner, as one of the fan round that corner.
+    struct FanCorner {
+        int shared, from, to;  // counter-clockwise round `shared`: from the edge to `from` to the edge to `to`
+        int level;             // of `shared`, by the rule of the triangle's kind
+    };
+
     PointKeyIndex wanted;         // half-edges that the triangles made so far ask their neighbours to have
     PointKeyIndex uses;           // how often each edge between the levels was asked for, either way
     PointKeyIndex contourLevels;  // by undirected edge
@@ -26,4 +33,6 @@ struct WallStripTables {
     std::vector<Deferred> deferred;
     PointKeyIndex deferredAt;                // by directed edge in the plane
     std::vector<std::pair<int, int>> turns;  // a heap of (pass, deferred triangle)
+    std::vector<FanCorner> fanCorners;
+    std::vector<std::pair<std::uint64_t, FanCorner>> apexes;  // by a chord of the plane
 };

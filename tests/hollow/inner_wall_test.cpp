@@ -1612,6 +1612,51 @@ TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid
     }
 }
 
+/// Ring of grid points, as the layers hold them.
+Hollow::Paths gridRing(std::initializer_list<PairInt> points) {
+    Hollow::Path path;
+    for (const PairInt& p : points) path.push_back(SharedLayer::laidPoint(p, Hollow::kScale));
+    return Hollow::Paths{path};
+}
+
+TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver) {
+    // Both contours come down one side to a point that they share and cross at. Each passes a corner a few grid units
+    // off its way there: the lower one a notch 4 units deep, the upper one a bend 4.5 units off its chord. Each of the
+    // two makes a triangle of the plane with the shared point between two corners of its own layer, and the rule for
+    // those took the point up and then down again between the two contour edges: three upright faces stood on its
+    // upright edge on one side, and a fourth on the other, and the notch's triangles enclosed a pocket of their own.
+    const Hollow::Paths lower =
+        gridRing({{154, 400}, {154, 310}, {80, 228}, {82, 224}, {149, 224}, {322, 224}, {322, 400}});
+    const Hollow::Paths upper =
+        gridRing({{154, 400}, {154, 310}, {154, 281}, {154, 229}, {149, 224}, {62, 129}, {400, 100}, {400, 400}});
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        double facingUp = 0;
+        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
+        EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
+    }
+}
+
+TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
+    // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
+    // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
+    // their kind both took the side on the upper layer, and the strip stood an upright face on it besides.
+    const Hollow::Paths lower = {gridRing({{0, 0}, {100, 0}, {100, 100}, {0, 100}})[0],
+                                 gridRing({{40, -10}, {50, -20}, {60, -10}})[0]};
+    const Hollow::Paths upper = gridRing({{100, 0}, {0, 0}, {0, -100}, {100, -100}});
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+    }
+}
+
 /// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
 bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
     constexpr double kGrid = 1.0 / 500;  // mm
@@ -1627,6 +1672,41 @@ bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Pat
         }
     }
     return false;
+}
+
+TEST(WallStrip, LaysNoFoldOnALayerAlongAChordBetweenTwoOfItsPoints) {
+    // The upper contour runs a stretch of the lower one back, between two points that both have, through a corner 6
+    // grid units off the lower one's: the lower section lies beside the upper one there. A corner of the lower
+    // contour's far side faces the stretch, and the two triangles between them have the shared points as apexes.
+    // Lifted to the upper layer, both rose from the chord between the two lower corners, and the strip came down to
+    // the lower layer along it, where the strip below lays its own faces: four faces met on the chord.
+    const Hollow::Paths lower =
+        gridRing({{33, 39}, {80, 26}, {86, 24}, {97, 15}, {150, -10}, {220, 0}, {178, 53}, {110, 105}, {40, 110}});
+    const Hollow::Paths upper = gridRing({{97, 15}, {89, 19}, {80, 26}, {20, -60}, {200, -80}});
+    TaskProbe task;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        SCOPED_TRACE(worker);
+        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+        // Each edge on the lower layer, and whether a face of it rises from it.
+        std::map<std::pair<std::array<float, 2>, std::array<float, 2>>, std::pair<int, int>> onLower;
+        for (const kit::Triangle& face : strip) {
+            const bool rises = face[0].z > 0 || face[1].z > 0 || face[2].z > 0;
+            for (int k = 0; k < 3; ++k) {
+                const FVector3D &a = face[k], &b = face[(k + 1) % 3];
+                if (a.z != 0 || b.z != 0) continue;
+                const std::array<float, 2> one{a.x, a.y}, other{b.x, b.y};
+                auto& [faces, rising] = onLower[{std::min(one, other), std::max(one, other)}];
+                ++faces;
+                rising += rises;
+            }
+        }
+        for (const auto& [edge, faces] : onLower) {
+            const FVector2D from(edge.first[0], edge.first[1]), to(edge.second[0], edge.second[1]);
+            if (alongAContour(from, to, lower)) continue;
+            EXPECT_LT(faces.second, 2) << from.x << " " << from.y << " to " << to.x << " " << to.y;
+        }
+        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+    }
 }
 
 TEST(WallStrip, KeepsEachContourOnItsOwnLayerWhereTheOtherPassesWithinAGridUnitOfIt) {

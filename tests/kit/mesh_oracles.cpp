@@ -91,6 +91,11 @@ int unpairedRunCount(const Triangles& triangles) {
     return unpaired;
 }
 
+int edgesOfMoreThanTwoFaces(const Triangles& triangles) {
+    return static_cast<int>(std::ranges::count_if(
+        edgeRuns(triangles), [](const auto& edge) { return edge.second[0] + edge.second[1] > 2; }));
+}
+
 int coincidentFacePairs(const Triangles& triangles) {
     std::map<std::array<std::array<float, 3>, 3>, int> copies;
     for (const Triangle& triangle : triangles) {

@@ -20,6 +20,9 @@ inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangle
 /// How many more times the edges are run in one direction than in the other, summed: 0 for closed surfaces that may
 /// touch or pass through each other, as an infill passes into the wall.
 int unpairedRunCount(const Triangles& triangles);
+/// The edges, between exactly equal points, where more than two faces meet: none on a manifold surface, open or
+/// closed.
+int edgesOfMoreThanTwoFaces(const Triangles& triangles);
 /// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
 int coincidentFacePairs(const Triangles& triangles);
 /// Pairs of faces that lie flat at the same height and whose insides overlap there, by more than a
