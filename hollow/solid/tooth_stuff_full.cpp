@@ -8,6 +8,7 @@
 #include "foundation/numeric_cast.h"
 #include "geometry/triangulation/triangulate.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/solid/inner_points.h"
 #include "hollow/solid/turned_faces.h"
 #include "model/candi_element.h"
 #include "model/model_base.h"
@@ -18,6 +19,11 @@ constexpr double kBandHeight = 0.2;  // mm above the lowest point
 constexpr double kFacingDown = -0.99;
 constexpr double kLargestMisfit = 0.01;  // share of the floor's area
 constexpr double kPathScale = 200;       // the triangulator's own, which segments on a grid do not use
+// Finer grids keep every product of two coordinates, as the triangulator forms them, far inside 64 bits.
+constexpr double kWidestCoordinate = 1 << 28;
+constexpr int kMostHalvings = 16;
+// Each round of inner points gives a far corner to the faces that may turn; a few rounds settle every shape tried.
+constexpr int kMostInnerRounds = 6;
 
 using Neighbours = std::map<int, std::vector<int>>;
 
@@ -246,9 +252,6 @@ void ToothStuffFull::addSkirt(float floorZ) {
 }
 
 double ToothStuffFull::floorScale() const {
-    // Finer grids keep every product of two coordinates, as the triangulator forms them, far inside 64 bits.
-    constexpr double kWidestCoordinate = 1 << 28;
-    constexpr int kMostHalvings = 16;
     const std::vector<FVector3D>& points = welded_->points;
     std::vector<std::pair<float, float>> rim;
     float widest = 0;
@@ -273,8 +276,20 @@ double ToothStuffFull::floorScale() const {
     return scale;
 }
 
-void ToothStuffFull::addFloor(float floorZ) {
-    const double scale = floorScale();
+double ToothStuffFull::finestScale() const {
+    float widest = 0;
+    for (const BottomEdge& edge : rim_) {
+        for (const int end : {edge.from, edge.to}) {
+            const FVector3D& point = welded_->points[end];
+            widest = std::max({widest, std::abs(point.x), std::abs(point.y)});
+        }
+    }
+    double scale = scale_;
+    for (int halving = 0; halving < kMostHalvings && 2 * scale * widest < kWidestCoordinate; ++halving) scale *= 2;
+    return scale;
+}
+
+ToothStuffFull::Floor ToothStuffFull::layFloor(float floorZ, double scale, const std::vector<FVector2D>& inner) {
     std::vector<PairInt> segments;
     std::unordered_map<std::uint64_t, FVector3D> rimAt;
     for (const BottomEdge& edge : rim_) {
@@ -286,7 +301,24 @@ void ToothStuffFull::addFloor(float floorZ) {
     }
     triangulator_->clear();
     triangulator_->preprocessPathSegs(segments, /*rebuild=*/true, /*useBox=*/false, 0, 0, 0, 0);
-    triangulator_->triangulatePathsSimple();
+    if (inner.empty()) {
+        triangulator_->triangulatePathsSimple();
+    } else {
+        DelaunayTriangulate& delaunay = triangulator_->delaunay;
+        const std::vector<PairInt>& noded = triangulator_->nodedSegments;
+        delaunay.clear();
+        for (std::size_t k = 0; k + 1 < noded.size(); k += 2) {
+            int from = 0, to = 0;
+            delaunay.addPathSeg(noded[k], noded[k + 1], from, to);
+            if (from != to) triangulator_->constraintEdges.insert(VexaMathHelper::edgeKey(from, to));
+        }
+        for (const FVector2D& point : inner) {
+            int unused = 0;
+            delaunay.addPnt(PairInt(truncateTo(point.x * scale), truncateTo(point.y * scale)), unused);
+        }
+        delaunay.triangulate();
+        triangulator_->triangulate();
+    }
     std::vector<PairInt> corners;
     triangulator_->getTrisByType(corners, TriangulateTri::kHole | TriangulateTri::kSolid);
 
@@ -294,17 +326,16 @@ void ToothStuffFull::addFloor(float floorZ) {
         if (const auto onRim = rimAt.find(VexaMathHelper::pntKey(point)); onRim != rimAt.end()) return onRim->second;
         return FVector3D(DVector3D(point.x / scale, point.y / scale, floorZ));
     };
-    std::vector<FVector3D> floorPoints;
+    Floor floor;
     std::unordered_map<std::uint64_t, int> indexOf;
     const auto indexAt = [&](const PairInt& point) {
         const auto [entry, added] =
-            indexOf.try_emplace(VexaMathHelper::pntKey(point), static_cast<int>(floorPoints.size()));
-        if (added) floorPoints.push_back(lifted(point));
+            indexOf.try_emplace(VexaMathHelper::pntKey(point), static_cast<int>(floor.points.size()));
+        if (added) floor.points.push_back(lifted(point));
         return entry->second;
     };
-    std::vector<std::array<int, 3>> faces;
     for (std::size_t k = 0; k < corners.size(); k += 3) {
-        faces.push_back({indexAt(corners[k]), indexAt(corners[k + 1]), indexAt(corners[k + 2])});
+        floor.faces.push_back({indexAt(corners[k]), indexAt(corners[k + 1]), indexAt(corners[k + 2])});
     }
 
     // Back at their own positions, rim points nearly in line may turn a face laid on the grid over, or leave it so
@@ -316,10 +347,42 @@ void ToothStuffFull::addFloor(float floorZ) {
         const auto to = indexOf.find(VexaMathHelper::pntKey(noded[k + 1]));
         if (from != indexOf.end() && to != indexOf.end()) rimSides.insert(edgeKey_(from->second, to->second));
     }
-    relayTurnedFaces(floorPoints, faces, rimSides, kPlacingDrift);
+    relayTurnedFaces(floor.points, floor.faces, rimSides, kPlacingDrift);
+    floor.mayTurn = static_cast<int>(std::ranges::count_if(floor.faces, [&](const std::array<int, 3>& f) {
+        return mayTurnOver(floor.points[f[0]], floor.points[f[1]], floor.points[f[2]], kPlacingDrift);
+    }));
+    return floor;
+}
 
-    for (const auto& [a, b, c] : faces)
-        generated_.insert(generated_.end(), {floorPoints[c], floorPoints[b], floorPoints[a]});
+ToothStuffFull::Floor ToothStuffFull::floorWithInnerPoints(float floorZ) {
+    std::vector<BorderSide> border;
+    for (const BottomEdge& edge : rim_) {
+        const FVector3D& from = welded_->points[edge.from];
+        const FVector3D& to = welded_->points[edge.to];
+        border.emplace_back(FVector2D(from.x, from.y), FVector2D(to.x, to.y));
+    }
+    const double scale = finestScale();
+    std::vector<FVector2D> inner;
+    Floor floor = layFloor(floorZ, scale, inner);
+    for (int round = 0; round < kMostInnerRounds && floor.mayTurn > 0; ++round) {
+        const std::vector<FVector2D> more = innerPointsFor(floor.points, floor.faces, border, kPlacingDrift);
+        if (more.empty()) break;
+        inner.insert(inner.end(), more.begin(), more.end());
+        floor = layFloor(floorZ, scale, inner);
+    }
+    return floor;
+}
+
+void ToothStuffFull::addFloor(float floorZ) {
+    Floor floor = layFloor(floorZ, floorScale(), {});
+    // Where the rim's points lie dense and nearly in line all round, no floor of them alone is safe from a move.
+    if (floor.mayTurn > 0) {
+        Floor inner = floorWithInnerPoints(floorZ);
+        if (inner.mayTurn < floor.mayTurn) floor = std::move(inner);
+    }
+    for (const auto& [a, b, c] : floor.faces) {
+        generated_.insert(generated_.end(), {floor.points[c], floor.points[b], floor.points[a]});
+    }
 }
 
 // Surfaces with the same border have the same area vector. Where they differ, the replaced faces end somewhere other

@@ -31,7 +31,8 @@ public:
 
     /// The floor lies `depth` (mm) below the model, at the end of an upright skirt. It is triangulated on a grid of
     /// `scale` units per mm, and laid again on the rim's own points wherever they would turn a face of it over, or
-    /// leave one so nearly flat that centring the model again and placing it on the platform could.
+    /// leave one so nearly flat that centring the model again and placing it on the platform could. Where the rim is so
+    /// dense and nearly in line that faces of its points alone stay at risk, the floor takes points inside as well.
     void setModel(ModelBase* model, double depth, double scale);
     /// False, with the model unchanged, when there is no rim that a floor would close. The bounds are not renewed.
     bool stuffFull();
@@ -64,16 +65,29 @@ private:
         int uses = 0;
     };
 
+    /// A floor laid flat: its corners, and three indices for each face, counter-clockwise seen from above.
+    struct Floor {
+        std::vector<FVector3D> points;
+        std::vector<std::array<int, 3>> faces;
+        int mayTurn = 0;  // faces that a move could turn over
+    };
+
     float bandTop() const;
     /// For each face group, whether it gives way to the floor.
     std::vector<bool> replacedGroups() const;
     bool floorFits(const std::vector<bool>& replaced) const;
     void addSkirt(float floorZ);
     void addFloor(float floorZ);
+    /// On the rim's points and `inner` (mm), on a grid of `scale` units per mm.
+    Floor layFloor(float floorZ, double scale, const std::vector<FVector2D>& inner);
+    /// On the finest grid, with points inside added round by round for the faces that may turn.
+    Floor floorWithInnerPoints(float floorZ);
     /// The grid that the floor is laid on: the given one, made finer by halves where two rim points in different
     /// places would come down to one grid point, which the floor would take for the one converted last and leave a
     /// gap beside the other. As fine as the model's size lets the grid's coordinates stay far inside 32 bits.
     double floorScale() const;
+    /// The given grid made as fine by halves as the model's size lets it.
+    double finestScale() const;
 
     double scale_ = kFineScale;
     ModelBase* model_;

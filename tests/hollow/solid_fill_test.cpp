@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -151,6 +153,64 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
         }
         EXPECT_GT(floorFaces, 0);
         EXPECT_EQ(facingUp, 0);
+    }
+}
+
+/// A column 1 mm high over an ellipse of `points` corners with half-axes `a` and `b` (mm), centred at the origin.
+kit::Triangles prismOverADenseRim(int points, double a, double b) {
+    std::vector<FVector3D> outline;
+    for (int k = 0; k < points; ++k) {
+        const double angle = 2 * M_PI * k / points;
+        outline.emplace_back(DVector3D(a * std::cos(angle), b * std::sin(angle), 0));
+    }
+    std::vector<std::array<int, 3>> bottom;
+    for (int k = 0; k < points; ++k) bottom.push_back({points, k, (k + 1) % points});
+    return prismOver(outline, bottom, {{0, 0, 0}});
+}
+
+/// The faces at height 0 turned over, or without area, once every point is turned about z by `degrees` and moved by
+/// `shift`, in doubles, and put back in floats as a model placed on the platform is.
+int floorFacesTurnedOverOnceMoved(const kit::Triangles& faces, double degrees, const DVector3D& shift) {
+    const double cosine = std::cos(degrees * M_PI / 180), sine = std::sin(degrees * M_PI / 180);
+    const auto moved = [&](const FVector3D& p) {
+        return FVector3D(DVector3D(cosine * p.x - sine * p.y + shift.x, sine * p.x + cosine * p.y + shift.y, p.z));
+    };
+    int turned = 0;
+    for (const kit::Triangle& face : faces) {
+        if (face[0].z != 0 || face[1].z != 0 || face[2].z != 0) continue;
+        turned += turnOf(moved(face[0]), moved(face[1]), moved(face[2])) >= 0;
+    }
+    return turned;
+}
+
+TEST(BottomCloser, KeepsTheFloorFaceDownOnceMovedWhereTheRimIsDenseAndNearlyInLineAllRound) {
+    // Every three neighbours of such a rim lie within a move's rounding of a line: a floor of rim points alone has
+    // faces that a move turns over, however it is cut.
+    const struct {
+        const char* name;
+        kit::Triangles model;
+    } cases[] = {
+        {"a circle of 20,000 points", prismOverADenseRim(20000, 5, 5)},
+        {"an ellipse of 20,000 points", prismOverADenseRim(20000, 7, 3.5)},
+    };
+    ToothStuffFull closer;
+    for (const auto& [name, prism] : cases) {
+        SCOPED_TRACE(name);
+        const auto model = modelOf(prism);
+        closer.setModel(model.get(), 0, ToothStuffFull::kFineScale);
+        ASSERT_TRUE(closer.stuffFull());
+        const kit::Triangles faces = kit::liveFaces(model->mesh);
+        EXPECT_TRUE(kit::isClosed(faces));
+        EXPECT_NEAR(kit::volume(faces), kit::volume(prism), 1e-4);
+        std::mt19937 random(29);
+        std::uniform_real_distribution<double> degrees(0, 360), offset(-8, 8);
+        for (int move = 0; move < 8; ++move) {
+            const double turn = degrees(random);
+            const DVector3D shift(offset(random), offset(random), 0);
+            SCOPED_TRACE(testing::Message()
+                         << "turned " << turn << " degrees, moved by " << shift.x << ", " << shift.y);
+            EXPECT_EQ(floorFacesTurnedOverOnceMoved(faces, turn, shift), 0);
+        }
     }
 }
 
