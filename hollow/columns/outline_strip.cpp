@@ -23,17 +23,84 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     : lower_(lower), upper_(upper), lowerZ_(lowerZ), upperZ_(upperZ) {
     steps_.reserve(lower.size() + upper.size());
     const std::vector<Front> corners = sharedCorners(lowerMarks, upperMarks);
-    if (corners.size() >= 2) {
-        for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
+    stitchAlong(corners);
+    // A point on both outlines is where the cell's wall stands upright. Distances to vertices across the band can lead
+    // the fronts off a stretch that both outlines share, or past such a point askew, and the strip may then fold
+    // through itself there. Where it does, it runs from each such point to the next instead, along the upright edges.
+    const std::vector<Front> shared = sharedPoints();
+    if (std::ranges::all_of(shared, [&](const Front& point) { return hasEdge(point); }) || !crossesItself()) return;
+    steps_.clear();
+    for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
+}
+
+void OutlineStrip::stitchAlong(const std::vector<Front>& upright) {
+    if (upright.size() >= 2) {
+        for (std::size_t k = 0; k < upright.size(); ++k) stitchBetween(upright[k], upright[(k + 1) % upright.size()]);
         return;
     }
     stitchRound();
     // Two fans from there fold across the layers' one upright edge where they have one: start from that edge instead.
-    if (corners.size() == 1 && fanCentres()) {
+    if (upright.size() == 1 && fanCentres()) {
         steps_.clear();
-        stitchBetween(corners.front(), corners.front());
+        stitchBetween(upright.front(), upright.front());
     }
     keepFansApart();
+}
+
+std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
+    std::vector<Front> points;
+    for (int k = 0; k < std::ssize(lower_); ++k) {
+        const auto upper = std::ranges::find(upper_, lower_[k]);
+        if (upper != upper_.end()) points.push_back({k, static_cast<int>(upper - upper_.begin())});
+    }
+    return inOrder(std::move(points));
+}
+
+bool OutlineStrip::crossesItself() const {
+    const auto cornersOf = [](const DigEmptyTri& face) { return std::array{face.pnt0, face.pnt1, face.pnt2}; };
+    const auto pierces = [&](const DigEmptyTri& edges, const DigEmptyTri& face) {
+        const DVector3D a(face.pnt0), b(face.pnt1), c(face.pnt2);
+        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
+        const std::array<FVector3D, 3> corners = cornersOf(edges);
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D p(corners[k]), q(corners[(k + 1) % 3]);
+            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
+            if (!(above * below < 0)) continue;
+            const DVector3D meet = p + (q - p) * (above / (above - below));
+            const auto inside = [&](const DVector3D& from, const DVector3D& to) {
+                return DVector3D::dotProduct(DVector3D::crossProduct(to - from, meet - from), normal) > 0;
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
+        }
+        return false;
+    };
+    const auto shareCorner = [&](const DigEmptyTri& first, const DigEmptyTri& second) {
+        const std::array<FVector3D, 3> corners = cornersOf(second);
+        return std::ranges::any_of(cornersOf(first), [&](const FVector3D& corner) {
+            return std::ranges::find(corners, corner) != corners.end();
+        });
+    };
+    // Faces that share a corner meet there; two that share none and still meet cross, since each spans the band.
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            const DigEmptyTri& first = steps_[i].triangle;
+            const DigEmptyTri& second = steps_[j].triangle;
+            if (!shareCorner(first, second) && (pierces(first, second) || pierces(second, first))) return true;
+        }
+    }
+    return false;
+}
+
+bool OutlineStrip::hasEdge(const Front& across) const {
+    const int lowerCount = static_cast<int>(lower_.size()), upperCount = static_cast<int>(upper_.size());
+    return std::ranges::any_of(steps_, [&](const Step& step) {
+        if (step.onLower) {
+            return step.apex == across.upper &&
+                   (step.edge == across.lower || VexaMathHelper::nxtIdx(step.edge, lowerCount) == across.lower);
+        }
+        return step.apex == across.lower &&
+               (step.edge == across.upper || VexaMathHelper::nxtIdx(step.edge, upperCount) == across.upper);
+    });
 }
 
 std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const {
@@ -44,16 +111,20 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerM
         const auto upper = std::ranges::find(upperMarks, lowerMarks[k]);
         if (upper != upperMarks.end()) corners.push_back({k, static_cast<int>(upper - upperMarks.begin())});
     }
-    // Both outlines go round the same way, so they pass their common corners in the same order.
+    return inOrder(std::move(corners));
+}
+
+std::vector<OutlineStrip::Front> OutlineStrip::inOrder(std::vector<Front> points) const {
+    // Both outlines go round the same way, so they pass their common points in the same order.
     const int count = static_cast<int>(upper_.size());
     int turn = 0;
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        const int from = corners[k].upper;
-        const int to = corners[(k + 1) % corners.size()].upper;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const int from = points[k].upper;
+        const int to = points[(k + 1) % points.size()].upper;
         turn += to > from ? to - from : to - from + count;
     }
-    if (corners.empty() || turn != count) return {};
-    return corners;
+    if (points.empty() || turn != count) return {};
+    return points;
 }
 
 void OutlineStrip::stitchBetween(const Front& from, const Front& to) {
