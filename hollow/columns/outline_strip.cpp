@@ -1,11 +1,15 @@
 #include "hollow/columns/outline_strip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "geometry/vexa_math_helper.h"
 
 namespace {
+
+/// How far from a face's plane a corner may lie, for rounding, and still count as lying in it (mm).
+constexpr double kInPlane = 1e-5;
 
 float squaredDistance(const FVector2D& a, const FVector2D& b) {
     return static_cast<float>(VexaMathHelper::sqDist(a, b));
@@ -26,9 +30,9 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     stitchAlong(corners);
     // A point on both outlines is where the cell's wall stands upright. Distances to vertices across the band can lead
     // the fronts off a stretch that both outlines share, or past such a point askew, and the strip may then fold
-    // through itself there. Where it does, it runs from each such point to the next instead, along the upright edges.
+    // through itself. Where it does, it runs from each such point to the next instead, along the upright edges.
     const std::vector<Front> shared = sharedPoints();
-    if (std::ranges::all_of(shared, [&](const Front& point) { return hasEdge(point); }) || !crossesItself()) return;
+    if (shared.empty() || !crossesItself()) return;
     steps_.clear();
     for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
 }
@@ -58,49 +62,58 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
 
 bool OutlineStrip::crossesItself() const {
     const auto cornersOf = [](const DigEmptyTri& face) { return std::array{face.pnt0, face.pnt1, face.pnt2}; };
+    // Whether an edge of one face passes through the inside of the other. Edges that end at a corner of the other face
+    // meet it there and are left out: two faces that share a corner cross only where an edge facing it passes through.
     const auto pierces = [&](const DigEmptyTri& edges, const DigEmptyTri& face) {
+        const std::array<FVector3D, 3> faceCorners = cornersOf(face);
         const DVector3D a(face.pnt0), b(face.pnt1), c(face.pnt2);
         const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
         const std::array<FVector3D, 3> corners = cornersOf(edges);
         for (int k = 0; k < 3; ++k) {
-            const DVector3D p(corners[k]), q(corners[(k + 1) % 3]);
+            const FVector3D& from = corners[k];
+            const FVector3D& to = corners[(k + 1) % 3];
+            if (std::ranges::find(faceCorners, from) != faceCorners.end() ||
+                std::ranges::find(faceCorners, to) != faceCorners.end()) {
+                continue;
+            }
+            const DVector3D p(from), q(to);
             const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
-            if (!(above * below < 0)) continue;
+            // An edge that lies in the face's plane, as on the flat side of a column, passes through nothing.
+            const double slack = kInPlane * normal.length();
+            if (!(above * below < 0) || std::abs(above) <= slack || std::abs(below) <= slack) continue;
             const DVector3D meet = p + (q - p) * (above / (above - below));
-            const auto inside = [&](const DVector3D& from, const DVector3D& to) {
-                return DVector3D::dotProduct(DVector3D::crossProduct(to - from, meet - from), normal) > 0;
+            // Clear of the face's edges: an edge that only touches another face along its rim passes through nothing.
+            const auto inside = [&](const DVector3D& start, const DVector3D& end) {
+                return DVector3D::dotProduct(DVector3D::crossProduct(end - start, meet - start), normal) >
+                       slack * (end - start).length();
             };
             if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
         }
         return false;
     };
-    const auto shareCorner = [&](const DigEmptyTri& first, const DigEmptyTri& second) {
-        const std::array<FVector3D, 3> corners = cornersOf(second);
-        return std::ranges::any_of(cornersOf(first), [&](const FVector3D& corner) {
-            return std::ranges::find(corners, corner) != corners.end();
-        });
+    // Faces whose boxes across the plane lie apart cannot meet; the boxes spare most pairs the test.
+    struct Box {
+        float minX, minY, maxX, maxY;
     };
-    // Faces that share a corner meet there; two that share none and still meet cross, since each spans the band.
+    std::vector<Box> boxes;
+    boxes.reserve(steps_.size());
+    for (const Step& step : steps_) {
+        const DigEmptyTri& t = step.triangle;
+        boxes.push_back({std::min({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::min({t.pnt0.y, t.pnt1.y, t.pnt2.y}),
+                         std::max({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::max({t.pnt0.y, t.pnt1.y, t.pnt2.y})});
+    }
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            if (boxes[i].maxX < boxes[j].minX || boxes[j].maxX < boxes[i].minX || boxes[i].maxY < boxes[j].minY ||
+                boxes[j].maxY < boxes[i].minY) {
+                continue;
+            }
             const DigEmptyTri& first = steps_[i].triangle;
             const DigEmptyTri& second = steps_[j].triangle;
-            if (!shareCorner(first, second) && (pierces(first, second) || pierces(second, first))) return true;
+            if (pierces(first, second) || pierces(second, first)) return true;
         }
     }
     return false;
-}
-
-bool OutlineStrip::hasEdge(const Front& across) const {
-    const int lowerCount = static_cast<int>(lower_.size()), upperCount = static_cast<int>(upper_.size());
-    return std::ranges::any_of(steps_, [&](const Step& step) {
-        if (step.onLower) {
-            return step.apex == across.upper &&
-                   (step.edge == across.lower || VexaMathHelper::nxtIdx(step.edge, lowerCount) == across.lower);
-        }
-        return step.apex == across.lower &&
-               (step.edge == across.upper || VexaMathHelper::nxtIdx(step.edge, upperCount) == across.upper);
-    });
 }
 
 std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const {

@@ -13,8 +13,8 @@
 /// The marks give the column corner that a vertex lies on, or a negative number. A corner on both outlines is an
 /// upright edge of the cell. Where there are two or more, the strip is built from one such edge to the next, so that
 /// it cannot fold across one; elsewhere once round from where the outlines differ most, and from the one such edge
-/// where that would make it two fans. Any point on both outlines is an upright edge too: where the strip leaves one out
-/// and crosses itself, it is built from each such point to the next.
+/// where that would make it two fans. Any point on both outlines is an upright edge too: where the strip crosses
+/// itself, it is built from each such point to the next.
 class OutlineStrip {
 public:
     using Marks = std::vector<std::int32_t>;
@@ -52,8 +52,6 @@ private:
     /// From each upright edge to the next where there are two or more; else once round, from the one there is where
     /// that would make it two fans.
     void stitchAlong(const std::vector<Front>& upright);
-    /// Whether a face of the strip has this edge across the band.
-    bool hasEdge(const Front& across) const;
     /// Whether an edge of one face passes through the inside of another.
     bool crossesItself() const;
     /// From one common corner to the next.
