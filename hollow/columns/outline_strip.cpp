@@ -1,11 +1,15 @@
 #include "hollow/columns/outline_strip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "geometry/vexa_math_helper.h"
 
 namespace {
+
+/// How far from a face's plane a corner may lie, for rounding, and still count as lying in it (mm).
+constexpr double kInPlane = 1e-5;
 
 float squaredDistance(const FVector2D& a, const FVector2D& b) {
     return static_cast<float>(VexaMathHelper::sqDist(a, b));
@@ -23,17 +27,93 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     : lower_(lower), upper_(upper), lowerZ_(lowerZ), upperZ_(upperZ) {
     steps_.reserve(lower.size() + upper.size());
     const std::vector<Front> corners = sharedCorners(lowerMarks, upperMarks);
-    if (corners.size() >= 2) {
-        for (std::size_t k = 0; k < corners.size(); ++k) stitchBetween(corners[k], corners[(k + 1) % corners.size()]);
+    stitchAlong(corners);
+    // A point on both outlines is where the cell's wall stands upright. Distances to vertices across the band can lead
+    // the fronts off a stretch that both outlines share, or past such a point askew, and the strip may then fold
+    // through itself. Where it does, it runs from each such point to the next instead, along the upright edges.
+    const std::vector<Front> shared = sharedPoints();
+    if (shared.empty() || !crossesItself()) return;
+    steps_.clear();
+    for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
+}
+
+void OutlineStrip::stitchAlong(const std::vector<Front>& upright) {
+    if (upright.size() >= 2) {
+        for (std::size_t k = 0; k < upright.size(); ++k) stitchBetween(upright[k], upright[(k + 1) % upright.size()]);
         return;
     }
     stitchRound();
     // Two fans from there fold across the layers' one upright edge where they have one: start from that edge instead.
-    if (corners.size() == 1 && fanCentres()) {
+    if (upright.size() == 1 && fanCentres()) {
         steps_.clear();
-        stitchBetween(corners.front(), corners.front());
+        stitchBetween(upright.front(), upright.front());
     }
     keepFansApart();
+}
+
+std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
+    std::vector<Front> points;
+    for (int k = 0; k < std::ssize(lower_); ++k) {
+        const auto upper = std::ranges::find(upper_, lower_[k]);
+        if (upper != upper_.end()) points.push_back({k, static_cast<int>(upper - upper_.begin())});
+    }
+    return inOrder(std::move(points));
+}
+
+bool OutlineStrip::crossesItself() const {
+    const auto cornersOf = [](const DigEmptyTri& face) { return std::array{face.pnt0, face.pnt1, face.pnt2}; };
+    // Whether an edge of one face passes through the inside of the other. Edges that end at a corner of the other face
+    // meet it there and are left out: two faces that share a corner cross only where an edge facing it passes through.
+    const auto pierces = [&](const DigEmptyTri& edges, const DigEmptyTri& face) {
+        const std::array<FVector3D, 3> faceCorners = cornersOf(face);
+        const DVector3D a(face.pnt0), b(face.pnt1), c(face.pnt2);
+        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
+        const std::array<FVector3D, 3> corners = cornersOf(edges);
+        for (int k = 0; k < 3; ++k) {
+            const FVector3D& from = corners[k];
+            const FVector3D& to = corners[(k + 1) % 3];
+            if (std::ranges::find(faceCorners, from) != faceCorners.end() ||
+                std::ranges::find(faceCorners, to) != faceCorners.end()) {
+                continue;
+            }
+            const DVector3D p(from), q(to);
+            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
+            // An edge that lies in the face's plane, as on the flat side of a column, passes through nothing.
+            const double slack = kInPlane * normal.length();
+            if (!(above * below < 0) || std::abs(above) <= slack || std::abs(below) <= slack) continue;
+            const DVector3D meet = p + (q - p) * (above / (above - below));
+            // Clear of the face's edges: an edge that only touches another face along its rim passes through nothing.
+            const auto inside = [&](const DVector3D& start, const DVector3D& end) {
+                return DVector3D::dotProduct(DVector3D::crossProduct(end - start, meet - start), normal) >
+                       slack * (end - start).length();
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
+        }
+        return false;
+    };
+    // Faces whose boxes across the plane lie apart cannot meet; the boxes spare most pairs the test.
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(steps_.size());
+    for (const Step& step : steps_) {
+        const DigEmptyTri& t = step.triangle;
+        boxes.push_back({std::min({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::min({t.pnt0.y, t.pnt1.y, t.pnt2.y}),
+                         std::max({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::max({t.pnt0.y, t.pnt1.y, t.pnt2.y})});
+    }
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        for (std::size_t j = i + 1; j < steps_.size(); ++j) {
+            if (boxes[i].maxX < boxes[j].minX || boxes[j].maxX < boxes[i].minX || boxes[i].maxY < boxes[j].minY ||
+                boxes[j].maxY < boxes[i].minY) {
+                continue;
+            }
+            const DigEmptyTri& first = steps_[i].triangle;
+            const DigEmptyTri& second = steps_[j].triangle;
+            if (pierces(first, second) || pierces(second, first)) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const {
@@ -44,16 +124,20 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedCorners(const Marks& lowerM
         const auto upper = std::ranges::find(upperMarks, lowerMarks[k]);
         if (upper != upperMarks.end()) corners.push_back({k, static_cast<int>(upper - upperMarks.begin())});
     }
-    // Both outlines go round the same way, so they pass their common corners in the same order.
+    return inOrder(std::move(corners));
+}
+
+std::vector<OutlineStrip::Front> OutlineStrip::inOrder(std::vector<Front> points) const {
+    // Both outlines go round the same way, so they pass their common points in the same order.
     const int count = static_cast<int>(upper_.size());
     int turn = 0;
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        const int from = corners[k].upper;
-        const int to = corners[(k + 1) % corners.size()].upper;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const int from = points[k].upper;
+        const int to = points[(k + 1) % points.size()].upper;
         turn += to > from ? to - from : to - from + count;
     }
-    if (corners.empty() || turn != count) return {};
-    return corners;
+    if (points.empty() || turn != count) return {};
+    return points;
 }
 
 void OutlineStrip::stitchBetween(const Front& from, const Front& to) {

@@ -13,7 +13,8 @@
 /// The marks give the column corner that a vertex lies on, or a negative number. A corner on both outlines is an
 /// upright edge of the cell. Where there are two or more, the strip is built from one such edge to the next, so that
 /// it cannot fold across one; elsewhere once round from where the outlines differ most, and from the one such edge
-/// where that would make it two fans.
+/// where that would make it two fans. Any point on both outlines is an upright edge too: where the strip crosses
+/// itself, it is built from each such point to the next.
 class OutlineStrip {
 public:
     using Marks = std::vector<std::int32_t>;
@@ -44,6 +45,15 @@ private:
 
     /// The corners on both outlines, in the order of both; empty unless both orders agree.
     std::vector<Front> sharedCorners(const Marks& lowerMarks, const Marks& upperMarks) const;
+    /// The points on both outlines, likewise.
+    std::vector<Front> sharedPoints() const;
+    /// The points, or none unless both outlines pass them in the same order.
+    std::vector<Front> inOrder(std::vector<Front> points) const;
+    /// From each upright edge to the next where there are two or more; else once round, from the one there is where
+    /// that would make it two fans.
+    void stitchAlong(const std::vector<Front>& upright);
+    /// Whether an edge of one face passes through the inside of another.
+    bool crossesItself() const;
     /// From one common corner to the next.
     void stitchBetween(const Front& from, const Front& to);
     /// Once round from the place where the outlines differ most.

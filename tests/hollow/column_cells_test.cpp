@@ -340,10 +340,11 @@ TEST(OutlineStrip, LaysEachTriangleWithTheCornersInTheOrderOfItsStep) {
 
 TEST(OutlineStrip, GivesUpASideOnlyWhereItsTrianglesFormThatFace) {
     // Both outlines run along the side from (0, 0) to (4, 0). Where the strip passes that side askew, its two triangles
-    // there reach to other vertices; a flat face in their place would leave the strip open beside it.
+    // there reach to other vertices; a flat face in their place would leave the strip open beside it. The askew pair is
+    // a sliver of a hexagonal column over a grooved base, turned and scaled so that the side lies along the x axis.
     const Outline square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
-    const Outline notched = {{0, 0}, {4, 0}, {3, 1.5f}, {3.5f, 2}};
-    const Outline triangle = {{0, 0}, {4, 0}, {0.5f, 3.5f}};
+    const Outline notched = {{0, 0}, {4, 0}, {1.517f, 1.931f}, {-3.448f, 6.069f}};
+    const Outline triangle = {{0, 0}, {4, 0}, {-3.31f, 5.793f}};
     const kit::Triangles face = {{{{4, 0, 1}, {4, 0, 0}, {0, 0, 0}}}, {{{4, 0, 1}, {0, 0, 0}, {0, 0, 1}}}};
     const auto onSide = [](const kit::Triangle& t) {
         const auto has = [&](const FVector3D& point) { return std::ranges::find(t, point) != t.end(); };
@@ -351,7 +352,7 @@ TEST(OutlineStrip, GivesUpASideOnlyWhereItsTrianglesFormThatFace) {
     };
     const std::tuple<const char*, Outline, Outline, bool> cases[] = {
         {"square", square, square, true},
-        {"askew", notched, triangle, false},
+        {"askew", triangle, notched, false},
     };
     for (const auto& [name, lower, upper, fits] : cases) {
         SCOPED_TRACE(name);
@@ -420,6 +421,81 @@ TEST(OutlineStrip, StartsFromTheOneUprightEdgeOfTheColumnWhereOnceRoundItWouldBe
     const OutlineStrip::Marks lowerMarks = {3, -1, -1, -1};
     const OutlineStrip::Marks upperMarks = {3, -1, -1};
     expectClosedAndUncrossed(lower, upper, lowerMarks, upperMarks);
+}
+
+TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereItWouldFold) {
+    // Square columns over an open bottom under a wedge's sloping top, which moves the cut between two layers.
+    // "stretch": the upper piece keeps the lower one's cut along the wall below and loses corner 1 to the slope. The
+    // neighbours that differ most pair a vertex of the new cut with one of the shared stretch, and from there the
+    // fronts lay that stretch askew, fanned to vertices across the band.
+    // "foot": a cell's first band, from its foot to a small piece at corner 3, the one point that both share. Once
+    // round from where they differ most, the strip passes that corner askew and its fans cross.
+    // "beside": a foot over a grooved base whose edge from corner 3 runs just inside the upper piece's. The strip keeps
+    // the upright edge at the corner, but fans the upper edges beside it to the corner, through the face of that edge.
+    struct Case {
+        const char* name;
+        Outline lower, upper;
+        std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
+    };
+    const Case cases[] = {
+        {"stretch",
+         {{0.81f, -11.91f},
+          {-3.64f, -11.91f},
+          {-3.64f, -13.305f},
+          {-2.98f, -13.5f},
+          {-2.185f, -13.73f},
+          {-1.39f, -13.965f},
+          {-0.595f, -14.195f},
+          {0.39f, -14.49f},
+          {0.81f, -14.61f}},
+         {{0.81f, -12.895f},
+          {0.085f, -12.68f},
+          {-0.9f, -12.39f},
+          {-1.89f, -12.1f},
+          {-2.545f, -11.91f},
+          {-3.64f, -11.91f},
+          {-3.64f, -13.305f},
+          {-2.98f, -13.5f},
+          {-2.185f, -13.73f},
+          {-1.39f, -13.965f},
+          {-0.595f, -14.195f},
+          {0.39f, -14.49f},
+          {0.81f, -14.61f}},
+         {{0, 1}, {1, 2}},
+         {{5, 2}}},
+        {"foot",
+         {{10.655f, 5.055f}, {7.67f, 5.055f}, {7.67f, 0.6f}, {9.35f, 0.6f}},
+         {{9.365f, 0.67f},  {9.42f, 0.87f},   {9.54f, 1.27f},  {9.595f, 1.47f},  {9.775f, 2.07f},
+          {9.83f, 2.265f},  {9.635f, 2.325f}, {9.44f, 2.38f},  {9.245f, 2.44f},  {9.05f, 2.495f},
+          {8.855f, 2.555f}, {8.66f, 2.61f},   {8.46f, 2.67f},  {8.265f, 2.725f}, {8.07f, 2.785f},
+          {7.875f, 2.84f},  {7.68f, 2.9f},    {7.67f, 2.905f}, {7.67f, 0.6f},    {9.345f, 0.6f}},
+         {{1, 2}, {2, 3}},
+         {{18, 3}}},
+        {"beside",
+         {{-5.195f, -11.69f}, {-6.47f, -12.425f}, {-3.395f, -12.73f}},
+         {{-5.195f, -11.69f},
+          {-6.465f, -12.42f},
+          {-6.24f, -12.445f},
+          {-5.91f, -12.475f},
+          {-5.575f, -12.51f},
+          {-5.245f, -12.54f},
+          {-4.915f, -12.575f},
+          {-4.58f, -12.605f},
+          {-4.25f, -12.64f},
+          {-3.92f, -12.67f},
+          {-3.585f, -12.705f},
+          {-3.41f, -12.72f}},
+         {{0, 3}},
+         {{0, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutlineStrip::Marks lowerMarks(c.lower.size(), HollowHexPaths::kNoCorner);
+        OutlineStrip::Marks upperMarks(c.upper.size(), HollowHexPaths::kNoCorner);
+        for (const auto& [vertex, corner] : c.lowerCorners) lowerMarks[vertex] = corner;
+        for (const auto& [vertex, corner] : c.upperCorners) upperMarks[vertex] = corner;
+        expectClosedAndUncrossed(c.lower, c.upper, lowerMarks, upperMarks);
+    }
 }
 
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
