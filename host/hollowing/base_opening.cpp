@@ -309,15 +309,13 @@ struct VoidAbove {
     /// that ends under a roof, or leaves only through an opening much narrower than itself, as through a vent or a
     /// drain hole in its side, is a cavity.
     bool leadsOut = false;
-    /// A cavity that leaves the model elsewhere as well, through a narrower mouth at the side or the top.
-    bool vented = false;
     double top = 0;  // mm; the highest section that it reaches
 };
 
 std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<ClipperLib::Paths>& openings, float from) {
     const double top = static_cast<double>(model.maxPnt.z) - kTopSkin;
     const double step = std::max(kSectionStep, (static_cast<double>(model.maxPnt.z) - from) / kMostSections);
-    std::vector<VoidAbove> found(openings.size(), {.leadsOut = false, .vented = false, .top = from});
+    std::vector<VoidAbove> found(openings.size(), {.leadsOut = false, .top = from});
     std::vector<ClipperLib::Paths> voids = openings;
     std::vector<double> leaving(openings.size()), widest(openings.size());
     for (std::size_t k = 0; k < openings.size(); ++k) {
@@ -343,7 +341,6 @@ std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<Cli
                     continue;
                 }
                 above = std::move(*inside);
-                found[k].vented = true;
             }
             for (const ClipperLib::Paths& pocket : section.pockets) {
                 if (!clipped(voids[k], pocket, ClipperLib::ctIntersection).empty()) {
@@ -359,15 +356,14 @@ std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<Cli
         if (!following) return found;
     }
     for (std::size_t k = 0; k < voids.size(); ++k) {
-        if (voids[k].empty()) continue;
-        found[k].leadsOut = areaOf(voids[k]) >= kThroughShare * widest[k];
-        found[k].vented = true;
+        if (!voids[k].empty()) found[k].leadsOut = areaOf(voids[k]) >= kThroughShare * widest[k];
     }
     return found;
 }
 
-/// `opensThroughBase`, of the cavities that leave the model nowhere else where `sealedOnly`.
-bool opensThroughBase(ModelBase& model, float depth, bool sealedOnly) {
+}  // namespace
+
+bool opensThroughBase(ModelBase& model, float depth) {
     std::vector<Ring> rings;
     std::vector<fIndex_t> unusedFaces;
     std::vector<FVector3D> unusedCorners;
@@ -413,20 +409,11 @@ bool opensThroughBase(ModelBase& model, float depth, bool sealedOnly) {
     const std::vector<VoidAbove> voids = followVoids(model, roofedRegions, z);
     std::vector<double> roofedArea(rings.size());
     for (std::size_t k = 0; k < roofed.size(); ++k) {
-        if (voids[k].leadsOut || voids[k].top <= lowestRoof || (sealedOnly && voids[k].vented)) continue;
-        roofedArea[roofed[k]->outline] += roofed[k]->area;
+        if (!voids[k].leadsOut && voids[k].top > lowestRoof) roofedArea[roofed[k]->outline] += roofed[k]->area;
     }
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         const double area = VexaMathHelper::area(rings[outline]);
         if (area > 0 && roofedArea[outline] > kSmallestOpening * area) return true;
     }
     return false;
-}
-
-}  // namespace
-
-bool opensThroughBase(ModelBase& model, float depth) { return opensThroughBase(model, depth, /*sealedOnly=*/false); }
-
-bool sealedCavityOpensThroughBase(ModelBase& model) {
-    return opensThroughBase(model, /*depth=*/0, /*sealedOnly=*/true);
 }

@@ -12,13 +12,3 @@ class ModelBase;
 /// narrower opening, as a drain hole in its side or a vent in its roof, is a cavity. Reads the model's fresh bounds;
 /// changes nothing.
 bool opensThroughBase(ModelBase& model, float depth);
-
-/// Whether a fill has a cavity to close at the base: one that opens through it, however little its void rises over
-/// the cut. What a model was hollowed with plays no part, so that a fill finds every cavity that an open bottom left,
-/// whatever wall it is asked with.
-inline bool opensThroughBaseToFill(ModelBase& model) { return opensThroughBase(model, /*depth=*/0); }
-
-/// Whether a cavity opens through the base, however little its void rises over the cut, and leaves the model nowhere
-/// else: no vent at its side or top, as a counterbored screw hole has. A fill that leaves such a one open has not made
-/// the model solid.
-bool sealedCavityOpensThroughBase(ModelBase& model);

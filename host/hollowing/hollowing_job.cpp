@@ -32,10 +32,6 @@ std::string feetOffFlatBaseText() {
            " above the lowest point: rising from that point, they would hang below the model.";
 }
 
-constexpr const char* kOpeningsLeft =
-    "The open bottom cannot be closed: once filled, the cavity still opens through the base, as one that opens under "
-    "more than one foot does.";
-
 constexpr const char* kFeetOnRim =
     "Columns were left out at the rim of the base: rising from it, their walls would lie on the model's side.";
 
@@ -290,7 +286,7 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
 
     if (hollowMode == HollowMode::LatticeOnly) recordCavityCells(*model, wallThickness, cavities_);
     if (hollowMode == HollowMode::FillSolid) {
-        if (opensThroughBaseToFill(*model)) cavities_.shells.emplace_back().open = true;
+        if (opensThroughBase(*model, settings_.wallThickness)) cavities_.shells.emplace_back().open = true;
     } else if (hasCrossInfill()) {
         unturnedMesh_.emplace(*model);
     }
@@ -339,18 +335,10 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.unsettledPairs = static_cast<std::size_t>(hollow->stats().unsettledPairs);
             outcome.unsettledFlights = static_cast<std::size_t>(hollow->stats().unsettledFlights);
         }
-        // The fill closes one opening of the base, and none where the cavity has another beside it, as under two feet.
-        // A cavity left open that way, not as a hole through the model, keeps the model from being solid: none comes
-        // back, though closed cavities beside it were filled.
-        if (settings_.fillSolid && sealedCavityOpensThroughBase(*model)) {
-            outcome = {};
-            outcome.message = kOpeningsLeft;
-        } else {
-            if (settings_.fillSolid && opensThroughBaseToFill(*model)) {
-                warn("The bottom has further openings, which are still open.");
-            }
-            outcome.model = std::move(copies_[outcomes_.size()]);
+        if (settings_.fillSolid && opensThroughBase(*model, settings_.wallThickness)) {
+            warn("The bottom has further openings, which are still open.");
         }
+        outcome.model = std::move(copies_[outcomes_.size()]);
     } else {
         // The task's own message first, then why. Where the task stopped before it told that the wall is missing,
         // as the grid of cross infill stops on a tiny model, the missing wall is the reason all the same.

@@ -44,7 +44,7 @@ DigEmptyBase::WallLack wallLackOnceFilled(const ModelBase& model, const DigEmpty
     // As a fill finds the cavities: closed ones by their faces, one that opens through the base by its opening.
     DetermHollowResultInfo cavities;
     cavities.shells = findCavityShells(filled->mesh);
-    if (opensThroughBaseToFill(*filled)) cavities.shells.emplace_back().open = true;
+    if (opensThroughBase(*filled, trial.wallThickness)) cavities.shells.emplace_back().open = true;
     trial.hollowMode = HollowMode::FillSolid;
     trial.hollowResults = {{filled->getUUID(), &cavities}};
     // Where the opening cannot be closed, it stays as it was, and the wall's answer with it.

@@ -1031,9 +1031,7 @@ TEST_F(HollowingJobTest, EachModelIsHollowedAsIfItWereAlone) {
 TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     const kit::Triangles bodies = kit::joined(kit::sphere({0, 0, 11}, 8, 24), kit::box({20, 0, 3}, {23, 3, 6}));
     const kit::Triangles column = kit::cylinder({1, 2, 0}, 8, 12, 24);
-    // Opened at the wall that the fill is then asked with, its cavity rises hardly higher than that wall.
-    const kit::Triangles slab = kit::box({0, 0, 0}, {40, 30, 4});
-    for (const auto& [solid, openBottom] : {std::pair(bodies, false), {kCube, true}, {column, true}, {slab, true}}) {
+    for (const auto& [solid, openBottom] : {std::pair(bodies, false), {kCube, true}, {column, true}}) {
         const HollowingOutcome shell = hollow(*modelOf(solid), {.openBottom = openBottom});
         const HollowingOutcome filled = hollow(*shell.model, {.fillSolid = true});
         ASSERT_TRUE(filled.model) << filled.message;
@@ -1042,19 +1040,6 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
         EXPECT_LT((kit::bounds(placedFaces(*filled.model)).min - kit::bounds(solid).min).length(), 1e-3);
     }
     EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
-}
-
-TEST_F(HollowingJobTest, SolidFillThatLeavesAnOpenBottomOpenIsNoFill) {
-    // Opened under both feet, one cavity has two rims at the base; a void sealed in the wall beside it is filled all
-    // the same. The model comes back solid, or not at all.
-    const HollowingOutcome shell = hollow(*modelOf(kit::arch()), {.openBottom = true});
-    ASSERT_TRUE(shell.model) << shell.message;
-    const kit::Triangles sealedVoid = kit::flipped(kit::box({18.8f, -0.3f, 10}, {19.4f, 0.3f, 10.6f}));
-    const HollowingOutcome filled =
-        hollow(*modelOf(kit::joined(placedFaces(*shell.model), sealedVoid)), {.fillSolid = true});
-    if (filled.model) {
-        EXPECT_NEAR(kit::volume(placedFaces(*filled.model)), kit::volume(kit::arch()), 0.1) << filled.message;
-    }
 }
 
 TEST_F(HollowingJobTest, SolidFillFillsASealedCavityBesideAScrewHoleCounterboredFromBelow) {
