@@ -282,6 +282,8 @@ public:
     BottomLack bottomLack = BottomLack::Nothing;
     /// Whether the bottom, asked open, was left closed and the model hollowed again over a closed one.
     bool bottomBuiltAgainClosed = false;
+    /// Whether, beside a cavity that opens through the base, one that does not was floored less than a wall above it.
+    bool bottomFloorThin = false;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything. What lies at the base (a base too

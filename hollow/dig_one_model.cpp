@@ -38,6 +38,10 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     int result = runStages(model);
     throwIfStopped();
     const bool flooredBeyondBase = hollow->bottomFlooredCavity;
+    // Where another cavity opens through the base, the bottom stays open as asked, and the one that does not keeps
+    // the floor that the layers give it, which the user is told is thinner than the wall.
+    bottomFloorThin =
+        cutsOpenBottom() && !flooredBeyondBase && hollow->bottomShallowFloor && !shallowFloorUnderClosedBottom();
     if (cutsOpenBottom() && (flooredBeyondBase || shallowFloorUnderClosedBottom())) {
         // Just above the cut the model is wider than its base by more than the wall, as over a thin plinth: the wall
         // could floor its cavity there only on the model's own underside. Or a cavity that does not come down to the
@@ -94,6 +98,7 @@ void DigEmptyBase::startModel(ModelBase* model) {
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomLack = BottomLack::Nothing;
     bottomBuiltAgainClosed = false;
+    bottomFloorThin = false;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
 }
 

@@ -39,6 +39,10 @@ constexpr const char* kFeetUnderSide =
     "Columns were left out where the model's side comes in over the base just above it: rising from the base, their "
     "walls would run outside the model.";
 
+constexpr const char* kThinFloor =
+    "A cavity that does not open through the base has a floor thinner than the wall, where the model narrows below "
+    "the cut.";
+
 constexpr const char* kFeetRoundHoles =
     "Columns were left solid round a hole of the base: a cell there would have to wrap round the wall kept about the "
     "hole.";
@@ -315,13 +319,16 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
         if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
+        if (bottomFloorThin) warn(kThinFloor);
         if (columnsOffFlatBase > 0) warn(feetOffFlatBaseText());
         if (columnsOnRim > 0) warn(kFeetOnRim);
         if (columnsUnderSide > 0) warn(kFeetUnderSide);
         if (columnsRoundHoles > 0) warn(kFeetRoundHoles);
         if (!settings_.fillSolid && settings_.infill == InfillKind::Cross && latticeTris.empty()) {
-            warn(settings_.openBottom ? "No infill was added: cross infill needs a closed bottom."
-                                      : "No infill was added: the cavity is too small for it, or is not closed.");
+            // Asked for an open bottom, the model is hollowed as without infill even where its base stays closed.
+            warn(settings_.openBottom
+                     ? "No infill was added: cross infill needs a closed bottom, and an open one was asked for."
+                     : "No infill was added: the cavity is too small for it, or is not closed.");
         }
         if (sourceOpenEdges_ > 0) {
             warn("The model is not closed: " + std::to_string(sourceOpenEdges_) +

@@ -387,6 +387,18 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
     }
 }
 
+TEST_F(HollowingJobTest, AFloorThinnerThanTheWallBesideACavityThatOpensIsNamed) {
+    // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and the layers,
+    // taking the ball to go on below the cut as wide as there, floor its cavity 1.5 mm over its lowest point.
+    const kit::Triangles both = kit::joined(kit::sphere({-20, 0, 6}, 6, 24), kit::box({0, -10, 0}, {20, 10, 20}));
+    const HollowingOutcome outcome = hollow(*modelOf(both), {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(outcome.model) << outcome.message;
+    EXPECT_THAT(outcome.message, HasSubstr("has a floor thinner than the wall"));
+    // Alone, the ball is hollowed again over a closed bottom, with a floor a wall thick, and nothing is said of it.
+    const HollowingOutcome alone = hollow(*modelOf(kit::sphere({}, 6, 24)), {.wallThickness = 2, .openBottom = true});
+    EXPECT_THAT(alone.message, Not(HasSubstr("thinner than the wall")));
+}
+
 TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {
     // A block on a foot that widens from 2.5 mm at the base: at the cut there is no room inside the wall for an
     // opening, and the cavity begins less than a wall above the base. Over an open bottom the wall takes the model to
@@ -434,7 +446,8 @@ TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelThatIsHollo
     ASSERT_TRUE(plain.model) << plain.message;
     const HollowingOutcome crossed = hollow(*modelOf(nested), {.openBottom = true, .infill = InfillKind::Cross});
     ASSERT_TRUE(crossed.model) << crossed.message;
-    EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
+    EXPECT_THAT(crossed.message,
+                HasSubstr("No infill was added: cross infill needs a closed bottom, and an open one was asked for."));
     EXPECT_EQ(placedFaces(*crossed.model), placedFaces(*plain.model));
 
     // Hollowed as without infill, the shell is filled first, and has room for a wall then.
@@ -456,7 +469,8 @@ TEST_F(HollowingJobTest, CrossInfillOverAnOpenBottomIsLeftOutOfAModelWhoseBottom
     const HollowingOutcome crossed =
         hollow(*modelOf(block), {.wallThickness = 1.2f, .openBottom = true, .infill = InfillKind::Cross});
     ASSERT_TRUE(crossed.model) << crossed.message;
-    EXPECT_THAT(crossed.message, HasSubstr("No infill was added: cross infill needs a closed bottom."));
+    EXPECT_THAT(crossed.message,
+                HasSubstr("No infill was added: cross infill needs a closed bottom, and an open one was asked for."));
     // Turned for a grid, the model would stand on its corner.
     EXPECT_TRUE(placedFaces(*crossed.model) == placedFaces(*plain.model));
 }
