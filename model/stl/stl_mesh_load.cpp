@@ -36,6 +36,13 @@ bool makesModelInfinite(const FVector3D* tri) {
     return any([](float v) { return std::isinf(v); }) && !any([](float v) { return std::isnan(v); });
 }
 
+/// The store welds corners bit for bit, while a file may write the same point as 0 in one face and as -0 in the next
+/// (as each face's corners are worked out on their own): both are read as 0, so that the faces share the vertex.
+FVector3D withoutNegativeZero(const FVector3D& p) {
+    const auto zeroed = [](float v) { return v == 0 ? 0.0f : v; };
+    return {zeroed(p.x), zeroed(p.y), zeroed(p.z)};
+}
+
 /// One reading of one file into a store.
 class Reading {
 public:
@@ -88,7 +95,7 @@ private:
             if (makesModelInfinite(&corners[first])) return false;
         }
         // Welded many at a time, they are welded on the whole pool.
-        unwelded.insert(unwelded.end(), corners.begin(), corners.end());
+        for (const FVector3D& corner : corners) unwelded.push_back(withoutNegativeZero(corner));
         if (unwelded.size() >= 3 * kFacesWeldedAtOnce) weldUnwelded();
         faceCount += corners.size() / 3;
         return true;

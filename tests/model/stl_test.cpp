@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -67,6 +68,30 @@ TEST_F(StlFile, TextAndBinaryGiveTheSameCornersEvenWithADecimalComma) {
     const kit::CommaLocale comma;
     EXPECT_EQ(load(kit::binaryStl(torus)), loaded(torus));
     EXPECT_EQ(load(textStl(torus)), loaded(torus));
+}
+
+TEST_F(StlFile, APointWrittenAsZeroInOneFaceAndMinusZeroInAnotherIsOneVertex) {
+    // Every other face of the cube writes its zeros with the sign bit set, as an exporter that works out each face
+    // on its own may.
+    kit::Triangles signedZeros = kCube;
+    for (std::size_t face = 0; face < signedZeros.size(); face += 2) {
+        for (FVector3D& p : signedZeros[face]) {
+            for (float* v : {&p.x, &p.y, &p.z}) *v = *v == 0 ? -0.0f : *v;
+        }
+    }
+    for (const auto& [form, bytes] : {std::pair{"binary", kit::binaryStl(signedZeros)},
+                                      std::pair{"text", textStl(signedZeros)}}) {
+        SCOPED_TRACE(form);
+        kit::writeFile(path, bytes);
+        ModelBase model;
+        ASSERT_EQ(STLMeshLoad().load(path.c_str(), &model, nullptr, /*process=*/false), 0);
+        ASSERT_EQ(model.mesh.size(), 1u);
+        const std::vector<FVector3D>& vertices = model.mesh.elements().front()->vertices;
+        EXPECT_EQ(vertices.size(), 8u);
+        EXPECT_TRUE(std::ranges::none_of(vertices, [](const FVector3D& p) {
+            return std::signbit(p.x) || std::signbit(p.y) || std::signbit(p.z);
+        }));
+    }
 }
 
 TEST_F(StlFile, SavesLiveFacesMovedByTranslationAndLift) {
