@@ -67,13 +67,49 @@ ClipperLib::Path stripOf(const Run& line, std::int64_t from, std::int64_t to, do
             corner(fx - ux - uy, fy - uy + ux)};
 }
 
+/// How many times the segments of `shell`, and those of the other shells, wind round the point (x, y) of the
+/// snapping grid: the sum of the crossings of a ray from it toward +x, each by its way.
+std::pair<int, int> windings(std::span<const Segement<FVector2D>> segments, std::span<const int> shells, int shell,
+                             double x, double y) {
+    int own = 0, others = 0;
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const double ax = onSnapGrid(segments[k].start.x), ay = onSnapGrid(segments[k].start.y);
+        const double bx = onSnapGrid(segments[k].end.x), by = onSnapGrid(segments[k].end.y);
+        // Half-open in y, so that a ray through a corner counts it once.
+        const int way = ay <= y && y < by ? 1 : by <= y && y < ay ? -1 : 0;
+        if (way == 0 || ax + (y - ay) / (by - ay) * (bx - ax) <= x) continue;
+        ((shells.empty() ? 0 : shells[k]) == shell ? own : others) += way;
+    }
+    return {own, others};
+}
+
+/// Whether the piece of the line from `from` to `to` is a slit: its own shell winds round either side of it, where a
+/// fin that snapping laid flat has none, and no other shell's solid fills it. A small body whose cut snapping laid
+/// onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no slit.
+bool isSlit(const Run& line, std::int64_t from, std::int64_t to, std::span<const Segement<FVector2D>> segments,
+            std::span<const int> shells) {
+    const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
+    const double t = 0.5 * static_cast<double>(from + to);
+    const double x = (t * line.dx - line.across * line.dy) / length2,
+                 y = (t * line.dy + line.across * line.dx) / length2;
+    // Off the line by a quarter of the way to the next line of the grid that runs beside it.
+    const double side = 0.25 / std::sqrt(length2);
+    for (const double way : {1.0, -1.0}) {
+        const auto [own, others] =
+            windings(segments, shells, line.shell, x - way * side * line.dy, y + way * side * line.dx);
+        if (own == 0 || others != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> segments, std::span<const int> shells, double scale,
                                int halfWidth) {
     std::vector<Run> runs;
     runs.reserve(segments.size());
-    for (std::size_t k = 0; k < segments.size(); ++k) runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k]));
+    for (std::size_t k = 0; k < segments.size(); ++k)
+        runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k]));
     std::ranges::sort(runs, [](const Run& a, const Run& b) { return a.line() < b.line(); });
 
     ClipperLib::Paths strips;
@@ -88,7 +124,8 @@ ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> segments, st
             for (std::size_t i = 0, j = 0; i < back.size() && j < ahead.size();) {
                 const std::int64_t from = std::max(back[i].first, ahead[j].first);
                 const std::int64_t to = std::min(back[i].second, ahead[j].second);
-                if (from < to) strips.push_back(stripOf(runs[first], from, to, scale, halfWidth));
+                if (from < to && isSlit(runs[first], from, to, segments, shells))
+                    strips.push_back(stripOf(runs[first], from, to, scale, halfWidth));
                 (back[i].second < ahead[j].second ? i : j) += 1;
             }
         }

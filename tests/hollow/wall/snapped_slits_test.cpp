@@ -51,14 +51,29 @@ TEST(SnappedSlits, AStripRunsWhereOneShellRunsALineBothWays) {
     }
 }
 
+TEST(SnappedSlits, NoStripWhereNoSolidOfTheLinesOwnShellLiesBeside) {
+    // The cut of a ball's tip, narrower than a step of the snapping, laid onto one line both ways: a body of no area.
+    // Sunk in a block of another shell, the block's solid fills it; alone, it is a fin.
+    const Segments needle = {{{5.0f, 5.0f}, {5.012f, 5.0f}, -1}, {{5.012f, 5.0f}, {5.0f, 5.0f}, -1}};
+    for (const bool inBlock : {true, false}) {
+        SCOPED_TRACE(inBlock ? "in a block" : "alone");
+        Segments segments;
+        if (inBlock) addSquare(segments, 0, 10);
+        std::vector<int> shells(segments.size(), 0);
+        segments.insert(segments.end(), needle.begin(), needle.end());
+        shells.resize(segments.size(), 1);
+        EXPECT_TRUE(snappedSlits(segments, shells, Hollow::kScale, 2).empty());
+    }
+}
+
 /// A block from x0 to x1, 10 mm deep (y) and 10 mm high, with a slit from a to b (x) open at the base and through
 /// from front to back, 7 mm high; closed, faces outward.
 kit::Triangles blockWithSlit(float x0, float x1, float a, float b) {
     constexpr float kDepth = 10, kHeight = 10, kSlitTop = 7;
     // The profile in the x-z plane, counter-clockwise, with every corner that the ends' faces have.
-    const std::vector<std::pair<float, float>> profile = {{x0, 0},         {a, 0},       {a, kSlitTop}, {b, kSlitTop},
-                                                          {b, 0},          {x1, 0},      {x1, kHeight}, {b, kHeight},
-                                                          {a, kHeight},    {x0, kHeight}};
+    const std::vector<std::pair<float, float>> profile = {{x0, 0},      {a, 0},       {a, kSlitTop}, {b, kSlitTop},
+                                                          {b, 0},       {x1, 0},      {x1, kHeight}, {b, kHeight},
+                                                          {a, kHeight}, {x0, kHeight}};
     const auto at = [](std::pair<float, float> p, float y) { return FVector3D(p.first, y, p.second); };
     kit::Triangles faces;
     for (std::size_t k = 0; k < profile.size(); ++k) {
@@ -109,7 +124,8 @@ TEST(SnappedSlits, TheCavityKeepsAWallFromASlitWhoseSidesSnapToOneLine) {
             const float slit = (c.a + c.b) / 2;
             int near = 0;
             for (const kit::Triangle& face : result.wall) {
-                for (const FVector3D& corner : face) near += corner.z < kSlitTop && std::abs(corner.x - slit) < 0.9f * kWall;
+                for (const FVector3D& corner : face)
+                    near += corner.z < kSlitTop && std::abs(corner.x - slit) < 0.9f * kWall;
             }
             EXPECT_EQ(near, 0);
         }
