@@ -17,12 +17,14 @@
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hidden_gaps.h"
 #include "hollow/wall/hollow_worker.h"
+#include "hollow/wall/snapped_slits.h"
 #include "slicing/contour/xy_path.h"
 #include "slicing/layer/slicer_element.h"
 
 namespace {
 
 constexpr float kTipWidth = 0.02f;  // mm; four steps of the grid that cuts are snapped to
+constexpr int kSlitHalfWidth = 2;   // grid units; a slit that snapping closed is kept this wide on either side of it
 // mm. A point of a section whose cut, before the slicer rounds it, lies this near the line between the corners on
 // either side is no corner of the model's section: the cut passes there from one face of a flat side to the next.
 // Rounded, it lies off that side by up to a step of each grid, a different way on every layer. Well above a float's
@@ -420,6 +422,81 @@ void dropCrumbs(ClipperLib::Paths& rings, int opening, const LaidBySection& laid
     rings.swap(kept);
 }
 
+/// Of the strips along sides that snapping laid together, those of slits: their middle lies inside the section,
+/// where those of fins lie outside it.
+ClipperLib::Paths slitsInside(ClipperLib::Paths strips, const Hollow::Paths& section) {
+    if (strips.empty()) return strips;
+    const ClipperLib::Paths rings = gridRingsOf(section);
+    std::erase_if(strips, [&](const ClipperLib::Path& strip) {
+        ClipperLib::IntPoint middle(0, 0);
+        for (const ClipperLib::IntPoint& corner : strip) middle.X += corner.X, middle.Y += corner.Y;
+        middle.X /= static_cast<ClipperLib::cInt>(strip.size());
+        middle.Y /= static_cast<ClipperLib::cInt>(strip.size());
+        // The union's rings do not cross: a point lies inside where an odd number of them wind round it.
+        const auto round = std::ranges::count_if(
+            rings, [&](const ClipperLib::Path& ring) { return ClipperLib::PointInPolygon(middle, ring) == 1; });
+        return round % 2 == 0;
+    });
+    return strips;
+}
+
+/// Takes `hidden`, grid rings at the sections' scale, out of the section's rings that they meet.
+void leaveOut(const ClipperLib::Paths& hidden, Hollow::Paths& out, std::vector<std::vector<bool>>& inLine) {
+    if (hidden.empty()) return;
+    const ClipperLib::Paths own = gridRingsOf(out);
+    // Only the rings whose extent meets a piece go through the difference; the others stay as the section laid
+    // them, points and flags.
+    std::vector<GridBox> boxes;
+    for (const ClipperLib::Path& piece : hidden) boxes.push_back(boxOf(piece));
+    std::vector<bool> touched(own.size(), false);
+    ClipperLib::Paths subject;
+    std::unordered_map<std::uint64_t, bool> inLineAt;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        const GridBox box = boxOf(own[ring]);
+        touched[ring] = std::ranges::any_of(boxes, [&](const GridBox& piece) { return piece.overlaps(box); });
+        if (!touched[ring]) continue;
+        subject.push_back(own[ring]);
+        for (std::size_t point = 0; point < own[ring].size(); ++point)
+            inLineAt.emplace(VexaMathHelper::pntKey(own[ring][point].X, own[ring][point].Y), inLine[ring][point]);
+    }
+    if (subject.empty()) return;
+    ClipperLib::Clipper difference;
+    difference.AddPaths(subject, ClipperLib::ptSubject, true);
+    difference.AddPaths(hidden, ClipperLib::ptClip, true);
+    ClipperLib::Paths left;
+    difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+    // Where a piece's edge runs along the section's own a hair away, crossing it back and forth, the difference leaves
+    // crumbs of solid between the two, some of them no more than two needles from one point. Like what the opening
+    // took from the pieces, they are no part of the model, and an inset could take one of no area for a hole and grow
+    // it by the wall into the cavity. A thin ring that the section had itself stays.
+    dropCrumbs(left, Hollow::kHiddenOpening, [&](const ClipperLib::IntPoint& point) {
+        return inLineAt.contains(VexaMathHelper::pntKey(point.X, point.Y));
+    });
+
+    std::size_t kept = 0;
+    for (std::size_t ring = 0; ring < own.size(); ++ring) {
+        if (touched[ring]) continue;
+        // Moved onto itself, a ring would be emptied.
+        if (kept != ring) {
+            out[kept] = std::move(out[ring]);
+            inLine[kept] = std::move(inLine[ring]);
+        }
+        ++kept;
+    }
+    out.resize(kept);
+    inLine.resize(kept);
+    // As the union laid the section, Clipper lays the outer rings counter-clockwise and the holes clockwise.
+    for (const ClipperLib::Path& ring : left) {
+        Hollow::Path& laid = out.emplace_back();
+        std::vector<bool>& flags = inLine.emplace_back();
+        for (const ClipperLib::IntPoint& point : ring) {
+            laid.push_back(FVector2D(point.X / Hollow::kScale, point.Y / Hollow::kScale));
+            const auto flag = inLineAt.find(VexaMathHelper::pntKey(point.X, point.Y));
+            flags.push_back(flag != inLineAt.end() && flag->second);
+        }
+    }
+}
+
 }  // namespace
 
 void Hollow::layerSlice(const SlicerElement& element, bool upward, float z, Paths& out,
@@ -467,6 +544,8 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
     }
     cuts.places.sort();
     sectionOfCuts(cuts, boolOp, out, inLine);
+    // The union closed every slit whose two sides snapping laid onto one line.
+    leaveOut(slitsInside(snappedSlits(cuts.segments, cuts.shells, Hollow::kScale, kSlitHalfWidth), out), out, inLine);
 }
 
 void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
@@ -499,57 +578,5 @@ void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,
         ClipperLib::Paths found = hiddenBetween(hollows, own, neighbourSection, kHiddenOpening);
         hidden.insert(hidden.end(), found.begin(), found.end());
     }
-    if (hidden.empty()) return;
-
-    // Only the rings whose extent meets a hidden piece go through the difference; the others stay as the section laid
-    // them, points and flags.
-    std::vector<GridBox> pieces;
-    for (const ClipperLib::Path& piece : hidden) pieces.push_back(boxOf(piece));
-    std::vector<bool> touched(own.size(), false);
-    ClipperLib::Paths subject;
-    std::unordered_map<std::uint64_t, bool> inLineAt;
-    for (std::size_t ring = 0; ring < own.size(); ++ring) {
-        const GridBox box = boxOf(own[ring]);
-        touched[ring] = std::ranges::any_of(pieces, [&](const GridBox& piece) { return piece.overlaps(box); });
-        if (!touched[ring]) continue;
-        subject.push_back(own[ring]);
-        for (std::size_t point = 0; point < own[ring].size(); ++point)
-            inLineAt.emplace(VexaMathHelper::pntKey(own[ring][point].X, own[ring][point].Y), inLine[ring][point]);
-    }
-    if (subject.empty()) return;
-    ClipperLib::Clipper difference;
-    difference.AddPaths(subject, ClipperLib::ptSubject, true);
-    difference.AddPaths(hidden, ClipperLib::ptClip, true);
-    ClipperLib::Paths left;
-    difference.Execute(ClipperLib::ctDifference, left, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
-    // Where a piece's edge runs along the section's own a hair away, crossing it back and forth, the difference leaves
-    // crumbs of solid between the two, some of them no more than two needles from one point. Like what the opening
-    // took from the pieces, they are no part of the model, and an inset could take one of no area for a hole and grow
-    // it by the wall into the cavity. A thin ring that the section had itself stays.
-    dropCrumbs(left, kHiddenOpening, [&](const ClipperLib::IntPoint& point) {
-        return inLineAt.contains(VexaMathHelper::pntKey(point.X, point.Y));
-    });
-
-    std::size_t kept = 0;
-    for (std::size_t ring = 0; ring < own.size(); ++ring) {
-        if (touched[ring]) continue;
-        // Moved onto itself, a ring would be emptied.
-        if (kept != ring) {
-            out[kept] = std::move(out[ring]);
-            inLine[kept] = std::move(inLine[ring]);
-        }
-        ++kept;
-    }
-    out.resize(kept);
-    inLine.resize(kept);
-    // As the union laid the section, Clipper lays the outer rings counter-clockwise and the holes clockwise.
-    for (const ClipperLib::Path& ring : left) {
-        Path& laid = out.emplace_back();
-        std::vector<bool>& flags = inLine.emplace_back();
-        for (const ClipperLib::IntPoint& point : ring) {
-            laid.push_back(FVector2D(point.X / Hollow::kScale, point.Y / Hollow::kScale));
-            const auto flag = inLineAt.find(VexaMathHelper::pntKey(point.X, point.Y));
-            flags.push_back(flag != inLineAt.end() && flag->second);
-        }
-    }
+    leaveOut(hidden, out, inLine);
 }
