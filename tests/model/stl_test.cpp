@@ -79,8 +79,8 @@ TEST_F(StlFile, APointWrittenAsZeroInOneFaceAndMinusZeroInAnotherIsOneVertex) {
             for (float* v : {&p.x, &p.y, &p.z}) *v = *v == 0 ? -0.0f : *v;
         }
     }
-    for (const auto& [form, bytes] : {std::pair{"binary", kit::binaryStl(signedZeros)},
-                                      std::pair{"text", textStl(signedZeros)}}) {
+    for (const auto& [form, bytes] :
+         {std::pair{"binary", kit::binaryStl(signedZeros)}, std::pair{"text", textStl(signedZeros)}}) {
         SCOPED_TRACE(form);
         kit::writeFile(path, bytes);
         ModelBase model;
@@ -88,9 +88,8 @@ TEST_F(StlFile, APointWrittenAsZeroInOneFaceAndMinusZeroInAnotherIsOneVertex) {
         ASSERT_EQ(model.mesh.size(), 1u);
         const std::vector<FVector3D>& vertices = model.mesh.elements().front()->vertices;
         EXPECT_EQ(vertices.size(), 8u);
-        EXPECT_TRUE(std::ranges::none_of(vertices, [](const FVector3D& p) {
-            return std::signbit(p.x) || std::signbit(p.y) || std::signbit(p.z);
-        }));
+        EXPECT_TRUE(std::ranges::none_of(
+            vertices, [](const FVector3D& p) { return std::signbit(p.x) || std::signbit(p.y) || std::signbit(p.z); }));
     }
 }
 
