@@ -437,30 +437,17 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
         Outline lower, upper;
         std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
     };
+    // The stretch along the wall below that both outlines of "stretch" run, point for point.
+    const Outline wallBelow = {{-3.64f, -11.91f},  {-3.64f, -13.305f},  {-2.98f, -13.5f}, {-2.185f, -13.73f},
+                               {-1.39f, -13.965f}, {-0.595f, -14.195f}, {0.39f, -14.49f}, {0.81f, -14.61f}};
+    const auto before = [&wallBelow](Outline points) {
+        points.insert(points.end(), wallBelow.begin(), wallBelow.end());
+        return points;
+    };
     const Case cases[] = {
         {"stretch",
-         {{0.81f, -11.91f},
-          {-3.64f, -11.91f},
-          {-3.64f, -13.305f},
-          {-2.98f, -13.5f},
-          {-2.185f, -13.73f},
-          {-1.39f, -13.965f},
-          {-0.595f, -14.195f},
-          {0.39f, -14.49f},
-          {0.81f, -14.61f}},
-         {{0.81f, -12.895f},
-          {0.085f, -12.68f},
-          {-0.9f, -12.39f},
-          {-1.89f, -12.1f},
-          {-2.545f, -11.91f},
-          {-3.64f, -11.91f},
-          {-3.64f, -13.305f},
-          {-2.98f, -13.5f},
-          {-2.185f, -13.73f},
-          {-1.39f, -13.965f},
-          {-0.595f, -14.195f},
-          {0.39f, -14.49f},
-          {0.81f, -14.61f}},
+         before({{0.81f, -11.91f}}),
+         before({{0.81f, -12.895f}, {0.085f, -12.68f}, {-0.9f, -12.39f}, {-1.89f, -12.1f}, {-2.545f, -11.91f}}),
          {{0, 1}, {1, 2}},
          {{5, 2}}},
         {"foot",

@@ -1465,6 +1465,13 @@ Hollow::Path latticeStar(std::mt19937& random) {
     return star;
 }
 
+/// mm²; what the faces cover facing up, less what they cover facing down: what a strip floors or roofs.
+double areaFacingUp(const kit::Triangles& faces) {
+    double area = 0;
+    for (const auto& [a, b, c] : faces) area += FVector3D::crossProduct(b - a, c - a).z / 2;
+    return area;
+}
+
 TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
     std::mt19937 random(1);
     TaskProbe task;
@@ -1484,9 +1491,7 @@ TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
         ASSERT_EQ(kit::coincidentFacePairs(strip), 0);
 
         // Whatever way the strip takes, it has to floor or roof the difference.
-        double facingUp = 0;
-        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
-        ASSERT_NEAR(facingUp, VexaMathHelper::area(upper) - VexaMathHelper::area(lower), 0.05);
+        ASSERT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper) - VexaMathHelper::area(lower), 0.05);
     }
 }
 
@@ -1570,9 +1575,12 @@ TEST(WallStrip, TakesNoSpikeThinnerThanTheGridForAContour) {
     for (const kit::Triangle& triangle : closed) corners.insert(corners.end(), triangle.begin(), triangle.end());
     EXPECT_EQ(closeSeams(corners), 0u);
     // Whatever way the strip takes, it has to floor or roof the difference.
-    double facingUp = 0;
-    for (const auto& [a, b, c] : between) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
-    EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
+    EXPECT_NEAR(areaFacingUp(between), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
+}
+
+/// Every section of a strip between two layers 0.2 mm apart closes.
+void expectSectionsClosed(const kit::Triangles& strip) {
+    for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0) << "at " << z << " mm";
 }
 
 /// The strip from a lower layer to one 0.2 mm above it, made by the worker that walks that way or the other.
@@ -1584,6 +1592,18 @@ kit::Triangles stripBetween(Hollow& hollow, int worker, const Hollow::Paths& low
         hollow.triangulateTwoLayerPaths(worker, upper, 0.2f, lower, 0);
     }
     return trianglesOf(hollow.getHollowTriVec());
+}
+
+/// The strip between the two layers as each worker makes it, with the worker's name.
+std::vector<std::pair<const char*, kit::Triangles>> stripsOfBothWorkers(const Hollow::Paths& lower,
+                                                                        const Hollow::Paths& upper) {
+    TaskProbe task;
+    std::vector<std::pair<const char*, kit::Triangles>> strips;
+    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+        strips.emplace_back(worker == Hollow::kUpward ? "upward" : "downward",
+                            stripBetween(*task.hollow, worker, lower, upper));
+    }
+    return strips;
 }
 
 TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid) {
@@ -1600,15 +1620,11 @@ TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid
                                   {1.312f, 3.632f}}};
     const Hollow::Paths upper = {
         {{1.178f, 3.712f}, {1.044f, 3.608f}, {0.872f, 3.454f}, {1.005f, 3.51f}, {1.138f, 3.566f}, {1.238f, 3.608f}}};
-    TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
-        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
         EXPECT_EQ(kit::coincidentFacePairs(strip), 0);
-        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
-        double facingUp = 0;
-        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
-        EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
+        expectSectionsClosed(strip);
+        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
     }
 }
 
@@ -1629,15 +1645,11 @@ TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver)
         gridRing({{154, 400}, {154, 310}, {80, 228}, {82, 224}, {149, 224}, {322, 224}, {322, 400}});
     const Hollow::Paths upper =
         gridRing({{154, 400}, {154, 310}, {154, 281}, {154, 229}, {149, 224}, {62, 129}, {400, 100}, {400, 400}});
-    TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
-        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
-        double facingUp = 0;
-        for (const auto& [a, b, c] : strip) facingUp += FVector3D::crossProduct(b - a, c - a).z / 2;
-        EXPECT_NEAR(facingUp, VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
+        expectSectionsClosed(strip);
+        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
     }
 }
 
@@ -1648,12 +1660,10 @@ TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEach
     const Hollow::Paths lower = {gridRing({{0, 0}, {100, 0}, {100, 100}, {0, 100}})[0],
                                  gridRing({{40, -10}, {50, -20}, {60, -10}})[0]};
     const Hollow::Paths upper = gridRing({{100, 0}, {0, 0}, {0, -100}, {100, -100}});
-    TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
-        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        expectSectionsClosed(strip);
     }
 }
 
@@ -1683,10 +1693,8 @@ TEST(WallStrip, LaysNoFoldOnALayerAlongAChordBetweenTwoOfItsPoints) {
     const Hollow::Paths lower =
         gridRing({{33, 39}, {80, 26}, {86, 24}, {97, 15}, {150, -10}, {220, 0}, {178, 53}, {110, 105}, {40, 110}});
     const Hollow::Paths upper = gridRing({{97, 15}, {89, 19}, {80, 26}, {20, -60}, {200, -80}});
-    TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
-        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
         // Each edge on the lower layer, and whether a face of it rises from it.
         std::map<std::pair<std::array<float, 2>, std::array<float, 2>>, std::pair<int, int>> onLower;
         for (const kit::Triangle& face : strip) {
@@ -1705,7 +1713,7 @@ TEST(WallStrip, LaysNoFoldOnALayerAlongAChordBetweenTwoOfItsPoints) {
             if (alongAContour(from, to, lower)) continue;
             EXPECT_LT(faces.second, 2) << from.x << " " << from.y << " to " << to.x << " " << to.y;
         }
-        for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0);
+        expectSectionsClosed(strip);
     }
 }
 
@@ -1741,10 +1749,8 @@ TEST(WallStrip, KeepsEachContourOnItsOwnLayerWhereTheOtherPassesWithinAGridUnitO
          {-0.134363651f, -6.79018211f}, {0.0614545345f, -6.7852726f},   {0.25727272f, -6.78036356f},
          {0.453090906f, -6.77545452f},  {0.648909092f, -6.77054548f},   {0.844727278f, -6.76563644f},
          {1.04054546f, -6.76072741f},   {1.23636353f, -6.75581789f},    {1.43218184f, -6.75090885f}}};
-    TaskProbe task;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        SCOPED_TRACE(worker == Hollow::kUpward ? "upward" : "downward");
-        const kit::Triangles strip = stripBetween(*task.hollow, worker, lower, upper);
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
         // An upright triangle stands on a contour, where the triangles beside it took the contour's corner at the two
         // heights. Inside the strip it would fold it: the triangle that took the corner at the upper height had left
         // the lower contour there.

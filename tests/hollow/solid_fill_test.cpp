@@ -119,6 +119,21 @@ kit::Triangles prismOverTwoNotchesMeetingOnOneGridPoint() {
                      {{0, 1, 2}, {0, 2, 3}, {0, 3, 9}, {9, 3, 8}, {3, 4, 5}, {3, 5, 6}, {3, 6, 7}, {3, 7, 8}});
 }
 
+/// The faces of `prism` once `closer` has floored its open bottom, which must leave it closed with its volume as it
+/// was: none where it could not.
+kit::Triangles flooredPrism(ToothStuffFull& closer, const kit::Triangles& prism) {
+    const auto model = modelOf(prism);
+    closer.setModel(model.get(), 0, ToothStuffFull::kFineScale);
+    if (!closer.stuffFull()) {
+        ADD_FAILURE() << "the bottom was not floored";
+        return {};
+    }
+    kit::Triangles faces = kit::liveFaces(model->mesh);
+    EXPECT_TRUE(kit::isClosed(faces));
+    EXPECT_NEAR(kit::volume(faces), kit::volume(prism), 1e-4);
+    return faces;
+}
+
 TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     const struct {
         const char* name;
@@ -137,12 +152,7 @@ TEST(BottomCloser, TurnsNoFaceOfTheFloorUpWhereRimPointsLieNearlyInLine) {
     ToothStuffFull closer;
     for (const auto& [name, prism] : cases) {
         SCOPED_TRACE(name);
-        const auto model = modelOf(prism);
-        closer.setModel(model.get(), 0, ToothStuffFull::kFineScale);
-        ASSERT_TRUE(closer.stuffFull());
-        const kit::Triangles faces = kit::liveFaces(model->mesh);
-        EXPECT_TRUE(kit::isClosed(faces));
-        EXPECT_NEAR(kit::volume(faces), kit::volume(prism), 1e-4);
+        const kit::Triangles faces = flooredPrism(closer, prism);
         int floorFaces = 0;
         int facingUp = 0;
         for (const kit::Triangle& face : faces) {
@@ -196,12 +206,7 @@ TEST(BottomCloser, KeepsTheFloorFaceDownOnceMovedWhereTheRimIsDenseAndNearlyInLi
     ToothStuffFull closer;
     for (const auto& [name, prism] : cases) {
         SCOPED_TRACE(name);
-        const auto model = modelOf(prism);
-        closer.setModel(model.get(), 0, ToothStuffFull::kFineScale);
-        ASSERT_TRUE(closer.stuffFull());
-        const kit::Triangles faces = kit::liveFaces(model->mesh);
-        EXPECT_TRUE(kit::isClosed(faces));
-        EXPECT_NEAR(kit::volume(faces), kit::volume(prism), 1e-4);
+        const kit::Triangles faces = flooredPrism(closer, prism);
         std::mt19937 random(29);
         std::uniform_real_distribution<double> degrees(0, 360), offset(-8, 8);
         for (int move = 0; move < 8; ++move) {
