@@ -5,6 +5,7 @@
 #include <span>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/bore_levels.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
@@ -108,6 +109,7 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = OpenCellsLack::Layers;
         return;
     }
+    layOnBoreLevels(*this, layers);
     cavityPaths.clear();
 
     // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that

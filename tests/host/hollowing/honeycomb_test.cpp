@@ -183,6 +183,19 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
     }
 }
 
+TEST_P(Honeycomb, ABoreAtTheMiddleHeightOfAModelLeavesNoFaceWithoutArea) {
+    // The layers are laid out from the middle of the model, where one of them falls within rounding of a bore's
+    // centre, 30 mm up; on the plate the two heights are one.
+    const kit::Triangles tall = kit::box({-5, -4, 0}, {5, 4, 60});
+    const kit::Triangles faces = facesOf(hollow(tall, {.wallThickness = 1.2f, .infill = GetParam()}));
+    EXPECT_TRUE(kit::isClosed(faces));
+    EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(faces), 0);
+    const auto withoutArea = [](const kit::Triangle& face) {
+        return face[0] == face[1] || face[1] == face[2] || face[2] == face[0];
+    };
+    EXPECT_EQ(std::ranges::count_if(faces, withoutArea), 0);
+}
+
 TEST_P(Honeycomb, OnlyAFlatBaseIsOpenedAndItsThroughHoleStays) {
     const HollowingSettings open{.openBottom = true, .infill = GetParam()};
     // Cells rise from the lowest point. Off the flat base the model's bottom lies higher, up to 0.3 mm here, and a cell
