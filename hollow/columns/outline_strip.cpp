@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/faces_cross.h"
 
 namespace {
-
-/// How far from a face's plane a corner may lie, for rounding, and still count as lying in it (mm).
-constexpr double kInPlane = 1e-5;
 
 float squaredDistance(const FVector2D& a, const FVector2D& b) {
     return static_cast<float>(VexaMathHelper::sqDist(a, b));
@@ -122,36 +120,6 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
 }
 
 bool OutlineStrip::crossesItself() const {
-    const auto cornersOf = [](const DigEmptyTri& face) { return std::array{face.pnt0, face.pnt1, face.pnt2}; };
-    // Whether an edge of one face passes through the inside of the other. Edges that end at a corner of the other face
-    // meet it there and are left out: two faces that share a corner cross only where an edge facing it passes through.
-    const auto pierces = [&](const DigEmptyTri& edges, const DigEmptyTri& face) {
-        const std::array<FVector3D, 3> faceCorners = cornersOf(face);
-        const DVector3D a(face.pnt0), b(face.pnt1), c(face.pnt2);
-        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
-        const std::array<FVector3D, 3> corners = cornersOf(edges);
-        for (int k = 0; k < 3; ++k) {
-            const FVector3D& from = corners[k];
-            const FVector3D& to = corners[(k + 1) % 3];
-            if (std::ranges::find(faceCorners, from) != faceCorners.end() ||
-                std::ranges::find(faceCorners, to) != faceCorners.end()) {
-                continue;
-            }
-            const DVector3D p(from), q(to);
-            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
-            // An edge that lies in the face's plane, as on the flat side of a column, passes through nothing.
-            const double slack = kInPlane * normal.length();
-            if (!(above * below < 0) || std::abs(above) <= slack || std::abs(below) <= slack) continue;
-            const DVector3D meet = p + (q - p) * (above / (above - below));
-            // Clear of the face's edges: an edge that only touches another face along its rim passes through nothing.
-            const auto inside = [&](const DVector3D& start, const DVector3D& end) {
-                return DVector3D::dotProduct(DVector3D::crossProduct(end - start, meet - start), normal) >
-                       slack * (end - start).length();
-            };
-            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
-        }
-        return false;
-    };
     // Faces whose boxes across the plane lie apart cannot meet; the boxes spare most pairs the test.
     struct Box {
         float minX, minY, maxX, maxY;
@@ -171,7 +139,7 @@ bool OutlineStrip::crossesItself() const {
             }
             const DigEmptyTri& first = steps_[i].triangle;
             const DigEmptyTri& second = steps_[j].triangle;
-            if (pierces(first, second) || pierces(second, first)) return true;
+            if (facesCross(first, second)) return true;
         }
     }
     return false;
