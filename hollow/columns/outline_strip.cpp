@@ -40,6 +40,8 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     if (!shared.empty()) {
         steps_.clear();
         for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
+        // Once round from a single such point, it can be two fans.
+        keepFansApart();
         if (!crossesItself()) return;
     }
     // Where the outlines differ much in shape, a march led by distances can go back and forth across the band. Led by

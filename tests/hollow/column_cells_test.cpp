@@ -485,11 +485,13 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
     }
 }
 
-TEST(OutlineStrip, FollowsHowFarAlongEachOutlineItHasComeWhereDistancesLeadItBackAndForth) {
+TEST(OutlineStrip, NeitherFoldsNorFansWhereTheOutlinesDifferMuchInShape) {
     // Cells whose outline changes shape between two layers of a model's wall, where a march led by distances to
     // vertices across the band goes back and forth and its faces cross.
     // "crescent": a thin piece along a curved wall at corner 0, and a shorter, flatter one above it.
     // "widening": a small piece at corner 3 below a wide one that keeps corners 2 and 4 but not 3.
+    // "sliver": a sliver at corner 1 below a wide piece that shares only that corner. Once round from it, the strip
+    // is two fans, one from each outline to a single vertex of the other, whose four faces meet on one edge.
     struct Case {
         const char* name;
         Outline lower, upper;
@@ -533,6 +535,22 @@ TEST(OutlineStrip, FollowsHowFarAlongEachOutlineItHasComeWhereDistancesLeadItBac
           {1.51f, 6.095f}},
          {{0, 3}},
          {{2, 2}, {5, 4}}},
+        {"sliver",
+         {{-47.365f, -1.65f}, {-47.365f, -1.53f}, {-47.4f, -1.63f}, {-47.415f, -1.68f}},
+         {{-47.365f, -1.65f},
+          {-47.365f, -0.3f},
+          {-47.49f, -0.34f},
+          {-47.82f, -0.44f},
+          {-48.03f, -0.5f},
+          {-48.11f, -0.74f},
+          {-48.21f, -1.065f},
+          {-48.315f, -1.385f},
+          {-48.415f, -1.71f},
+          {-48.52f, -2.03f},
+          {-48.625f, -2.355f},
+          {-48.635f, -2.385f}},
+         {{0, 1}},
+         {{0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
