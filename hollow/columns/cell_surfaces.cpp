@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/bore_levels.h"
 #include "hollow/columns/column_grid.h"
 #include "hollow/columns/outline_strip.h"
 #include "hollow/dig_empty_base.h"
@@ -293,7 +294,7 @@ std::vector<CellSurfaces::Band> CellSurfaces::boreBands(const std::vector<Placed
         const HollowHexSidePart& facing = parts[k + 1].part;
         if (facing.z0 != part.z0 || facing.z1 != part.z1) continue;
         DigEmptyBase::genLayerSideHolePnts_(part.p0, part.p1, part.z0, part.z1, circle_, pitch / kHoleRadiiPerPitch,
-                                            task_.workModel->minPnt.z + pitch, pitch, band.bore);
+                                            firstBoreLevel(task_), pitch, band.bore);
         if (!band.bore.empty()) band.facing = &parts[k + 1];
     }
     return bands;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hollow/columns/bore_levels.h"
 #include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
 #include "hollow/dig_empty_base.h"
@@ -21,6 +22,7 @@ void DigEmptyBase::genHexTris_inner_(const std::vector<HexColInfo>& columns, std
         closedCellsLack = ClosedCellsLack::Layers;
     }
     if (!capped) return;
+    layOnBoreLevels(*this, layers);
 
     cavityPaths.clear();
     if (const int mode = static_cast<int>(hollowMode); mode == 3 || mode == 4) {

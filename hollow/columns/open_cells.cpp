@@ -5,9 +5,12 @@
 #include <span>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/bore_levels.h"
 #include "hollow/columns/bottom_surface.h"
 #include "hollow/columns/cell_surfaces.h"
 #include "hollow/columns/column_tubes.h"
+#include "hollow/columns/faces_cross.h"
+#include "hollow/columns/outline_strip.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/wall/hollow.h"
 #include "model/model_base.h"
@@ -51,6 +54,41 @@ void countColumnsKeptOff(DigEmptyBase& task, const ColumnTubes& growth,
     const std::set<std::int32_t> aroundHoles(roundHoles.begin(), roundHoles.end());
     task.columnsRoundHoles += static_cast<std::int32_t>(
         std::ranges::count_if(aroundHoles, [&](std::int32_t column) { return !growth.hasTube(column); }));
+}
+
+/// Seen from above.
+struct Extent {
+    float minX, minY, maxX, maxY;
+
+    static Extent of(const DigEmptyTri& face) {
+        return {std::min({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::min({face.pnt0.y, face.pnt1.y, face.pnt2.y}),
+                std::max({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::max({face.pnt0.y, face.pnt1.y, face.pnt2.y})};
+    }
+    bool meets(const Extent& other) const {
+        return !(maxX < other.minX || other.maxX < minX || maxY < other.minY || other.maxY < minY);
+    }
+};
+
+/// Whether the band from a cell's foot to its first layer passes through a face of the base.
+bool leansThroughBase(const HollowHexPaths& tube, const std::vector<DigEmptyTri>& base,
+                      const std::vector<Extent>& baseExtents) {
+    std::vector<DigEmptyTri> band;
+    OutlineStrip(tube.paths[0], tube.zs[0], tube.paths[1], tube.zs[1], tube.marks[0], tube.marks[1]).appendTo(band);
+    for (const DigEmptyTri& face : band) {
+        const Extent extent = Extent::of(face);
+        for (std::size_t k = 0; k < base.size(); ++k) {
+            if (extent.meets(baseExtents[k]) && facesCross(face, base[k])) return true;
+        }
+    }
+    return false;
+}
+
+/// The cell rises from its foot with the foot's outline to `z` before it follows the cavity.
+void standUprightTo(HollowHexPaths& tube, float z) {
+    tube.paths.insert(tube.paths.begin() + 1, tube.paths.front());
+    tube.marks.insert(tube.marks.begin() + 1, tube.marks.front());
+    tube.wholes.insert(tube.wholes.begin() + 1, tube.wholes.front());
+    tube.zs.insert(tube.zs.begin() + 1, z);
 }
 
 /// A little more than the rounding of the boolean that cuts the feet, in grid units.
@@ -108,6 +146,7 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = OpenCellsLack::Layers;
         return;
     }
+    layOnBoreLevels(*this, layers);
     cavityPaths.clear();
 
     // Every cell starts at the lowest point. Under a foot off the flat base the model's bottom lies higher, so that
@@ -167,10 +206,19 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     // Every tube keeps its foot, so none is left without a layer, as one that split where it started would be: the
     // wall's layers lie above the bottom cut, and the cap lowers only the top one, to above the one below it, so no
     // layer lies at the height of the feet.
+    // Where the base is not flat, its faces round a foot lie up to the flat base's height above the foot, and a cell
+    // whose outline widens towards its first layer leans out through them: that cell stands upright to that height
+    // first.
+    std::vector<DigEmptyTri> baseFaces;
+    bottom.appendTo(baseFaces);
+    std::vector<Extent> baseExtents;
+    std::ranges::transform(baseFaces, std::back_inserter(baseExtents), &Extent::of);
+    const auto uprightTop = static_cast<float>(lowest + kBaseHeight);
     for (HollowHexPaths& tube : growth.tubes) {
         if (tube.zs.size() == 1) raiseFromFoot(tube);
+        if (uprightTop < tube.zs[1] && leansThroughBase(tube, baseFaces, baseExtents)) standUprightTo(tube, uprightTop);
         surfaces.addCell(tube, CellSurfaces::Foot::Open);
     }
     surfaces.finishSides();
-    bottom.appendTo(tris);
+    tris.insert(tris.end(), baseFaces.begin(), baseFaces.end());
 }

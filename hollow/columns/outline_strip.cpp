@@ -5,14 +5,18 @@
 #include <optional>
 
 #include "geometry/vexa_math_helper.h"
+#include "hollow/columns/faces_cross.h"
 
 namespace {
 
-/// How far from a face's plane a corner may lie, for rounding, and still count as lying in it (mm).
-constexpr double kInPlane = 1e-5;
-
 float squaredDistance(const FVector2D& a, const FVector2D& b) {
     return static_cast<float>(VexaMathHelper::sqDist(a, b));
+}
+
+/// The edges from vertex `first` to vertex `last` going forward round an outline of `count` vertices; all of them
+/// where the two are one.
+int edgesBetween(int first, int last, std::size_t count) {
+    return first < last ? last - first : last - first + static_cast<int>(count);
 }
 
 int nearestVertex(const std::vector<FVector2D>& outline, const FVector2D& point) {
@@ -32,9 +36,66 @@ OutlineStrip::OutlineStrip(const std::vector<FVector2D>& lower, float lowerZ, co
     // the fronts off a stretch that both outlines share, or past such a point askew, and the strip may then fold
     // through itself. Where it does, it runs from each such point to the next instead, along the upright edges.
     const std::vector<Front> shared = sharedPoints();
-    if (shared.empty() || !crossesItself()) return;
-    steps_.clear();
-    for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
+    if (!crossesItself()) return;
+    if (!shared.empty()) {
+        steps_.clear();
+        for (std::size_t k = 0; k < shared.size(); ++k) stitchBetween(shared[k], shared[(k + 1) % shared.size()]);
+        // Once round from a single such point, it can be two fans.
+        keepFansApart();
+        if (!crossesItself()) return;
+    }
+    // Where the outlines differ much in shape, a march led by distances can go back and forth across the band. Led by
+    // how far along each outline it has come, it keeps to one direction; where that still folds, the strip stays.
+    const std::vector<Step> marched = std::move(steps_);
+    if (stitchByLength(shared)) return;
+    steps_ = marched;
+}
+
+bool OutlineStrip::stitchByLength(const std::vector<Front>& upright) {
+    if (!upright.empty()) {
+        steps_.clear();
+        for (std::size_t k = 0; k < upright.size(); ++k) {
+            const Front& from = upright[k];
+            const Front& to = upright[(k + 1) % upright.size()];
+            marchByLength(from, edgesBetween(from.lower, to.lower, lower_.size()),
+                          edgesBetween(from.upper, to.upper, upper_.size()));
+        }
+        return !crossesItself();
+    }
+    // Once round: from each vertex of either outline and the nearest vertex of the other, until one does not fold.
+    std::vector<Front> starts;
+    for (int k = 0; k < std::ssize(lower_); ++k) starts.push_back({k, nearestVertex(upper_, lower_[k])});
+    for (int k = 0; k < std::ssize(upper_); ++k) starts.push_back({nearestVertex(lower_, upper_[k]), k});
+    for (const Front& start : starts) {
+        steps_.clear();
+        marchByLength(start, static_cast<int>(lower_.size()), static_cast<int>(upper_.size()));
+        if (!crossesItself()) return true;
+    }
+    return false;
+}
+
+void OutlineStrip::marchByLength(Front front, int lowerLeft, int upperLeft) {
+    const auto lengths = [](const std::vector<FVector2D>& outline, int first, int count) {
+        std::vector<double> along{0};
+        for (int k = 0; k < count; ++k) {
+            const int from = (first + k) % static_cast<int>(outline.size());
+            const int to = (from + 1) % static_cast<int>(outline.size());
+            along.push_back(along.back() + std::sqrt(VexaMathHelper::sqDist(outline[from], outline[to])));
+        }
+        return along;
+    };
+    const std::vector<double> lowerAlong = lengths(lower_, front.lower, lowerLeft);
+    const std::vector<double> upperAlong = lengths(upper_, front.upper, upperLeft);
+    // The share of its stretch that an outline has covered once its front moves on.
+    const auto share = [](const std::vector<double>& along, int done) {
+        return along.back() > 0 ? along[done + 1] / along.back() : static_cast<double>(done + 1) / (along.size() - 1);
+    };
+    for (int lowerDone = 0, upperDone = 0; lowerDone < lowerLeft || upperDone < upperLeft;) {
+        const bool lowerMoves = upperDone == upperLeft ||
+                                (lowerDone < lowerLeft && share(lowerAlong, lowerDone) <= share(upperAlong, upperDone));
+        stepForward(front, lowerMoves ? Move::Lower : Move::Upper);
+        ++(lowerMoves ? lowerDone : upperDone);
+    }
 }
 
 void OutlineStrip::stitchAlong(const std::vector<Front>& upright) {
@@ -61,36 +122,6 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
 }
 
 bool OutlineStrip::crossesItself() const {
-    const auto cornersOf = [](const DigEmptyTri& face) { return std::array{face.pnt0, face.pnt1, face.pnt2}; };
-    // Whether an edge of one face passes through the inside of the other. Edges that end at a corner of the other face
-    // meet it there and are left out: two faces that share a corner cross only where an edge facing it passes through.
-    const auto pierces = [&](const DigEmptyTri& edges, const DigEmptyTri& face) {
-        const std::array<FVector3D, 3> faceCorners = cornersOf(face);
-        const DVector3D a(face.pnt0), b(face.pnt1), c(face.pnt2);
-        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
-        const std::array<FVector3D, 3> corners = cornersOf(edges);
-        for (int k = 0; k < 3; ++k) {
-            const FVector3D& from = corners[k];
-            const FVector3D& to = corners[(k + 1) % 3];
-            if (std::ranges::find(faceCorners, from) != faceCorners.end() ||
-                std::ranges::find(faceCorners, to) != faceCorners.end()) {
-                continue;
-            }
-            const DVector3D p(from), q(to);
-            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
-            // An edge that lies in the face's plane, as on the flat side of a column, passes through nothing.
-            const double slack = kInPlane * normal.length();
-            if (!(above * below < 0) || std::abs(above) <= slack || std::abs(below) <= slack) continue;
-            const DVector3D meet = p + (q - p) * (above / (above - below));
-            // Clear of the face's edges: an edge that only touches another face along its rim passes through nothing.
-            const auto inside = [&](const DVector3D& start, const DVector3D& end) {
-                return DVector3D::dotProduct(DVector3D::crossProduct(end - start, meet - start), normal) >
-                       slack * (end - start).length();
-            };
-            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
-        }
-        return false;
-    };
     // Faces whose boxes across the plane lie apart cannot meet; the boxes spare most pairs the test.
     struct Box {
         float minX, minY, maxX, maxY;
@@ -110,7 +141,7 @@ bool OutlineStrip::crossesItself() const {
             }
             const DigEmptyTri& first = steps_[i].triangle;
             const DigEmptyTri& second = steps_[j].triangle;
-            if (pierces(first, second) || pierces(second, first)) return true;
+            if (facesCross(first, second)) return true;
         }
     }
     return false;
@@ -141,9 +172,6 @@ std::vector<OutlineStrip::Front> OutlineStrip::inOrder(std::vector<Front> points
 }
 
 void OutlineStrip::stitchBetween(const Front& from, const Front& to) {
-    const auto edgesBetween = [](int first, int last, std::size_t count) {
-        return first < last ? last - first : last - first + static_cast<int>(count);
-    };
     stitch(from, to, edgesBetween(from.lower, to.lower, lower_.size()),
            edgesBetween(from.upper, to.upper, upper_.size()));
 }

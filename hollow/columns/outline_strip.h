@@ -14,7 +14,8 @@
 /// upright edge of the cell. Where there are two or more, the strip is built from one such edge to the next, so that
 /// it cannot fold across one; elsewhere once round from where the outlines differ most, and from the one such edge
 /// where that would make it two fans. Any point on both outlines is an upright edge too: where the strip crosses
-/// itself, it is built from each such point to the next.
+/// itself, it is built from each such point to the next; where it still does, it is led by how far along each outline
+/// it has come rather than by distances.
 class OutlineStrip {
 public:
     using Marks = std::vector<std::int32_t>;
@@ -54,6 +55,12 @@ private:
     void stitchAlong(const std::vector<Front>& upright);
     /// Whether an edge of one face passes through the inside of another.
     bool crossesItself() const;
+    /// Led by the share of each outline covered, from each upright edge to the next, or else once round from some
+    /// vertex. False, with a strip that folds, where none of those starts gives one that does not.
+    bool stitchByLength(const std::vector<Front>& upright);
+    /// Covers the edges ahead of `front` on both outlines, moving on the outline that has covered the smaller share
+    /// of its stretch.
+    void marchByLength(Front front, int lowerLeft, int upperLeft);
     /// From one common corner to the next.
     void stitchBetween(const Front& from, const Front& to);
     /// Once round from the place where the outlines differ most.

@@ -485,6 +485,83 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
     }
 }
 
+TEST(OutlineStrip, NeitherFoldsNorFansWhereTheOutlinesDifferMuchInShape) {
+    // Cells whose outline changes shape between two layers of a model's wall, where a march led by distances to
+    // vertices across the band goes back and forth and its faces cross.
+    // "crescent": a thin piece along a curved wall at corner 0, and a shorter, flatter one above it.
+    // "widening": a small piece at corner 3 below a wide one that keeps corners 2 and 4 but not 3.
+    // "sliver": a sliver at corner 1 below a wide piece that shares only that corner. Once round from it, the strip
+    // is two fans, one from each outline to a single vertex of the other, whose four faces meet on one edge.
+    struct Case {
+        const char* name;
+        Outline lower, upper;
+        std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
+    };
+    const Case cases[] = {
+        {"crescent",
+         {{7.5f, 4.52f},
+          {7.49f, 4.53f},
+          {7.345f, 4.61f},
+          {7.195f, 4.68f},
+          {6.98f, 4.77f},
+          {6.805f, 4.81f},
+          {6.63f, 4.855f},
+          {6.365f, 4.895f},
+          {6.18f, 4.9f},
+          {5.99f, 4.91f},
+          {5.885f, 4.905f},
+          {5.71f, 4.895f},
+          {6.925f, 4.19f}},
+         {{7.125f, 4.305f}, {6.83f, 4.435f}, {6.545f, 4.52f}, {6.275f, 4.565f}, {6.925f, 4.19f}},
+         {{12, 0}},
+         {{4, 0}}},
+        {"widening",
+         {{0, 7.805f}, {-1.73f, 6.805f}, {1.73f, 6.805f}},
+         {{2.295f, 6.11f},
+          {2.86f, 6.11f},
+          {2.86f, 6.15f},
+          {0.085f, 7.755f},
+          {-0.085f, 7.755f},
+          {-2.86f, 6.15f},
+          {-2.86f, 6.11f},
+          {-2.535f, 6.11f},
+          {-2.2f, 6.105f},
+          {-1.86f, 6.095f},
+          {-1.715f, 6.1f},
+          {-1.345f, 6.1f},
+          {-0.98f, 6.095f},
+          {-0.105f, 6.1f},
+          {0.055f, 6.095f},
+          {1.51f, 6.095f}},
+         {{0, 3}},
+         {{2, 2}, {5, 4}}},
+        {"sliver",
+         {{-47.365f, -1.65f}, {-47.365f, -1.53f}, {-47.4f, -1.63f}, {-47.415f, -1.68f}},
+         {{-47.365f, -1.65f},
+          {-47.365f, -0.3f},
+          {-47.49f, -0.34f},
+          {-47.82f, -0.44f},
+          {-48.03f, -0.5f},
+          {-48.11f, -0.74f},
+          {-48.21f, -1.065f},
+          {-48.315f, -1.385f},
+          {-48.415f, -1.71f},
+          {-48.52f, -2.03f},
+          {-48.625f, -2.355f},
+          {-48.635f, -2.385f}},
+         {{0, 1}},
+         {{0, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutlineStrip::Marks lowerMarks(c.lower.size(), HollowHexPaths::kNoCorner);
+        OutlineStrip::Marks upperMarks(c.upper.size(), HollowHexPaths::kNoCorner);
+        for (const auto& [vertex, corner] : c.lowerCorners) lowerMarks[vertex] = corner;
+        for (const auto& [vertex, corner] : c.upperCorners) upperMarks[vertex] = corner;
+        expectClosedAndUncrossed(c.lower, c.upper, lowerMarks, upperMarks);
+    }
+}
+
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
     const std::vector<float> bandings[] = {
         {0, 9}, {0, 6, 9}, {0, 5.5f, 6.5f, 9}, {0, 5.7f, 5.71f, 6.2f, 6.49f, 9}, {5.8f, 6.1f, 6.3f}};

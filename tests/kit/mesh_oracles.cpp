@@ -211,3 +211,47 @@ int crossingSectionPairs(const Triangles& triangles, double z) {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+int crossingFacePairs(const Triangles& triangles) {
+    // Whether an edge of `edges` passes through the inside of `face`, strictly on both counts.
+    const auto pierces = [](const Triangle& edges, const Triangle& face) {
+        const DVector3D a(face[0]), b(face[1]), c(face[2]);
+        const DVector3D normal = cross(b - a, c - a);
+        for (int k = 0; k < 3; ++k) {
+            const DVector3D p(edges[k]), q(edges[(k + 1) % 3]);
+            const double above = dot(p - a, normal), below = dot(q - a, normal);
+            if (!(above * below < 0)) continue;
+            const DVector3D meet = p + (q - p) * (above / (above - below));
+            const auto inside = [&](const DVector3D& from, const DVector3D& to) {
+                return dot(cross(to - from, meet - from), normal) > 0;
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
+        }
+        return false;
+    };
+    const auto sharesCorner = [](const Triangle& first, const Triangle& second) {
+        return std::ranges::any_of(first, [&](const FVector3D& corner) { return std::ranges::count(second, corner); });
+    };
+    std::vector<std::pair<BoundBox, const Triangle*>> boxes;
+    for (const Triangle& triangle : triangles) {
+        BoundBox box(triangle[0]);
+        box.combine(triangle[1]);
+        box.combine(triangle[2]);
+        boxes.emplace_back(box, &triangle);
+    }
+    std::ranges::sort(boxes, {}, [](const auto& entry) { return entry.first.min.x; });
+    int pairs = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].first.min.x <= boxes[i].first.max.x; ++j) {
+            if (!boxes[i].first.overlap(boxes[j].first)) continue;
+            const Triangle& one = *boxes[i].second;
+            const Triangle& other = *boxes[j].second;
+            if (!sharesCorner(one, other) && (pierces(one, other) || pierces(other, one))) ++pairs;
+        }
+    }
+    return pairs;
+}
+
+}  // namespace kit

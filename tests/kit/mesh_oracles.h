@@ -25,6 +25,8 @@ int unpairedRunCount(const Triangles& triangles);
 int edgesOfMoreThanTwoFaces(const Triangles& triangles);
 /// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
 int coincidentFacePairs(const Triangles& triangles);
+/// Pairs of faces with no corner in common where an edge of one passes through the inside of the other.
+int crossingFacePairs(const Triangles& triangles);
 /// Pairs of faces that lie flat at the same height and whose insides overlap there, by more than a
 /// millionth of a square mm.
 int overlappingFlatFacePairs(const Triangles& triangles);
