@@ -2,8 +2,11 @@
 // it on.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "geometry/polygon/rings_apart.h"
@@ -179,26 +182,26 @@ bool surelyRoomy(const ClipperLib::Paths& cavity) {
     });
 }
 
-/// The cavity of the layer below (`side` -1) or above (+1), from the sections of this window: the neighbour's window
-/// but for its far end.
+/// The cavity of the layer `steps` below (`side` -1) or above (+1), from the sections of this window: that layer's
+/// window but for its far end, which lies beyond this one.
 ClipperLib::Paths neighbourCavity(const HollowPart& part, int centre, const std::vector<float>& profile,
-                                  double longestChord, int side) {
-    const int first = side < 0 ? 0 : 1;
-    const int last = static_cast<int>(part.insets.size()) - (side < 0 ? 2 : 1);
+                                  double longestChord, int side, int steps = 1) {
+    const int first = side < 0 ? 0 : steps;
+    const int last = static_cast<int>(part.insets.size()) - 1 - (side < 0 ? steps : 0);
     std::vector<Inset> insets;
     insets.reserve(last - first + 1);
     std::vector<const Inset*> window;
     const std::vector<const Inset*>& known = part.neighbourInsets[side < 0 ? 0 : 1];
     for (int i = first; i <= last; ++i) {
-        if (i < std::ssize(known) && known[i]) {
+        if (steps == 1 && i < std::ssize(known) && known[i]) {
             window.push_back(known[i]);
             continue;
         }
-        Inset& inset = insets.emplace_back(Inset{part.insets[i]->contours, profile[i - side]});
+        Inset& inset = insets.emplace_back(Inset{part.insets[i]->contours, profile[i - side * steps]});
         computeInset(*part.layers[i], inset, longestChord);
         window.push_back(&inset);
     }
-    return cavityOf(window, centre + side - first);
+    return cavityOf(window, centre + side * steps - first);
 }
 
 /// Leaves out each piece of the cavity that has no room of its own, but where it ends over a roomy piece of the layer
@@ -224,15 +227,66 @@ void leaveOutWhatHasNoRoom(ClipperLib::Paths& cavity, const CavityBeside& cavity
     cavity = combined(roomy, endsOverWide, ClipperLib::ctUnion);
 }
 
+/// How far (mm) the point lies inside the cavity: negative outside, 0 on one of its rings.
+double depthIn(const ClipperLib::Paths& cavity, const FVector2D& point) {
+    const DVector2D at = DVector2D(point) * Hollow::kScale;
+    const ClipperLib::IntPoint grid(std::llround(at.x), std::llround(at.y));
+    double nearest = std::numeric_limits<double>::infinity();
+    int windings = 0;
+    for (const ClipperLib::Path& ring : cavity) {
+        windings += ClipperLib::PointInPolygon(grid, ring) != 0;
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const DVector2D a(static_cast<double>(ring[k].X), static_cast<double>(ring[k].Y));
+            const ClipperLib::IntPoint& next = ring[(k + 1) % ring.size()];
+            const DVector2D ab = DVector2D(static_cast<double>(next.X), static_cast<double>(next.Y)) - a;
+            const double along =
+                std::clamp(DVector2D::dotProduct(at - a, ab) / std::max(ab.lengthSquared(), 1.0), 0.0, 1.0);
+            nearest = std::min(nearest, (at - a - ab * along).length());
+        }
+    }
+    return (windings % 2 == 1 ? nearest : -nearest) / Hollow::kScale;
+}
+
+/// Leaves out each tip of one point that does not end the cavity as a pointed end does, over a piece of the layer
+/// beside it that narrows to the tip layer by layer: the tip lies in that piece, away from its side, and in the cavity
+/// of the layer beyond as well, as far as this window tells it. Elsewhere the strip on the far side of that piece may
+/// lay it flat round the tip, and the strip to the tip rises from it only there: what lies between the two is a pocket
+/// that nothing opens, as at the side of a cavity whose top is a thin arch. Without the tip the piece ends flat, as a
+/// section that tidying takes down to a point bounds nothing. `cavityAt(side, steps)` gives the cavity `steps` layers
+/// below (`side` -1) or above (+1).
+template <class CavityAt>
+void leaveOutTipsOffPointedEnds(Hollow::Paths& rings, const CavityAt& cavityAt) {
+    if (std::ranges::none_of(rings, [](const Hollow::Path& ring) { return ring.size() == 1; })) return;
+    std::array<std::optional<ClipperLib::Paths>, 4> known;  // one and two layers below, then above
+    const auto cavity = [&](int side, int steps) -> const ClipperLib::Paths& {
+        std::optional<ClipperLib::Paths>& found = known[(side < 0 ? 0 : 2) + steps - 1];
+        if (!found) found = cavityAt(side, steps);
+        return *found;
+    };
+    // mm; a grid unit, as a tip on a ring of the piece is noded onto it
+    constexpr double kOnTheRing = 1 / Hollow::kScale;
+    std::erase_if(rings, [&](const Hollow::Path& ring) {
+        if (ring.size() != 1) return false;
+        bool endsAPiece = false, pointed = true;
+        for (const int side : {-1, 1}) {
+            const double depth = depthIn(cavity(side, 1), ring.front());
+            if (depth < -kOnTheRing) continue;
+            endsAPiece = true;
+            pointed &= depth > Hollow::kFinestDetail && depthIn(cavity(side, 2), ring.front()) >= -kOnTheRing;
+        }
+        return endsAPiece && !pointed;
+    });
+}
+
 /// The final paths of a cavity, as the strips on both sides of its layer can build them on the grid: tidied of detail
 /// finer than kFinestDetail and sampled every `spacing` mm, as every final path is, and rid of what is narrower than
 /// the grid, whose sides the strips would node through each other, each in a way of its own. That is, in this order:
 /// pieces with no room of their own, rings that tidying leaves without an inside, needles and tongues off a roomy
-/// piece, tips whose sides stay within two grid units of each other, and rings that thinning made overlap.
-template <class CavityBeside>
-void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBeside, double spacing,
-                         Hollow::Paths& out) {
-    leaveOutWhatHasNoRoom(cavity, cavityBeside);
+/// piece, tips of one point that end no pointed end, tips whose sides stay within two grid units of each other, and
+/// rings that thinning made overlap.
+template <class CavityAt>
+void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityAt& cavityAt, double spacing, Hollow::Paths& out) {
+    leaveOutWhatHasNoRoom(cavity, [&](int side) { return cavityAt(side, 1); });
     bool thinned = tidy(cavity, out);
     // Tidying may make a needle, as a sharp tip, or only ruin one: where there is one, it goes before tidying as well
     // as after.
@@ -242,6 +296,7 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
         leaveOutTidiedPartsTooNarrowForTheGrid(out, Hollow::kNarrowestCavity * Hollow::kScale);
         thinned = true;
     }
+    leaveOutTipsOffPointedEnds(out, cavityAt);
     Hollow::Path sampled;
     for (Hollow::Path& path : out) {
         cutBackSharpTips(path);
@@ -256,13 +311,13 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
 }  // namespace
 
 void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
-    const auto cavityBeside = [&](int side) {
+    const auto cavityAt = [&](int side, int steps) {
         // Over an open bottom no layer lies below: the window's copies of the first layer there are no layer of their
         // own, and a piece of the cavity with no room ends over nothing roomy.
         if (side < 0 && part.onOpenBottom) return ClipperLib::Paths();
-        return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side);
+        return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side, steps);
     };
-    finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityBeside, finalSpacing(), out);
+    finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityAt, finalSpacing(), out);
 }
 
 void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {

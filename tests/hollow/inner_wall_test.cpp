@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -2002,6 +2003,62 @@ TEST(LayerMatching, JoinsWhatTouchesOrLiesInsideButNoIslandInAHole) {
     }
     matcher.match(/*ccwOnly=*/false, {square(0, 10), hole}, {square(0, 10), hole}, false, {});
     EXPECT_EQ(matcher.matchesA, (TwoLayerMatchPaths::Matches{{0}, {1}}));
+}
+
+/// The volumes (mm³) of the pockets of a mesh: shells, joined through edges whose corners are equal, that are closed
+/// and face inward.
+std::vector<double> pocketVolumes(const kit::Triangles& mesh) {
+    std::map<std::array<float, 3>, int> corners;
+    const auto cornerOf = [&](const FVector3D& p) {
+        return corners.try_emplace({p.x, p.y, p.z}, static_cast<int>(corners.size())).first->second;
+    };
+    std::vector<int> shellOf(mesh.size());
+    std::iota(shellOf.begin(), shellOf.end(), 0);
+    const auto root = [&](int face) {
+        while (shellOf[face] != face) face = shellOf[face] = shellOf[shellOf[face]];
+        return face;
+    };
+    std::map<std::pair<int, int>, std::vector<int>> edges;  // each edge's faces, by its corners in either order
+    std::map<std::pair<int, int>, int> runs;                // how often each directed edge is run
+    for (int face = 0; face < std::ssize(mesh); ++face) {
+        for (int k = 0; k < 3; ++k) {
+            const int a = cornerOf(mesh[face][k]), b = cornerOf(mesh[face][(k + 1) % 3]);
+            edges[std::minmax(a, b)].push_back(face);
+            ++runs[{a, b}];
+        }
+    }
+    for (const auto& [edge, faces] : edges) {
+        for (const int face : faces) shellOf[root(face)] = root(faces.front());
+    }
+    std::map<int, double> volumes;
+    std::set<int> open;
+    for (int face = 0; face < std::ssize(mesh); ++face) volumes[root(face)] += kit::volume({mesh[face]});
+    for (const auto& [edge, faces] : edges) {
+        if (runs[edge] != runs[{edge.second, edge.first}]) open.insert(root(faces.front()));
+    }
+    std::vector<double> pockets;
+    for (const auto& [shell, volume] : volumes) {
+        if (volume < 0 && !open.contains(shell)) pockets.push_back(-volume);
+    }
+    return pockets;
+}
+
+TEST(InnerWall, LeavesNoPocketBetweenAFlatEndOfTheCavityAndATipBesideIt) {
+    // At a wall of 3 mm each box's cavity is a tilted slab 0.2 mm thick. At one end of it a layer's cavity ends over
+    // nothing of the layer below, which lays it flat there, and the layer above leaves a tip on its side: the strip up
+    // to the tip rose from the flat end only round the tip, and shut a pocket that the cavity's other faces met only at
+    // its rim, as the arch over a bracket's slot had one at its crown.
+    const auto fixtures = kit::hollowFixtures();
+    const auto boxes = std::ranges::find(fixtures, "slab_boxes_apart", &kit::SupportFixture::name);
+    ASSERT_NE(boxes, fixtures.end());
+    TaskProbe task;
+    const ModelBase& model = prepare(task, boxes->make(), 3);
+    expectMetAsBuilt(task);
+    const std::vector<double> pockets = pocketVolumes(kit::joined(kit::liveFaces(model.mesh), task.results.at(0).wall));
+    // Each box's cavity, which comes in pieces of several cubic millimetres where the slab crosses few layers, and
+    // nothing a tip shuts off, which holds a hundredth of one.
+    ASSERT_FALSE(pockets.empty());
+    for (const double volume : pockets) EXPECT_GT(volume, 1) << testing::PrintToString(pockets);
 }
 
 }  // namespace
