@@ -39,10 +39,6 @@ constexpr const char* kFeetUnderSide =
     "Columns were left out where the model's side comes in over the base just above it: rising from the base, their "
     "walls would run outside the model.";
 
-constexpr const char* kThinFloor =
-    "A cavity that does not open through the base has a floor thinner than the wall, where the model narrows below "
-    "the cut.";
-
 constexpr const char* kFeetRoundHoles =
     "Columns were left solid round a hole of the base: a cell there would have to wrap round the wall kept about the "
     "hole.";
@@ -319,7 +315,6 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
             outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
         if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
-        if (bottomFloorThin) warn(kThinFloor);
         if (columnsOffFlatBase > 0) warn(feetOffFlatBaseText());
         if (columnsOnRim > 0) warn(kFeetOnRim);
         if (columnsUnderSide > 0) warn(kFeetUnderSide);

@@ -387,16 +387,30 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
     }
 }
 
-TEST_F(HollowingJobTest, AFloorThinnerThanTheWallBesideACavityThatOpensIsNamed) {
-    // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and the layers,
-    // taking the ball to go on below the cut as wide as there, floor its cavity 1.5 mm over its lowest point.
-    const kit::Triangles both = kit::joined(kit::sphere({-20, 0, 6}, 6, 24), kit::box({0, -10, 0}, {20, 10, 20}));
-    const HollowingOutcome outcome = hollow(*modelOf(both), {.wallThickness = 2, .openBottom = true});
-    ASSERT_TRUE(outcome.model) << outcome.message;
-    EXPECT_THAT(outcome.message, HasSubstr("has a floor thinner than the wall"));
-    // Alone, the ball is hollowed again over a closed bottom, with a floor a wall thick, and nothing is said of it.
-    const HollowingOutcome alone = hollow(*modelOf(kit::sphere({}, 6, 24)), {.wallThickness = 2, .openBottom = true});
-    EXPECT_THAT(alone.message, Not(HasSubstr("thinner than the wall")));
+TEST_F(HollowingJobTest, ACavityBesideOneThatOpensKeepsAWallUnderIt) {
+    // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and its cavity
+    // was floored 1.5 mm over its lowest point at a 2 mm wall, where the layers took the ball to go on below the cut as
+    // wide as there; joined to the box by a bar along the plate, it was one section with the box's at the cut, and
+    // floored 1.85 mm over it.
+    const kit::Triangles box = kit::box({0, -10, 0}, {20, 10, 20});
+    const kit::Triangles ball = kit::sphere({-20, 0, 6}, 6, 24);
+    const std::tuple<const char*, kit::Triangles> cases[] = {
+        {"apart", kit::joined(ball, box)},
+        {"joined by a bar", kit::united(kit::united(ball, kit::box({-20.5f, -0.5f, 0}, {0.5f, 0.5f, 1})), box)},
+    };
+    const float wall = 2;
+    for (const auto& [name, solid] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome outcome = hollow(*modelOf(solid), {.wallThickness = wall, .openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = placedFaces(*outcome.model);
+        EXPECT_TRUE(kit::isClosed(faces));
+        EXPECT_EQ(outcome.message, "");
+        // The ball's cavity alone is closed.
+        EXPECT_TRUE(outcome.trapsResin);
+        EXPECT_EQ(findCavityShells(outcome.model->mesh).size(), 1u);
+        EXPECT_GE(floorUnderCavities(faces), wall - 1e-4f);
+    }
 }
 
 TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {
