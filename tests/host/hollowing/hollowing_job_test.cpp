@@ -413,6 +413,28 @@ TEST_F(HollowingJobTest, ACavityBesideOneThatOpensKeepsAWallUnderIt) {
     }
 }
 
+TEST_F(HollowingJobTest, AnOpeningTooNarrowForResinIsNoDrain) {
+    // Turned, the ball's lowest faces lie so that at a 2 mm wall its cavity reaches the cut only 0.12 mm across.
+    const kit::Triangles ball = kit::placed(kit::rotated(kit::sphere({}, 12, 48), {1, 0.3f, 0}, 33));
+    const HollowingOutcome pinhole = hollow(*modelOf(ball), {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(pinhole.model) << pinhole.message;
+    EXPECT_TRUE(pinhole.trapsResin);
+    EXPECT_THAT(pinhole.message, HasSubstr("only by an opening at most 0.1"));
+    // Beside a box whose cavity opens wide, the ball's cavity still keeps its resin.
+    const HollowingOutcome beside = hollow(*modelOf(kit::joined(ball, kit::box({20, -10, 0}, {40, 10, 20}))),
+                                           {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(beside.model) << beside.message;
+    EXPECT_TRUE(beside.trapsResin);
+    EXPECT_THAT(beside.message, HasSubstr("that resin needs to drain"));
+    // An opening 11 mm across under a block 100 mm wide drains, however small a share of the base it is.
+    const kit::Triangles onFoot =
+        kit::united(kit::cylinder({0, 0, 0}, 7.5f, 4, 64), kit::box({-50, -50, 3}, {50, 50, 20}));
+    const HollowingOutcome wide = hollow(*modelOf(onFoot), {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(wide.model) << wide.message;
+    EXPECT_FALSE(wide.trapsResin);
+    EXPECT_EQ(wide.message, "");
+}
+
 TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {
     // A block on a foot that widens from 2.5 mm at the base: at the cut there is no room inside the wall for an
     // opening, and the cavity begins less than a wall above the base. Over an open bottom the wall takes the model to
