@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 #include <vector>
 
 #include "geometry/polygon/rings_apart.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/wall/cavity_near_base.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/narrow_parts.h"
 #include "hollow/wall/ring_perimeter.h"
@@ -252,78 +252,6 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityBeside& cavityBes
     // Thinning moves a side by up to kFinestDetail, so two rings of the cavity that came closer than that may now
     // overlap, and the walls round them would cross. Sampling only adds points on the sides.
     if (thinned) uniteOverlapping(out);
-}
-
-ClipperLib::Path onTheGrid(const Hollow::Path& ring) {
-    ClipperLib::Path path;
-    for (const FVector2D& point : ring) {
-        const PairInt p = toGridKeepingLaid(point, Hollow::kScale);
-        path.emplace_back(p.x, p.y);
-    }
-    return path;
-}
-
-/// Whether the point lies in the cavity `below` or on its rings, or is one of its tips.
-bool inCavity(const ClipperLib::IntPoint& point, const ClipperLib::Paths& below) {
-    bool inside = false;
-    for (const ClipperLib::Path& ring : below) {
-        if (ring.size() < 3) {
-            if (std::ranges::find(ring, point) != ring.end()) return true;
-            continue;
-        }
-        const int where = ClipperLib::PointInPolygon(point, ring);
-        if (where < 0) return true;
-        inside ^= where > 0;
-    }
-    return inside;
-}
-
-/// Leaves out each piece of the final paths that goes on from no cavity `below`: an outer ring with the holes in it
-/// that meets `below` in no area and holds none of its tips, or a tip of the cavity that lies outside it. Returns
-/// whether it left out any.
-bool keepWhatGoesOnFrom(const ClipperLib::Paths& below, Hollow::Paths& finals) {
-    std::vector<ClipperLib::Path> rings;
-    for (const Hollow::Path& final : finals) rings.push_back(onTheGrid(final));
-    // Each ring's piece: an outer ring or a tip is its own, a hole that of the smallest outer ring round it.
-    const auto isOuter = [&](std::size_t i) { return rings[i].size() >= 3 && ClipperLib::Area(rings[i]) > 0; };
-    std::vector<std::size_t> pieceOf(rings.size());
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        pieceOf[i] = i;
-        if (rings[i].size() < 3 || isOuter(i)) continue;
-        double smallest = 0;
-        for (std::size_t outer = 0; outer < rings.size(); ++outer) {
-            if (!isOuter(outer) || ClipperLib::PointInPolygon(rings[i].front(), rings[outer]) == 0) continue;
-            const double area = ClipperLib::Area(rings[outer]);
-            if (pieceOf[i] != i && area >= smallest) continue;
-            pieceOf[i] = outer;
-            smallest = area;
-        }
-    }
-    std::vector<bool> goesOn(rings.size(), false);
-    for (std::size_t piece = 0; piece < rings.size(); ++piece) {
-        if (pieceOf[piece] != piece) continue;
-        if (rings[piece].size() < 3) {
-            goesOn[piece] = !rings[piece].empty() && inCavity(rings[piece].front(), below);
-            continue;
-        }
-        ClipperLib::Paths whole;
-        for (std::size_t i = 0; i < rings.size(); ++i) {
-            if (pieceOf[i] == piece) whole.push_back(rings[i]);
-        }
-        const bool holdsTip = std::ranges::any_of(below, [&](const ClipperLib::Path& tip) {
-            return !tip.empty() && tip.size() < 3 && inCavity(tip.front(), whole);
-        });
-        goesOn[piece] = holdsTip || !combined(whole, below, ClipperLib::ctIntersection).empty();
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < finals.size(); ++i) {
-        if (!goesOn[pieceOf[i]]) continue;
-        if (kept != i) finals[kept] = std::move(finals[i]);
-        ++kept;
-    }
-    const bool leftOut = kept < finals.size();
-    finals.resize(kept);
-    return leftOut;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "driver/std_thread.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "foundation/numeric_cast.h"
-#include "geometry/triangulation/grid_geometry.h"
 #include "hollow/dig_empty_base.h"
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
@@ -609,45 +608,12 @@ HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
     }
     for (HollowStep* step : onFromBelow) {
         const std::vector<HollowPart*> some = cutParts(*step);
-        const auto& below = workers_[worker]->cavitiesNearBase[step->current->height - 1];
-        for (HollowPart* part : some) {
-            ClipperLib::Paths& continued = part->cavityBelow.emplace();
-            for (const HollowWorker::PartCavity& cavity : below) {
-                const bool continues = std::ranges::any_of(cavity.members, [&](int member) {
-                    return std::ranges::find(part->previousMembers, member) != part->previousMembers.end();
-                });
-                if (continues) continued.insert(continued.end(), cavity.cavity.begin(), cavity.cavity.end());
-            }
-        }
+        for (HollowPart* part : some) takeCavityBelow(worker, *step, *part);
         cut(some);
         keepCavityNearBase(worker, *step);
     }
     stats.clipSeconds = static_cast<double>(nanoseconds) * 1e-9;
     return stats;
-}
-
-bool Hollow::keepsCavityNearBase(int worker, const HollowStep& step) const {
-    return worker == kUpward && openBottom_ && !largestPaths_ && !finalPaths_ && step.current->height < subSteps_;
-}
-
-bool Hollow::goesOnFromBelow(int worker, const HollowStep& step) const {
-    return keepsCavityNearBase(worker, step) && step.current->height > 0;
-}
-
-void Hollow::keepCavityNearBase(int worker, const HollowStep& step) {
-    std::vector<HollowWorker::PartCavity>& kept = workers_[worker]->cavitiesNearBase[step.current->height];
-    kept.clear();
-    for (const HollowPart& part : step.parts) {
-        HollowWorker::PartCavity& cavity = kept.emplace_back();
-        cavity.members = part.members;
-        for (const Path& final : part.finals) {
-            ClipperLib::Path& ring = cavity.cavity.emplace_back();
-            for (const FVector2D& point : final) {
-                const PairInt p = toGridKeepingLaid(point, kScale);
-                ring.emplace_back(p.x, p.y);
-            }
-        }
-    }
 }
 
 HollowWallStats Hollow::stats() const {

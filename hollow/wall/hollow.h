@@ -329,6 +329,8 @@ private:
     /// The upward worker keeps the cavity of each height below the n-th over an open bottom, for the step above it.
     bool keepsCavityNearBase(int worker, const HollowStep& step) const;
     void keepCavityNearBase(int worker, const HollowStep& step);
+    /// Gives the part the cavity below it that it goes on from, once the step below is cut.
+    void takeCavityBelow(int worker, const HollowStep& step, HollowPart& part) const;
     /// Hands the decided steps to the pool for their insets and cuts.
     void startPendingSteps(int worker);
     /// Waits for the oldest steps on the pool, then adds their strips and caps in order.
