@@ -390,8 +390,8 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
 TEST_F(HollowingJobTest, ACavityBesideOneThatOpensKeepsAWallUnderIt) {
     // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and its cavity
     // was floored 1.5 mm over its lowest point at a 2 mm wall, where the layers took the ball to go on below the cut as
-    // wide as there; joined to the box by a bar along the plate, it was one section with the box's at the cut, and
-    // floored 1.85 mm over it.
+    // wide as there; joined to the box by a bar along the plate, one section with the box's at the cut, it was too,
+    // and nothing was said of it.
     const kit::Triangles box = kit::box({0, -10, 0}, {20, 10, 20});
     const kit::Triangles ball = kit::sphere({-20, 0, 6}, 6, 24);
     const std::tuple<const char*, kit::Triangles> cases[] = {
