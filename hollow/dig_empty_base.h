@@ -282,8 +282,6 @@ public:
     BottomLack bottomLack = BottomLack::Nothing;
     /// Whether the bottom, asked open, was left closed and the model hollowed again over a closed one.
     bool bottomBuiltAgainClosed = false;
-    /// Whether, beside a cavity that opens through the base, one that does not was floored less than a wall above it.
-    bool bottomFloorThin = false;
     /// Columns with an open bottom; `bottomMode` then reads `Closed`, since the mesh is not cut.
     bool openBottomColumns = false;
     /// What kept columns with an open bottom from the current model, if anything. What lies at the base (a base too
@@ -380,10 +378,11 @@ private:
     /// Whether the model is cut off above its lowest point and stood on the plate by a skirt: an open bottom without
     /// columns. The same before `chooseBottom` and after it.
     bool cutsOpenBottom() const { return bottomMode == BottomMode::Open && !hasColumnInfill(); }
-    /// Whether the wall floored a cavity less than a wall above the base, over the copies of its first height that
+    /// Whether the wall left out a piece of a cavity on a layer whose window holds copies of its first height, which
     /// stand for the model below the cut, while no cavity opens through the base: hollowed again over a closed bottom,
-    /// such a model loses nothing that was asked for.
-    bool shallowFloorUnderClosedBottom() const;
+    /// such a model loses nothing that was asked for, and its cavity is floored a wall above its lowest point rather
+    /// than above the cut.
+    bool cavityLeftOutWhereNoneOpens() const;
     /// The working box.
     BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.

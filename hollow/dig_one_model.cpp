@@ -38,16 +38,12 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     int result = runStages(model);
     throwIfStopped();
     const bool flooredBeyondBase = hollow->bottomFlooredCavity;
-    // Where another cavity opens through the base, the bottom stays open as asked, and the one that does not keeps
-    // the floor that the layers give it, which the user is told is thinner than the wall.
-    bottomFloorThin =
-        cutsOpenBottom() && !flooredBeyondBase && hollow->bottomShallowFloor && !shallowFloorUnderClosedBottom();
-    if (cutsOpenBottom() && (flooredBeyondBase || shallowFloorUnderClosedBottom())) {
+    if (cutsOpenBottom() && (flooredBeyondBase || cavityLeftOutWhereNoneOpens())) {
         // Just above the cut the model is wider than its base by more than the wall, as over a thin plinth: the wall
         // could floor its cavity there only on the model's own underside. Or a cavity that does not come down to the
-        // cut was floored less than a wall above it, where the model is narrower below than the wall took it to be,
-        // and nothing opens through the base. The bottom stays closed, and the model as it came is hollowed again as
-        // over a closed bottom, with a floor a wall thick; the reason the bottom could not open stays what it was.
+        // cut starts a wall above the cut, where the model may be narrower below than the cut, and nothing opens
+        // through the base. The bottom stays closed, and the model as it came is hollowed again as over a closed
+        // bottom, with a floor a wall above its lowest point; the reason the bottom could not open stays what it was.
         rollback.reset();
         rollback.emplace(*model);
         bottomCutPaths.clear();
@@ -98,7 +94,6 @@ void DigEmptyBase::startModel(ModelBase* model) {
     closedCellsLack = ClosedCellsLack::Nothing;
     bottomLack = BottomLack::Nothing;
     bottomBuiltAgainClosed = false;
-    bottomFloorThin = false;
     bottomCutZ = static_cast<float>(model->minPnt.z + kBottomCutHeight);
 }
 
@@ -117,10 +112,10 @@ bool DigEmptyBase::changesMesh() const {
     return hollowMode == HollowMode::FillSolid || hasCrossInfill() || cutsOpenBottom();
 }
 
-bool DigEmptyBase::shallowFloorUnderClosedBottom() const {
-    // Where a cavity does open through the base, the bottom stays open as asked, and a cavity beside it keeps the
-    // floor that the layers give it.
-    return hollow->bottomShallowFloor && hollow->bottomCavityRings.empty();
+bool DigEmptyBase::cavityLeftOutWhereNoneOpens() const {
+    // Where a cavity does open through the base, the bottom stays open as asked, and a cavity beside it starts a wall
+    // above the cut.
+    return hollow->bottomCavityLeftOut && hollow->bottomCavityRings.empty();
 }
 
 int DigEmptyBase::runStages(ModelBase* model) {

@@ -12,6 +12,7 @@
 #include "geometry/polygon/rings_apart.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
+#include "hollow/wall/cavity_near_base.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/narrow_parts.h"
 #include "hollow/wall/ring_perimeter.h"
@@ -310,7 +311,7 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityAt& cavityAt, dou
 
 }  // namespace
 
-void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
+bool Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     const auto cavityAt = [&](int side, int steps) {
         // Over an open bottom no layer lies below: the window's copies of the first layer there are no layer of their
         // own, and a piece of the cavity with no room ends over nothing roomy.
@@ -318,6 +319,7 @@ void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
         return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side, steps);
     };
     finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityAt, finalSpacing(), out);
+    return part.cavityBelow && keepWhatGoesOnFrom(*part.cavityBelow, out);
 }
 
 void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {

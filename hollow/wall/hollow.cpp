@@ -103,7 +103,7 @@ void Hollow::clear() {
     bottomCavityRings.clear();
     bottomOpenedPieces.clear();
     bottomFlooredCavity = false;
-    bottomShallowFloor = false;
+    bottomCavityLeftOut = false;
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -119,6 +119,7 @@ void Hollow::clear() {
         // A build that failed may leave steps behind, and what their strips' nodings kept.
         dropFlights(*worker);
         worker->heldSteps.clear();
+        worker->cavitiesNearBase.clear();
     }
     bottomFinals_.clear();
     idleNodings_.clear();
@@ -278,6 +279,7 @@ void Hollow::hollowOneModel(const SlicerElement& element, bool shellsFound) {
     meetingIndex_ =
         std::clamp((lowestProcessed + highestProcessed) / 2, std::min(subSteps_, highestProcessed), highestProcessed);
 
+    workers_[kUpward]->cavitiesNearBase.assign(openBottom_ ? subSteps_ : 0, {});
     const Clock::time_point start = Clock::now();
     nextIndex_[kUpward] = initLayers(element, /*upward=*/true);
     nextIndex_[kDownward] = initLayers(element, /*upward=*/false);
@@ -304,7 +306,9 @@ int Hollow::initLayers(const SlicerElement& element, bool upward) {
     std::deque<HollowLayerInfo>& window = own.window;
     const int step = upward ? 1 : -1;
     const int index = upward ? 0 : static_cast<int>(heights.size()) - 1;
-    // As if the model went straight on below its open bottom: then no floor is left there.
+    // As if the model went straight on below its open bottom: then no floor is left there. That holds only under the
+    // cavity that opens through the bottom, and the cavity of these layers keeps only what goes on from it
+    // (`cutInsets`).
     std::vector<HollowLayerInfo> copies, layers;
     if (upward && openBottom_) sliceLayers(element, index, /*step=*/0, subSteps_, copies);
     const int missing = std::max(windowSize() - 1 - static_cast<int>(window.size() + copies.size()), 0);
@@ -516,6 +520,9 @@ void Hollow::startPendingSteps(int worker) {
     flight->steps.swap(own.pending);
     flight->missing.swap(own.missing);
     std::shared_ptr<HollowFlight> before = own.flights.empty() ? nullptr : own.flights.back();
+    const bool cutsOnFromBelow =
+        std::ranges::any_of(flight->steps, [&](const HollowStep& step) { return goesOnFromBelow(worker, step); });
+    std::shared_ptr<HollowFlight> cutBefore = cutsOnFromBelow ? before : nullptr;
     flight->offsets.start([this, worker, &landing = *flight, before = std::move(before)]() mutable {
         landing.stats += computeInsets(landing.missing);
         if (before) before->offsets.finish();
@@ -523,9 +530,11 @@ void Hollow::startPendingSteps(int worker) {
         copySharedOffsets(landing.missing);
         landing.stats.repeatedInsets = logOffsetSections(*workers_[worker], landing.missing);
     });
-    flight->cuts.start([this, worker, &landing = *flight] {
+    flight->cuts.start([this, worker, &landing = *flight, cutBefore = std::move(cutBefore)]() mutable {
         landing.offsets.finish();
-        landing.stats += cutInsets(landing.steps);
+        if (cutBefore) cutBefore->cuts.finish();
+        cutBefore.reset();
+        landing.stats += cutInsets(worker, landing.steps);
         nodeWithinFlight(worker, landing.steps);
     });
     own.flights.push_back(flight);
@@ -563,23 +572,46 @@ void Hollow::buildOldestFlight(int worker) {
     while (&own.window.front() != keepFrom && std::ssize(own.window) >= own.span) own.window.pop_front();
 }
 
-HollowWallStats Hollow::cutInsets(std::vector<HollowStep>& steps) const {
-    std::vector<HollowPart*> parts;
-    for (HollowStep& step : steps) {
-        // Parts that take the meeting layer's cavity from the other worker ask for no insets.
+HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
+    // Parts that take the meeting layer's cavity from the other worker ask for no insets.
+    const auto cutParts = [](HollowStep& step) {
+        std::vector<HollowPart*> parts;
         for (HollowPart& part : step.parts) {
             if (!part.insets.empty()) parts.push_back(&part);
         }
+        return parts;
+    };
+    std::vector<HollowPart*> parts;
+    std::vector<HollowStep*> onFromBelow;
+    for (HollowStep& step : steps) {
+        if (goesOnFromBelow(worker, step)) {
+            onFromBelow.push_back(&step);
+        } else {
+            std::ranges::move(cutParts(step), std::back_inserter(parts));
+        }
     }
     std::atomic<long long> nanoseconds = 0;
-    qel::parallelFor(parts.size(), [&](std::size_t i) {
-        if (stopping()) return;
-        const Clock::time_point start = Clock::now();
-        genCurFinalPaths(*parts[i], parts[i]->finals);
-        nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
-    });
     HollowWallStats stats;
-    stats.parts = static_cast<int>(parts.size());
+    const auto cut = [&](const std::vector<HollowPart*>& some) {
+        qel::parallelFor(some.size(), [&](std::size_t i) {
+            if (stopping()) return;
+            const Clock::time_point start = Clock::now();
+            if (genCurFinalPaths(*some[i], some[i]->finals)) bottomCavityLeftOut = true;
+            nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+        });
+        stats.parts += static_cast<int>(some.size());
+    };
+    cut(parts);
+    // The first height, which the next one goes on from; then each height that goes on from the one below, in turn.
+    for (const HollowStep& step : steps) {
+        if (keepsCavityNearBase(worker, step) && !goesOnFromBelow(worker, step)) keepCavityNearBase(worker, step);
+    }
+    for (HollowStep* step : onFromBelow) {
+        const std::vector<HollowPart*> some = cutParts(*step);
+        for (HollowPart* part : some) takeCavityBelow(worker, *step, *part);
+        cut(some);
+        keepCavityNearBase(worker, *step);
+    }
     stats.clipSeconds = static_cast<double>(nanoseconds) * 1e-9;
     return stats;
 }

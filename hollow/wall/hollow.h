@@ -173,11 +173,11 @@ public:
     /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom.
     /// Its floor lies on the model's underside there, so the task hollows such a model again over a closed bottom.
     bool bottomFlooredCavity = false;
-    /// Whether a cavity that does not reach the first height got its floor from a layer whose window holds copies of
-    /// that height, standing for the model as if it went straight on below the cut. Where the model is narrower there,
-    /// as over a small foot, that floor lies less than a wall above the model's underside, and seals the cavity: the
-    /// task hollows such a model again over a closed bottom. Set by either worker.
-    std::atomic<bool> bottomShallowFloor = false;
+    /// Whether a layer whose window holds copies of the first height, standing for the model as if it went straight on
+    /// below the cut, left out a piece of its cavity that goes on from no cavity below it. Where the model is narrower
+    /// there, as over a small foot, a floor on such a layer would lie less than a wall above the model's underside, and
+    /// the piece starts a wall above the first height instead, as over a closed bottom. Set by the upward worker.
+    std::atomic<bool> bottomCavityLeftOut = false;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -205,8 +205,9 @@ public:
     void prepareInsetSources(HollowLayerInfo& layer) const;
     static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
     static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
-    /// The cavity in a part, from the insets of its window.
-    void genCurFinalPaths(const HollowPart& part, Paths& out) const;
+    /// The cavity in a part, from the insets of its window. Returns whether it left out a piece that goes on from none
+    /// of the part's `cavityBelow`.
+    bool genCurFinalPaths(const HollowPart& part, Paths& out) const;
     static void convertClipperPaths(const std::vector<std::vector<ClipperLib::IntPoint>>& in, Paths& out);
 
     /// Decides the parts of the worker's current layer; `buildOldestFlight` builds them once the pool has cut them.
@@ -224,8 +225,6 @@ public:
     static std::vector<int> getPreFinalPaths(const HollowLayerInfo& previous, const std::vector<int>& previousMembers);
     void recordMaxFinalPath_(HollowLayerInfo& layer, float z, int worker);
     void recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker);
-    /// Whether a floor on this layer is shaped by the copies of an open bottom's first height below it.
-    bool floorsOverCopies(const HollowLayerInfo& layer) const;
     /// The caps of the final paths of `layer` that the next one does not continue, on the points of `noded`.
     std::vector<FVector3D> triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker, const SharedLayer& noded);
     /// The area inside the rings at height `z`, facing up where they run counter-clockwise round it.
@@ -320,8 +319,18 @@ private:
     /// Asks for the insets of the part that the related rows describe, and computes those asked for, on the pool.
     void requestInsets(int worker, HollowPart& part);
     HollowWallStats computeInsets(const std::vector<InsetRequest>& missing);
-    /// The final paths of each part, on the pool.
-    HollowWallStats cutInsets(std::vector<HollowStep>& steps) const;
+    /// The final paths of each part, on the pool. Over an open bottom the upward worker cuts the layers whose windows
+    /// hold copies of the first height one after the other, each once the one below it is cut, so the flight before
+    /// this one must be cut already.
+    HollowWallStats cutInsets(int worker, std::vector<HollowStep>& steps);
+    /// Whether the step's cavity is cut from a window that holds copies of the open bottom's first height, where it
+    /// may only go on from the cavity below.
+    bool goesOnFromBelow(int worker, const HollowStep& step) const;
+    /// The upward worker keeps the cavity of each height below the n-th over an open bottom, for the step above it.
+    bool keepsCavityNearBase(int worker, const HollowStep& step) const;
+    void keepCavityNearBase(int worker, const HollowStep& step);
+    /// Gives the part the cavity below it that it goes on from, once the step below is cut.
+    void takeCavityBelow(int worker, const HollowStep& step, HollowPart& part) const;
     /// Hands the decided steps to the pool for their insets and cuts.
     void startPendingSteps(int worker);
     /// Waits for the oldest steps on the pool, then adds their strips and caps in order.

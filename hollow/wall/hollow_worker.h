@@ -35,6 +35,11 @@ struct HollowPart {
     /// The part lies on an open bottom, where no layer lies below it: the window's copies of it there only stand for
     /// the model going on.
     bool onOpenBottom = false;
+    /// Over an open bottom, where the window still holds copies of the first height: the cavity on the layer below
+    /// that the part goes on from, grid units. The copies stand for the model going on below the cut only under the
+    /// cavity that opens there: a piece of the part's cavity that goes on from none of it lies over a model that ends
+    /// at its underside, and is left out until a window of the model's own sections gives it a floor a wall thick.
+    std::optional<ClipperLib::Paths> cavityBelow;
     Hollow::Paths finals;
     /// Where the final paths' rings begin among those of the layer.
     std::size_t firstRing = 0;
@@ -160,6 +165,14 @@ struct HollowWorker {
     std::deque<std::shared_ptr<HollowFlight>> flights;
     /// For each final path of the previous layer: a part of the current layer continues it.
     std::vector<bool> usedMarks;
+    /// Over an open bottom, the upward worker's cavity on each height whose window holds copies of the first, and on
+    /// the first: for each part, its contours and its final paths on the grid. Each flight writes the heights it cut,
+    /// once the flight before it is done.
+    struct PartCavity {
+        std::vector<int> members;
+        ClipperLib::Paths cavity;
+    };
+    std::vector<std::vector<PartCavity>> cavitiesNearBase;
     /// The wall that this worker built, three corners for each triangle, as the pieces came.
     std::vector<std::vector<FVector3D>> wallPieces;
     /// The strips of the last step built, until the other side of their current layer is made; with the edges of that

@@ -594,10 +594,6 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         const std::vector<int> continued = getPreFinalPaths(previous, part.previousMembers);
         for (const int final : continued) own.usedMarks[final] = true;
         if (!emitsTriangles(step)) continue;
-        // The upward worker floors a cavity with the strip of its lowest layer.
-        if (worker == kUpward && continued.empty() && !part.finals.empty() && floorsOverCopies(current)) {
-            bottomShallowFloor = true;
-        }
         if (!stripsMade) {
             const auto first = current.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
             part.strip = wallStrip(own.preprocessor, own.triangulator, own.stripTables, worker == kUpward,
@@ -825,11 +821,6 @@ void Hollow::recordFinalPaths_(const HollowLayerInfo& layer, float z, int worker
     finalPathRecords[worker].push_back({layer.preFinals, z, layer.height});
 }
 
-bool Hollow::floorsOverCopies(const HollowLayerInfo& layer) const {
-    // The first height itself is the skirt's, and from the n-th up every window holds sections of the model only.
-    return openBottom_ && !largestPaths_ && !finalPaths_ && layer.height > 0 && layer.height < subSteps_;
-}
-
 std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& layer, int worker,
                                                         const SharedLayer& noded) {
     HollowWorker& own = *workers_[worker];
@@ -838,8 +829,6 @@ std::vector<FVector3D> Hollow::triangulateLeftPreFinals(const HollowLayerInfo& l
         if (!own.usedMarks[final]) left.push_back(noded.nodedRing(layer.finalRings[final]));
     }
     if (left.empty()) return {};
-    // The downward worker closes a cavity with its floor.
-    if (worker == kDownward && floorsOverCopies(layer)) bottomShallowFloor = true;
 
     std::vector<FVector3D> cap = flatOf(left, layer.z, own.triangulator);
     // The upward worker closes a cavity with its ceiling.

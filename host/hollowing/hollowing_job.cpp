@@ -14,6 +14,7 @@
 #include "hollow/wall/hollow.h"
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
+#include "host/hollowing/drain_openings.h"
 #include "host/hollowing/open_edges.h"
 #include "host/hollowing/wall_once_filled.h"
 #include "model/baked_copy.h"
@@ -39,9 +40,14 @@ constexpr const char* kFeetUnderSide =
     "Columns were left out where the model's side comes in over the base just above it: rising from the base, their "
     "walls would run outside the model.";
 
-constexpr const char* kThinFloor =
-    "A cavity that does not open through the base has a floor thinner than the wall, where the model narrows below "
-    "the cut.";
+std::string narrowOpeningText(const UndrainedCavities& undrained) {
+    const std::string opening = undrained.count == 1 ? "A cavity opens through the base only by an opening"
+                                                     : "Cavities open through the base only by openings";
+    const std::string width = undrained.widest > 0 ? "at most " + significantText(undrained.widest, 2) + " mm across"
+                                                   : "narrower than the wall's grid";
+    return opening + " " + width + ", narrower than the " + significantText(kNarrowestDrain, 2) +
+           " mm that resin needs to drain.";
+}
 
 constexpr const char* kFeetRoundHoles =
     "Columns were left solid round a hole of the base: a cell there would have to wrap round the wall kept about the "
@@ -313,13 +319,19 @@ void HollowingJob::hollowModelResult(ModelBase* model, int result) {
         outcome.message = "The model has no cavity to fill.";
     } else if (result == kHollowed) {
         const bool drains = settings_.openBottom && cavityReachesPlate();
-        outcome.trapsResin = !settings_.fillSolid && !drains;
+        // An opened bottom drains a cavity only where its opening is wide enough for resin to run out; the open cells
+        // of columns are as wide as the columns.
+        const UndrainedCavities undrained =
+            drains && !openBottomColumns
+                ? undrainedCavities(hollow->bottomCavityRings, hollow->heights.front(), hollow->getHollowTriVec())
+                : UndrainedCavities{};
+        outcome.trapsResin = !settings_.fillSolid && (!drains || undrained.count > 0);
         // Each warning that holds, in this order.
         const auto warn = [&](const std::string& warning) {
             outcome.message += outcome.message.empty() ? warning : " " + warning;
         };
         if (outcome.trapsResin && settings_.openBottom && bottomLack != BottomLack::Nothing) warn(lackOf(bottomLack));
-        if (bottomFloorThin) warn(kThinFloor);
+        if (!settings_.fillSolid && undrained.count > 0) warn(narrowOpeningText(undrained));
         if (columnsOffFlatBase > 0) warn(feetOffFlatBaseText());
         if (columnsOnRim > 0) warn(kFeetOnRim);
         if (columnsUnderSide > 0) warn(kFeetUnderSide);

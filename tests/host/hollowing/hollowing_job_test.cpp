@@ -387,16 +387,52 @@ TEST_F(HollowingJobTest, AModelThatIsHollowAlreadyIsHollowedAnewAsOnceFilled) {
     }
 }
 
-TEST_F(HollowingJobTest, AFloorThinnerThanTheWallBesideACavityThatOpensIsNamed) {
-    // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and the layers,
-    // taking the ball to go on below the cut as wide as there, floor its cavity 1.5 mm over its lowest point.
-    const kit::Triangles both = kit::joined(kit::sphere({-20, 0, 6}, 6, 24), kit::box({0, -10, 0}, {20, 10, 20}));
-    const HollowingOutcome outcome = hollow(*modelOf(both), {.wallThickness = 2, .openBottom = true});
-    ASSERT_TRUE(outcome.model) << outcome.message;
-    EXPECT_THAT(outcome.message, HasSubstr("has a floor thinner than the wall"));
-    // Alone, the ball is hollowed again over a closed bottom, with a floor a wall thick, and nothing is said of it.
-    const HollowingOutcome alone = hollow(*modelOf(kit::sphere({}, 6, 24)), {.wallThickness = 2, .openBottom = true});
-    EXPECT_THAT(alone.message, Not(HasSubstr("thinner than the wall")));
+TEST_F(HollowingJobTest, ACavityBesideOneThatOpensKeepsAWallUnderIt) {
+    // The box's cavity opens through the base, which stays open. The ball's base is too small to open, and its cavity
+    // was floored 1.5 mm over its lowest point at a 2 mm wall, where the layers took the ball to go on below the cut as
+    // wide as there; joined to the box by a bar along the plate, one section with the box's at the cut, it was too,
+    // and nothing was said of it.
+    const kit::Triangles box = kit::box({0, -10, 0}, {20, 10, 20});
+    const kit::Triangles ball = kit::sphere({-20, 0, 6}, 6, 24);
+    const std::tuple<const char*, kit::Triangles> cases[] = {
+        {"apart", kit::joined(ball, box)},
+        {"joined by a bar", kit::united(kit::united(ball, kit::box({-20.5f, -0.5f, 0}, {0.5f, 0.5f, 1})), box)},
+    };
+    const float wall = 2;
+    for (const auto& [name, solid] : cases) {
+        SCOPED_TRACE(name);
+        const HollowingOutcome outcome = hollow(*modelOf(solid), {.wallThickness = wall, .openBottom = true});
+        ASSERT_TRUE(outcome.model) << outcome.message;
+        const kit::Triangles faces = placedFaces(*outcome.model);
+        EXPECT_TRUE(kit::isClosed(faces));
+        EXPECT_EQ(outcome.message, "");
+        // The ball's cavity alone is closed.
+        EXPECT_TRUE(outcome.trapsResin);
+        EXPECT_EQ(findCavityShells(outcome.model->mesh).size(), 1u);
+        EXPECT_GE(floorUnderCavities(faces), wall - 1e-4f);
+    }
+}
+
+TEST_F(HollowingJobTest, AnOpeningTooNarrowForResinIsNoDrain) {
+    // Turned, the ball's lowest faces lie so that at a 2 mm wall its cavity reaches the cut only 0.12 mm across.
+    const kit::Triangles ball = kit::placed(kit::rotated(kit::sphere({}, 12, 48), {1, 0.3f, 0}, 33));
+    const HollowingOutcome pinhole = hollow(*modelOf(ball), {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(pinhole.model) << pinhole.message;
+    EXPECT_TRUE(pinhole.trapsResin);
+    EXPECT_THAT(pinhole.message, HasSubstr("only by an opening at most 0.1"));
+    // Beside a box whose cavity opens wide, the ball's cavity still keeps its resin.
+    const HollowingOutcome beside = hollow(*modelOf(kit::joined(ball, kit::box({20, -10, 0}, {40, 10, 20}))),
+                                           {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(beside.model) << beside.message;
+    EXPECT_TRUE(beside.trapsResin);
+    EXPECT_THAT(beside.message, HasSubstr("that resin needs to drain"));
+    // An opening 11 mm across under a block 100 mm wide drains, however small a share of the base it is.
+    const kit::Triangles onFoot =
+        kit::united(kit::cylinder({0, 0, 0}, 7.5f, 4, 64), kit::box({-50, -50, 3}, {50, 50, 20}));
+    const HollowingOutcome wide = hollow(*modelOf(onFoot), {.wallThickness = 2, .openBottom = true});
+    ASSERT_TRUE(wide.model) << wide.message;
+    EXPECT_FALSE(wide.trapsResin);
+    EXPECT_EQ(wide.message, "");
 }
 
 TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {

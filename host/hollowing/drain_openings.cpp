@@ -1,0 +1,129 @@
+// Whether the openings of an open bottom are wide enough to drain the cavities that they open.
+
+#include "host/hollowing/drain_openings.h"
+
+#include <clipper.hpp>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <numeric>
+
+namespace {
+
+constexpr double kScale = 1000;          // grid units per mm of the openings' booleans
+constexpr float kWidthAccuracy = 0.01f;  // mm, to which the width of a narrow opening is told
+
+using Corner = std::array<std::uint32_t, 3>;
+
+Corner bitsOf(const FVector3D& point) {
+    return {std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+            std::bit_cast<std::uint32_t>(point.z)};
+}
+
+/// The pieces of the wall joined through their points, by corner.
+class WallPieces {
+public:
+    explicit WallPieces(const std::vector<FVector3D>& wall) {
+        for (std::size_t i = 0; i + 2 < wall.size(); i += 3) {
+            const int a = idOf(wall[i]);
+            join(a, idOf(wall[i + 1]));
+            join(a, idOf(wall[i + 2]));
+        }
+    }
+    /// The piece of the wall that has the point as a corner, or -1.
+    int pieceAt(const FVector3D& point) {
+        const auto found = ids_.find(bitsOf(point));
+        return found == ids_.end() ? -1 : rootOf(found->second);
+    }
+
+private:
+    int idOf(const FVector3D& point) {
+        const auto [at, added] = ids_.try_emplace(bitsOf(point), static_cast<int>(parents_.size()));
+        if (added) parents_.push_back(at->second);
+        return at->second;
+    }
+    int rootOf(int id) {
+        while (parents_[id] != id) id = parents_[id] = parents_[parents_[id]];
+        return id;
+    }
+    void join(int a, int b) { parents_[rootOf(a)] = rootOf(b); }
+
+    std::map<Corner, int> ids_;
+    std::vector<int> parents_;
+};
+
+ClipperLib::Path onGrid(const Hollow::Path& ring) {
+    ClipperLib::Path path;
+    for (const FVector2D& point : ring) {
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(point.x * kScale)),
+                          static_cast<ClipperLib::cInt>(std::llround(point.y * kScale)));
+    }
+    return path;
+}
+
+/// Whether a disc `width` mm across fits into the opening.
+bool fitsDisc(const ClipperLib::Paths& opening, double width) {
+    ClipperLib::ClipperOffset offset;
+    offset.AddPaths(opening, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths left;
+    offset.Execute(left, -width / 2 * kScale);
+    return !left.empty();
+}
+
+/// mm, the widest disc that fits into an opening narrower than kNarrowestDrain, to kWidthAccuracy.
+float widthOf(const ClipperLib::Paths& opening) {
+    float fits = 0, failsAt = kNarrowestDrain;
+    while (failsAt - fits > kWidthAccuracy) {
+        const float middle = (fits + failsAt) / 2;
+        (fitsDisc(opening, middle) ? fits : failsAt) = middle;
+    }
+    return fits;
+}
+
+}  // namespace
+
+UndrainedCavities undrainedCavities(const Hollow::Paths& openings, float z, const std::vector<FVector3D>& wall) {
+    // The rings run clockwise round the cavity: each outer one, with the rings of the wall's solid inside it, is one
+    // opening.
+    ClipperLib::Clipper uniting;
+    for (const Hollow::Path& ring : openings) {
+        if (ring.size() >= 3) uniting.AddPath(onGrid(ring), ClipperLib::ptSubject, /*closed=*/true);
+    }
+    ClipperLib::PolyTree nested;
+    uniting.Execute(ClipperLib::ctUnion, nested, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    if (nested.Total() == 0) return {};
+
+    WallPieces pieces(wall);
+    // By piece of the wall: whether it drains anywhere, and how wide its widest narrow opening is.
+    std::map<int, std::pair<bool, float>> cavities;
+    for (const ClipperLib::PolyNode* node = nested.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole()) continue;
+        ClipperLib::Paths opening{node->Contour};
+        for (const ClipperLib::PolyNode* hole : node->Childs) opening.push_back(hole->Contour);
+        // The opening's rings came from the wall's own points: its outer ring, on whose points the contour runs, tells
+        // its piece.
+        int piece = -1;
+        for (const Hollow::Path& ring : openings) {
+            if (ring.empty() || ClipperLib::PointInPolygon(onGrid({ring.front()}).front(), node->Contour) >= 0)
+                continue;
+            piece = pieces.pieceAt(FVector3D(ring.front(), z));
+            if (piece >= 0) break;
+        }
+        auto& [drains, widest] = cavities[piece];
+        if (drains) continue;
+        if (fitsDisc(opening, kNarrowestDrain)) {
+            drains = true;
+        } else {
+            widest = std::max(widest, widthOf(opening));
+        }
+    }
+    UndrainedCavities undrained;
+    for (const auto& [piece, cavity] : cavities) {
+        if (cavity.first) continue;
+        ++undrained.count;
+        undrained.widest = std::max(undrained.widest, cavity.second);
+    }
+    return undrained;
+}
