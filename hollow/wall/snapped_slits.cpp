@@ -322,14 +322,12 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
         side.lowY = std::min(side.start.y, side.end.y), side.highY = std::max(side.start.y, side.end.y);
     }
     // A sweep along x over the sides, each met by those that reach within the meeting reach of it.
-    std::vector<std::size_t> order(sides.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](std::size_t i, std::size_t j) {
-        return sides[i].lowX != sides[j].lowX ? sides[i].lowX < sides[j].lowX : i < j;
-    });
+    std::vector<std::pair<double, std::size_t>> order(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
+    std::ranges::sort(order);
     ClipperLib::Paths strips;
     std::vector<std::size_t> open;
-    for (const std::size_t i : order) {
+    for (const auto& [lowX, i] : order) {
         const Side& side = sides[i];
         std::erase_if(open, [&](std::size_t j) { return sides[j].highX < side.lowX - kMeetingReach; });
         for (const std::size_t j : open) {
