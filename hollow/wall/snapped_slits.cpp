@@ -233,10 +233,14 @@ ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, 
     return strip;
 }
 
-/// The strip that the slit between sides `a` and `b` of one shell needs, if they are a slit's and snapping crossed
-/// them.
-std::optional<ClipperLib::Path> slitStrip(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
-                                          const Side& a, const Side& b, double scale, int halfWidth) {
+/// A strip over a stretch where snapping crossed a slit's sides, and the slit's middle over it as cut (mm).
+struct Closure {
+    ClipperLib::Path strip;
+    DVector2D middle;
+};
+
+/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the strip that the slit needs there.
+std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int halfWidth) {
     const DVector2D alongA = a.end - a.start, alongB = b.end - b.start;
     if (DVector2D::dotProduct(alongA, alongB) >= -kFacingCos * alongA.length() * alongB.length()) return std::nullopt;
     // As cut, the far side lies to the right of the near one, near it: a slit, where a fin's lies to its left.
@@ -250,59 +254,56 @@ std::optional<ClipperLib::Path> slitStrip(std::span<const Side> sides, std::span
     if (snapped->acrossFrom == 0 && snapped->acrossTo == 0) return std::nullopt;
     const std::optional<std::pair<double, double>> wrong = wrongWay(*snapped);
     if (!wrong) return std::nullopt;
-    // The slit's middle over that stretch, as cut: space that no shell's solid fills, or the strip would cut into
-    // another body that fills the slit.
     const DVector2D gridAlong = a.gridEnd - a.gridStart;
     const DVector2D onGrid = a.gridStart + gridAlong * ((wrong->first + wrong->second) / 2 / gridAlong.length());
     const double length = alongA.length();
     const double at = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut->from, cut->to);
     const DVector2D unit = alongA / length;
     const DVector2D middle = a.start + unit * at + DVector2D(unit.y, -unit.x) * (cut->acrossAt(at) / 2);
-    if (windingAt(sides, lost, middle) > 0) return std::nullopt;
-    return stripOver(a, *snapped, wrong->first, wrong->second, halfWidth);
+    return Closure{stripOver(a, *snapped, wrong->first, wrong->second, halfWidth), middle};
 }
 
-/// The strips of the stretches that run on into one another over at least kShortestClosure; a stretch meets another
-/// where their strips' extents do.
-ClipperLib::Paths longClosures(ClipperLib::Paths strips, double scale) {
+/// The closures that run on into one another over at least kShortestClosure; one meets another where their strips'
+/// extents do.
+std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
     struct Extent {
         ClipperLib::cInt lowX, highX, lowY, highY;
     };
     std::vector<Extent> extents;
-    for (const ClipperLib::Path& strip : strips) {
+    for (const auto& [strip, middle] : closures) {
         Extent& extent = extents.emplace_back(strip[0].X, strip[0].X, strip[0].Y, strip[0].Y);
         for (const ClipperLib::IntPoint& corner : strip) {
             extent = {std::min(extent.lowX, corner.X), std::max(extent.highX, corner.X),
                       std::min(extent.lowY, corner.Y), std::max(extent.highY, corner.Y)};
         }
     }
-    std::vector<std::size_t> joined(strips.size());
+    std::vector<std::size_t> joined(closures.size());
     std::iota(joined.begin(), joined.end(), 0);
     const auto rootOf = [&](std::size_t k) {
         while (joined[k] != k) k = joined[k] = joined[joined[k]];
         return k;
     };
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        for (std::size_t j = i + 1; j < strips.size(); ++j) {
+    for (std::size_t i = 0; i < closures.size(); ++i) {
+        for (std::size_t j = i + 1; j < closures.size(); ++j) {
             const Extent &a = extents[i], &b = extents[j];
             if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
                 joined[rootOf(j)] = rootOf(i);
         }
     }
     std::vector<Extent> together(
-        strips.size(), {std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min(),
-                        std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min()});
-    for (std::size_t k = 0; k < strips.size(); ++k) {
+        closures.size(), {std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min(),
+                          std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min()});
+    for (std::size_t k = 0; k < closures.size(); ++k) {
         Extent& all = together[rootOf(k)];
         all = {std::min(all.lowX, extents[k].lowX), std::max(all.highX, extents[k].highX),
                std::min(all.lowY, extents[k].lowY), std::max(all.highY, extents[k].highY)};
     }
-    ClipperLib::Paths kept;
-    for (std::size_t k = 0; k < strips.size(); ++k) {
+    std::vector<Closure> kept;
+    for (std::size_t k = 0; k < closures.size(); ++k) {
         const Extent& all = together[rootOf(k)];
         const double length =
             std::hypot(static_cast<double>(all.highX - all.lowX), static_cast<double>(all.highY - all.lowY));
-        if (length >= kShortestClosure * scale) kept.push_back(std::move(strips[k]));
+        if (length >= kShortestClosure * scale) kept.push_back(std::move(closures[k]));
     }
     return kept;
 }
@@ -325,7 +326,7 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
     std::vector<std::pair<double, std::size_t>> order(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
     std::ranges::sort(order);
-    ClipperLib::Paths strips;
+    std::vector<Closure> closures;
     std::vector<std::size_t> open;
     for (const auto& [lowX, i] : order) {
         const Side& side = sides[i];
@@ -337,11 +338,16 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
                 continue;
             // The side cut first is the near one, whichever the sweep meets first.
             const auto [near, far] = j < i ? std::pair(&other, &side) : std::pair(&side, &other);
-            if (auto strip = slitStrip(sides, lost, *near, *far, scale, halfWidth)) strips.push_back(std::move(*strip));
+            if (auto closure = closureOf(*near, *far, scale, halfWidth)) closures.push_back(std::move(*closure));
         }
         open.push_back(i);
     }
-    return longClosures(std::move(strips), scale);
+    // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
+    ClipperLib::Paths strips;
+    for (Closure& closure : longClosures(std::move(closures), scale)) {
+        if (windingAt(sides, lost, closure.middle) <= 0) strips.push_back(std::move(closure.strip));
+    }
+    return strips;
 }
 
 }  // namespace
