@@ -356,6 +356,8 @@ bool leavesOutRecordedShells(const DigEmptyBase& owner, bool openBottom) {
 /// What the faces cut at one height leave, before they are chained.
 struct SectionCuts {
     XYPath::Segments segments;  // snapped to the slicer's grid
+    XYPath::Segments exact;     // the same, as the faces were cut
+    XYPath::Segments lost;      // cuts that snapping took to a point
     std::vector<int> shells;    // the shell of each segment's face, where the shells are known
     CutPlaces places;
     BoundBox2D extent;  // of the cuts before snapping
@@ -532,7 +534,11 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
         cuts.extent.combine(BoundBox2D(ends[0], ends[1]));
-        if (!XYPath::appendSnapped(ends, cuts.segments)) continue;
+        if (!XYPath::appendSnapped(ends, cuts.segments)) {
+            cuts.lost.push_back({ends[0], ends[1], -1});
+            continue;
+        }
+        cuts.exact.push_back({ends[0], ends[1], -1});
         cuts.places.add(cuts.segments.back().start, ends[0]);
         cuts.places.add(cuts.segments.back().end, ends[1]);
         if (!faceShells_.empty()) cuts.shells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
@@ -544,8 +550,10 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
     }
     cuts.places.sort();
     sectionOfCuts(cuts, boolOp, out, inLine);
-    // The union closed every slit whose two sides snapping laid onto one line.
-    leaveOut(slitsInside(snappedSlits(cuts.segments, cuts.shells, Hollow::kScale, kSlitHalfWidth), out), out, inLine);
+    // The union closed every slit over the stretch where snapping laid its two sides onto each other.
+    leaveOut(slitsInside(
+                 snappedSlits(cuts.exact, cuts.segments, cuts.shells, cuts.lost, Hollow::kScale, kSlitHalfWidth), out),
+             out, inLine);
 }
 
 void Hollow::takeHiddenHoles(const SlicerElement& element, float z, Paths& out,

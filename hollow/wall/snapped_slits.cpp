@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <numbers>
 #include <numeric>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "geometry/triangulation/grid_geometry.h"
+
 namespace {
+
+// Sides that snapping laid onto one line, running it both ways.
 
 /// A segment on the snapping grid, as a run along its line: the line by its reduced direction and its distance from
 /// the origin across it, the run by its ends' positions along it.
@@ -50,7 +59,7 @@ std::vector<std::pair<std::int64_t, std::int64_t>> spansOf(std::vector<std::pair
 }
 
 /// The strip round the piece of the line from position `from` to `to`.
-ClipperLib::Path stripOf(const Run& line, std::int64_t from, std::int64_t to, double scale, int halfWidth) {
+ClipperLib::Path stripAlong(const Run& line, std::int64_t from, std::int64_t to, double scale, int halfWidth) {
     // A point of the line at position t is (t * d + across * n) / |d|^2 on the snapping grid, n = (-dy, dx).
     const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
     const double units = XYPath::kSnapStep * scale;  // grid units per step of the snapping
@@ -69,8 +78,8 @@ ClipperLib::Path stripOf(const Run& line, std::int64_t from, std::int64_t to, do
 
 /// How many times the segments of `shell`, and those of the other shells, wind round the point (x, y) of the
 /// snapping grid: the sum of the crossings of a ray from it toward +x, each by its way.
-std::pair<int, int> windings(std::span<const Segement<FVector2D>> segments, std::span<const int> shells, int shell,
-                             double x, double y) {
+std::pair<int, int> snappedWindings(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
+                                    int shell, double x, double y) {
     int own = 0, others = 0;
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const double ax = onSnapGrid(segments[k].start.x), ay = onSnapGrid(segments[k].start.y);
@@ -96,16 +105,15 @@ bool isSlit(const Run& line, std::int64_t from, std::int64_t to, std::span<const
     const double side = 0.25 / std::sqrt(length2);
     for (const double way : {1.0, -1.0}) {
         const auto [own, others] =
-            windings(segments, shells, line.shell, x - way * side * line.dy, y + way * side * line.dx);
+            snappedWindings(segments, shells, line.shell, x - way * side * line.dy, y + way * side * line.dx);
         if (own == 0 || others != 0) return false;
     }
     return true;
 }
 
-}  // namespace
-
-ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> segments, std::span<const int> shells, double scale,
-                               int halfWidth) {
+/// The strips along the pieces of a line that one shell's snapped sides run both ways, where they are a slit's.
+ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
+                                   double scale, int halfWidth) {
     std::vector<Run> runs;
     runs.reserve(segments.size());
     for (std::size_t k = 0; k < segments.size(); ++k)
@@ -125,11 +133,230 @@ ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> segments, st
                 const std::int64_t from = std::max(back[i].first, ahead[j].first);
                 const std::int64_t to = std::min(back[i].second, ahead[j].second);
                 if (from < to && isSlit(runs[first], from, to, segments, shells))
-                    strips.push_back(stripOf(runs[first], from, to, scale, halfWidth));
+                    strips.push_back(stripAlong(runs[first], from, to, scale, halfWidth));
                 (back[i].second < ahead[j].second ? i : j) += 1;
             }
         }
         first = last;
     }
+    return strips;
+}
+
+// Sides that snapping crossed.
+
+// mm. Snapping moves each cut end by less than a step on either axis, so two sides farther apart than this stay
+// apart, in their order, however they snap.
+constexpr double kMeetingReach = 3 * XYPath::kSnapStep;
+// mm. A slit closed over a stretch shorter than this keeps its wall: the section's inset by the wall reaches across
+// the stretch from the open slit beside it. The tip of a notch narrower than a step, whose sides snapping laid onto
+// each other, is closed over far less.
+constexpr double kShortestClosure = 10 * XYPath::kSnapStep;
+// The sides of a slit run nearly opposite ways; two that turn further than this from it are the sides of a notch,
+// which meet at its corner, snapped or not.
+constexpr double kFacingCos = std::numbers::sqrt2 / 2;  // of 45 degrees
+
+/// One side of the section: as the face was cut (mm) and as the union takes it, snapped and on its grid.
+struct Side {
+    DVector2D start, end;
+    DVector2D gridStart, gridEnd;
+    int shell = 0;
+    double lowX = 0, highX = 0, lowY = 0, highY = 0;  // of the cut, mm
+};
+
+/// Where `other` runs beside the side from `start` to `end`: the stretch of the side that it spans, as distances from
+/// the side's start, and how far it lies to the right of the side at either end of the stretch (negative on its left,
+/// where the side's own solid is).
+struct Beside {
+    double from = 0, to = 0;
+    double acrossFrom = 0, acrossTo = 0;
+
+    double acrossAt(double at) const { return acrossFrom + (acrossTo - acrossFrom) * (at - from) / (to - from); }
+};
+
+std::optional<Beside> besideOf(const DVector2D& start, const DVector2D& end, const DVector2D& otherStart,
+                               const DVector2D& otherEnd) {
+    const DVector2D along = end - start;
+    const double length = along.length();
+    // Divided last, so that a point on the side's line lies at 0 exactly where the coordinates are whole.
+    const auto alongOf = [&](const DVector2D& p) { return DVector2D::dotProduct(p - start, along) / length; };
+    const auto acrossOf = [&](const DVector2D& p) { return DVector2D::crossProduct(p - start, along) / length; };
+    const double a = alongOf(otherStart), b = alongOf(otherEnd);
+    const double from = std::max(0.0, std::min(a, b)), to = std::min(length, std::max(a, b));
+    if (!(from < to)) return std::nullopt;
+    const double acrossA = acrossOf(otherStart), acrossB = acrossOf(otherEnd);
+    const auto acrossAt = [&](double at) { return acrossA + (acrossB - acrossA) * (at - a) / (b - a); };
+    // At an end of the other, its own point, so that sides that share a point meet there exactly.
+    const auto endAcross = [&](double at) { return at == a ? acrossA : at == b ? acrossB : acrossAt(at); };
+    return Beside{from, to, endAcross(from), endAcross(to)};
+}
+
+/// The stretch of `beside` where the other lies on the side's left or on it, where a slit's far side lies to its
+/// right: where snapping crossed the two sides or laid them onto each other. A point that both share is no stretch.
+std::optional<std::pair<double, double>> wrongWay(const Beside& beside) {
+    const double a = beside.acrossFrom, b = beside.acrossTo;
+    if (a <= 0 && b <= 0) return std::pair(beside.from, beside.to);
+    if (a >= 0 && b >= 0) return std::nullopt;
+    const double crossing = beside.from + (beside.to - beside.from) * a / (a - b);
+    return a < 0 ? std::pair(beside.from, crossing) : std::pair(crossing, beside.to);
+}
+
+/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
+int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
+    // Half-open in y, so that a ray through a corner counts it once.
+    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
+    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
+}
+
+/// How many times the section as cut winds round `point`, all shells together.
+int windingAt(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost, const DVector2D& point) {
+    int winding = 0;
+    for (const Side& side : sides) winding += windingOf(side.start, side.end, point);
+    for (const Segement<FVector2D>& cut : lost) winding += windingOf(DVector2D(cut.start), DVector2D(cut.end), point);
+    return winding;
+}
+
+/// The strip over the stretch of the snapped side from `from` to `to` (grid units from its start), covering it and
+/// the other side beside it, `halfWidth` beyond both and beyond the stretch's ends; counter-clockwise.
+ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, double to, int halfWidth) {
+    const DVector2D along = side.gridEnd - side.gridStart;
+    const DVector2D unit = along / along.length();
+    const DVector2D right(unit.y, -unit.x);
+    const double low = std::min({0.0, beside.acrossAt(from), beside.acrossAt(to)}) - halfWidth;
+    const double high = std::max({0.0, beside.acrossAt(from), beside.acrossAt(to)}) + halfWidth;
+    const auto corner = [&](double at, double across) {
+        const DVector2D p = side.gridStart + unit * at + right * across;
+        return ClipperLib::IntPoint(std::llround(p.x), std::llround(p.y));
+    };
+    ClipperLib::Path strip = {corner(from - halfWidth, low), corner(to + halfWidth, low), corner(to + halfWidth, high),
+                              corner(from - halfWidth, high)};
+    if (!ClipperLib::Orientation(strip)) std::ranges::reverse(strip);
+    return strip;
+}
+
+/// A strip over a stretch where snapping crossed a slit's sides, and the slit's middle over it as cut (mm).
+struct Closure {
+    ClipperLib::Path strip;
+    DVector2D middle;
+};
+
+/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the strip that the slit needs there.
+std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int halfWidth) {
+    const DVector2D alongA = a.end - a.start, alongB = b.end - b.start;
+    if (DVector2D::dotProduct(alongA, alongB) >= -kFacingCos * alongA.length() * alongB.length()) return std::nullopt;
+    // As cut, the far side lies to the right of the near one, near it: a slit, where a fin's lies to its left.
+    const std::optional<Beside> cut = besideOf(a.start, a.end, b.start, b.end);
+    if (!cut || cut->acrossAt((cut->from + cut->to) / 2) <= 0 ||
+        std::min(cut->acrossFrom, cut->acrossTo) >= kMeetingReach)
+        return std::nullopt;
+    const std::optional<Beside> snapped = besideOf(a.gridStart, a.gridEnd, b.gridStart, b.gridEnd);
+    if (!snapped) return std::nullopt;
+    // Sides that snapping laid onto one line are the other finder's.
+    if (snapped->acrossFrom == 0 && snapped->acrossTo == 0) return std::nullopt;
+    const std::optional<std::pair<double, double>> wrong = wrongWay(*snapped);
+    if (!wrong) return std::nullopt;
+    const DVector2D gridAlong = a.gridEnd - a.gridStart;
+    const DVector2D onGrid = a.gridStart + gridAlong * ((wrong->first + wrong->second) / 2 / gridAlong.length());
+    const double length = alongA.length();
+    const double at = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut->from, cut->to);
+    const DVector2D unit = alongA / length;
+    const DVector2D middle = a.start + unit * at + DVector2D(unit.y, -unit.x) * (cut->acrossAt(at) / 2);
+    return Closure{stripOver(a, *snapped, wrong->first, wrong->second, halfWidth), middle};
+}
+
+/// The closures that run on into one another over at least kShortestClosure; one meets another where their strips'
+/// extents do.
+std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
+    struct Extent {
+        ClipperLib::cInt lowX, highX, lowY, highY;
+    };
+    std::vector<Extent> extents;
+    for (const auto& [strip, middle] : closures) {
+        Extent& extent = extents.emplace_back(strip[0].X, strip[0].X, strip[0].Y, strip[0].Y);
+        for (const ClipperLib::IntPoint& corner : strip) {
+            extent = {std::min(extent.lowX, corner.X), std::max(extent.highX, corner.X),
+                      std::min(extent.lowY, corner.Y), std::max(extent.highY, corner.Y)};
+        }
+    }
+    std::vector<std::size_t> joined(closures.size());
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto rootOf = [&](std::size_t k) {
+        while (joined[k] != k) k = joined[k] = joined[joined[k]];
+        return k;
+    };
+    for (std::size_t i = 0; i < closures.size(); ++i) {
+        for (std::size_t j = i + 1; j < closures.size(); ++j) {
+            const Extent &a = extents[i], &b = extents[j];
+            if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
+                joined[rootOf(j)] = rootOf(i);
+        }
+    }
+    std::vector<Extent> together(
+        closures.size(), {std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min(),
+                          std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min()});
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        Extent& all = together[rootOf(k)];
+        all = {std::min(all.lowX, extents[k].lowX), std::max(all.highX, extents[k].highX),
+               std::min(all.lowY, extents[k].lowY), std::max(all.highY, extents[k].highY)};
+    }
+    std::vector<Closure> kept;
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        const Extent& all = together[rootOf(k)];
+        const double length =
+            std::hypot(static_cast<double>(all.highX - all.lowX), static_cast<double>(all.highY - all.lowY));
+        if (length >= kShortestClosure * scale) kept.push_back(std::move(closures[k]));
+    }
+    return kept;
+}
+
+/// The strips over the stretches where one shell's snapped sides crossed, off any one line.
+ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
+                               int halfWidth) {
+    std::vector<Side> sides(cuts.size());
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        Side& side = sides[k];
+        side.start = DVector2D(cuts[k].start), side.end = DVector2D(cuts[k].end);
+        const PairInt gridStart = toGrid(snapped[k].start, scale), gridEnd = toGrid(snapped[k].end, scale);
+        side.gridStart = DVector2D(gridStart.x, gridStart.y), side.gridEnd = DVector2D(gridEnd.x, gridEnd.y);
+        side.shell = shells.empty() ? 0 : shells[k];
+        side.lowX = std::min(side.start.x, side.end.x), side.highX = std::max(side.start.x, side.end.x);
+        side.lowY = std::min(side.start.y, side.end.y), side.highY = std::max(side.start.y, side.end.y);
+    }
+    // A sweep along x over the sides, each met by those that reach within the meeting reach of it.
+    std::vector<std::pair<double, std::size_t>> order(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
+    std::ranges::sort(order);
+    std::vector<Closure> closures;
+    std::vector<std::size_t> open;
+    for (const auto& [lowX, i] : order) {
+        const Side& side = sides[i];
+        std::erase_if(open, [&](std::size_t j) { return sides[j].highX < side.lowX - kMeetingReach; });
+        for (const std::size_t j : open) {
+            const Side& other = sides[j];
+            if (other.shell != side.shell || other.highY < side.lowY - kMeetingReach ||
+                other.lowY > side.highY + kMeetingReach)
+                continue;
+            // The side cut first is the near one, whichever the sweep meets first.
+            const auto [near, far] = j < i ? std::pair(&other, &side) : std::pair(&side, &other);
+            if (auto closure = closureOf(*near, *far, scale, halfWidth)) closures.push_back(std::move(*closure));
+        }
+        open.push_back(i);
+    }
+    // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
+    ClipperLib::Paths strips;
+    for (Closure& closure : longClosures(std::move(closures), scale)) {
+        if (windingAt(sides, lost, closure.middle) <= 0) strips.push_back(std::move(closure.strip));
+    }
+    return strips;
+}
+
+}  // namespace
+
+ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
+                               int halfWidth) {
+    ClipperLib::Paths strips = linesRunBothWays(snapped, shells, scale, halfWidth);
+    ClipperLib::Paths crossed = crossedSides(cuts, snapped, shells, lost, scale, halfWidth);
+    strips.insert(strips.end(), std::make_move_iterator(crossed.begin()), std::make_move_iterator(crossed.end()));
     return strips;
 }

@@ -6,13 +6,18 @@
 
 #include "slicing/contour/xy_path.h"
 
-/// Where snapping a section's cuts laid two sides of one shell onto one line, running it opposite ways: the two sides
-/// of a slit narrower than a step of the snapping, or of a fin as thin. The union of the section takes both out, and
-/// with them a slit, through whose faces the cavity would then run. Returns a strip along each such run of a slit,
-/// reaching `halfWidth` grid units to either side of it and beyond its ends, for the section to leave out. A run is a
-/// slit's where its own shell winds round both sides of it and no other shell does: a fin, or a small body laid flat
-/// onto one line, has no solid of its own beside it, and a slit within another shell's solid is filled by it.
-/// `segments` snapped as `XYPath::appendSnapped` leaves them; `shells` the shell of each, or empty where all are of
-/// one; `scale` grid units per mm. Strips in grid units, counter-clockwise.
-ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> segments, std::span<const int> shells, double scale,
+/// Where snapping a section's cuts laid the two sides of a slit of one shell onto each other: sides narrower apart
+/// than a few steps of the snapping, each of whose cut ends went to the grid on its own, may come to run one line both
+/// ways, or cross, so that the union of the section fills the slit over that stretch and the cavity runs through the
+/// model's faces there. Returns a strip over each such stretch, covering both snapped sides and reaching `halfWidth`
+/// grid units beyond them and beyond the stretch's ends, for the section to leave out. Only a slit gets one: two sides
+/// of the shell that face each other across space that no shell's solid fills; a fin, a small body that snapping laid
+/// flat, or a slit filled by another shell, gets none. Sides whose snapped forms stay apart, in their order, need none,
+/// nor do sides that snapping crossed over too short a stretch for the cavity to reach across it (a notch's tip).
+/// `cuts` as the faces were cut, `snapped` the same as `XYPath::appendSnapped` left them, one for one; `shells` the
+/// shell of each, or empty where all are of one; `lost` the cuts that snapping took to a point, which count only where
+/// the section's solid is judged; `scale` grid units per mm, the grid that the section is united on. Strips in grid
+/// units, counter-clockwise.
+ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
                                int halfWidth);
