@@ -10,6 +10,7 @@
 
 #include "driver/parallel_for.h"
 #include "foundation/huge_pages.h"
+#include "foundation/math/bound_box.h"
 #include "foundation/mesh/weld_table.h"
 #include "model/tri_model_base.h"
 
@@ -294,6 +295,17 @@ std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
         if (buried[own]) shells.emplace_back().faces = std::move(groups[own].faces);
     }
     return shells;
+}
+
+float widestExtentOf(const TriModelBase& model, const HollowShellRecord& shell) {
+    BoundBox box;
+    for (const std::int32_t face : shell.faces) {
+        FVector3D corners[3];
+        model.mesh.getTriPntsByPhaseSize(face, corners);
+        for (const FVector3D& corner : corners) box.combine(corner);
+    }
+    const FVector3D extent = box.size();
+    return std::max({extent.x, extent.y, extent.z});
 }
 
 void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHollowResultInfo& cavities) {

@@ -19,6 +19,9 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh);
 /// with its skirt. Only faces are filled in.
 std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh);
 
+/// The greatest of the extents of the shell's faces along x, y and z (mm).
+float widestExtentOf(const TriModelBase& model, const HollowShellRecord& shell);
+
 /// Adds the grid and the cell keys by which cross pillars find the cavities. The model's bounds must be fresh.
 void recordCavityCells(const TriModelBase& model, float wallThickness, DetermHollowResultInfo& cavities);
 

@@ -175,6 +175,12 @@ bool takesInCavities(const HollowingSettings& settings) {
     return !buildsInfill(settings) || (settings.openBottom && columns);
 }
 
+/// Whether every shell fits in a cube `wall` mm on a side.
+bool allSmallerThan(const ModelBase& model, const std::vector<HollowShellRecord>& shells, float wall) {
+    return std::ranges::all_of(shells,
+                               [&](const HollowShellRecord& shell) { return widestExtentOf(model, shell) < wall; });
+}
+
 HollowMode modeFor(const HollowingSettings& settings, bool alreadyHollow) {
     if (settings.fillSolid) return HollowMode::FillSolid;
     if (!alreadyHollow) return HollowMode::NewCavity;
@@ -284,8 +290,11 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     cavities_ = {};
     cavities_.shells = findCavityShells(model->mesh);
     // Kept, each would get a wall of its own: where the old wall has room for the new cavity as well, its inner side
-    // would come loose in it. A cavity that opens through the base is no closed shell, and stays.
-    if (takesInCavities(settings_) && !cavities_.shells.empty()) {
+    // would come loose in it. A cavity that opens through the base is no closed shell, and stays. Voids that are all
+    // smaller than the wall every way, as scans leave, are no cavity that a wall was built round: taken for one, they
+    // would get a lattice in the solid round them, or none, and the model would come back solid.
+    const bool onlyBubbles = !settings_.fillSolid && allSmallerThan(*model, cavities_.shells, settings_.wallThickness);
+    if (!cavities_.shells.empty() && (takesInCavities(settings_) || onlyBubbles)) {
         markDeleted(model->mesh, std::exchange(cavities_, {}));
         refreshInPlace(*model);
     }

@@ -1065,6 +1065,22 @@ TEST_F(HollowingJobTest, CrossInfillStandsInTheCavityOfANewOrAnOldWall) {
     EXPECT_THAT(hollow(*modelOf(kit::box({0, 0, 0}, {5, 5, 5})), cross).message, HasSubstr("No infill"));
 }
 
+TEST_F(HollowingJobTest, ABubbleSmallerThanTheWallIsTakenInByTheNewWall) {
+    // A sealed bubble 0.3 mm across, as a scan leaves, taken for a cavity that a wall was built round: cross pillars
+    // stood round it in the solid and the cube came back solid, and columns were refused for want of room in it.
+    const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
+    const kit::Triangles bubbled = kit::joined(cube, kit::flipped(kit::box({9, 9, 9}, {9.3f, 9.3f, 9.2f})));
+    for (const InfillKind infill : {InfillKind::Cross, InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        SCOPED_TRACE(static_cast<int>(infill));
+        const HollowingOutcome plain = hollow(*modelOf(cube), {.infill = infill});
+        const HollowingOutcome bubble = hollow(*modelOf(bubbled), {.infill = infill});
+        ASSERT_TRUE(plain.model) << plain.message;
+        ASSERT_TRUE(bubble.model) << bubble.message;
+        EXPECT_EQ(bubble.message, plain.message);
+        EXPECT_EQ(placedFaces(*bubble.model), placedFaces(*plain.model));
+    }
+}
+
 TEST_F(HollowingJobTest, EachModelIsHollowedAsIfItWereAlone) {
     // The first keeps its wall of 3 mm, which the task measures; the second gets a wall of its own.
     const auto shell =
