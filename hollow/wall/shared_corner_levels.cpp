@@ -16,8 +16,8 @@
 void SharedCornerLevels::find(const std::vector<int>& plane) {
     levels_.clear();
     layFlatAlongChords(plane);
-    climbOnceRoundEachPoint(plane);
     takeOppositeRunsApart(plane);
+    climbOnceRoundEachPoint(plane);
 }
 
 int SharedCornerLevels::contourLevel(int a, int b) const {
@@ -72,36 +72,87 @@ void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) 
         rounds.push_back({points[k], from, to, set ? *set : strip_.levelByKind(points, k)});
     }
     std::ranges::sort(rounds, {}, [](const Round& in) { return std::pair(in.shared, in.from); });
+    collectBesideOpposite(plane);
+    std::span<const Round> beside = tables_.besideOpposite;
     for (std::size_t first = 0; first < rounds.size();) {
         std::size_t end = first;
         while (end < rounds.size() && rounds[end].shared == rounds[first].shared) ++end;
-        if (end - first > 1) climbOnceRound(std::span(rounds).subspan(first, end - first));
+        const int shared = rounds[first].shared;
+        const auto lower = std::ranges::lower_bound(beside, shared, {}, &Round::shared);
+        const auto upper = std::ranges::upper_bound(beside, shared, {}, &Round::shared);
+        const std::span<const Round> ends(lower, upper);
+        if (end - first > 1 || !ends.empty()) climbOnceRound(std::span(rounds).subspan(first, end - first), ends);
         first = end;
     }
 }
 
+/// The triangles with two shared corners beside a segment that the layers run opposite ways, seen from each of those
+/// corners, with the level that the corner takes there, sorted by corner.
+void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
+    std::vector<Round>& beside = tables_.besideOpposite;
+    beside.clear();
+    if (tables_.opposite.empty()) return;
+    for (std::size_t i = 0; i < plane.size(); i += 3) {
+        const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
+        if (points_.sharingOf(points) != Sharing::Edge) continue;
+        const int k = points_.firstUnshared(points);
+        const int a = points[VexaMathHelper::nxtIdx(k, 3)], b = points[VexaMathHelper::preIdx(k, 3)];
+        if (!std::ranges::binary_search(tables_.opposite, VexaMathHelper::edgeKey(a, b), {},
+                                        &std::pair<std::uint64_t, int>::first)) {
+            continue;
+        }
+        for (const int corner : {VexaMathHelper::nxtIdx(k, 3), VexaMathHelper::preIdx(k, 3)}) {
+            const int from = points[VexaMathHelper::nxtIdx(corner, 3)], to = points[VexaMathHelper::preIdx(corner, 3)];
+            const std::optional<int> set = levelAt(points[corner], from, to);
+            beside.push_back({points[corner], from, to, set ? *set : strip_.levelByKind(points, corner)});
+        }
+    }
+    std::ranges::sort(beside, {}, [](const Round& in) { return std::pair(in.shared, in.from); });
+}
+
 /// `round`: the triangles of one shared point that have it as their only shared corner, sorted by `from`.
-void SharedCornerLevels::climbOnceRound(std::span<const Round> round) {
+void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<const Round> besideOpposite) {
+    if (round.empty()) return;
     const int shared = round.front().shared;
     const auto startingAt = [&](int from) -> const Round* {
         const auto at = std::ranges::lower_bound(round, from, {}, &Round::from);
         return at != round.end() && at->from == from ? &*at : nullptr;
     };
+    // Beside a segment that both layers run opposite ways, the level of the layer whose cavity lies on that side.
+    const auto besideStartingAt = [&](int from) {
+        const auto at = std::ranges::find(besideOpposite, from, &Round::from);
+        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+    };
+    const auto besideEndingAt = [&](int to) {
+        const auto at = std::ranges::find(besideOpposite, to, &Round::to);
+        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+    };
     for (const Round& start : round) {
-        // A fan starts on a contour edge, and runs on over edges of the plane alone.
-        const int startLevel = contourLevel(shared, start.from);
+        // A fan starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over edges
+        // of the plane alone.
+        int startLevel = contourLevel(shared, start.from);
+        const bool startsBeside = startLevel == PointKeyIndex::kAbsent;
+        if (startsBeside) startLevel = besideEndingAt(start.from);
         if (startLevel == PointKeyIndex::kAbsent) continue;
         std::vector<const Round*> fan{&start};
         int endLevel = PointKeyIndex::kAbsent;
+        bool endsBeside = false;
         while (fan.size() <= round.size()) {
             const int to = fan.back()->to;
             endLevel = contourLevel(shared, to);
             if (endLevel != PointKeyIndex::kAbsent) break;
             const Round* next = startingAt(to);
-            if (!next) break;
+            if (!next) {
+                endLevel = besideStartingAt(to);
+                endsBeside = true;
+                break;
+            }
             fan.push_back(next);
         }
-        if (endLevel == PointKeyIndex::kAbsent || endLevel == startLevel || fan.size() > round.size()) continue;
+        if (endLevel == PointKeyIndex::kAbsent || fan.size() > round.size()) continue;
+        // Between two contour edges of one layer the wall may leave the layer and come back; beside a segment run
+        // both ways it stays on the level of the side's layer as far as a contour edge of that layer.
+        if (endLevel == startLevel && !startsBeside && !endsBeside) continue;
         int climbs = 0, level = startLevel;
         for (const Round* triangle : fan) {
             climbs += triangle->level != level;
@@ -130,7 +181,8 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round) {
 /// layer whose cavity it lies beside.
 void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     const TwoLayerSegsPrepro& noded = strip_.noded;
-    std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
+    std::vector<std::pair<std::uint64_t, int>>& opposite = tables_.opposite;
+    opposite.clear();
     for (int i = 0; i < std::ssize(noded.segs); ++i) {
         const TwoLayerSegsPreproSeg& seg = noded.segs[i];
         if (!seg.dead && seg.layerBits == kBothLayers && strip_.sides[i][0] * strip_.sides[i][1] < 0) {

@@ -29,6 +29,8 @@ public:
     struct Tables {
         std::vector<Round> rounds;
         std::vector<std::pair<std::uint64_t, Round>> apexes;  // by a chord of the plane
+        std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
+        std::vector<Round> besideOpposite;                    // triangles beside those, from each shared corner
     };
 
     /// What the levels are found from: the strip's noding, how each layer runs each segment (+1 its way, -1 back, 0
@@ -65,7 +67,8 @@ private:
 
     void layFlatAlongChords(const std::vector<int>& plane);
     void climbOnceRoundEachPoint(const std::vector<int>& plane);
-    void climbOnceRound(std::span<const Round> round);
+    void collectBesideOpposite(const std::vector<int>& plane);
+    void climbOnceRound(std::span<const Round> round, std::span<const Round> besideOpposite);
     void takeOppositeRunsApart(const std::vector<int>& plane);
 
     int contourLevel(int a, int b) const;

@@ -1653,6 +1653,53 @@ TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver)
     }
 }
 
+TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAContourEdgeOfThatLayer) {
+    // Two tongues of the cavity's section, one on each layer, that run one short side opposite ways and part at its
+    // upper end: the lower one goes on up on the left of the upper one. Round that end, the strip on each side of the
+    // short side takes it on the layer whose cavity lies there, and has that layer's contour edge as its next: the
+    // point's level there is fixed on both bounds of the fan between. The rule by kind of triangle took it up and
+    // down again on one side and down and up on the other: four upright faces stood on its upright edge.
+    const Hollow::Paths lower = gridRing({{-50, -294},
+                                          {-42, -212},
+                                          {-22, -109},
+                                          {-2, -5},
+                                          {0, 0},
+                                          {35, 106},
+                                          {109, 271},
+                                          {102, 277},
+                                          {-15, 130},
+                                          {-106, 5},
+                                          {-119, -14},
+                                          {-194, -141},
+                                          {-271, -284},
+                                          {-310, -367}});
+    const Hollow::Paths upper = gridRing({{71, -300},
+                                          {77, -229},
+                                          {96, -133},
+                                          {115, -36},
+                                          {147, 59},
+                                          {158, 82},
+                                          {188, 142},
+                                          {229, 226},
+                                          {264, 284},
+                                          {215, 321},
+                                          {128, 205},
+                                          {78, 124},
+                                          {35, 62},
+                                          {0, 0},
+                                          {-2, -5},
+                                          {-9, -15},
+                                          {-70, -115},
+                                          {-119, -224},
+                                          {-163, -317}});
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        expectSectionsClosed(strip);
+        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
+    }
+}
+
 TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
     // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
     // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
