@@ -53,23 +53,44 @@ void SharedCornerLevels::layFlatAlongChords(const std::vector<int>& plane) {
     }
 }
 
+bool SharedCornerLevels::besideOpposite(int a, int b) const {
+    return std::ranges::binary_search(tables_.opposite, VexaMathHelper::edgeKey(a, b), {},
+                                      &std::pair<std::uint64_t, int>::first);
+}
+
+SharedCornerLevels::Round SharedCornerLevels::roundOf(const PlaneTriangle& points, int k) const {
+    const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
+    const std::optional<int> set = levelAt(points[k], from, to);
+    return {points[k], from, to, set ? *set : strip_.levelByKind(points, k)};
+}
+
 /// Round a shared point, the triangles between a contour edge of one layer and the next contour edge, one of the other
 /// layer, join the point's height on the first to its height on the second: the wall climbs there once, up the upright
 /// edge at the point. The rules by kind of triangle can take the point up and down again within such a fan, where a
 /// contour comes to the point past a corner a few grid steps off its way, as a sliver of the cavity's section: the
 /// upright edge then has faces on four sides, and the sliver's triangles enclose a pocket of their own. There the
-/// triangles of the fan take the levels that climb once and change fewest of theirs.
+/// triangles of the fan take the levels that climb once and change fewest of theirs. A fan may also start or end
+/// beside a segment that both layers run opposite ways, where the point has the level of the layer whose cavity lies
+/// on that side, and a triangle whose second shared corner lies across a chord of the plane is one of the fans of both.
 void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) {
     std::vector<Round>& rounds = tables_.rounds;
     rounds.clear();
+    const auto addRound = [&](const PlaneTriangle& points, int k) { rounds.push_back(roundOf(points, k)); };
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
         const Sharing sharing = points_.sharingOf(points);
+        if (sharing == Sharing::Edge) {
+            // One of two shared corners across a chord of the plane is in the fan of each. Beside a segment that both
+            // layers run it is not: the fans end beside one that they run opposite ways, and an upright stands on one
+            // that they run alike.
+            const int u = points_.firstUnshared(points);
+            const int a = points[VexaMathHelper::nxtIdx(u, 3)], b = points[VexaMathHelper::preIdx(u, 3)];
+            if (std::ranges::binary_search(tables_.runByBoth, VexaMathHelper::edgeKey(a, b))) continue;
+            for (const int k : {VexaMathHelper::nxtIdx(u, 3), VexaMathHelper::preIdx(u, 3)}) addRound(points, k);
+            continue;
+        }
         if (sharing != Sharing::Apex && sharing != Sharing::Between) continue;
-        const int k = points_.firstShared(points);
-        const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
-        const std::optional<int> set = levelAt(points[k], from, to);
-        rounds.push_back({points[k], from, to, set ? *set : strip_.levelByKind(points, k)});
+        addRound(points, points_.firstShared(points));
     }
     std::ranges::sort(rounds, {}, [](const Round& in) { return std::pair(in.shared, in.from); });
     collectBesideOpposite(plane);
@@ -95,22 +116,16 @@ void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
         if (points_.sharingOf(points) != Sharing::Edge) continue;
-        const int k = points_.firstUnshared(points);
-        const int a = points[VexaMathHelper::nxtIdx(k, 3)], b = points[VexaMathHelper::preIdx(k, 3)];
-        if (!std::ranges::binary_search(tables_.opposite, VexaMathHelper::edgeKey(a, b), {},
-                                        &std::pair<std::uint64_t, int>::first)) {
-            continue;
-        }
-        for (const int corner : {VexaMathHelper::nxtIdx(k, 3), VexaMathHelper::preIdx(k, 3)}) {
-            const int from = points[VexaMathHelper::nxtIdx(corner, 3)], to = points[VexaMathHelper::preIdx(corner, 3)];
-            const std::optional<int> set = levelAt(points[corner], from, to);
-            beside.push_back({points[corner], from, to, set ? *set : strip_.levelByKind(points, corner)});
-        }
+        const int u = points_.firstUnshared(points);
+        if (!besideOpposite(points[VexaMathHelper::nxtIdx(u, 3)], points[VexaMathHelper::preIdx(u, 3)])) continue;
+        for (const int k : {VexaMathHelper::nxtIdx(u, 3), VexaMathHelper::preIdx(u, 3)})
+            beside.push_back(roundOf(points, k));
     }
     std::ranges::sort(beside, {}, [](const Round& in) { return std::pair(in.shared, in.from); });
 }
 
-/// `round`: the triangles of one shared point that have it as their only shared corner, sorted by `from`.
+/// `round`: the triangles round one shared point that have it as their only shared corner, or a second one across a
+/// chord of the plane, sorted by `from`; `besideOpposite`: those beside a segment that the layers run opposite ways.
 void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<const Round> besideOpposite) {
     if (round.empty()) return;
     const int shared = round.front().shared;
@@ -183,12 +198,16 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     const TwoLayerSegsPrepro& noded = strip_.noded;
     std::vector<std::pair<std::uint64_t, int>>& opposite = tables_.opposite;
     opposite.clear();
+    tables_.runByBoth.clear();
     for (int i = 0; i < std::ssize(noded.segs); ++i) {
         const TwoLayerSegsPreproSeg& seg = noded.segs[i];
+        if (!seg.dead && seg.layerBits == kBothLayers)
+            tables_.runByBoth.push_back(VexaMathHelper::edgeKey(seg.a, seg.b));
         if (!seg.dead && seg.layerBits == kBothLayers && strip_.sides[i][0] * strip_.sides[i][1] < 0) {
             opposite.emplace_back(VexaMathHelper::edgeKey(seg.a, seg.b), i);
         }
     }
+    std::ranges::sort(tables_.runByBoth);
     if (opposite.empty()) return;
     std::ranges::sort(opposite);
     struct Side {

@@ -20,7 +20,7 @@
 /// One strip at a time.
 class SharedCornerLevels {
 public:
-    /// A triangle of the plane with one shared corner, seen from that corner.
+    /// A triangle of the plane seen from one of its shared corners.
     struct Round {
         int shared, from, to;  // counter-clockwise round `shared`: from the edge to `from` to the edge to `to`
         int level;             // of `shared`, by the rule of the triangle's kind
@@ -30,6 +30,7 @@ public:
         std::vector<Round> rounds;
         std::vector<std::pair<std::uint64_t, Round>> apexes;  // by a chord of the plane
         std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
+        std::vector<std::uint64_t> runByBoth;                 // segments that both layers run, by ends, sorted
         std::vector<Round> besideOpposite;                    // triangles beside those, from each shared corner
     };
 
@@ -67,6 +68,10 @@ private:
 
     void layFlatAlongChords(const std::vector<int>& plane);
     void climbOnceRoundEachPoint(const std::vector<int>& plane);
+    /// Whether both layers run the segment between the two points, opposite ways.
+    bool besideOpposite(int a, int b) const;
+    /// Corner k of the triangle, seen from it, with the level that it takes so far.
+    Round roundOf(const PlaneTriangle& points, int k) const;
     void collectBesideOpposite(const std::vector<int>& plane);
     void climbOnceRound(std::span<const Round> round, std::span<const Round> besideOpposite);
     void takeOppositeRunsApart(const std::vector<int>& plane);

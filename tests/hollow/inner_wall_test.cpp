@@ -1700,6 +1700,49 @@ TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeW
     }
 }
 
+TEST(WallStrip, ClimbsOnceRoundASharedPointWhereATriangleHasASecondSharedCornerAcrossAChord) {
+    // The contours cross at two points 34 grid units apart and run between them as a lens two units wide. The chord
+    // between the two points cuts the plane's triangles round each of them, and those with both as corners took the
+    // chord on the level that their third corner is not on, one layer on one side and the other beyond: round each
+    // point the wall climbed there and back, and four upright faces stood on its upright edge.
+    const Hollow::Paths lower = gridRing({{427, -317},
+                                          {277, -206},
+                                          {126, -94},
+                                          {0, 0},
+                                          {-24, 18},
+                                          {-28, 20},
+                                          {-175, 88},
+                                          {-325, 159},
+                                          {-476, 230},
+                                          {-409, -242},
+                                          {-250, -322},
+                                          {-176, -372},
+                                          {-51, -459}});
+    const Hollow::Paths upper = gridRing({{431, -57},
+                                          {280, 55},
+                                          {130, 167},
+                                          {71, 195},
+                                          {31, 213},
+                                          {-20, 237},
+                                          {-169, 308},
+                                          {-319, 378},
+                                          {-468, 449},
+                                          {-456, 7},
+                                          {-312, 11},
+                                          {-167, 15},
+                                          {-28, 20},
+                                          {-22, 20},
+                                          {0, 0},
+                                          {133, -120},
+                                          {289, -259},
+                                          {445, -398}});
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        expectSectionsClosed(strip);
+    }
+}
+
 TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
     // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
     // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
