@@ -107,15 +107,29 @@ void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) 
     }
 }
 
-/// The triangles with two shared corners beside a segment that the layers run opposite ways, seen from each of those
-/// corners, with the level that the corner takes there, sorted by corner.
+/// The triangles with two or three shared corners beside a segment that the layers run opposite ways, seen from each
+/// corner on it, with the level that the corner takes there, sorted by corner.
 void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
     std::vector<Round>& beside = tables_.besideOpposite;
     beside.clear();
     if (tables_.opposite.empty()) return;
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        if (points_.sharingOf(points) != Sharing::Edge) continue;
+        const Sharing sharing = points_.sharingOf(points);
+        if (sharing == Sharing::Flat) {
+            // A flat triangle bounds the fans that come to it over its other side.
+            for (int k = 0; k < 3; ++k) {
+                Round round = roundOf(points, k);
+                const bool endsFans = besideOpposite(round.shared, round.to);
+                const bool startsFans = besideOpposite(round.shared, round.from);
+                if (!endsFans && !startsFans) continue;
+                if (!endsFans) round.from = kNoPoint;
+                if (!startsFans) round.to = kNoPoint;
+                beside.push_back(round);
+            }
+            continue;
+        }
+        if (sharing != Sharing::Edge) continue;
         const int u = points_.firstUnshared(points);
         if (!besideOpposite(points[VexaMathHelper::nxtIdx(u, 3)], points[VexaMathHelper::preIdx(u, 3)])) continue;
         for (const int k : {VexaMathHelper::nxtIdx(u, 3), VexaMathHelper::preIdx(u, 3)})

@@ -61,6 +61,8 @@ public:
     }
 
 private:
+    /// No point: a side of a `Round` that bounds no fan.
+    static constexpr int kNoPoint = -1;
     using Key = std::array<int, 3>;
     static Key key(int shared, int other, int third) {
         return {shared, std::min(other, third), std::max(other, third)};

@@ -1743,6 +1743,44 @@ TEST(WallStrip, ClimbsOnceRoundASharedPointWhereATriangleHasASecondSharedCornerA
     }
 }
 
+TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAFlatTriangleBesideAnother) {
+    // From two boxes a fraction of a wall apart, turned: their cavities' sections are slivers a few grid units wide
+    // that the two layers run side by side. Round a shared point, two sides that the layers run opposite ways bound
+    // the fans, and beyond one of them a triangle of three shared corners lies flat: it fixes the point's level on
+    // that side as much as a contour edge does. Climbed up and down again between them, the wall stood four upright
+    // faces on the point's upright edge.
+    const Hollow::Paths lower = gridRing(
+        {{-1114, -336}, {-865, -261}, {-617, -186}, {-368, -112}, {-140, -43},  {-133, -41},  {-119, -37}, {130, 38},
+         {379, 112},    {628, 187},   {668, 200},   {877, 262},   {841, 359},   {775, 339},   {592, 284},  {343, 209},
+         {94, 134},     {-155, 59},   {-403, -15},  {-652, -90},  {-901, -165}, {-1150, -239}});
+    const Hollow::Paths upper = {
+        gridRing({{-950, -285},
+                  {-712, -214},
+                  {-475, -143},
+                  {-238, -72},
+                  {0, 0},
+                  {223, 80},
+                  {447, 160},
+                  {671, 240},
+                  {669, 249},
+                  {422, 173},
+                  {175, 97},
+                  {-71, 21},
+                  {-318, -55},
+                  {-565, -131},
+                  {-811, -206},
+                  {-1058, -282}})[0],
+        gridRing({{-975, -346}, {-734, -274}, {-493, -202}, {-253, -130}, {-12, -57},  {229, 15},   {469, 87},
+                  {710, 159},   {951, 232},   {951, 237},   {891, 267},   {877, 262},  {814, 243},  {668, 200},
+                  {628, 187},   {445, 133},   {222, 66},    {0, 0},       {-97, -30},  {-119, -37}, {-133, -41},
+                  {-140, -43},  {-242, -75},  {-483, -150}, {-725, -224}, {-966, -299}})[0]};
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        expectSectionsClosed(strip);
+    }
+}
+
 TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
     // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
     // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
