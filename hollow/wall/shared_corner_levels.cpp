@@ -156,6 +156,7 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         const auto at = std::ranges::find(besideOpposite, to, &Round::to);
         return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
     };
+    std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // fans, and the level of both their ends
     for (const Round& start : round) {
         // A fan starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over edges
         // of the plane alone.
@@ -179,9 +180,6 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
             fan.push_back(next);
         }
         if (endLevel == PointKeyIndex::kAbsent || fan.size() > round.size()) continue;
-        // Between two contour edges of one layer the wall may leave the layer and come back; beside a segment run
-        // both ways it stays on the level of the side's layer as far as a contour edge of that layer.
-        if (endLevel == startLevel && !startsBeside && !endsBeside) continue;
         int climbs = 0, level = startLevel;
         for (const Round* triangle : fan) {
             climbs += triangle->level != level;
@@ -189,6 +187,13 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         }
         climbs += level != endLevel;
         if (climbs <= 1) continue;
+        // Between two contour edges of one layer the wall may leave the layer and come back, up and down the upright
+        // edge at the point, where it does so once round the point; beside a segment run both ways it stays on the
+        // level of the side's layer as far as a contour edge of that layer.
+        if (endLevel == startLevel && !startsBeside && !endsBeside) {
+            leavingAndBack.emplace_back(std::move(fan), startLevel);
+            continue;
+        }
         // The first `at` triangles stay at the start's level, the rest at the end's.
         std::size_t best = 0, fewest = fan.size() + 1;
         for (std::size_t at = 0; at <= fan.size(); ++at) {
@@ -199,6 +204,11 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         for (std::size_t i = 0; i < fan.size(); ++i) {
             levels_[key(shared, fan[i]->from, fan[i]->to)] = i < best ? startLevel : endLevel;
         }
+    }
+    // Where two or more fans would do so, their upright faces would meet on that edge: each stays on its layer.
+    if (leavingAndBack.size() < 2) return;
+    for (const auto& [fan, level] : leavingAndBack) {
+        for (const Round* triangle : fan) levels_[key(shared, triangle->from, triangle->to)] = level;
     }
 }
 

@@ -1781,6 +1781,21 @@ TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeW
     }
 }
 
+TEST(WallStrip, StaysOnEachLayerRoundAPointWhereTheContoursCrossNearlyAlongOneLineOppositeWays) {
+    // The two contours cross at a point, each nearly along the other's line and the other way: the lower section
+    // lies to one side of the point and the upper one to the other, each between two contour edges of its own layer.
+    // By their kind the triangles on each side took the point to the other layer and back, and the upright faces of
+    // both sides met on its upright edge.
+    const Hollow::Paths lower = gridRing({{113, 75}, {0, 0}, {-127, -101}, {3, -152}, {148, -44}});
+    const Hollow::Paths upper = gridRing({{-37, -26}, {0, 0}, {67, 47}, {-145, 301}, {-258, 192}});
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        expectSectionsClosed(strip);
+        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
+    }
+}
+
 TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
     // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
     // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
