@@ -22,6 +22,7 @@
 #include "hollow/seams/seam_closing.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/layer_pinches.h"
 #include "hollow/wall/mesh_shells.h"
 #include "hollow/wall/section_insets.h"
 #include "hollow/wall/shared_layer.h"
@@ -450,6 +451,7 @@ void Hollow::startHollow(const SlicerElement& element) {
     layer.split(downward.held, meeting, above);
     LayerFlats(upward.preprocessor, upward.triangulator, kScale)
         .cancelFacing({{{&upward.held}, {&downward.held}}}, meeting);
+    liftPinchedEdges({{{&upward.held}, {&downward.held}}}, meeting, kScale);
     appendToWall(kUpward, std::move(upward.held));
     appendToWall(kDownward, std::move(downward.held));
     for (HollowWorker* worker : {&upward, &downward}) {

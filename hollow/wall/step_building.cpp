@@ -19,6 +19,7 @@
 #include "hollow/wall/crossed_sides.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/layer_flats.h"
+#include "hollow/wall/layer_pinches.h"
 #include "hollow/wall/pinched_loops.h"
 #include "hollow/wall/shared_layer.h"
 
@@ -627,6 +628,7 @@ void Hollow::buildStep(int worker, HollowStep& step, bool stripsMade) {
         layer.split(strips, previous.z, above);
         LayerFlats(own.preprocessor, own.triangulator, kScale)
             .cancelFacing({{{&own.held}, {&strips, &caps}}}, previous.z);
+        liftPinchedEdges({{{&own.held}, {&strips, &caps}}}, previous.z, kScale);
         appendToWall(worker, std::move(own.held));
         appendToWall(worker, std::move(caps));
         own.held = std::move(strips);

@@ -13,17 +13,16 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <optional>
-#include <span>
-#include <tuple>
 
 #include "geometry/triangulation/grid_crossing.h"
 #include "geometry/triangulation/grid_geometry.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/one_layer_region.h"
+#include "hollow/wall/shared_corner_levels.h"
 #include "hollow/wall/shared_layer.h"
+#include "hollow/wall/strip_points.h"
 #include "hollow/wall/strip_seams.h"
 #include "hollow/wall/wall_strip_tables.h"
 
@@ -77,20 +76,11 @@ private:
     PointKeyIndex& uses_;
 };
 
-/// How the shared corners of a triangle of the plane get their levels: by how many it has, and where the others lie.
-/// The main pass places only triangles of the first two kinds; the retries and the cover place every kind.
-enum class Sharing {
-    None,     ///< every corner lies on one contour, and is lifted to its layer
-    Apex,     ///< one shared corner between two of one layer: it takes the other level
-    Between,  ///< one shared corner between one of each layer: see `levelBetween`
-    Edge,     ///< two shared corners: both take the level that the third is not on
-    Flat,     ///< three shared corners: all take the layer that more of them are vertices of
-};
-
 class WallStrip {
 public:
     WallStrip(const TwoLayerSegsPrepro& noded, WallStripTables& tables, bool upward, float zPrevious, float zCurrent)
         : noded_(noded),
+          points_(noded),
           upward_(upward),
           heights_{zPrevious, zCurrent},
           sides_(sidesOfSegments()),
@@ -100,17 +90,17 @@ public:
           deferred_(tables.deferred),
           deferredAt_(tables.deferredAt),
           turns_(tables.turns),
-          fanCorners_(tables.fanCorners),
-          apexes_(tables.apexes) {}
+          sharedCorners_({noded, sides_, contourLevels_,
+                          [this](const PlaneTriangle& points, int k) {
+                              return levelByKind(points, k, points_.sharingOf(points));
+                          }},
+                         tables.sharedCorners) {}
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
         clearTables(plane.size() / 3);
         followContours();
-        fanLevels_.clear();
-        flattenValleys(plane);
-        levelFansOnce(plane);
-        sideBySide(plane);
+        sharedCorners_.find(plane);
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
         retryDeferred();
         closeNotches();
@@ -132,19 +122,6 @@ private:
         contourLevels_.clear();
         contourLevels_.reserve(noded_.segs.size());
         deferred_.clear();
-    }
-
-    bool isShared(int point) const { return noded_.pnts[point].layerBits == kBothLayers; }
-    int levelOf(int unsharedPoint) const { return noded_.pnts[unsharedPoint].layerBits - 1; }
-
-    Sharing sharingOf(const PlaneTriangle& points) const {
-        const int shared = isShared(points[0]) + isShared(points[1]) + isShared(points[2]);
-        if (shared == 0) return Sharing::None;
-        if (shared == 2) return Sharing::Edge;
-        if (shared == 3) return Sharing::Flat;
-        const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
-        const bool oneLayer = levelOf(points[(k + 1) % 3]) == levelOf(points[(k + 2) % 3]);
-        return oneLayer ? Sharing::Apex : Sharing::Between;
     }
 
     FVector2D planePoint(int point) const { return SharedLayer::laidPoint(noded_.pnts[point].point, noded_.scale); }
@@ -249,11 +226,13 @@ private:
         }
     }
 
-    /// Each corner at the level of its layer, and a shared one by the rule of the triangle's kind.
+    /// Each corner at the level of its layer, and a shared one as its neighbours set it, or else by the rule of the
+    /// triangle's kind.
     StripTriangle lift(const PlaneTriangle& points, Sharing sharing) const {
         StripTriangle triangle;
         for (int k = 0; k < 3; ++k) {
-            triangle[k] = {points[k], isShared(points[k]) ? levelOfShared(points, k, sharing) : levelOf(points[k])};
+            triangle[k] = {points[k], points_.isShared(points[k]) ? levelOfShared(points, k, sharing)
+                                                                  : points_.levelOf(points[k])};
         }
         return triangle;
     }
@@ -261,172 +240,17 @@ private:
     int levelOfShared(const PlaneTriangle& points, int k, Sharing sharing) const {
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
-        if (!fanLevels_.empty()) {
-            const auto set = fanLevels_.find(fanKey(points[k], before, after));
-            if (set != fanLevels_.end()) return set->second;
-        }
+        const std::optional<int> set = sharedCorners_.levelAt(points[k], before, after);
+        return set ? *set : levelByKind(points, k, sharing);
+    }
+
+    int levelByKind(const PlaneTriangle& points, int k, Sharing sharing) const {
+        const int before = points[VexaMathHelper::preIdx(k, 3)];
+        const int after = points[VexaMathHelper::nxtIdx(k, 3)];
         if (sharing == Sharing::Flat) return flatLevel(points);
-        if (sharing == Sharing::Edge) return 1 - levelOf(isShared(before) ? after : before);
-        if (sharing == Sharing::Apex) return 1 - levelOf(before);
+        if (sharing == Sharing::Edge) return 1 - points_.levelOf(points_.isShared(before) ? after : before);
+        if (sharing == Sharing::Apex) return 1 - points_.levelOf(before);
         return levelBetween(points[k], before, after);
-    }
-
-    using FanCorner = WallStripTables::FanCorner;
-
-    /// A triangle of the plane, as one of the fan round its shared corner `shared`.
-    static std::array<int, 3> fanKey(int shared, int other, int third) {
-        return {shared, std::min(other, third), std::max(other, third)};
-    }
-
-    /// Round a shared point, the triangles between a contour edge of one layer and the next contour edge, one of the
-    /// other layer, join the point's height on the first to its height on the second: the wall climbs there once,
-    /// up the upright edge at the point. The rules by kind of triangle can take the point up and down again within
-    /// such a fan, where a contour comes to the point past a corner a few grid steps off its way, as a sliver of
-    /// the cavity's section: the upright edge then has faces on four sides, and the sliver's triangles enclose a
-    /// pocket of their own. There the triangles of the fan take the levels that climb once and change fewest of
-    /// theirs.
-    void levelFansOnce(const std::vector<int>& plane) {
-        std::vector<FanCorner>& round = fanCorners_;
-        round.clear();
-        for (std::size_t i = 0; i < plane.size(); i += 3) {
-            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-            const Sharing sharing = sharingOf(points);
-            if (sharing != Sharing::Apex && sharing != Sharing::Between) continue;
-            const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
-            round.push_back({points[k], points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)],
-                             levelOfShared(points, k, sharing)});
-        }
-        std::ranges::sort(round, {}, [](const FanCorner& in) { return std::pair(in.shared, in.from); });
-        for (std::size_t first = 0; first < round.size();) {
-            std::size_t end = first;
-            while (end < round.size() && round[end].shared == round[first].shared) ++end;
-            if (end - first > 1) levelFansAt(std::span(round).subspan(first, end - first));
-            first = end;
-        }
-    }
-
-    /// Two triangles of the plane on the two sides of a chord between two points of one layer, each with a shared
-    /// corner that its kind takes to the other layer, fold the strip down onto the layer along the chord: the strip
-    /// touches its own layer there, away from the contour, where the strip beyond the layer lays faces of its own.
-    /// Where such a shared corner runs along that layer's contour to a corner of its triangle, the triangle lies flat
-    /// on the layer instead, and meets the contour as the floor or ceiling that it is.
-    void flattenValleys(const std::vector<int>& plane) {
-        std::vector<std::pair<std::uint64_t, FanCorner>>& apexes = apexes_;
-        apexes.clear();
-        for (std::size_t i = 0; i < plane.size(); i += 3) {
-            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-            if (sharingOf(points) != Sharing::Apex) continue;
-            const int k = isShared(points[0]) ? 0 : isShared(points[1]) ? 1 : 2;
-            const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
-            // By the chord opposite the shared corner; the level is that of the chord's layer.
-            apexes.push_back({VexaMathHelper::edgeKey(from, to), {points[k], from, to, levelOf(from)}});
-        }
-        std::ranges::sort(apexes, {}, [](const auto& apex) { return std::pair(apex.first, apex.second.shared); });
-        for (std::size_t i = 0; i + 1 < apexes.size(); ++i) {
-            if (apexes[i].first != apexes[i + 1].first) continue;
-            const FanCorner& one = apexes[i].second;
-            if (contourLevel(one.from, one.to) != PointKeyIndex::kAbsent) continue;
-            for (const FanCorner& apex : {one, apexes[i + 1].second}) {
-                const bool alongContour = contourLevel(apex.shared, apex.from) == apex.level ||
-                                          contourLevel(apex.shared, apex.to) == apex.level;
-                if (alongContour) fanLevels_[fanKey(apex.shared, apex.from, apex.to)] = apex.level;
-            }
-        }
-    }
-
-    /// Where both layers run a segment, opposite ways, the cavity of one lies on one side of it and that of the other
-    /// on the other: each side's triangle takes the segment on the layer whose cavity it lies beside, and the strip
-    /// stands no upright face there. A triangle with both ends of the segment as corners takes the level that its
-    /// third corner is not on, and where the third corners of both sides lie on one layer, both sides took the segment
-    /// on the other: the segment then had faces on both sides at that height and an upright face on it as well. There
-    /// each side takes the layer whose cavity it lies beside.
-    void sideBySide(const std::vector<int>& plane) {
-        std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
-        for (int i = 0; i < std::ssize(noded_.segs); ++i) {
-            const TwoLayerSegsPreproSeg& seg = noded_.segs[i];
-            if (!seg.dead && seg.layerBits == kBothLayers && sides_[i][0] * sides_[i][1] < 0) {
-                opposite.emplace_back(VexaMathHelper::edgeKey(seg.a, seg.b), i);
-            }
-        }
-        if (opposite.empty()) return;
-        std::ranges::sort(opposite);
-        struct Side {
-            int segment;
-            PlaneTriangle points;  // the segment's ends, then the third corner
-            int byKind;            // the level that the kind's rule gives the ends
-            int beside;            // the level of the layer whose cavity the triangle lies beside
-        };
-        std::vector<Side> sides;
-        for (std::size_t i = 0; i < plane.size(); i += 3) {
-            const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-            if (sharingOf(points) != Sharing::Edge) continue;
-            const int k = !isShared(points[0]) ? 0 : !isShared(points[1]) ? 1 : 2;
-            // Counter-clockwise, so the triangle lies to the left of the way from `from` to `to`.
-            const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
-            const auto at = std::ranges::lower_bound(opposite, VexaMathHelper::edgeKey(from, to), {},
-                                                     &std::pair<std::uint64_t, int>::first);
-            if (at == opposite.end() || at->first != VexaMathHelper::edgeKey(from, to)) continue;
-            const TwoLayerSegsPreproSeg& seg = noded_.segs[at->second];
-            // The layer that runs the segment with its cavity on the triangle's side.
-            const bool alongSegment = seg.a == from;
-            const int beside = (sides_[at->second][0] > 0) == alongSegment ? 0 : 1;
-            sides.push_back({at->second, {from, to, points[k]}, 1 - levelOf(points[k]), beside});
-        }
-        std::ranges::sort(sides, {}, &Side::segment);
-        for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-            const Side &one = sides[i], &other = sides[i + 1];
-            if (one.segment != other.segment || one.byKind != other.byKind) continue;
-            if (i + 2 < sides.size() && sides[i + 2].segment == one.segment) continue;
-            for (const Side& side : {one, other}) {
-                const auto [from, to, third] = side.points;
-                fanLevels_[fanKey(from, to, third)] = side.beside;
-                fanLevels_[fanKey(to, from, third)] = side.beside;
-            }
-        }
-    }
-
-    /// `fan`: the triangles of one shared point that have it as their only shared corner, sorted by `from`.
-    void levelFansAt(std::span<const FanCorner> fan) {
-        const int shared = fan.front().shared;
-        const auto startingAt = [&](int from) -> const FanCorner* {
-            const auto at = std::ranges::lower_bound(fan, from, {}, &FanCorner::from);
-            return at != fan.end() && at->from == from ? &*at : nullptr;
-        };
-        for (const FanCorner& start : fan) {
-            // A fan starts on a contour edge, and runs on over edges of the plane alone.
-            const int startLevel = contourLevel(shared, start.from);
-            if (startLevel == PointKeyIndex::kAbsent) continue;
-            std::vector<const FanCorner*> triangles{&start};
-            int endLevel = PointKeyIndex::kAbsent;
-            while (triangles.size() <= fan.size()) {
-                const int to = triangles.back()->to;
-                endLevel = contourLevel(shared, to);
-                if (endLevel != PointKeyIndex::kAbsent) break;
-                const FanCorner* next = startingAt(to);
-                if (!next) break;
-                triangles.push_back(next);
-            }
-            if (endLevel == PointKeyIndex::kAbsent || endLevel == startLevel || triangles.size() > fan.size()) continue;
-            int climbs = 0, level = startLevel;
-            for (const FanCorner* triangle : triangles) {
-                climbs += triangle->level != level;
-                level = triangle->level;
-            }
-            climbs += level != endLevel;
-            if (climbs <= 1) continue;
-            // The first `at` triangles stay at the start's level, the rest at the end's.
-            std::size_t best = 0, fewest = triangles.size() + 1;
-            for (std::size_t at = 0; at <= triangles.size(); ++at) {
-                std::size_t changed = 0;
-                for (std::size_t i = 0; i < triangles.size(); ++i) {
-                    changed += triangles[i]->level != (i < at ? startLevel : endLevel);
-                }
-                if (changed < fewest) std::tie(best, fewest) = std::pair(at, changed);
-            }
-            for (std::size_t i = 0; i < triangles.size(); ++i) {
-                fanLevels_[fanKey(shared, triangles[i]->from, triangles[i]->to)] = i < best ? startLevel : endLevel;
-            }
-        }
     }
 
     /// Of the current layer where as many corners are vertices of each layer.
@@ -441,11 +265,11 @@ private:
     /// runs along from it: an edge of one layer's contour lies on that layer, or the strip leaves the contour there.
     /// Where it runs along both or neither, to the layer of the farther corner, or of the one after it on a tie.
     int levelBetween(int shared, int before, int after) const {
-        const bool alongBefore = contourLevel(shared, before) == levelOf(before);
-        const bool alongAfter = contourLevel(shared, after) == levelOf(after);
-        if (alongBefore != alongAfter) return levelOf(alongBefore ? before : after);
+        const bool alongBefore = contourLevel(shared, before) == points_.levelOf(before);
+        const bool alongAfter = contourLevel(shared, after) == points_.levelOf(after);
+        if (alongBefore != alongAfter) return points_.levelOf(alongBefore ? before : after);
         const auto distance = [&](int other) { return VexaMathHelper::sqDist(planePoint(shared), planePoint(other)); };
-        return levelOf(distance(before) > distance(after) ? before : after);
+        return points_.levelOf(distance(before) > distance(after) ? before : after);
     }
 
     /// The layer whose contour alone has the segment between the two points, or `PointKeyIndex::kAbsent`.
@@ -454,7 +278,7 @@ private:
     /// The main pass. A triangle whose shared corners take a level whatever its neighbours do, and that meets the
     /// border, is placed; the others wait for the retries.
     void placeOrDefer(const PlaneTriangle& points) {
-        const Sharing sharing = sharingOf(points);
+        const Sharing sharing = points_.sharingOf(points);
         const bool plain = sharing == Sharing::None || sharing == Sharing::Apex;
         if (!plain || !placeByBorder(lift(points, sharing), &Border::wasWanted)) deferred_.push_back({points});
     }
@@ -498,7 +322,7 @@ private:
     /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
     /// its height alone, in the plane's turn.
     bool retry(Deferred& triangle, int pass) {
-        const Sharing sharing = sharingOf(triangle.points);
+        const Sharing sharing = points_.sharingOf(triangle.points);
         if (sharing == Sharing::Flat) {
             const StripTriangle flat = lift(triangle.points, sharing);
             emit(flat[0].level == 0 ? flat : reversed(flat));
@@ -521,7 +345,7 @@ private:
     void placeByCover(const PlaneTriangle& points) {
         DVector2D centre;
         for (const int point : points) centre += gridPoint(point) / 3.0;
-        const StripTriangle lifted = lift(points, sharingOf(points));
+        const StripTriangle lifted = lift(points, points_.sharingOf(points));
         place(windingGainAt(centre) > 0 ? lifted : reversed(lifted));
     }
 
@@ -554,13 +378,14 @@ private:
     void closeNotches() {
         std::vector<std::pair<int, int>> edges;  // shared point, its neighbour on one contour
         for (const TwoLayerSegsPreproSeg& seg : noded_.segs) {
-            if (seg.dead || seg.layerBits == kBothLayers || isShared(seg.a) == isShared(seg.b)) continue;
-            edges.push_back(isShared(seg.a) ? std::pair(seg.a, seg.b) : std::pair(seg.b, seg.a));
+            if (seg.dead || seg.layerBits == kBothLayers || points_.isShared(seg.a) == points_.isShared(seg.b))
+                continue;
+            edges.push_back(points_.isShared(seg.a) ? std::pair(seg.a, seg.b) : std::pair(seg.b, seg.a));
         }
         std::ranges::stable_sort(edges, {}, &std::pair<int, int>::first);
 
         for (const auto& [shared, neighbour] : edges) {
-            const StripCorner tip{neighbour, levelOf(neighbour)};
+            const StripCorner tip{neighbour, points_.levelOf(neighbour)};
             for (const int level : {0, 1}) {
                 const StripCorner from{shared, level}, to{shared, 1 - level};
                 if (!border_.isStillWanted(from, tip) || !border_.isStillWanted(tip, to)) continue;
@@ -573,6 +398,7 @@ private:
     }
 
     const TwoLayerSegsPrepro& noded_;
+    const StripPoints points_;
     const bool upward_;
     const float heights_[2];
     const std::vector<std::array<int, 2>> sides_;  // by segment
@@ -582,10 +408,8 @@ private:
     std::vector<Deferred>& deferred_;
     PointKeyIndex& deferredAt_;
     std::vector<std::pair<int, int>>& turns_;
-    std::vector<FanCorner>& fanCorners_;
-    std::vector<std::pair<std::uint64_t, FanCorner>>& apexes_;
+    SharedCornerLevels sharedCorners_;
     std::vector<FVector3D> corners_;
-    std::map<std::array<int, 3>, int> fanLevels_;  // by `fanKey`: a shared corner's level where its neighbours set it
 };
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "hollow/wall/hollow.h"
+#include "hollow/wall/layer_pinches.h"
+#include "tests/kit/mesh_oracles.h"
+
+namespace {
+
+/// A corner in grid units, at a height of layers: 0 is the layer, -1 the one below, 1 the one above.
+FVector3D at(int x, int y, float z) { return FVector3D(x / 500.0f, y / 500.0f, z); }
+
+kit::Triangles trianglesOf(const std::vector<FVector3D>& corners) {
+    kit::Triangles triangles;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+        triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
+    return triangles;
+}
+
+/// mm²: what the faces cover facing up, less what they cover facing down.
+double areaFacingUp(const std::vector<FVector3D>& corners) {
+    double area = 0;
+    for (const auto& [a, b, c] : trianglesOf(corners)) area += FVector3D::crossProduct(b - a, c - a).z / 2;
+    return area;
+}
+
+TEST(LayerPinches, LiftsOneOfAFloorAndACeilingThatMeetEdgeToEdgeSoThatTheCavityKeepsHeightAcrossTheEdge) {
+    // Each side lays a flat triangle on one side of the edge p r and slopes away on the other; the strip below has its
+    // floor where the strip above slopes up, and the other way round, so that the cavity pinches along the edge.
+    struct Case {
+        std::string name;
+        std::vector<FVector3D> below, above;
+    };
+    const std::vector<Case> cases{
+        // From a thin tube lying almost flat: the four corners beside the edge span a convex quad.
+        {"convex",
+         {at(994, -8353, 0), at(1265, -8085, 0), at(1166, -8032, 0),  //
+          at(994, -8353, 0), at(1166, -8032, 0), at(890, -8088, -1)},
+         {at(840, -8284, 0), at(1166, -8032, 0), at(994, -8353, 0),  //
+          at(994, -8353, 0), at(1166, -8032, 0), at(1271, -8288, 1)}},
+        // From a turned bracket: both sides' far corners lie over the same points, and the quad has a reflex corner
+        // at an end of the edge, so that turning the pair over the other diagonal cannot mend it.
+        {"with a reflex corner",
+         {at(10574, -988, 0), at(10615, -874, -1), at(10592, -912, 0),  //
+          at(10592, -912, 0), at(10452, -1049, 0), at(10574, -988, 0)},
+         {at(10615, -874, 0), at(10574, -988, 0), at(10592, -912, 0),  //
+          at(10574, -988, 0), at(10452, -1049, 1), at(10592, -912, 0)}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        const kit::Triangles before = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+        ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), 1);
+        const double belowArea = areaFacingUp(c.below), aboveArea = areaFacingUp(c.above);
+
+        EXPECT_EQ(liftPinchedEdges({{{&c.below}, {&c.above}}}, 0, Hollow::kScale), 1);
+        const kit::Triangles after = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(after), 0);
+        // Each side covers what it covered, with the same border (areas in floats).
+        EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
+        EXPECT_NEAR(areaFacingUp(c.below), belowArea, 1e-6);
+        EXPECT_NEAR(areaFacingUp(c.above), aboveArea, 1e-6);
+        // Neither side passes the layer into the other's.
+        EXPECT_TRUE(std::ranges::all_of(c.below, [](const FVector3D& p) { return p.z <= 0; }));
+        EXPECT_TRUE(std::ranges::all_of(c.above, [](const FVector3D& p) { return p.z >= 0; }));
+    }
+}
+
+TEST(LayerPinches, LeavesAnEdgeThatOnlyOneSideReaches) {
+    std::vector<FVector3D> below = {at(0, 0, 0),   at(500, 0, 0),    at(0, 500, 0),  //
+                                    at(500, 0, 0), at(500, 500, -1), at(0, 500, 0)};
+    const std::vector<FVector3D> kept = below;
+    std::vector<FVector3D> above;
+    EXPECT_EQ(liftPinchedEdges({{{&below}, {&above}}}, 0, Hollow::kScale), 0);
+    EXPECT_EQ(below, kept);
+}
+
+}  // namespace
