@@ -217,7 +217,9 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
 /// upright face there. A triangle with both ends of the segment as corners takes the level that its third corner is
 /// not on, and where the third corners of both sides lie on one layer, both sides took the segment on the other: the
 /// segment then had faces on both sides at that height and an upright face on it as well. There each side takes the
-/// layer whose cavity it lies beside.
+/// layer whose cavity it lies beside. A side may be a flat sliver between three shared points almost in line: it keeps
+/// one level for all its corners, so it goes to the layer that the other side leaves free, and that side stays as its
+/// kind puts it.
 void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     const TwoLayerSegsPrepro& noded = strip_.noded;
     std::vector<std::pair<std::uint64_t, int>>& opposite = tables_.opposite;
@@ -239,28 +241,52 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
         PlaneTriangle points;  // the segment's ends, then the third corner
         int byKind;            // the level that the kind's rule gives the ends
         int beside;            // the level of the layer whose cavity the triangle lies beside
+        bool flat;             // the third corner is shared too, and the triangle keeps one level
     };
     std::vector<Side> sides;
-    for (std::size_t i = 0; i < plane.size(); i += 3) {
-        const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        if (points_.sharingOf(points) != Sharing::Edge) continue;
-        const int k = points_.firstUnshared(points);
-        // Counter-clockwise, so the triangle lies to the left of the way from `from` to `to`.
-        const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
+    // Counter-clockwise, so the triangle lies to the left of the way from `from` to `to`.
+    const auto addSide = [&](int from, int to, int third, int byKind, bool flat) {
         const auto at = std::ranges::lower_bound(opposite, VexaMathHelper::edgeKey(from, to), {},
                                                  &std::pair<std::uint64_t, int>::first);
-        if (at == opposite.end() || at->first != VexaMathHelper::edgeKey(from, to)) continue;
+        if (at == opposite.end() || at->first != VexaMathHelper::edgeKey(from, to)) return;
         const TwoLayerSegsPreproSeg& seg = noded.segs[at->second];
         // The layer that runs the segment with its cavity on the triangle's side.
         const bool alongSegment = seg.a == from;
         const int beside = (strip_.sides[at->second][0] > 0) == alongSegment ? 0 : 1;
-        sides.push_back({at->second, {from, to, points[k]}, 1 - points_.levelOf(points[k]), beside});
+        sides.push_back({at->second, {from, to, third}, byKind, beside, flat});
+    };
+    for (std::size_t i = 0; i < plane.size(); i += 3) {
+        const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
+        const Sharing sharing = points_.sharingOf(points);
+        if (sharing == Sharing::Edge) {
+            const int k = points_.firstUnshared(points);
+            addSide(points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)], points[k],
+                    1 - points_.levelOf(points[k]), /*flat=*/false);
+        } else if (sharing == Sharing::Flat) {
+            // A sliver between shared points that lie almost in line, as both layers pass them: it is a side of each
+            // segment that it has as an edge.
+            for (int k = 0; k < 3; ++k) {
+                addSide(points[k], points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)],
+                        points_.flatLevel(points), /*flat=*/true);
+            }
+        }
     }
     std::ranges::sort(sides, {}, &Side::segment);
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
         const Side &one = sides[i], &other = sides[i + 1];
         if (one.segment != other.segment || one.byKind != other.byKind) continue;
         if (i + 2 < sides.size() && sides[i + 2].segment == one.segment) continue;
+        if (one.flat && other.flat) continue;
+        if (one.flat || other.flat) {
+            // The sliver lies on the layer that its neighbour across the segment does not take the segment on.
+            const Side& flat = one.flat ? one : other;
+            const Side& edge = one.flat ? other : one;
+            const auto [from, to, third] = flat.points;
+            for (const Key& corner : {key(from, to, third), key(to, from, third), key(third, from, to)}) {
+                levels_[corner] = 1 - edge.byKind;
+            }
+            continue;
+        }
         for (const Side& side : {one, other}) {
             const auto [from, to, third] = side.points;
             levels_[key(from, to, third)] = side.beside;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "geometry/two_layer_segs_prepro.h"
 
@@ -42,6 +44,14 @@ public:
         const int k = firstShared(points);
         const bool oneLayer = levelOf(points[(k + 1) % 3]) == levelOf(points[(k + 2) % 3]);
         return oneLayer ? Sharing::Apex : Sharing::Between;
+    }
+
+    /// Of the current layer where as many corners are vertices of each layer.
+    int flatLevel(const PlaneTriangle& points) const {
+        const auto verticesOf = [&](std::uint8_t layer) {
+            return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
+        };
+        return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
     }
 
 private:

@@ -247,18 +247,10 @@ private:
     int levelByKind(const PlaneTriangle& points, int k, Sharing sharing) const {
         const int before = points[VexaMathHelper::preIdx(k, 3)];
         const int after = points[VexaMathHelper::nxtIdx(k, 3)];
-        if (sharing == Sharing::Flat) return flatLevel(points);
+        if (sharing == Sharing::Flat) return points_.flatLevel(points);
         if (sharing == Sharing::Edge) return 1 - points_.levelOf(points_.isShared(before) ? after : before);
         if (sharing == Sharing::Apex) return 1 - points_.levelOf(before);
         return levelBetween(points[k], before, after);
-    }
-
-    /// Of the current layer where as many corners are vertices of each layer.
-    int flatLevel(const PlaneTriangle& points) const {
-        const auto verticesOf = [&](std::uint8_t layer) {
-            return std::ranges::count_if(points, [&](int point) { return noded_.pnts[point].vertexBits == layer; });
-        };
-        return verticesOf(kFirstLayer) > verticesOf(kSecondLayer) ? 0 : 1;
     }
 
     /// A shared point between a corner of each layer goes to the layer of the corner whose contour edge the triangle

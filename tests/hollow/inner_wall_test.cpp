@@ -1811,6 +1811,20 @@ TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEach
     }
 }
 
+TEST(WallStrip, LaysTheSliverBetweenASideThatTheLayersRunOppositeWaysAndItsChordOnTheOtherLayer) {
+    // The two sections lie side by side along a side that both run opposite ways, through three points almost in
+    // line: the sliver between them and the chord of the outer two, 6.5 square grid units, lies flat beside one
+    // section, the triangles across the side beside the other. Both took the side on one layer, and an upright face
+    // stood on it besides: three faces on each of its two pieces and on the upright edge at its end.
+    const Hollow::Paths upper = gridRing({{171, 255}, {12, 17}, {5, 6}, {0, 0}, {-161, -243}, {88, -408}, {420, 90}});
+    const Hollow::Paths lower = gridRing({{-180, -248}, {0, 0}, {5, 6}, {12, 17}, {180, 248}, {-63, 425}, {-423, -71}});
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        expectSectionsClosed(strip);
+    }
+}
+
 /// Whether the segment lies along an edge of one of the rings, within the grid that the strips node them on.
 bool alongAContour(const FVector2D& from, const FVector2D& to, const Hollow::Paths& rings) {
     constexpr double kGrid = 1.0 / 500;  // mm
