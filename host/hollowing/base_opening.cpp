@@ -47,9 +47,6 @@ constexpr double kFrameMargin = 1;
 constexpr double kThroughShare = 0.5;
 /// mm; the last section that follows a void lies this far under the model's top: a thinner skin is no roof.
 constexpr double kTopSkin = 0.01;
-/// How much thicker than the depth the rim round a shallow void may be, and its roof than its rim, for it to be the
-/// cavity of a model hollowed at that wall or a thinner one: a roof under a sloping top is thicker than the wall.
-constexpr double kWallSlack = 1.25;
 
 using Ring = std::vector<FVector2D>;
 
@@ -111,20 +108,13 @@ double heightAbove(const DVector3D& point, const FVector3D* corners) {
 /// An opening of the base section, and the rays that look up from it.
 struct Opening {
     int outline;  // that holds it
-    int ring;     // its own
     double area;
     std::vector<DVector2D> rays;
     std::vector<double> roofs;  // the lowest face above each ray; infinite where it leaves the model
-    std::vector<double> tops;   // the highest face above each ray
     DVector2D low, high;        // the bounds of the rays
 
-    Opening(int outline, int ring, double area, std::vector<DVector2D> rays_)
-        : outline(outline),
-          ring(ring),
-          area(area),
-          rays(std::move(rays_)),
-          roofs(rays.size(), kOpenSky),
-          tops(rays.size(), -kOpenSky) {
+    Opening(int outline, double area, std::vector<DVector2D> rays_)
+        : outline(outline), area(area), rays(std::move(rays_)), roofs(rays.size(), kOpenSky) {
         low = high = rays.front();
         for (const DVector2D& ray : rays) {
             low = {std::min(low.x, ray.x), std::min(low.y, ray.y)};
@@ -139,10 +129,7 @@ struct Opening {
         if (right < low.x || left > high.x || top < low.y || bottom > high.y) return;
         for (std::size_t k = 0; k < rays.size(); ++k) {
             const DVector3D point(rays[k].x, rays[k].y, z);
-            if (crossingAbove(point, corners) == 0) continue;
-            const double height = heightAbove(point, corners);
-            roofs[k] = std::min(roofs[k], height);
-            tops[k] = std::max(tops[k], height);
+            if (crossingAbove(point, corners) != 0) roofs[k] = std::min(roofs[k], heightAbove(point, corners));
         }
     }
 
@@ -151,13 +138,6 @@ struct Opening {
     bool isRoofed() const {
         const auto roofed = std::ranges::count_if(roofs, [](double roof) { return roof != kOpenSky; });
         return static_cast<double>(roofed) > kRoofedShare * static_cast<double>(roofs.size());
-    }
-
-    /// Whether the model over most of it is no thicker than `thickest` (mm).
-    bool hasThinRoof(double thickest) const {
-        std::size_t thin = 0;
-        for (std::size_t k = 0; k < rays.size(); ++k) thin += roofs[k] != kOpenSky && tops[k] - roofs[k] <= thickest;
-        return static_cast<double>(thin) > kRoofedShare * static_cast<double>(rays.size());
     }
 
     static constexpr double kOpenSky = std::numeric_limits<double>::infinity();
@@ -381,39 +361,6 @@ std::vector<VoidAbove> followVoids(const ModelBase& model, const std::vector<Cli
     return found;
 }
 
-/// How far (mm) the corners of the opening's rings lie at most from the section's solid beyond them: from the
-/// outline that holds it or from a ring inside it, as round a hole through the model that the wall keeps. The wall of a
-/// hollowing leaves it as wide as the wall; a pocket or lettering of the base lies farther in.
-double rimWidth(const std::vector<Ring>& rings, const PathsContainment& nesting, const Opening& opening) {
-    std::vector<const Ring*> own = {&rings[opening.ring]}, beyond = {&rings[opening.outline]};
-    std::vector<int> inside;
-    for (const int island : nesting.children[opening.ring]) {
-        own.push_back(&rings[island]);
-        inside.insert(inside.end(), nesting.children[island].begin(), nesting.children[island].end());
-    }
-    while (!inside.empty()) {
-        const int ring = inside.back();
-        inside.pop_back();
-        beyond.push_back(&rings[ring]);
-        inside.insert(inside.end(), nesting.children[ring].begin(), nesting.children[ring].end());
-    }
-    double widest = 0;
-    FVector2D foot;
-    for (const Ring* ring : own) {
-        for (const FVector2D& corner : *ring) {
-            double nearest = std::numeric_limits<double>::infinity();
-            // The last point repeats the first.
-            for (const Ring* solid : beyond) {
-                for (std::size_t k = 0; k + 1 < solid->size(); ++k) {
-                    nearest = std::min(nearest, VexaMathHelper::pntDistSeg(corner, (*solid)[k], (*solid)[k + 1], foot));
-                }
-            }
-            widest = std::max(widest, nearest);
-        }
-    }
-    return widest;
-}
-
 }  // namespace
 
 bool opensThroughBase(ModelBase& model, float depth) {
@@ -438,7 +385,7 @@ bool opensThroughBase(ModelBase& model, float depth) {
             }
             std::vector<DVector2D> rays = raysFrom(opening);
             if (rays.empty()) continue;
-            openings.emplace_back(outline, hole, std::abs(VexaMathHelper::area(rings[hole])), std::move(rays));
+            openings.emplace_back(outline, std::abs(VexaMathHelper::area(rings[hole])), std::move(rays));
             openingRegions.push_back(std::move(region));
         }
     }
@@ -457,19 +404,12 @@ bool opensThroughBase(ModelBase& model, float depth) {
         roofed.push_back(&openings[k]);
         roofedRegions.push_back(openingRegions[k]);
     }
-    // A void that rises no more than `depth` is a dent in the base, but where it lies under a roof about as thick as
-    // the rim round it, and that no thicker than `depth`, as a thin model hollowed over an open bottom leaves it: its
-    // void rises only to the wall under its top.
+    // A void that rises no more than `depth` is a dent in the base.
     const double lowestRoof = static_cast<double>(model.minPnt.z) + depth;
     const std::vector<VoidAbove> voids = followVoids(model, roofedRegions, z);
     std::vector<double> roofedArea(rings.size());
     for (std::size_t k = 0; k < roofed.size(); ++k) {
-        if (voids[k].leadsOut) continue;
-        const auto hollowedThin = [&] {
-            const double rim = rimWidth(rings, nesting, *roofed[k]);
-            return rim <= kWallSlack * depth && roofed[k]->hasThinRoof(kWallSlack * rim);
-        };
-        if (voids[k].top > lowestRoof || hollowedThin()) roofedArea[roofed[k]->outline] += roofed[k]->area;
+        if (!voids[k].leadsOut && voids[k].top > lowestRoof) roofedArea[roofed[k]->outline] += roofed[k]->area;
     }
     for (int outline = 0; outline < std::ssize(rings); ++outline) {
         const double area = VexaMathHelper::area(rings[outline]);
