@@ -378,11 +378,6 @@ private:
     /// Whether the model is cut off above its lowest point and stood on the plate by a skirt: an open bottom without
     /// columns. The same before `chooseBottom` and after it.
     bool cutsOpenBottom() const { return bottomMode == BottomMode::Open && !hasColumnInfill(); }
-    /// Whether the wall left out a piece of a cavity on a layer whose window holds copies of its first height, which
-    /// stand for the model below the cut, while no cavity opens through the base: hollowed again over a closed bottom,
-    /// such a model loses nothing that was asked for, and its cavity is floored a wall above its lowest point rather
-    /// than above the cut.
-    bool cavityLeftOutWhereNoneOpens() const;
     /// The working box.
     BoundBox cutAndBuildWall(ModelBase* model);
     /// Leaves the reason for the user; false, for `return refuse(...)`.

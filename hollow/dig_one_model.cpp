@@ -38,12 +38,13 @@ int DigEmptyBase::digOneModel(ModelBase* model) {
     int result = runStages(model);
     throwIfStopped();
     const bool flooredBeyondBase = hollow->bottomFlooredCavity;
-    if (cutsOpenBottom() && (flooredBeyondBase || cavityLeftOutWhereNoneOpens())) {
+    if (cutsOpenBottom() && (flooredBeyondBase || (result == kHollowed && !bottomOpened))) {
         // Just above the cut the model is wider than its base by more than the wall, as over a thin plinth: the wall
-        // could floor its cavity there only on the model's own underside. Or a cavity that does not come down to the
-        // cut starts a wall above the cut, where the model may be narrower below than the cut, and nothing opens
-        // through the base. The bottom stays closed, and the model as it came is hollowed again as over a closed
-        // bottom, with a floor a wall above its lowest point; the reason the bottom could not open stays what it was.
+        // could floor its cavity there only on the model's own underside. Or nothing opens through the base, and the
+        // wall's lowest layers stood on copies of its first height, as if the model went straight on below the cut,
+        // where it may be narrower. The bottom stays closed, and the model as it came is hollowed again as over a
+        // closed bottom, with a floor a wall above its lowest point; the reason the bottom could not open stays what
+        // it was.
         rollback.reset();
         rollback.emplace(*model);
         bottomCutPaths.clear();
@@ -110,12 +111,6 @@ bool DigEmptyBase::changesMesh() const {
     // cavities out, cross infill turns the mesh for its grid (`findCavityCells`), and an open bottom without columns
     // is cut off and stood on a skirt (`prepareBottom`, `processBottomPro`). A stage that writes the mesh belongs here.
     return hollowMode == HollowMode::FillSolid || hasCrossInfill() || cutsOpenBottom();
-}
-
-bool DigEmptyBase::cavityLeftOutWhereNoneOpens() const {
-    // Where a cavity does open through the base, the bottom stays open as asked, and a cavity beside it starts a wall
-    // above the cut.
-    return hollow->bottomCavityLeftOut && hollow->bottomCavityRings.empty();
 }
 
 int DigEmptyBase::runStages(ModelBase* model) {

@@ -69,7 +69,7 @@ bool goesOnFrom(const ClipperLib::Paths& piece, const ClipperLib::Paths& below) 
 
 }  // namespace
 
-bool keepWhatGoesOnFrom(const ClipperLib::Paths& below, Hollow::Paths& finals) {
+void keepWhatGoesOnFrom(const ClipperLib::Paths& below, Hollow::Paths& finals) {
     std::vector<ClipperLib::Path> rings;
     for (const Hollow::Path& final : finals) rings.push_back(onTheGrid(final));
     const std::vector<std::size_t> pieceOf = pieceOfEachRing(rings);
@@ -88,9 +88,7 @@ bool keepWhatGoesOnFrom(const ClipperLib::Paths& below, Hollow::Paths& finals) {
         if (kept != i) finals[kept] = std::move(finals[i]);
         ++kept;
     }
-    const bool leftOut = kept < finals.size();
     finals.resize(kept);
-    return leftOut;
 }
 
 bool Hollow::keepsCavityNearBase(int worker, const HollowStep& step) const {

@@ -311,7 +311,7 @@ void finalPathsOnTheGrid(ClipperLib::Paths cavity, const CavityAt& cavityAt, dou
 
 }  // namespace
 
-bool Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
+void Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
     const auto cavityAt = [&](int side, int steps) {
         // Over an open bottom no layer lies below: the window's copies of the first layer there are no layer of their
         // own, and a piece of the cavity with no room ends over nothing roomy.
@@ -319,7 +319,7 @@ bool Hollow::genCurFinalPaths(const HollowPart& part, Paths& out) const {
         return neighbourCavity(part, subSteps_, offsetProfile, finalSpacing() * kScale, side, steps);
     };
     finalPathsOnTheGrid(cavityOf(part.insets, subSteps_), cavityAt, finalSpacing(), out);
-    return part.cavityBelow && keepWhatGoesOnFrom(*part.cavityBelow, out);
+    if (part.cavityBelow) keepWhatGoesOnFrom(*part.cavityBelow, out);
 }
 
 void Hollow::convertClipperPaths(const ClipperLib::Paths& in, Paths& out) {

@@ -104,7 +104,6 @@ void Hollow::clear() {
     bottomCavityRings.clear();
     bottomOpenedPieces.clear();
     bottomFlooredCavity = false;
-    bottomCavityLeftOut = false;
     sliceSource_.reset();
     hiddenGaps_.clear();
     wallTris_ = std::vector<FVector3D>();
@@ -598,7 +597,7 @@ HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
         qel::parallelFor(some.size(), [&](std::size_t i) {
             if (stopping()) return;
             const Clock::time_point start = Clock::now();
-            if (genCurFinalPaths(*some[i], some[i]->finals)) bottomCavityLeftOut = true;
+            genCurFinalPaths(*some[i], some[i]->finals);
             nanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
         });
         stats.parts += static_cast<int>(some.size());

@@ -173,11 +173,6 @@ public:
     /// Whether the first layer floored a cavity that reached beyond the outline at the cut, as on a closed bottom.
     /// Its floor lies on the model's underside there, so the task hollows such a model again over a closed bottom.
     bool bottomFlooredCavity = false;
-    /// Whether a layer whose window holds copies of the first height, standing for the model as if it went straight on
-    /// below the cut, left out a piece of its cavity that goes on from no cavity below it. Where the model is narrower
-    /// there, as over a small foot, a floor on such a layer would lie less than a wall above the model's underside, and
-    /// the piece starts a wall above the first height instead, as over a closed bottom. Set by the upward worker.
-    std::atomic<bool> bottomCavityLeftOut = false;
     /// Where the wall's triangles have a point of a final path: on the grid, as every piece that meets them must have
     /// it too.
     static FVector2D wallPoint(const FVector2D& point);
@@ -205,9 +200,9 @@ public:
     void prepareInsetSources(HollowLayerInfo& layer) const;
     static void matchWith(TwoLayerMatchPaths& matcher, HollowLayerInfo& older, HollowLayerInfo& newer);
     static void carryChainDepths(const HollowLayerInfo& older, HollowLayerInfo& newer);
-    /// The cavity in a part, from the insets of its window. Returns whether it left out a piece that goes on from none
-    /// of the part's `cavityBelow`.
-    bool genCurFinalPaths(const HollowPart& part, Paths& out) const;
+    /// The cavity in a part, from the insets of its window, less each piece that goes on from none of the part's
+    /// `cavityBelow`.
+    void genCurFinalPaths(const HollowPart& part, Paths& out) const;
     static void convertClipperPaths(const std::vector<std::vector<ClipperLib::IntPoint>>& in, Paths& out);
 
     /// Decides the parts of the worker's current layer; `buildOldestFlight` builds them once the pool has cut them.

@@ -456,6 +456,23 @@ TEST_F(HollowingJobTest, ACavityThatCannotOpenThroughTheBaseKeepsAWallUnderIt) {
     EXPECT_TRUE(kit::isClosed(faces));
     EXPECT_GE(floorUnderCavities(faces), wall - 1e-4f);
     EXPECT_LT(floorUnderCavities(faces), wall + 0.1f);
+
+    // A plate 4 mm thick on 36 legs 1.5 mm wide has no room for a cavity between two walls of 2 mm. Over an open
+    // bottom that nothing opens through, its wall's lowest layers were the copies of the first height, which left
+    // cavities a third of a millimetre high over the legs, with floors thinner than the wall.
+    kit::Triangles table = kit::box({-15, -15, 4}, {15, 15, 8});
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 0; j < 6; ++j) {
+            const float x = -13.75f + 5.2f * static_cast<float>(i), y = -13.75f + 5.2f * static_cast<float>(j);
+            table = kit::united(table, kit::box({x, y, 0}, {x + 1.5f, y + 1.5f, 4}));
+        }
+    }
+    const HollowingOutcome closed = hollow(*modelOf(table), {.wallThickness = wall});
+    ASSERT_FALSE(closed.model);
+    const HollowingOutcome open = hollow(*modelOf(table), {.wallThickness = wall, .openBottom = true});
+    EXPECT_FALSE(open.model);
+    EXPECT_THAT(open.message,
+                AllOf(HasSubstr(kBaseTooSmall), HasSubstr(closed.message.substr(closed.message.find('!') + 2))));
 }
 
 TEST_F(HollowingJobTest, AModelHollowAlreadyLeavesNoBodyLooseInANewCavity) {
