@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <ranges>
@@ -248,6 +249,56 @@ std::uint64_t bitsOf(const FVector2D& point) {
     return std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32 | std::bit_cast<std::uint32_t>(point.y);
 }
 
+/// The rings without the stretches that they run both ways between them, bit for bit: where the cavity closes on
+/// itself along a slit of solid that has no width, as where the insets of the layers above cut it along a slit of the
+/// model, a band on both sides would be two faces lying on each other. The first strip closes on itself along such a
+/// stretch without the band. What is left is chained into rings again, each edge on to the next one left that starts
+/// where it ends, in the rings' order: the regions on both sides of the stretch become one.
+Hollow::Paths withoutStretchesRunBothWays(const Hollow::Paths& rings) {
+    struct Edge {
+        std::size_t ring, at;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+        for (std::size_t at = 0; at < rings[ring].size(); ++at) edges.push_back({ring, at});
+    }
+    const auto from = [&](const Edge& edge) { return bitsOf(rings[edge.ring][edge.at]); };
+    const auto to = [&](const Edge& edge) {
+        const Hollow::Path& ring = rings[edge.ring];
+        return bitsOf(ring[(edge.at + 1) % ring.size()]);
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> unmatched;
+    std::vector<bool> cancelled(edges.size(), false);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const auto back = unmatched.find({to(edges[e]), from(edges[e])});
+        if (back != unmatched.end() && !back->second.empty()) {
+            cancelled[e] = cancelled[back->second.back()] = true;
+            back->second.pop_back();
+        } else {
+            unmatched[{from(edges[e]), to(edges[e])}].push_back(e);
+        }
+    }
+    if (std::ranges::find(cancelled, true) == cancelled.end()) return rings;
+    Hollow::Paths chained;
+    std::vector<bool> taken(edges.size(), false);
+    for (std::size_t first = 0; first < edges.size(); ++first) {
+        if (cancelled[first] || taken[first]) continue;
+        Hollow::Path& ring = chained.emplace_back();
+        for (std::size_t e = first; !taken[e];) {
+            taken[e] = true;
+            ring.push_back(rings[edges[e].ring][edges[e].at]);
+            const std::uint64_t end = to(edges[e]);
+            std::size_t next = e + 1 < edges.size() && edges[e + 1].ring == edges[e].ring
+                                   ? e + 1
+                                   : e + 1 - rings[edges[e].ring].size();  // round to the ring's first edge
+            while (cancelled[next] || (taken[next] && next != first) || from(edges[next]) != end)
+                next = (next + 1) % edges.size();
+            e = next;
+        }
+    }
+    return chained;
+}
+
 /// The points that the outline passes through more than once, bit for bit: where two solids of the cut meet at a
 /// point, as where the cut takes a corner of the model onto its plane and the faces beyond it reach below the plane.
 std::unordered_set<std::uint64_t> pointsMetTwice(const Hollow::Paths& outline) {
@@ -313,15 +364,23 @@ void partFloorsWhereTheyMeet(const Hollow::Path& ring, const std::unordered_set<
 /// steps per mm. The cavity's rings lie on the wall's grid, and the floor takes each of their points.
 Hollow::Paths appendBands(VertexElements& mesh, const Hollow::Paths& rings, std::size_t outlineRings, float cutZ,
                           float wallZ, float plate, double scale) {
+    // The model's outline and the cavity's rings, each without what they run both ways.
     Hollow::Paths tidied;
-    for (const Hollow::Path& ring : rings) tidied.push_back(withoutSpikes(ring));
+    std::size_t tidiedOutlineRings = 0;
+    for (const bool outline : {true, false}) {
+        Hollow::Paths part;
+        for (std::size_t i = outline ? 0 : outlineRings; i < (outline ? outlineRings : rings.size()); ++i)
+            part.push_back(withoutSpikes(rings[i]));
+        for (const Hollow::Path& ring : withoutStretchesRunBothWays(part)) tidied.push_back(withoutSpikes(ring));
+        if (outline) tidiedOutlineRings = tidied.size();
+    }
     const std::unordered_set<std::uint64_t> metTwice =
-        pointsMetTwice(Hollow::Paths(tidied.begin(), tidied.begin() + static_cast<std::ptrdiff_t>(outlineRings)));
+        pointsMetTwice(Hollow::Paths(tidied.begin(), tidied.begin() + static_cast<std::ptrdiff_t>(tidiedOutlineRings)));
     Hollow::Paths floorRings;
     for (std::size_t i = 0; i < tidied.size(); ++i) {
         const Hollow::Path& ring = tidied[i];
         if (ring.size() < 3) continue;
-        const bool outline = i < outlineRings;
+        const bool outline = i < tidiedOutlineRings;
         std::vector<bool> onFloor = outline ? floorPointsOf(ring) : std::vector<bool>(ring.size(), true);
         Hollow::Path onGrid;
         onGrid.reserve(ring.size());

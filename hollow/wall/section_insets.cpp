@@ -60,15 +60,28 @@ ClipperLib::Path onGrid(const Hollow::Path& contour) {
     return path;
 }
 
+/// Whether an offset takes the ring at all: it has three points that are not one after another the same.
+bool takesArea(const ClipperLib::Path& ring) {
+    std::vector<PairInt> points;
+    for (const ClipperLib::IntPoint& point : ring)
+        points.emplace_back(static_cast<std::int32_t>(point.X), static_cast<std::int32_t>(point.Y));
+    return offsetTakesRing(points);
+}
+
 /// The contour on the grid as it goes into an offset, at any distance: its straight sides rid of the points that
 /// slicing put off them, and of points in line with their neighbours. `spacing`, grid units: the most that two points
 /// of a final path lie apart; no point is dropped for a longer chord, but for those on a straight side.
 ClipperLib::Path insetSource(const HollowLayerInfo& layer, std::size_t contour, double spacing) {
     ClipperLib::Path path = onGrid(layer.paths[contour]);
     straightenSides(path, contour < layer.inLine.size() ? layer.inLine[contour] : std::vector<bool>());
+    const ClipperLib::Path straightened = path;
     VexaMathHelper::removeRepeatedPnts(path, 1);
     VexaMathHelper::dropPointsNearChords(path, kFlatWithinSnap, spacing);
     shaveZigzags(path, spacing);
+    // A hole a unit or two wide, a slit that the section keeps, comes out of the tidying as a needle of two points, and
+    // the offset would leave it out: the cavity would run through the slit. Such a hole goes in as the section laid
+    // it. A ring of solid that narrow has no inset anyway.
+    if (!takesArea(path) && takesArea(straightened) && ClipperLib::Area(straightened) < 0) return straightened;
     return path;
 }
 

@@ -17,6 +17,7 @@
 #include "hollow/bottom/floor.h"
 #include "hollow/bottom/gen_closed_paths_by_norm.h"
 #include "hollow/solid/turned_faces.h"
+#include "tests/hollow/slit_block.h"
 #include "tests/hollow/task_probe.h"
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
@@ -650,6 +651,22 @@ TEST(OpenBottom, FramesAnOutlineThatPassesThroughAPointTwice) {
     const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
     EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+}
+
+TEST(OpenBottom, StandsNoSkirtAlongAStretchThatTheCavitysRingsRunBothWays) {
+    // The layers a wall above the cut cut the cavity's first ring along the upper slit, and over a stretch the rings on
+    // both sides of that cut share their points: a skirt on each would be two faces lying on each other.
+    TaskProbe task;
+    const ModelBase& model = task.add(slit_block::triangles());
+    task.wallThickness = 2;
+    task.precision = 0.3f;
+    task.bottomMode = BottomMode::Open;
+    task.run();
+    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
+    ASSERT_TRUE(task.bottomOpened);
+    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    EXPECT_EQ(kit::unpairedRunCount(shell), 0);
+    EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(shell), 0);
 }
 
 TEST(OpenBottomFloor, EachTriangleTurnsInTheOutputAsOnTheFloorsGrid) {

@@ -12,6 +12,7 @@
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/hollow_layer_info.h"
 #include "hollow/wall/section_insets.h"
+#include "tests/hollow/task_probe.h"
 
 namespace {
 
@@ -98,6 +99,42 @@ TEST(SectionInsets, JitteredSectionIsInsetByAWallAndNoMore) {
     // On average the wall is thicker than the wall by a hair at most.
     constexpr double kThickerAtMost = 0.05;  // mm
     EXPECT_GE(std::sqrt(area / std::numbers::pi), kRadius - kWall - kThickerAtMost);
+}
+
+// A slit that the section keeps as a hole a grid unit wide at its blind end, as a slit narrower than the slicer's snap
+// is kept: the tidying before the offset takes the two points of its end for one, and what is left has no area. The
+// inset still keeps a wall from the slit, at any distance, made ahead of the walk or not.
+TEST(SectionInsets, KeepsAWallFromASlitOneGridUnitWideAtItsEnd) {
+    constexpr float kUnit = 1 / static_cast<float>(Hollow::kScale);  // mm
+    HollowLayerInfo layer;
+    layer.paths = {
+        {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {{4, 0}, {-2, 0}, {-2, kUnit}},  // clockwise
+    };
+    const std::vector<std::vector<bool>> inLine = {std::vector<bool>(4, false), std::vector<bool>(3, false)};
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "sources made ahead" : "sources made for the inset");
+        layer.inLine = prepared ? inLine : std::vector<std::vector<bool>>();
+        layer.insetSources.clear();
+        if (prepared) {
+            TaskProbe task;
+            task.hollow->init(0.3f, 1.2f);
+            task.hollow->prepareInsetSources(layer);
+        }
+        for (const float distance : {0.5f, 1.0f, 2.0f}) {
+            SCOPED_TRACE(distance);
+            HollowInset inset{{0, 1}, distance};
+            computeInset(layer, inset, 0.2 * Hollow::kScale);
+            // Beside the slit's middle and past its blind end, less than the distance away.
+            for (const auto& [x, y] : {std::pair(1.0, distance * 0.9), std::pair(-2 - distance * 0.9, 0.0)}) {
+                const ClipperLib::IntPoint near(std::lround(x * Hollow::kScale), std::lround(y * Hollow::kScale));
+                int winding = 0;
+                for (const ClipperLib::Path& path : inset.paths) {
+                    if (ClipperLib::PointInPolygon(near, path) != 0) winding += ClipperLib::Orientation(path) ? 1 : -1;
+                }
+                EXPECT_EQ(winding, 0) << "in the inset at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace
