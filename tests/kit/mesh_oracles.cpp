@@ -210,11 +210,7 @@ int crossingSectionPairs(const Triangles& triangles, double z) {
     return pairs;
 }
 
-}  // namespace kit
-
-namespace kit {
-
-int crossingFacePairs(const Triangles& triangles) {
+bool facesCross(const Triangle& first, const Triangle& second) {
     // Whether an edge of `edges` passes through the inside of `face`, strictly on both counts.
     const auto pierces = [](const Triangle& edges, const Triangle& face) {
         const DVector3D a(face[0]), b(face[1]), c(face[2]);
@@ -231,6 +227,10 @@ int crossingFacePairs(const Triangles& triangles) {
         }
         return false;
     };
+    return pierces(first, second) || pierces(second, first);
+}
+
+int crossingFacePairs(const Triangles& triangles) {
     const auto sharesCorner = [](const Triangle& first, const Triangle& second) {
         return std::ranges::any_of(first, [&](const FVector3D& corner) { return std::ranges::count(second, corner); });
     };
@@ -248,7 +248,7 @@ int crossingFacePairs(const Triangles& triangles) {
             if (!boxes[i].first.overlap(boxes[j].first)) continue;
             const Triangle& one = *boxes[i].second;
             const Triangle& other = *boxes[j].second;
-            if (!sharesCorner(one, other) && (pierces(one, other) || pierces(other, one))) ++pairs;
+            if (!sharesCorner(one, other) && facesCross(one, other)) ++pairs;
         }
     }
     return pairs;
