@@ -24,17 +24,20 @@ double sumOver(const Triangles& triangles, const FVector3D& origin, Term term) {
 }
 
 /// For each edge between exactly equal points, how often it is run from its lesser point and from its greater one.
-/// With two equal corners, a face has no inside: it is no part of a surface.
+/// A face with two equal corners has no inside and is no part of a surface, but it still lies along the edge between
+/// its two points, as an outside checker sees it: `withFacesWithoutArea` counts it there.
 std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::array<int, 2>> edgeRuns(
-    const Triangles& triangles) {
+    const Triangles& triangles, bool withFacesWithoutArea = false) {
     using Point = std::array<float, 3>;
     std::map<std::pair<Point, Point>, std::array<int, 2>> runs;
     for (const Triangle& triangle : triangles) {
-        if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0]) continue;
+        const bool withoutArea = triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0];
+        if (withoutArea && !withFacesWithoutArea) continue;
         for (int i = 0; i < 3; ++i) {
             const FVector3D& next = triangle[(i + 1) % 3];
             const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
             const Point to{next.x, next.y, next.z};
+            if (from == to) continue;
             ++runs[std::minmax(from, to)][from < to ? 0 : 1];
         }
     }
@@ -92,8 +95,9 @@ int unpairedRunCount(const Triangles& triangles) {
 }
 
 int edgesOfMoreThanTwoFaces(const Triangles& triangles) {
-    return static_cast<int>(std::ranges::count_if(
-        edgeRuns(triangles), [](const auto& edge) { return edge.second[0] + edge.second[1] > 2; }));
+    return static_cast<int>(
+        std::ranges::count_if(edgeRuns(triangles, /*withFacesWithoutArea=*/true),
+                              [](const auto& edge) { return edge.second[0] + edge.second[1] > 2; }));
 }
 
 int coincidentFacePairs(const Triangles& triangles) {

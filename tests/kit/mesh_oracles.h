@@ -21,7 +21,7 @@ inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangle
 /// touch or pass through each other, as an infill passes into the wall.
 int unpairedRunCount(const Triangles& triangles);
 /// The edges, between exactly equal points, where more than two faces meet: none on a manifold surface, open or
-/// closed.
+/// closed. A face with two equal corners counts here, on the edge between its two points.
 int edgesOfMoreThanTwoFaces(const Triangles& triangles);
 /// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
 int coincidentFacePairs(const Triangles& triangles);
