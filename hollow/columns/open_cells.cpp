@@ -133,9 +133,8 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = OpenCellsLack::Layers;
         return;
     }
-    // Over an open bottom the layers are spread evenly from the cut, not at the bores' pitch, so one lies a rounding
-    // off a bore's centre only by chance; where it does, the band ending there would lose its area as over a closed
-    // bottom.
+    // Over an open bottom the layers are spread from the cut rather than from the middle, yet at some heights of the
+    // model one of them still ends a rounding short of a bore's centre, as over a closed bottom.
     layOnBoreLevels(*this, layers);
     cavityPaths.clear();
 

@@ -222,17 +222,30 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
     }
 }
 
-TEST_P(Honeycomb, ABoreAtTheMiddleHeightOfAModelLeavesNoFaceWithoutArea) {
-    // The layers are laid out from the middle of the model, where one of them falls within rounding of a bore's
-    // centre, 30 mm up; on the plate the two heights are one.
-    const kit::Triangles tall = kit::box({-5, -4, 0}, {5, 4, 60});
-    const kit::Triangles faces = facesOf(hollow(tall, {.wallThickness = 1.2f, .infill = GetParam()}));
-    EXPECT_TRUE(kit::isClosed(faces));
-    EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(faces), 0);
+TEST_P(Honeycomb, ALayerARoundingOffABoresCentreLeavesNoFaceWithoutArea) {
+    // On the plate the layer and the bore's centre are one height, and the band ending at that layer kept both.
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        HollowingSettings settings;
+    };
+    const std::vector<Case> cases = {
+        // The layers are laid out from the middle of the model, and one of them falls a rounding off the centre of
+        // the bore 30 mm up.
+        {"closed", kit::box({-5, -4, 0}, {5, 4, 60}), {.wallThickness = 1.2f}},
+        // Spread from the cut of the open bottom, a layer falls a rounding off the bore 6 mm up.
+        {"open", kit::box({-10, -6, 0}, {10, 6, 11.8f}), {.wallThickness = 2, .openBottom = true}},
+    };
     const auto withoutArea = [](const kit::Triangle& face) {
         return face[0] == face[1] || face[1] == face[2] || face[2] == face[0];
     };
-    EXPECT_EQ(std::ranges::count_if(faces, withoutArea), 0);
+    for (Case c : cases) {
+        c.settings.infill = GetParam();
+        const kit::Triangles faces = facesOf(hollow(c.solid, c.settings));
+        EXPECT_TRUE(kit::isClosed(faces)) << c.name;
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(faces), 0) << c.name;
+        EXPECT_EQ(std::ranges::count_if(faces, withoutArea), 0) << c.name;
+    }
 }
 
 TEST_P(Honeycomb, ACellOverABaseThatIsNotFlatRisesClearOfItsFaces) {
