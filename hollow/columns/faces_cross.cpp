@@ -46,3 +46,8 @@ bool pierces(const DigEmptyTri& edges, const DigEmptyTri& face) {
 bool facesCross(const DigEmptyTri& first, const DigEmptyTri& second) {
     return pierces(first, second) || pierces(second, first);
 }
+
+PlanBox PlanBox::of(const DigEmptyTri& face) {
+    return {std::min({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::min({face.pnt0.y, face.pnt1.y, face.pnt2.y}),
+            std::max({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::max({face.pnt0.y, face.pnt1.y, face.pnt2.y})};
+}

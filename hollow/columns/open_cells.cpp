@@ -56,28 +56,15 @@ void countColumnsKeptOff(DigEmptyBase& task, const ColumnTubes& growth,
         std::ranges::count_if(aroundHoles, [&](std::int32_t column) { return !growth.hasTube(column); }));
 }
 
-/// Seen from above.
-struct Extent {
-    float minX, minY, maxX, maxY;
-
-    static Extent of(const DigEmptyTri& face) {
-        return {std::min({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::min({face.pnt0.y, face.pnt1.y, face.pnt2.y}),
-                std::max({face.pnt0.x, face.pnt1.x, face.pnt2.x}), std::max({face.pnt0.y, face.pnt1.y, face.pnt2.y})};
-    }
-    bool meets(const Extent& other) const {
-        return !(maxX < other.minX || other.maxX < minX || maxY < other.minY || other.maxY < minY);
-    }
-};
-
 /// Whether the band from a cell's foot to its first layer passes through a face of the base.
 bool leansThroughBase(const HollowHexPaths& tube, const std::vector<DigEmptyTri>& base,
-                      const std::vector<Extent>& baseExtents) {
+                      const std::vector<PlanBox>& baseBoxes) {
     std::vector<DigEmptyTri> band;
     OutlineStrip(tube.paths[0], tube.zs[0], tube.paths[1], tube.zs[1], tube.marks[0], tube.marks[1]).appendTo(band);
     for (const DigEmptyTri& face : band) {
-        const Extent extent = Extent::of(face);
+        const PlanBox box = PlanBox::of(face);
         for (std::size_t k = 0; k < base.size(); ++k) {
-            if (extent.meets(baseExtents[k]) && facesCross(face, base[k])) return true;
+            if (box.meets(baseBoxes[k]) && facesCross(face, base[k])) return true;
         }
     }
     return false;
@@ -146,6 +133,8 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
         openCellsLack = OpenCellsLack::Layers;
         return;
     }
+    // Over an open bottom the layers are spread from the cut rather than from the middle, yet at some heights of the
+    // model one of them still ends a rounding short of a bore's centre, as over a closed bottom.
     layOnBoreLevels(*this, layers);
     cavityPaths.clear();
 
@@ -211,12 +200,12 @@ void DigEmptyBase::genHexTris_bottom_(const std::vector<HexColInfo>& columns, st
     // first.
     std::vector<DigEmptyTri> baseFaces;
     bottom.appendTo(baseFaces);
-    std::vector<Extent> baseExtents;
-    std::ranges::transform(baseFaces, std::back_inserter(baseExtents), &Extent::of);
+    std::vector<PlanBox> baseBoxes;
+    std::ranges::transform(baseFaces, std::back_inserter(baseBoxes), &PlanBox::of);
     const auto uprightTop = static_cast<float>(lowest + kBaseHeight);
     for (HollowHexPaths& tube : growth.tubes) {
         if (tube.zs.size() == 1) raiseFromFoot(tube);
-        if (uprightTop < tube.zs[1] && leansThroughBase(tube, baseFaces, baseExtents)) standUprightTo(tube, uprightTop);
+        if (uprightTop < tube.zs[1] && leansThroughBase(tube, baseFaces, baseBoxes)) standUprightTo(tube, uprightTop);
         surfaces.addCell(tube, CellSurfaces::Foot::Open);
     }
     surfaces.finishSides();

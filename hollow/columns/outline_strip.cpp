@@ -122,23 +122,12 @@ std::vector<OutlineStrip::Front> OutlineStrip::sharedPoints() const {
 }
 
 bool OutlineStrip::crossesItself() const {
-    // Faces whose boxes across the plane lie apart cannot meet; the boxes spare most pairs the test.
-    struct Box {
-        float minX, minY, maxX, maxY;
-    };
-    std::vector<Box> boxes;
+    std::vector<PlanBox> boxes;
     boxes.reserve(steps_.size());
-    for (const Step& step : steps_) {
-        const DigEmptyTri& t = step.triangle;
-        boxes.push_back({std::min({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::min({t.pnt0.y, t.pnt1.y, t.pnt2.y}),
-                         std::max({t.pnt0.x, t.pnt1.x, t.pnt2.x}), std::max({t.pnt0.y, t.pnt1.y, t.pnt2.y})});
-    }
+    for (const Step& step : steps_) boxes.push_back(PlanBox::of(step.triangle));
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         for (std::size_t j = i + 1; j < steps_.size(); ++j) {
-            if (boxes[i].maxX < boxes[j].minX || boxes[j].maxX < boxes[i].minX || boxes[i].maxY < boxes[j].minY ||
-                boxes[j].maxY < boxes[i].minY) {
-                continue;
-            }
+            if (!boxes[i].meets(boxes[j])) continue;
             const DigEmptyTri& first = steps_[i].triangle;
             const DigEmptyTri& second = steps_[j].triangle;
             if (facesCross(first, second)) return true;

@@ -36,26 +36,6 @@ kit::Triangles withLids(kit::Triangles faces, const Outline& lower, const Outlin
     return faces;
 }
 
-/// Whether an edge of one face passes through the inside of the other.
-bool cross(const kit::Triangle& first, const kit::Triangle& second) {
-    const auto pierces = [](const kit::Triangle& edges, const kit::Triangle& face) {
-        const DVector3D a(face[0]), b(face[1]), c(face[2]);
-        const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
-        for (int k = 0; k < 3; ++k) {
-            const DVector3D p(edges[k]), q(edges[(k + 1) % 3]);
-            const double above = DVector3D::dotProduct(p - a, normal), below = DVector3D::dotProduct(q - a, normal);
-            if (!(above * below < 0)) continue;
-            const DVector3D meet = p + (q - p) * (above / (above - below));
-            const auto inside = [&](const DVector3D& from, const DVector3D& to) {
-                return DVector3D::dotProduct(DVector3D::crossProduct(to - from, meet - from), normal) > 0;
-            };
-            if (inside(a, b) && inside(b, c) && inside(c, a)) return true;
-        }
-        return false;
-    };
-    return pierces(first, second) || pierces(second, first);
-}
-
 /// The strip between two outlines, with lids, is closed, and no two of its faces cross.
 void expectClosedAndUncrossed(const Outline& lower, const Outline& upper, const OutlineStrip::Marks& lowerMarks,
                               const OutlineStrip::Marks& upperMarks) {
@@ -64,7 +44,9 @@ void expectClosedAndUncrossed(const Outline& lower, const Outline& upper, const 
     const kit::Triangles strip = trianglesOf(tris);
     EXPECT_TRUE(kit::isClosed(withLids(strip, lower, upper)));
     for (std::size_t i = 0; i < strip.size(); ++i) {
-        for (std::size_t j = i + 1; j < strip.size(); ++j) EXPECT_FALSE(cross(strip[i], strip[j])) << i << " " << j;
+        for (std::size_t j = i + 1; j < strip.size(); ++j) {
+            EXPECT_FALSE(kit::facesCross(strip[i], strip[j])) << i << " " << j;
+        }
     }
 }
 

@@ -24,17 +24,20 @@ double sumOver(const Triangles& triangles, const FVector3D& origin, Term term) {
 }
 
 /// For each edge between exactly equal points, how often it is run from its lesser point and from its greater one.
-/// With two equal corners, a face has no inside: it is no part of a surface.
+/// A face with two equal corners has no inside and is no part of a surface, but it still lies along the edge between
+/// its two points, as an outside checker sees it: `withFacesWithoutArea` counts it there.
 std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, std::array<int, 2>> edgeRuns(
-    const Triangles& triangles) {
+    const Triangles& triangles, bool withFacesWithoutArea = false) {
     using Point = std::array<float, 3>;
     std::map<std::pair<Point, Point>, std::array<int, 2>> runs;
     for (const Triangle& triangle : triangles) {
-        if (triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0]) continue;
+        const bool withoutArea = triangle[0] == triangle[1] || triangle[1] == triangle[2] || triangle[2] == triangle[0];
+        if (withoutArea && !withFacesWithoutArea) continue;
         for (int i = 0; i < 3; ++i) {
             const FVector3D& next = triangle[(i + 1) % 3];
             const Point from{triangle[i].x, triangle[i].y, triangle[i].z};
             const Point to{next.x, next.y, next.z};
+            if (from == to) continue;
             ++runs[std::minmax(from, to)][from < to ? 0 : 1];
         }
     }
@@ -92,8 +95,9 @@ int unpairedRunCount(const Triangles& triangles) {
 }
 
 int edgesOfMoreThanTwoFaces(const Triangles& triangles) {
-    return static_cast<int>(std::ranges::count_if(
-        edgeRuns(triangles), [](const auto& edge) { return edge.second[0] + edge.second[1] > 2; }));
+    return static_cast<int>(
+        std::ranges::count_if(edgeRuns(triangles, /*withFacesWithoutArea=*/true),
+                              [](const auto& edge) { return edge.second[0] + edge.second[1] > 2; }));
 }
 
 int coincidentFacePairs(const Triangles& triangles) {
@@ -210,11 +214,7 @@ int crossingSectionPairs(const Triangles& triangles, double z) {
     return pairs;
 }
 
-}  // namespace kit
-
-namespace kit {
-
-int crossingFacePairs(const Triangles& triangles) {
+bool facesCross(const Triangle& first, const Triangle& second) {
     // Whether an edge of `edges` passes through the inside of `face`, strictly on both counts.
     const auto pierces = [](const Triangle& edges, const Triangle& face) {
         const DVector3D a(face[0]), b(face[1]), c(face[2]);
@@ -231,6 +231,10 @@ int crossingFacePairs(const Triangles& triangles) {
         }
         return false;
     };
+    return pierces(first, second) || pierces(second, first);
+}
+
+int crossingFacePairs(const Triangles& triangles) {
     const auto sharesCorner = [](const Triangle& first, const Triangle& second) {
         return std::ranges::any_of(first, [&](const FVector3D& corner) { return std::ranges::count(second, corner); });
     };
@@ -248,7 +252,7 @@ int crossingFacePairs(const Triangles& triangles) {
             if (!boxes[i].first.overlap(boxes[j].first)) continue;
             const Triangle& one = *boxes[i].second;
             const Triangle& other = *boxes[j].second;
-            if (!sharesCorner(one, other) && (pierces(one, other) || pierces(other, one))) ++pairs;
+            if (!sharesCorner(one, other) && facesCross(one, other)) ++pairs;
         }
     }
     return pairs;

@@ -21,10 +21,13 @@ inline bool isClosed(const Triangles& triangles) { return openEdgeCount(triangle
 /// touch or pass through each other, as an infill passes into the wall.
 int unpairedRunCount(const Triangles& triangles);
 /// The edges, between exactly equal points, where more than two faces meet: none on a manifold surface, open or
-/// closed.
+/// closed. A face with two equal corners counts here, on the edge between its two points.
 int edgesOfMoreThanTwoFaces(const Triangles& triangles);
 /// Pairs of faces with the same three corners: a face lying on its own reverse, or a doubled one.
 int coincidentFacePairs(const Triangles& triangles);
+/// Whether an edge of one face passes through the inside of the other, strictly: an edge that ends in the other's
+/// plane or on its rim does not.
+bool facesCross(const Triangle& first, const Triangle& second);
 /// Pairs of faces with no corner in common where an edge of one passes through the inside of the other.
 int crossingFacePairs(const Triangles& triangles);
 /// Pairs of faces that lie flat at the same height and whose insides overlap there, by more than a

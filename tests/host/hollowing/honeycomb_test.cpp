@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -119,18 +118,18 @@ kit::Triangles tiltedDome() {
     constexpr double kRadius = 2000, kLength = 30, kDepth = 20, kHeight = 10;
     constexpr int kCellsX = 60, kCellsY = 40;
     constexpr double kTilt = 0.02479630577035955, kYaw = 65.28490976634873, kAxis = 4.191376107535639;  // deg, rad
-    using Point = std::array<double, 3>;
-    const auto base = [&](int i, int j) -> Point {
+    const auto base = [&](int i, int j) {
         const double x = -kLength / 2 + kLength * i / kCellsX, y = -kDepth / 2 + kDepth * j / kCellsY;
-        return {x, y, (x * x + y * y) / (2 * kRadius)};
+        return FVector3D(static_cast<float>(x), static_cast<float>(y),
+                         static_cast<float>((x * x + y * y) / (2 * kRadius)));
     };
-    const auto top = [](const Point& point) { return Point{point[0], point[1], kHeight}; };
-    std::vector<std::array<Point, 3>> faces;
+    const auto top = [](const FVector3D& point) { return FVector3D(point.x, point.y, static_cast<float>(kHeight)); };
+    kit::Triangles solid;
     for (int i = 0; i < kCellsX; ++i) {
         for (int j = 0; j < kCellsY; ++j) {
-            const Point a = base(i, j), b = base(i + 1, j), c = base(i + 1, j + 1), d = base(i, j + 1);
-            faces.push_back({a, c, b});
-            faces.push_back({a, d, c});
+            const FVector3D a = base(i, j), b = base(i + 1, j), c = base(i + 1, j + 1), d = base(i, j + 1);
+            solid.push_back({a, c, b});
+            solid.push_back({a, d, c});
         }
     }
     std::vector<std::pair<int, int>> rim;
@@ -138,65 +137,17 @@ kit::Triangles tiltedDome() {
     for (int j = 0; j < kCellsY; ++j) rim.emplace_back(kCellsX, j);
     for (int i = kCellsX; i > 0; --i) rim.emplace_back(i, kCellsY);
     for (int j = kCellsY; j > 0; --j) rim.emplace_back(0, j);
-    const Point centre{0, 0, kHeight};
+    const FVector3D centre(0, 0, static_cast<float>(kHeight));
     for (std::size_t k = 0; k < rim.size(); ++k) {
-        const Point p = base(rim[k].first, rim[k].second);
-        const Point q = base(rim[(k + 1) % rim.size()].first, rim[(k + 1) % rim.size()].second);
-        faces.push_back({p, q, top(q)});
-        faces.push_back({p, top(q), top(p)});
-        faces.push_back({centre, top(p), top(q)});
+        const FVector3D p = base(rim[k].first, rim[k].second);
+        const FVector3D q = base(rim[(k + 1) % rim.size()].first, rim[(k + 1) % rim.size()].second);
+        solid.push_back({p, q, top(q)});
+        solid.push_back({p, top(q), top(p)});
+        solid.push_back({centre, top(p), top(q)});
     }
-
     // Tilted about a level axis, then turned about the vertical one.
-    using Matrix = std::array<Point, 3>;
-    const auto product = [](const Matrix& a, const Matrix& b) {
-        Matrix ab{};
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
-                for (int k = 0; k < 3; ++k) ab[i][j] += a[i][k] * b[k][j];
-            }
-        }
-        return ab;
-    };
-    constexpr double kDegree = std::numbers::pi / 180;
-    const double tilt = kTilt * kDegree, yaw = kYaw * kDegree;
-    const Point axis{std::cos(kAxis), std::sin(kAxis), 0};
-    const Matrix cross{{{0, -axis[2], axis[1]}, {axis[2], 0, -axis[0]}, {-axis[1], axis[0], 0}}};
-    const Matrix crossTwice = product(cross, cross);
-    Matrix tilting{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            tilting[i][j] =
-                (i == j ? 1.0 : 0.0) + std::sin(tilt) * cross[i][j] + (1 - std::cos(tilt)) * crossTwice[i][j];
-        }
-    }
-    const Matrix turn =
-        product({{{std::cos(yaw), -std::sin(yaw), 0}, {std::sin(yaw), std::cos(yaw), 0}, {0, 0, 1}}}, tilting);
-    Point low{DBL_MAX, DBL_MAX, DBL_MAX}, high{-DBL_MAX, -DBL_MAX, -DBL_MAX};
-    for (auto& face : faces) {
-        for (Point& point : face) {
-            Point turned{};
-            for (int i = 0; i < 3; ++i) {
-                for (int k = 0; k < 3; ++k) turned[i] += turn[i][k] * point[k];
-            }
-            point = turned;
-            for (int i = 0; i < 3; ++i) {
-                low[i] = std::min(low[i], point[i]);
-                high[i] = std::max(high[i], point[i]);
-            }
-        }
-    }
-    const Point shift{(high[0] + low[0]) / 2, (high[1] + low[1]) / 2, low[2]};
-    kit::Triangles solid;
-    for (const auto& face : faces) {
-        kit::Triangle& triangle = solid.emplace_back();
-        for (int k = 0; k < 3; ++k) {
-            triangle[k] =
-                FVector3D(static_cast<float>(face[k][0] - shift[0]), static_cast<float>(face[k][1] - shift[1]),
-                          static_cast<float>(face[k][2] - shift[2]));
-        }
-    }
-    return solid;
+    const FVector3D axis(static_cast<float>(std::cos(kAxis)), static_cast<float>(std::sin(kAxis)), 0);
+    return kit::placed(kit::rotated(kit::rotated(std::move(solid), axis, kTilt), {0, 0, 1}, kYaw));
 }
 
 class Honeycomb : public testing::TestWithParam<InfillKind> {
@@ -271,17 +222,30 @@ TEST_P(Honeycomb, SideHolesCutByFloorsAndCeilingsLeaveNoLeak) {
     }
 }
 
-TEST_P(Honeycomb, ABoreAtTheMiddleHeightOfAModelLeavesNoFaceWithoutArea) {
-    // The layers are laid out from the middle of the model, where one of them falls within rounding of a bore's
-    // centre, 30 mm up; on the plate the two heights are one.
-    const kit::Triangles tall = kit::box({-5, -4, 0}, {5, 4, 60});
-    const kit::Triangles faces = facesOf(hollow(tall, {.wallThickness = 1.2f, .infill = GetParam()}));
-    EXPECT_TRUE(kit::isClosed(faces));
-    EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(faces), 0);
+TEST_P(Honeycomb, ALayerARoundingOffABoresCentreLeavesNoFaceWithoutArea) {
+    // On the plate the layer and the bore's centre are one height, and the band ending at that layer kept both.
+    struct Case {
+        const char* name;
+        kit::Triangles solid;
+        HollowingSettings settings;
+    };
+    const std::vector<Case> cases = {
+        // The layers are laid out from the middle of the model, and one of them falls a rounding off the centre of
+        // the bore 30 mm up.
+        {"closed", kit::box({-5, -4, 0}, {5, 4, 60}), {.wallThickness = 1.2f}},
+        // Spread from the cut of the open bottom, a layer falls a rounding off the bore 6 mm up.
+        {"open", kit::box({-10, -6, 0}, {10, 6, 11.8f}), {.wallThickness = 2, .openBottom = true}},
+    };
     const auto withoutArea = [](const kit::Triangle& face) {
         return face[0] == face[1] || face[1] == face[2] || face[2] == face[0];
     };
-    EXPECT_EQ(std::ranges::count_if(faces, withoutArea), 0);
+    for (Case c : cases) {
+        c.settings.infill = GetParam();
+        const kit::Triangles faces = facesOf(hollow(c.solid, c.settings));
+        EXPECT_TRUE(kit::isClosed(faces)) << c.name;
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(faces), 0) << c.name;
+        EXPECT_EQ(std::ranges::count_if(faces, withoutArea), 0) << c.name;
+    }
 }
 
 TEST_P(Honeycomb, ACellOverABaseThatIsNotFlatRisesClearOfItsFaces) {
