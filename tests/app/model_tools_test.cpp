@@ -82,6 +82,20 @@ TEST_F(ModelTools, HollowingLeavesTheWallAndUndoBringsTheSolidBack) {
     EXPECT_NEAR(sceneVolume(), solid - cavity, 0.02 * (solid - cavity));
 }
 
+TEST_F(ModelTools, ThePrecisionGoesUpToTheFinestThatTheHollowingTakes) {
+    // Higher is finer: the field started at its top and went no further.
+    openCube();
+    for (const auto& [tool, field] :
+         {std::pair("tool_hollow", "hollowPrecision"), std::pair("tool_honeycomb", "honeycombPrecision")}) {
+        SCOPED_TRACE(field);
+        click(tool);
+        enter(field, "1");
+        EXPECT_DOUBLE_EQ(item(field)->property("value").toDouble(), 1);
+        enter(field, "3");
+        EXPECT_DOUBLE_EQ(item(field)->property("value").toDouble(), 1);
+    }
+}
+
 TEST_F(ModelTools, HollowingSaysHowManyEdgesItLeftOpen) {
     // The cut of the open bottom passes through the model's own low window, whose edges there stay open. Above the
     // cut, the window's lintel is an opening of the model's own, which is not told.

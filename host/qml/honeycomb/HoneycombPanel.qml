@@ -30,7 +30,7 @@ ToolPanel {
         BasicSpinBox {
             objectName: "honeycombPrecision"
             from: 0.01
-            to: 0.3
+            to: 1
             stepSize: 0.01
             value: tool.precision
             onEdited: tool.precision = value
