@@ -4,11 +4,12 @@
 
 #include <clipper.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <map>
-#include <numeric>
 
 namespace {
 
