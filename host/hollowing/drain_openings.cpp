@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr double kScale = 1000;          // grid units per mm of the openings' booleans
-constexpr float kWidthAccuracy = 0.01f;  // mm, to which the width of a narrow opening is told
+constexpr double kScale = 1000;  // grid units per mm of the openings' booleans
 
 using Corner = std::array<std::uint32_t, 3>;
 
@@ -73,14 +72,16 @@ bool fitsDisc(const ClipperLib::Paths& opening, double width) {
     return !left.empty();
 }
 
-/// mm, the widest disc that fits into an opening narrower than kNarrowestDrain, to kWidthAccuracy.
-float widthOf(const ClipperLib::Paths& opening) {
-    float fits = 0, failsAt = kNarrowestDrain;
-    while (failsAt - fits > kWidthAccuracy) {
-        const float middle = (fits + failsAt) / 2;
-        (fitsDisc(opening, middle) ? fits : failsAt) = middle;
+/// mm, the narrowest multiple of kWidthStep, up to kNarrowestDrain, that is the width of a disc that does not fit into
+/// the opening.
+float noDiscFitsFrom(const ClipperLib::Paths& opening) {
+    // In steps: a disc `fits` steps across fits (none at all when 0), one `failsAt` steps across does not.
+    int fits = 0, failsAt = static_cast<int>(std::lround(kNarrowestDrain / kWidthStep));
+    while (failsAt - fits > 1) {
+        const int middle = (fits + failsAt) / 2;
+        (fitsDisc(opening, middle * double{kWidthStep}) ? fits : failsAt) = middle;
     }
-    return fits;
+    return static_cast<float>(failsAt) * kWidthStep;
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ UndrainedCavities undrainedCavities(const Hollow::Paths& openings, float z, cons
     if (nested.Total() == 0) return {};
 
     WallPieces pieces(wall);
-    // By piece of the wall: whether it drains anywhere, and how wide its widest narrow opening is.
+    // By piece of the wall: whether it drains anywhere, and how wide a disc fits into none of its narrow openings.
     std::map<int, std::pair<bool, float>> cavities;
     for (const ClipperLib::PolyNode* node = nested.GetFirst(); node; node = node->GetNext()) {
         if (node->IsHole()) continue;
@@ -112,19 +113,19 @@ UndrainedCavities undrainedCavities(const Hollow::Paths& openings, float z, cons
             piece = pieces.pieceAt(FVector3D(ring.front(), z));
             if (piece >= 0) break;
         }
-        auto& [drains, widest] = cavities[piece];
+        auto& [drains, noDiscFits] = cavities[piece];
         if (drains) continue;
         if (fitsDisc(opening, kNarrowestDrain)) {
             drains = true;
         } else {
-            widest = std::max(widest, widthOf(opening));
+            noDiscFits = std::max(noDiscFits, noDiscFitsFrom(opening));
         }
     }
     UndrainedCavities undrained;
     for (const auto& [piece, cavity] : cavities) {
         if (cavity.first) continue;
         ++undrained.count;
-        undrained.widest = std::max(undrained.widest, cavity.second);
+        undrained.noDiscFits = std::max(undrained.noDiscFits, cavity.second);
     }
     return undrained;
 }
