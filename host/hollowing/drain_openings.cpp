@@ -100,6 +100,8 @@ UndrainedCavities undrainedCavities(const Hollow::Paths& openings, float z, cons
     WallPieces pieces(wall);
     // By piece of the wall: whether it drains anywhere, and how wide a disc fits into none of its narrow openings.
     std::map<int, std::pair<bool, float>> cavities;
+    // An opening whose piece is not found is a cavity of its own: it vouches for no other.
+    int unknownPiece = -1;
     for (const ClipperLib::PolyNode* node = nested.GetFirst(); node; node = node->GetNext()) {
         if (node->IsHole()) continue;
         ClipperLib::Paths opening{node->Contour};
@@ -113,6 +115,7 @@ UndrainedCavities undrainedCavities(const Hollow::Paths& openings, float z, cons
             piece = pieces.pieceAt(FVector3D(ring.front(), z));
             if (piece >= 0) break;
         }
+        if (piece < 0) piece = unknownPiece--;
         auto& [drains, noDiscFits] = cavities[piece];
         if (drains) continue;
         if (fitsDisc(opening, kNarrowestDrain)) {
