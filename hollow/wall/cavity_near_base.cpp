@@ -11,6 +11,9 @@
 #include "hollow/wall/hollow_worker.h"
 #include "hollow/wall/section_rings.h"
 
+namespace {
+
+/// The final path on the wall's grid, as the strips take it.
 ClipperLib::Path onTheGrid(const Hollow::Path& ring) {
     ClipperLib::Path path;
     for (const FVector2D& point : ring) {
@@ -19,8 +22,6 @@ ClipperLib::Path onTheGrid(const Hollow::Path& ring) {
     }
     return path;
 }
-
-namespace {
 
 /// Whether the point lies in the cavity `below` or on its rings, or is one of its tips.
 bool inCavity(const ClipperLib::IntPoint& point, const ClipperLib::Paths& below) {
@@ -93,6 +94,10 @@ void keepWhatGoesOnFrom(const ClipperLib::Paths& below, Hollow::Paths& finals) {
 
 bool Hollow::keepsCavityNearBase(int worker, const HollowStep& step) const {
     return worker == kUpward && openBottom_ && !largestPaths_ && !finalPaths_ && step.current->height < subSteps_;
+}
+
+bool Hollow::isFirstHeightNearBase(int worker, const HollowStep& step) const {
+    return keepsCavityNearBase(worker, step) && step.current->height == 0;
 }
 
 bool Hollow::goesOnFromBelow(int worker, const HollowStep& step) const {

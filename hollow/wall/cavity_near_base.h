@@ -4,9 +4,6 @@
 
 #include "hollow/wall/hollow.h"
 
-/// The final path on the wall's grid, as the strips take it.
-ClipperLib::Path onTheGrid(const Hollow::Path& ring);
-
 /// Leaves out each piece of the final paths that goes on from no cavity `below` (grid units): an outer ring with the
 /// holes in it that meets `below` in no area and holds none of its tips, or a tip of the cavity that lies outside it.
 /// The rest keep their order.

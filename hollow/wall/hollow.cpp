@@ -605,7 +605,7 @@ HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
     cut(parts);
     // The first height, which the next one goes on from; then each height that goes on from the one below, in turn.
     for (const HollowStep& step : steps) {
-        if (keepsCavityNearBase(worker, step) && !goesOnFromBelow(worker, step)) keepCavityNearBase(worker, step);
+        if (isFirstHeightNearBase(worker, step)) keepCavityNearBase(worker, step);
     }
     for (HollowStep* step : onFromBelow) {
         const std::vector<HollowPart*> some = cutParts(*step);

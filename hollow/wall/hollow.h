@@ -323,6 +323,8 @@ private:
     bool goesOnFromBelow(int worker, const HollowStep& step) const;
     /// The upward worker keeps the cavity of each height below the n-th over an open bottom, for the step above it.
     bool keepsCavityNearBase(int worker, const HollowStep& step) const;
+    /// Whether the step is the open bottom's first height, whose cavity the next height goes on from.
+    bool isFirstHeightNearBase(int worker, const HollowStep& step) const;
     void keepCavityNearBase(int worker, const HollowStep& step);
     /// Gives the part the cavity below it that it goes on from, once the step below is cut.
     void takeCavityBelow(int worker, const HollowStep& step, HollowPart& part) const;

@@ -10,10 +10,16 @@
 /// some 13 mm high over an opening a millimetre across, and more over a narrower one.
 constexpr float kNarrowestDrain = 1.0f;
 
-/// The cavities that an open bottom opens only where no disc `kNarrowestDrain` across fits into the opening.
+/// mm, in steps of which the width of a narrow opening is told.
+constexpr float kWidthStep = 0.01f;
+
+/// The cavities that an open bottom opens only where no disc `kNarrowestDrain` across fits into the opening: they keep
+/// their resin.
 struct UndrainedCavities {
     std::size_t count = 0;
-    float widest = 0;  ///< mm, the widest disc that fits into one of their openings
+    /// mm, a multiple of `kWidthStep`: no disc this wide fits into any of their openings, and one a step narrower fits
+    /// into one of them, or is no disc at all.
+    float noDiscFits = 0;
 };
 
 /// `openings`: the rings where the wall was left open at the height `z` (mm), as `Hollow::bottomCavityRings` holds

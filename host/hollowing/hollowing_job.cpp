@@ -41,12 +41,12 @@ constexpr const char* kFeetUnderSide =
     "walls would run outside the model.";
 
 std::string narrowOpeningText(const UndrainedCavities& undrained) {
-    const std::string opening = undrained.count == 1 ? "A cavity opens through the base only by an opening"
-                                                     : "Cavities open through the base only by openings";
-    const std::string width = undrained.widest > 0 ? "at most " + significantText(undrained.widest, 2) + " mm across"
-                                                   : "narrower than the wall's grid";
-    return opening + " " + width + ", narrower than the " + significantText(kNarrowestDrain, 2) +
-           " mm that resin needs to drain.";
+    const bool one = undrained.count == 1;
+    const std::string cavities = one ? "A cavity that opens" : std::to_string(undrained.count) + " cavities that open";
+    return cavities + " through the base " + (one ? "does" : "do") + " not drain there: no disc " +
+           significantText(undrained.noDiscFits, 2) + " mm across fits into " + (one ? "its" : "their") +
+           " openings, and resin runs out only where one " + significantText(kNarrowestDrain, 2) + " mm across fits. " +
+           (one ? "It counts" : "They count") + " as closed.";
 }
 
 constexpr const char* kFeetRoundHoles =

@@ -35,7 +35,7 @@ struct HollowingOutcome {
     std::unique_ptr<ModelBase> model;
     /// For the user: why there is no model, or else a warning. May be empty only with a model.
     std::string message;
-    /// The cavity is closed, so it needs a drain hole.
+    /// The cavity keeps its resin: it is closed, or opens only where resin cannot run out. It needs a drain hole.
     bool trapsResin = false;
     /// Edges where the wall, the infill and the model met in a seam that could not be closed, each counted once however
     /// often it is run one way more than the other. The model is still whole, but has a gap there.

@@ -419,13 +419,14 @@ TEST_F(HollowingJobTest, AnOpeningTooNarrowForResinIsNoDrain) {
     const HollowingOutcome pinhole = hollow(*modelOf(ball), {.wallThickness = 2, .openBottom = true});
     ASSERT_TRUE(pinhole.model) << pinhole.message;
     EXPECT_TRUE(pinhole.trapsResin);
-    EXPECT_THAT(pinhole.message, HasSubstr("only by an opening at most 0.1"));
+    EXPECT_THAT(pinhole.message, HasSubstr("A cavity that opens through the base does not drain there: no disc 0.1"));
+    EXPECT_THAT(pinhole.message, HasSubstr("It counts as closed."));
     // Beside a box whose cavity opens wide, the ball's cavity still keeps its resin.
     const HollowingOutcome beside = hollow(*modelOf(kit::joined(ball, kit::box({20, -10, 0}, {40, 10, 20}))),
                                            {.wallThickness = 2, .openBottom = true});
     ASSERT_TRUE(beside.model) << beside.message;
     EXPECT_TRUE(beside.trapsResin);
-    EXPECT_THAT(beside.message, HasSubstr("that resin needs to drain"));
+    EXPECT_THAT(beside.message, HasSubstr("A cavity that opens through the base does not drain there"));
     // An opening 11 mm across under a block 100 mm wide drains, however small a share of the base it is.
     const kit::Triangles onFoot =
         kit::united(kit::cylinder({0, 0, 0}, 7.5f, 4, 64), kit::box({-50, -50, 3}, {50, 50, 20}));
