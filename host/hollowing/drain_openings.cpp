@@ -5,10 +5,12 @@
 #include <clipper.hpp>
 
 #include <algorithm>
-#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <map>
+
+#include "foundation/fast_hash.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ constexpr double kScale = 1000;  // grid units per mm of the openings' booleans
 class WallPieces {
 public:
     explicit WallPieces(const std::vector<FVector3D>& wall) {
-        // Each corner of a wall lies in several of its triangles: as many slots as points leave most of them free.
-        rehash(std::bit_ceil(std::max<std::size_t>(wall.size(), kFewestSlots)));
+        // A corner of a closed wall lies in about six of its triangles: half a slot for each corner listed keeps the
+        // table from growing while it is filled.
+        ids_.reserve(wall.size() / 2 + 1);
         for (std::size_t i = 0; i + 2 < wall.size(); i += 3) {
             const int a = idOf(wall[i]);
             join(a, idOf(wall[i + 1]));
@@ -28,51 +31,19 @@ public:
     }
     /// The piece of the wall that has the point as a corner, or -1.
     int pieceAt(const FVector3D& point) {
-        const Slot& slot = slots_[position(bitsOf(point))];
-        return slot.id < 0 ? -1 : rootOf(slot.id);
+        const int slot = ids_.find(point);
+        return slot == Ids::kNoSlot ? -1 : rootOf(ids_.valueAt(slot));
     }
 
 private:
-    static constexpr std::size_t kFewestSlots = 16;
+    using Ids = FastHash<FVector3D, int>;
 
-    /// A corner by the bits of its coordinates, and its id; -1 in a free slot.
-    struct Slot {
-        std::uint64_t xy = 0;
-        std::uint32_t z = 0;
-        int id = -1;
-    };
-
-    static Slot bitsOf(const FVector3D& point) {
-        return {std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32 | std::bit_cast<std::uint32_t>(point.y),
-                std::bit_cast<std::uint32_t>(point.z)};
-    }
-
-    /// The slot of the corner, or the free one where it would go.
-    std::size_t position(const Slot& corner) const {
-        const std::uint64_t mixed = (corner.xy ^ (corner.xy >> 29) ^ (std::uint64_t{corner.z} << 17)) * kMixing;
-        std::size_t at = static_cast<std::size_t>(mixed >> shift_);
-        while (slots_[at].id >= 0 && (slots_[at].xy != corner.xy || slots_[at].z != corner.z)) {
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        return at;
-    }
     int idOf(const FVector3D& point) {
-        const Slot corner = bitsOf(point);
-        Slot& slot = slots_[position(corner)];
-        if (slot.id >= 0) return slot.id;
-        slot = {corner.xy, corner.z, static_cast<int>(parents_.size())};
-        parents_.push_back(slot.id);
-        // At most half the slots in use, so that a search ends soon.
-        if (2 * parents_.size() > slots_.size()) rehash(2 * slots_.size());
-        return parents_.back();
-    }
-    void rehash(std::size_t count) {
-        std::vector<Slot> old(count);
-        old.swap(slots_);
-        shift_ = 64 - std::countr_zero(count);
-        for (const Slot& slot : old) {
-            if (slot.id >= 0) slots_[position(slot)] = slot;
-        }
+        if (const int slot = ids_.find(point); slot != Ids::kNoSlot) return ids_.valueAt(slot);
+        const int id = static_cast<int>(parents_.size());
+        ids_.insert(point, id);
+        parents_.push_back(id);
+        return id;
     }
     int rootOf(int id) {
         while (parents_[id] != id) id = parents_[id] = parents_[parents_[id]];
@@ -80,10 +51,8 @@ private:
     }
     void join(int a, int b) { parents_[rootOf(a)] = rootOf(b); }
 
-    static constexpr std::uint64_t kMixing = 0x9E3779B97F4A7C15ull;
-    std::vector<Slot> slots_;  // a power of two of them
+    Ids ids_{{FLT_MAX, FLT_MAX, FLT_MAX}};  // no corner of a wall lies there
     std::vector<int> parents_;
-    int shift_ = 0;
 };
 
 ClipperLib::Path onGrid(const Hollow::Path& ring) {
