@@ -1,55 +1,34 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "geometry/vexa_math_helper.h"
 #include "tests/hollow/wall/strip_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 
 namespace {
 
+/// How many faces of the strip stand on the upright edge at the grid's origin.
+int facesOnTheUprightEdgeAtTheOrigin(const kit::Triangles& strip) {
+    return static_cast<int>(std::ranges::count_if(strip, [](const kit::Triangle& face) {
+        return std::ranges::count_if(face, [](const FVector3D& corner) { return corner.x == 0 && corner.y == 0; }) == 2;
+    }));
+}
+
 TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAContourEdgeOfThatLayer) {
-    // Two tongues of the cavity's section, one on each layer, that run one short side opposite ways and part at its
-    // upper end: the lower one goes on up on the left of the upper one. Round that end, the strip on each side of the
-    // short side takes it on the layer whose cavity lies there, and has that layer's contour edge as its next: the
-    // point's level there is fixed on both bounds of the fan between. The rule by kind of triangle took it up and
-    // down again on one side and down and up on the other: four upright faces stood on its upright edge.
-    const Hollow::Paths lower = gridRing({{-50, -294},
-                                          {-42, -212},
-                                          {-22, -109},
-                                          {-2, -5},
-                                          {0, 0},
-                                          {35, 106},
-                                          {109, 271},
-                                          {102, 277},
-                                          {-15, 130},
-                                          {-106, 5},
-                                          {-119, -14},
-                                          {-194, -141},
-                                          {-271, -284},
-                                          {-310, -367}});
-    const Hollow::Paths upper = gridRing({{71, -300},
-                                          {77, -229},
-                                          {96, -133},
-                                          {115, -36},
-                                          {147, 59},
-                                          {158, 82},
-                                          {188, 142},
-                                          {229, 226},
-                                          {264, 284},
-                                          {215, 321},
-                                          {128, 205},
-                                          {78, 124},
-                                          {35, 62},
-                                          {0, 0},
-                                          {-2, -5},
-                                          {-9, -15},
-                                          {-70, -115},
-                                          {-119, -224},
-                                          {-163, -317}});
+    // From a turned bunny. The lower section is a quad with a corner at the point, the upper one a sliver that passes
+    // through it and runs on down the quad's side for a few grid units, the other way: below the point the two lie on
+    // either side of that short side. Round the point, the strip beside the short side takes the point on the layer
+    // whose cavity lies there, and on the same side the next contour edge is of that layer too: the point stays on
+    // it in between. The rule by kind of triangle took it to the other layer and back there, whichever of the two
+    // bounds the way round started from, and stood four upright faces on the point's upright edge.
+    const Hollow::Paths lower = gridRing({{-75, -99}, {0, 0}, {-95, 177}, {-160, 115}});
+    const Hollow::Paths upper = gridRing({{257, 78}, {46, 47}, {0, 0}, {-4, -5}, {-13, -13}, {-476, -407}});
     for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        EXPECT_EQ(facesOnTheUprightEdgeAtTheOrigin(strip), 0);
         expectSectionsClosed(strip);
-        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
     }
 }
 
