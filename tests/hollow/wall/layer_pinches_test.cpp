@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,22 +50,29 @@ TEST(LayerPinches, LiftsOneOfAFloorAndACeilingThatMeetEdgeToEdgeSoThatTheCavityK
          {at(10615, -874, 0), at(10574, -988, 0), at(10592, -912, 0),  //
           at(10574, -988, 0), at(10452, -1049, 1), at(10592, -912, 0)}},
     };
-    for (Case c : cases) {
-        SCOPED_TRACE(c.name);
-        const kit::Triangles before = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
-        ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), 1);
-        const double belowArea = areaFacingUp(c.below), aboveArea = areaFacingUp(c.above);
+    for (const bool belowFirst : {true, false}) {
+        for (Case c : cases) {
+            SCOPED_TRACE(c.name + (belowFirst ? ", the floor's side first" : ", the ceiling's side first"));
+            const kit::Triangles before = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+            ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), 1);
+            const double belowArea = areaFacingUp(c.below), aboveArea = areaFacingUp(c.above);
+            const std::vector<FVector3D> floor = c.below;
 
-        EXPECT_EQ(liftPinchedEdges({{{&c.below}, {&c.above}}}, 0, Hollow::kScale), 1);
-        const kit::Triangles after = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(after), 0);
-        // Each side covers what it covered, with the same border (areas in floats).
-        EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
-        EXPECT_NEAR(areaFacingUp(c.below), belowArea, 1e-6);
-        EXPECT_NEAR(areaFacingUp(c.above), aboveArea, 1e-6);
-        // Neither side passes the layer into the other's.
-        EXPECT_TRUE(std::ranges::all_of(c.below, [](const FVector3D& p) { return p.z <= 0; }));
-        EXPECT_TRUE(std::ranges::all_of(c.above, [](const FVector3D& p) { return p.z >= 0; }));
+            using Sides = std::array<std::vector<std::vector<FVector3D>*>, 2>;
+            const Sides sides = belowFirst ? Sides{{{&c.below}, {&c.above}}} : Sides{{{&c.above}, {&c.below}}};
+            EXPECT_EQ(liftPinchedEdges(sides, 0, Hollow::kScale), 1);
+            // Whichever side comes first, the ceiling rises: the floor is left as it was.
+            EXPECT_EQ(c.below, floor);
+            const kit::Triangles after = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+            EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(after), 0);
+            // Each side covers what it covered, with the same border (areas in floats).
+            EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
+            EXPECT_NEAR(areaFacingUp(c.below), belowArea, 1e-6);
+            EXPECT_NEAR(areaFacingUp(c.above), aboveArea, 1e-6);
+            // Neither side passes the layer into the other's.
+            EXPECT_TRUE(std::ranges::all_of(c.below, [](const FVector3D& p) { return p.z <= 0; }));
+            EXPECT_TRUE(std::ranges::all_of(c.above, [](const FVector3D& p) { return p.z >= 0; }));
+        }
     }
 }
 
