@@ -1,10 +1,11 @@
 // Levels of shared corners that come from their neighbours.
 //
 // A triangle of the plane lifts a shared corner by its own kind, and that rule looks at the triangle alone. Three
-// arrangements of triangles make it stand more than two faces on one edge: a fan round a shared point that climbs more
-// than once, two apexes that fold the strip down onto a chord of one layer, and the two sides of a segment that both
-// layers run opposite ways taking it on the same layer. Each is found over the whole plane before any triangle is
-// placed, and gives the corners of its triangles the levels that keep the strip a manifold.
+// arrangements of triangles make it stand more than two faces on one edge: an arc (a run of triangles round a shared
+// point, each beside the next) that climbs more than once, two apexes that fold the strip down onto a chord of one
+// layer, and the two sides of a segment that both layers run opposite ways taking it on the same layer. Each is found
+// over the whole plane before any triangle is placed, and gives the corners of its triangles the levels that keep the
+// strip a manifold.
 
 #include "hollow/wall/shared_corner_levels.h"
 
@@ -66,12 +67,12 @@ SharedCornerLevels::Round SharedCornerLevels::roundOf(const PlaneTriangle& point
 
 /// Round a shared point, the triangles between a contour edge of one layer and the next contour edge, one of the other
 /// layer, join the point's height on the first to its height on the second: the wall climbs there once, up the upright
-/// edge at the point. The rules by kind of triangle can take the point up and down again within such a fan, where a
+/// edge at the point. The rules by kind of triangle can take the point up and down again within such an arc, where a
 /// contour comes to the point past a corner a few grid steps off its way, as a sliver of the cavity's section: the
 /// upright edge then has faces on four sides, and the sliver's triangles enclose a pocket of their own. There the
-/// triangles of the fan take the levels that climb once and change fewest of theirs. A fan may also start or end
+/// triangles of the arc take the levels that climb once and change fewest of theirs. An arc may also start or end
 /// beside a segment that both layers run opposite ways, where the point has the level of the layer whose cavity lies
-/// on that side, and a triangle whose second shared corner lies across a chord of the plane is one of the fans of both.
+/// on that side, and a triangle whose second shared corner lies across a chord of the plane is one of the arcs of both.
 void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) {
     std::vector<Round>& rounds = tables_.rounds;
     rounds.clear();
@@ -80,8 +81,8 @@ void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) 
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
         const Sharing sharing = points_.sharingOf(points);
         if (sharing == Sharing::Edge) {
-            // One of two shared corners across a chord of the plane is in the fan of each. Beside a segment that both
-            // layers run it is not: the fans end beside one that they run opposite ways, and an upright stands on one
+            // One of two shared corners across a chord of the plane is in the arc of each. Beside a segment that both
+            // layers run it is not: the arcs end beside one that they run opposite ways, and an upright stands on one
             // that they run alike.
             const int u = points_.firstUnshared(points);
             const int a = points[VexaMathHelper::nxtIdx(u, 3)], b = points[VexaMathHelper::preIdx(u, 3)];
@@ -117,14 +118,14 @@ void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
         const Sharing sharing = points_.sharingOf(points);
         if (sharing == Sharing::Flat) {
-            // A flat triangle bounds the fans that come to it over its other side.
+            // A flat triangle bounds the arcs that come to it over its other side.
             for (int k = 0; k < 3; ++k) {
                 Round round = roundOf(points, k);
-                const bool endsFans = besideOpposite(round.shared, round.to);
-                const bool startsFans = besideOpposite(round.shared, round.from);
-                if (!endsFans && !startsFans) continue;
-                if (!endsFans) round.from = kNoPoint;
-                if (!startsFans) round.to = kNoPoint;
+                const bool endsArcs = besideOpposite(round.shared, round.to);
+                const bool startsArcs = besideOpposite(round.shared, round.from);
+                if (!endsArcs && !startsArcs) continue;
+                if (!endsArcs) round.from = kNoPoint;
+                if (!startsArcs) round.to = kNoPoint;
                 beside.push_back(round);
             }
             continue;
@@ -156,19 +157,19 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         const auto at = std::ranges::find(besideOpposite, to, &Round::to);
         return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
     };
-    std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // fans, and the level of both their ends
+    std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // arcs, and the level of both their ends
     for (const Round& start : round) {
-        // A fan starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over edges
-        // of the plane alone.
+        // An arc starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over
+        // edges of the plane alone.
         int startLevel = contourLevel(shared, start.from);
         const bool startsBeside = startLevel == PointKeyIndex::kAbsent;
         if (startsBeside) startLevel = besideEndingAt(start.from);
         if (startLevel == PointKeyIndex::kAbsent) continue;
-        std::vector<const Round*> fan{&start};
+        std::vector<const Round*> arc{&start};
         int endLevel = PointKeyIndex::kAbsent;
         bool endsBeside = false;
-        while (fan.size() <= round.size()) {
-            const int to = fan.back()->to;
+        while (arc.size() <= round.size()) {
+            const int to = arc.back()->to;
             endLevel = contourLevel(shared, to);
             if (endLevel != PointKeyIndex::kAbsent) break;
             const Round* next = startingAt(to);
@@ -177,11 +178,11 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
                 endsBeside = true;
                 break;
             }
-            fan.push_back(next);
+            arc.push_back(next);
         }
-        if (endLevel == PointKeyIndex::kAbsent || fan.size() > round.size()) continue;
+        if (endLevel == PointKeyIndex::kAbsent || arc.size() > round.size()) continue;
         int climbs = 0, level = startLevel;
-        for (const Round* triangle : fan) {
+        for (const Round* triangle : arc) {
             climbs += triangle->level != level;
             level = triangle->level;
         }
@@ -191,24 +192,24 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         // edge at the point, where it does so once round the point; beside a segment run both ways it stays on the
         // level of the side's layer as far as a contour edge of that layer.
         if (endLevel == startLevel && !startsBeside && !endsBeside) {
-            leavingAndBack.emplace_back(std::move(fan), startLevel);
+            leavingAndBack.emplace_back(std::move(arc), startLevel);
             continue;
         }
         // The first `at` triangles stay at the start's level, the rest at the end's.
-        std::size_t best = 0, fewest = fan.size() + 1;
-        for (std::size_t at = 0; at <= fan.size(); ++at) {
+        std::size_t best = 0, fewest = arc.size() + 1;
+        for (std::size_t at = 0; at <= arc.size(); ++at) {
             std::size_t changed = 0;
-            for (std::size_t i = 0; i < fan.size(); ++i) changed += fan[i]->level != (i < at ? startLevel : endLevel);
+            for (std::size_t i = 0; i < arc.size(); ++i) changed += arc[i]->level != (i < at ? startLevel : endLevel);
             if (changed < fewest) std::tie(best, fewest) = std::pair(at, changed);
         }
-        for (std::size_t i = 0; i < fan.size(); ++i) {
-            levels_[key(shared, fan[i]->from, fan[i]->to)] = i < best ? startLevel : endLevel;
+        for (std::size_t i = 0; i < arc.size(); ++i) {
+            levels_[key(shared, arc[i]->from, arc[i]->to)] = i < best ? startLevel : endLevel;
         }
     }
-    // Where two or more fans would do so, their upright faces would meet on that edge: each stays on its layer.
+    // Where two or more arcs would do so, their upright faces would meet on that edge: each stays on its layer.
     if (leavingAndBack.size() < 2) return;
-    for (const auto& [fan, level] : leavingAndBack) {
-        for (const Round* triangle : fan) levels_[key(shared, triangle->from, triangle->to)] = level;
+    for (const auto& [arc, level] : leavingAndBack) {
+        for (const Round* triangle : arc) levels_[key(shared, triangle->from, triangle->to)] = level;
     }
 }
 

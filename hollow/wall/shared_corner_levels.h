@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    /// No point: a side of a `Round` that bounds no fan.
+    /// No point: a side of a `Round` that bounds no arc of triangles round its point.
     static constexpr int kNoPoint = -1;
     using Key = std::array<int, 3>;
     static Key key(int shared, int other, int third) {

@@ -22,6 +22,7 @@
 #include "slicing/layer/slicer_element.h"
 #include "tests/hollow/cups.h"
 #include "tests/hollow/task_probe.h"
+#include "tests/hollow/wall/strip_fixtures.h"
 #include "tests/kit/hollow_fixtures.h"
 #include "tests/kit/mesh_oracles.h"
 #include "tests/kit/shared_pool.h"
@@ -1466,13 +1467,6 @@ Hollow::Path latticeStar(std::mt19937& random) {
     return star;
 }
 
-/// mm²; what the faces cover facing up, less what they cover facing down: what a strip floors or roofs.
-double areaFacingUp(const kit::Triangles& faces) {
-    double area = 0;
-    for (const auto& [a, b, c] : faces) area += FVector3D::crossProduct(b - a, c - a).z / 2;
-    return area;
-}
-
 TEST(WallStrip, LeadsFromOneLayerToTheOtherWithoutAGap) {
     std::mt19937 random(1);
     TaskProbe task;
@@ -1579,34 +1573,6 @@ TEST(WallStrip, TakesNoSpikeThinnerThanTheGridForAContour) {
     EXPECT_NEAR(areaFacingUp(between), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 0.005);
 }
 
-/// Every section of a strip between two layers 0.2 mm apart closes.
-void expectSectionsClosed(const kit::Triangles& strip) {
-    for (const double z : {0.01, 0.1, 0.19}) EXPECT_EQ(kit::sectionAt(strip, z).openEnds, 0) << "at " << z << " mm";
-}
-
-/// The strip from a lower layer to one 0.2 mm above it, made by the worker that walks that way or the other.
-kit::Triangles stripBetween(Hollow& hollow, int worker, const Hollow::Paths& lower, const Hollow::Paths& upper) {
-    hollow.clear();
-    if (worker == Hollow::kUpward) {
-        hollow.triangulateTwoLayerPaths(worker, lower, 0, upper, 0.2f);
-    } else {
-        hollow.triangulateTwoLayerPaths(worker, upper, 0.2f, lower, 0);
-    }
-    return trianglesOf(hollow.getHollowTriVec());
-}
-
-/// The strip between the two layers as each worker makes it, with the worker's name.
-std::vector<std::pair<const char*, kit::Triangles>> stripsOfBothWorkers(const Hollow::Paths& lower,
-                                                                        const Hollow::Paths& upper) {
-    TaskProbe task;
-    std::vector<std::pair<const char*, kit::Triangles>> strips;
-    for (const int worker : {Hollow::kUpward, Hollow::kDownward}) {
-        strips.emplace_back(worker == Hollow::kUpward ? "upward" : "downward",
-                            stripBetween(*task.hollow, worker, lower, upper));
-    }
-    return strips;
-}
-
 TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid) {
     // The tips of two thin crescents, one layer apart. Noded, the two sides of the lower tip cross each other a grid
     // unit before its end, and the upper tip's side runs across the loop that this leaves, which the lower contour
@@ -1629,13 +1595,6 @@ TEST(WallStrip, LaysNoFaceOnAnotherWhereTheTipsOfBothLayersAreThinnerThanTheGrid
     }
 }
 
-/// Ring of grid points, as the layers hold them.
-Hollow::Paths gridRing(std::initializer_list<PairInt> points) {
-    Hollow::Path path;
-    for (const PairInt& p : points) path.push_back(SharedLayer::laidPoint(p, Hollow::kScale));
-    return Hollow::Paths{path};
-}
-
 TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver) {
     // Both contours come down one side to a point that they share and cross at. Each passes a corner a few grid units
     // off its way there: the lower one a notch 4 units deep, the upper one a bend 4.5 units off its chord. Each of the
@@ -1654,149 +1613,6 @@ TEST(WallStrip, ClimbsOnceRoundASharedPointWhereBothContoursComeToItPastASliver)
     }
 }
 
-TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAContourEdgeOfThatLayer) {
-    // Two tongues of the cavity's section, one on each layer, that run one short side opposite ways and part at its
-    // upper end: the lower one goes on up on the left of the upper one. Round that end, the strip on each side of the
-    // short side takes it on the layer whose cavity lies there, and has that layer's contour edge as its next: the
-    // point's level there is fixed on both bounds of the fan between. The rule by kind of triangle took it up and
-    // down again on one side and down and up on the other: four upright faces stood on its upright edge.
-    const Hollow::Paths lower = gridRing({{-50, -294},
-                                          {-42, -212},
-                                          {-22, -109},
-                                          {-2, -5},
-                                          {0, 0},
-                                          {35, 106},
-                                          {109, 271},
-                                          {102, 277},
-                                          {-15, 130},
-                                          {-106, 5},
-                                          {-119, -14},
-                                          {-194, -141},
-                                          {-271, -284},
-                                          {-310, -367}});
-    const Hollow::Paths upper = gridRing({{71, -300},
-                                          {77, -229},
-                                          {96, -133},
-                                          {115, -36},
-                                          {147, 59},
-                                          {158, 82},
-                                          {188, 142},
-                                          {229, 226},
-                                          {264, 284},
-                                          {215, 321},
-                                          {128, 205},
-                                          {78, 124},
-                                          {35, 62},
-                                          {0, 0},
-                                          {-2, -5},
-                                          {-9, -15},
-                                          {-70, -115},
-                                          {-119, -224},
-                                          {-163, -317}});
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        expectSectionsClosed(strip);
-        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
-    }
-}
-
-TEST(WallStrip, ClimbsOnceRoundASharedPointWhereATriangleHasASecondSharedCornerAcrossAChord) {
-    // The contours cross at two points 34 grid units apart and run between them as a lens two units wide. The chord
-    // between the two points cuts the plane's triangles round each of them, and those with both as corners took the
-    // chord on the level that their third corner is not on, one layer on one side and the other beyond: round each
-    // point the wall climbed there and back, and four upright faces stood on its upright edge.
-    const Hollow::Paths lower = gridRing({{427, -317},
-                                          {277, -206},
-                                          {126, -94},
-                                          {0, 0},
-                                          {-24, 18},
-                                          {-28, 20},
-                                          {-175, 88},
-                                          {-325, 159},
-                                          {-476, 230},
-                                          {-409, -242},
-                                          {-250, -322},
-                                          {-176, -372},
-                                          {-51, -459}});
-    const Hollow::Paths upper = gridRing({{431, -57},
-                                          {280, 55},
-                                          {130, 167},
-                                          {71, 195},
-                                          {31, 213},
-                                          {-20, 237},
-                                          {-169, 308},
-                                          {-319, 378},
-                                          {-468, 449},
-                                          {-456, 7},
-                                          {-312, 11},
-                                          {-167, 15},
-                                          {-28, 20},
-                                          {-22, 20},
-                                          {0, 0},
-                                          {133, -120},
-                                          {289, -259},
-                                          {445, -398}});
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        expectSectionsClosed(strip);
-    }
-}
-
-TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAFlatTriangleBesideAnother) {
-    // From two boxes a fraction of a wall apart, turned: their cavities' sections are slivers a few grid units wide
-    // that the two layers run side by side. Round a shared point, two sides that the layers run opposite ways bound
-    // the fans, and beyond one of them a triangle of three shared corners lies flat: it fixes the point's level on
-    // that side as much as a contour edge does. Climbed up and down again between them, the wall stood four upright
-    // faces on the point's upright edge.
-    const Hollow::Paths lower = gridRing(
-        {{-1114, -336}, {-865, -261}, {-617, -186}, {-368, -112}, {-140, -43},  {-133, -41},  {-119, -37}, {130, 38},
-         {379, 112},    {628, 187},   {668, 200},   {877, 262},   {841, 359},   {775, 339},   {592, 284},  {343, 209},
-         {94, 134},     {-155, 59},   {-403, -15},  {-652, -90},  {-901, -165}, {-1150, -239}});
-    const Hollow::Paths upper = {
-        gridRing({{-950, -285},
-                  {-712, -214},
-                  {-475, -143},
-                  {-238, -72},
-                  {0, 0},
-                  {223, 80},
-                  {447, 160},
-                  {671, 240},
-                  {669, 249},
-                  {422, 173},
-                  {175, 97},
-                  {-71, 21},
-                  {-318, -55},
-                  {-565, -131},
-                  {-811, -206},
-                  {-1058, -282}})[0],
-        gridRing({{-975, -346}, {-734, -274}, {-493, -202}, {-253, -130}, {-12, -57},  {229, 15},   {469, 87},
-                  {710, 159},   {951, 232},   {951, 237},   {891, 267},   {877, 262},  {814, 243},  {668, 200},
-                  {628, 187},   {445, 133},   {222, 66},    {0, 0},       {-97, -30},  {-119, -37}, {-133, -41},
-                  {-140, -43},  {-242, -75},  {-483, -150}, {-725, -224}, {-966, -299}})[0]};
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        expectSectionsClosed(strip);
-    }
-}
-
-TEST(WallStrip, StaysOnEachLayerRoundAPointWhereTheContoursCrossNearlyAlongOneLineOppositeWays) {
-    // The two contours cross at a point, each nearly along the other's line and the other way: the lower section
-    // lies to one side of the point and the upper one to the other, each between two contour edges of its own layer.
-    // By their kind the triangles on each side took the point to the other layer and back, and the upright faces of
-    // both sides met on its upright edge.
-    const Hollow::Paths lower = gridRing({{113, 75}, {0, 0}, {-127, -101}, {3, -152}, {148, -44}});
-    const Hollow::Paths upper = gridRing({{-37, -26}, {0, 0}, {67, 47}, {-145, 301}, {-258, 192}});
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        expectSectionsClosed(strip);
-        EXPECT_NEAR(areaFacingUp(strip), VexaMathHelper::area(upper[0]) - VexaMathHelper::area(lower[0]), 1e-5);
-    }
-}
-
 TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEachSide) {
     // The lower section lies above a side that the upper one runs back, and a small lower section lies just below it,
     // inside the upper one: the triangles on both sides of that side have their third corner on the lower layer. By
@@ -1804,20 +1620,6 @@ TEST(WallStrip, TakesASegmentThatTheLayersRunOppositeWaysOnADifferentLayerOnEach
     const Hollow::Paths lower = {gridRing({{0, 0}, {100, 0}, {100, 100}, {0, 100}})[0],
                                  gridRing({{40, -10}, {50, -20}, {60, -10}})[0]};
     const Hollow::Paths upper = gridRing({{100, 0}, {0, 0}, {0, -100}, {100, -100}});
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        expectSectionsClosed(strip);
-    }
-}
-
-TEST(WallStrip, LaysTheSliverBetweenASideThatTheLayersRunOppositeWaysAndItsChordOnTheOtherLayer) {
-    // The two sections lie side by side along a side that both run opposite ways, through three points almost in
-    // line: the sliver between them and the chord of the outer two, 6.5 square grid units, lies flat beside one
-    // section, the triangles across the side beside the other. Both took the side on one layer, and an upright face
-    // stood on it besides: three faces on each of its two pieces and on the upright edge at its end.
-    const Hollow::Paths upper = gridRing({{171, 255}, {12, 17}, {5, 6}, {0, 0}, {-161, -243}, {88, -408}, {420, 90}});
-    const Hollow::Paths lower = gridRing({{-180, -248}, {0, 0}, {5, 6}, {12, 17}, {180, 248}, {-63, 425}, {-423, -71}});
     for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
         SCOPED_TRACE(worker);
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);

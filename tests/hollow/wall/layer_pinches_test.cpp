@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,22 +50,69 @@ TEST(LayerPinches, LiftsOneOfAFloorAndACeilingThatMeetEdgeToEdgeSoThatTheCavityK
          {at(10615, -874, 0), at(10574, -988, 0), at(10592, -912, 0),  //
           at(10574, -988, 0), at(10452, -1049, 1), at(10592, -912, 0)}},
     };
-    for (Case c : cases) {
-        SCOPED_TRACE(c.name);
-        const kit::Triangles before = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
-        ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), 1);
-        const double belowArea = areaFacingUp(c.below), aboveArea = areaFacingUp(c.above);
+    for (const bool belowFirst : {true, false}) {
+        for (Case c : cases) {
+            SCOPED_TRACE(c.name + (belowFirst ? ", the floor's side first" : ", the ceiling's side first"));
+            const kit::Triangles before = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+            ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), 1);
+            const double belowArea = areaFacingUp(c.below), aboveArea = areaFacingUp(c.above);
+            const std::vector<FVector3D> floor = c.below;
 
-        EXPECT_EQ(liftPinchedEdges({{{&c.below}, {&c.above}}}, 0, Hollow::kScale), 1);
-        const kit::Triangles after = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+            using Sides = std::array<std::vector<std::vector<FVector3D>*>, 2>;
+            const Sides sides = belowFirst ? Sides{{{&c.below}, {&c.above}}} : Sides{{{&c.above}, {&c.below}}};
+            EXPECT_EQ(liftPinchedEdges(sides, 0, Hollow::kScale), 1);
+            // Whichever side comes first, the ceiling rises: the floor is left as it was.
+            EXPECT_EQ(c.below, floor);
+            const kit::Triangles after = kit::joined(trianglesOf(c.below), trianglesOf(c.above));
+            EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(after), 0);
+            // Each side covers what it covered, with the same border (areas in floats).
+            EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
+            EXPECT_NEAR(areaFacingUp(c.below), belowArea, 1e-6);
+            EXPECT_NEAR(areaFacingUp(c.above), aboveArea, 1e-6);
+            // Neither side passes the layer into the other's.
+            EXPECT_TRUE(std::ranges::all_of(c.below, [](const FVector3D& p) { return p.z <= 0; }));
+            EXPECT_TRUE(std::ranges::all_of(c.above, [](const FVector3D& p) { return p.z >= 0; }));
+        }
+    }
+}
+
+TEST(LayerPinches, LiftsEveryPinchedEdgeOfAFlatTriangleThatTwoOrThreeOfThemBound) {
+    // A flat ceiling triangle p q r in the layer over a floor that dips to a point below its middle; across some of
+    // its edges the ceiling rises and the floor lies flat, so that the cavity pinches along each of them. The first
+    // lift splits the triangle, and the next pinch on it must take what is left of it, or the other side.
+    const FVector3D p = at(0, 0, 0), q = at(1000, 0, 0), r = at(0, 1000, 0), dip = at(300, 300, -1);
+    const std::array<FVector3D, 3> corners{p, q, r}, beyond{at(500, -300, 0), at(700, 700, 0), at(-300, 500, 0)};
+    struct Case {
+        std::string name;
+        std::vector<int> pinched;  // edges k from corner k to the next
+        int firstCorner;           // of the ceiling triangle as listed
+    };
+    for (const Case& c : {Case{"two, listed from p", {1, 2}, 0}, Case{"two, listed from r", {1, 2}, 2},
+                          Case{"three, listed from r", {0, 1, 2}, 2}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<FVector3D> above, below;
+        for (int k = 0; k < 3; ++k) above.push_back(corners[(c.firstCorner + k) % 3]);
+        for (int k = 0; k < 3; ++k) {
+            const FVector3D &from = corners[k], &to = corners[(k + 1) % 3];
+            below.insert(below.end(), {from, to, dip});
+            if (std::ranges::find(c.pinched, k) == c.pinched.end()) continue;
+            const FVector3D flat = beyond[k], rising(flat.x, flat.y, 1);
+            above.insert(above.end(), {to, from, rising});
+            below.insert(below.end(), {to, from, flat});
+        }
+        const kit::Triangles before = kit::joined(trianglesOf(below), trianglesOf(above));
+        ASSERT_EQ(kit::edgesOfMoreThanTwoFaces(before), std::ssize(c.pinched));
+        const double belowArea = areaFacingUp(below), aboveArea = areaFacingUp(above);
+
+        EXPECT_EQ(liftPinchedEdges({{{&below}, {&above}}}, 0, Hollow::kScale), std::ssize(c.pinched));
+        const kit::Triangles after = kit::joined(trianglesOf(below), trianglesOf(above));
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(after), 0);
-        // Each side covers what it covered, with the same border (areas in floats).
         EXPECT_EQ(kit::unpairedRunCount(after), kit::unpairedRunCount(before));
-        EXPECT_NEAR(areaFacingUp(c.below), belowArea, 1e-6);
-        EXPECT_NEAR(areaFacingUp(c.above), aboveArea, 1e-6);
-        // Neither side passes the layer into the other's.
-        EXPECT_TRUE(std::ranges::all_of(c.below, [](const FVector3D& p) { return p.z <= 0; }));
-        EXPECT_TRUE(std::ranges::all_of(c.above, [](const FVector3D& p) { return p.z >= 0; }));
+        EXPECT_EQ(kit::crossingFacePairs(after), 0);
+        EXPECT_NEAR(areaFacingUp(below), belowArea, 1e-6);
+        EXPECT_NEAR(areaFacingUp(above), aboveArea, 1e-6);
+        EXPECT_TRUE(std::ranges::all_of(below, [](const FVector3D& corner) { return corner.z <= 0; }));
+        EXPECT_TRUE(std::ranges::all_of(above, [](const FVector3D& corner) { return corner.z >= 0; }));
     }
 }
 
