@@ -142,6 +142,84 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
     return strips;
 }
 
+// Boxes that meet.
+
+/// An extent on x and y.
+struct Box {
+    double lowX = 0, highX = 0, lowY = 0, highY = 0;
+
+    bool meets(const Box& other) const {
+        return lowX <= other.highX && other.lowX <= highX && lowY <= other.highY && other.lowY <= highY;
+    }
+};
+
+// A box that spans more cells than this on either axis meets every other box by their extents, not through the cells:
+// a side far longer than most would go into a great many of them.
+constexpr std::int64_t kWideCells = 4;
+
+/// Every pair of `boxes` that overlap or touch, and some that only lie near, each once, the lower index first, in no
+/// particular order. A grid of cells about as wide as most of the boxes, and never finer than `finestCell`, holds each
+/// box in the cells it covers; two boxes meet in the lowest cell they share, so the work goes with the pairs that lie
+/// near each other rather than with all pairs.
+std::vector<std::pair<std::size_t, std::size_t>> nearPairs(std::span<const Box> boxes, double finestCell) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (boxes.size() < 2) return pairs;
+    std::vector<double> sizes(boxes.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        sizes[k] = std::max(boxes[k].highX - boxes[k].lowX, boxes[k].highY - boxes[k].lowY);
+    const auto median = sizes.begin() + std::ssize(sizes) / 2;
+    std::ranges::nth_element(sizes, median);
+    const double cell = std::max(*median, finestCell);
+    const auto cellOf = [cell](double at) { return static_cast<std::int64_t>(std::floor(at / cell)); };
+
+    struct Cells {
+        std::int64_t lowX, highX, lowY, highY;
+    };
+    struct Entry {
+        std::int64_t x, y;
+        std::size_t box;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Cells> spans(boxes.size());
+    std::vector<Entry> entries;
+    std::vector<std::size_t> wide;
+    std::vector<bool> isWide(boxes.size(), false);
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Box& box = boxes[k];
+        const Cells span{cellOf(box.lowX), cellOf(box.highX), cellOf(box.lowY), cellOf(box.highY)};
+        spans[k] = span;
+        if (span.highX - span.lowX >= kWideCells || span.highY - span.lowY >= kWideCells) {
+            wide.push_back(k);
+            isWide[k] = true;
+            continue;
+        }
+        for (std::int64_t x = span.lowX; x <= span.highX; ++x) {
+            for (std::int64_t y = span.lowY; y <= span.highY; ++y) entries.push_back({x, y, k});
+        }
+    }
+    std::ranges::sort(entries);
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t last = first + 1;
+        while (last < entries.size() && entries[last].x == entries[first].x && entries[last].y == entries[first].y)
+            ++last;
+        for (std::size_t a = first; a < last; ++a) {
+            for (std::size_t b = a + 1; b < last; ++b) {
+                const Cells &p = spans[entries[a].box], &q = spans[entries[b].box];
+                if (std::max(p.lowX, q.lowX) == entries[a].x && std::max(p.lowY, q.lowY) == entries[a].y)
+                    pairs.emplace_back(entries[a].box, entries[b].box);
+            }
+        }
+        first = last;
+    }
+    for (const std::size_t w : wide) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            if (k == w || (isWide[k] && k < w) || !boxes[w].meets(boxes[k])) continue;
+            pairs.emplace_back(std::min(w, k), std::max(w, k));
+        }
+    }
+    return pairs;
+}
+
 // Sides that snapping crossed.
 
 // mm. Snapping moves each cut end by less than a step on either axis, so two sides farther apart than this stay
@@ -207,12 +285,36 @@ int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
     return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
 }
 
-/// How many times the section as cut winds round `point`, all shells together.
-int windingAt(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost, const DVector2D& point) {
-    int winding = 0;
-    for (const Side& side : sides) winding += windingOf(side.start, side.end, point);
-    for (const Segement<FVector2D>& cut : lost) winding += windingOf(DVector2D(cut.start), DVector2D(cut.end), point);
-    return winding;
+/// How many times the section as cut winds round each of `points`, all shells together. A sweep along y: each point
+/// meets only the cuts that span its height, which a ray toward +x can cross.
+std::vector<int> windingsAt(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
+                            std::span<const DVector2D> points) {
+    struct Cut {
+        DVector2D a, b;
+        double lowY, highY;
+    };
+    std::vector<Cut> all;
+    all.reserve(sides.size() + lost.size());
+    for (const Side& side : sides) all.push_back({side.start, side.end, side.lowY, side.highY});
+    for (const Segement<FVector2D>& cut : lost) {
+        const DVector2D a(cut.start), b(cut.end);
+        all.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+    std::vector<std::size_t> byLowY(all.size()), byY(points.size());
+    std::iota(byLowY.begin(), byLowY.end(), 0);
+    std::iota(byY.begin(), byY.end(), 0);
+    std::ranges::sort(byLowY, {}, [&](std::size_t k) { return all[k].lowY; });
+    std::ranges::sort(byY, {}, [&](std::size_t k) { return points[k].y; });
+    std::vector<int> windings(points.size(), 0);
+    std::vector<std::size_t> spanning;
+    std::size_t next = 0;
+    for (const std::size_t k : byY) {
+        const DVector2D& point = points[k];
+        while (next < byLowY.size() && all[byLowY[next]].lowY <= point.y) spanning.push_back(byLowY[next++]);
+        std::erase_if(spanning, [&](std::size_t cut) { return all[cut].highY < point.y; });
+        for (const std::size_t cut : spanning) windings[k] += windingOf(all[cut].a, all[cut].b, point);
+    }
+    return windings;
 }
 
 /// The strip over the stretch of the snapped side from `from` to `to` (grid units from its start), covering it and
@@ -283,12 +385,16 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
         while (joined[k] != k) k = joined[k] = joined[joined[k]];
         return k;
     };
-    for (std::size_t i = 0; i < closures.size(); ++i) {
-        for (std::size_t j = i + 1; j < closures.size(); ++j) {
-            const Extent &a = extents[i], &b = extents[j];
-            if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
-                joined[rootOf(j)] = rootOf(i);
-        }
+    std::vector<Box> boxes;
+    boxes.reserve(extents.size());
+    for (const Extent& extent : extents) {
+        boxes.push_back({static_cast<double>(extent.lowX), static_cast<double>(extent.highX),
+                         static_cast<double>(extent.lowY), static_cast<double>(extent.highY)});
+    }
+    for (const auto& [i, j] : nearPairs(boxes, /*finestCell=*/1)) {
+        const Extent &a = extents[i], &b = extents[j];
+        if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
+            joined[rootOf(j)] = rootOf(i);
     }
     std::vector<Extent> together(
         closures.size(), {std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min(),
@@ -322,30 +428,50 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
         side.lowX = std::min(side.start.x, side.end.x), side.highX = std::max(side.start.x, side.end.x);
         side.lowY = std::min(side.start.y, side.end.y), side.highY = std::max(side.start.y, side.end.y);
     }
-    // A sweep along x over the sides, each met by those that reach within the meeting reach of it.
+    // The pairs of one shell within the meeting reach of each other, tried in the order of a sweep along x over the
+    // sides: by the place of the one that the sweep meets later, then of the other.
+    std::vector<Box> boxes;
+    boxes.reserve(sides.size());
+    for (const Side& side : sides) {
+        boxes.push_back({side.lowX - kMeetingReach, side.highX + kMeetingReach, side.lowY - kMeetingReach,
+                         side.highY + kMeetingReach});
+    }
     std::vector<std::pair<double, std::size_t>> order(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
     std::ranges::sort(order);
+    std::vector<std::size_t> place(sides.size());
+    for (std::size_t k = 0; k < order.size(); ++k) place[order[k].second] = k;
+    struct Meeting {
+        std::size_t later, earlier;  // places in the sweep
+        auto operator<=>(const Meeting&) const = default;
+    };
+    std::vector<Meeting> meetings;
+    for (const auto& [first, second] : nearPairs(boxes, kMeetingReach)) {
+        const auto [earlier, later] =
+            place[first] < place[second] ? std::pair(first, second) : std::pair(second, first);
+        const Side &side = sides[later], &other = sides[earlier];
+        if (other.shell != side.shell || other.highX < side.lowX - kMeetingReach ||
+            other.highY < side.lowY - kMeetingReach || other.lowY > side.highY + kMeetingReach)
+            continue;
+        meetings.push_back({place[later], place[earlier]});
+    }
+    std::ranges::sort(meetings);
     std::vector<Closure> closures;
-    std::vector<std::size_t> open;
-    for (const auto& [lowX, i] : order) {
-        const Side& side = sides[i];
-        std::erase_if(open, [&](std::size_t j) { return sides[j].highX < side.lowX - kMeetingReach; });
-        for (const std::size_t j : open) {
-            const Side& other = sides[j];
-            if (other.shell != side.shell || other.highY < side.lowY - kMeetingReach ||
-                other.lowY > side.highY + kMeetingReach)
-                continue;
-            // The side cut first is the near one, whichever the sweep meets first.
-            const auto [near, far] = j < i ? std::pair(&other, &side) : std::pair(&side, &other);
-            if (auto closure = closureOf(*near, *far, scale, halfWidth)) closures.push_back(std::move(*closure));
-        }
-        open.push_back(i);
+    for (const auto& [later, earlier] : meetings) {
+        // The side cut first is the near one, whichever the sweep meets first.
+        const std::size_t i = order[later].second, j = order[earlier].second;
+        if (auto closure = closureOf(sides[std::min(i, j)], sides[std::max(i, j)], scale, halfWidth))
+            closures.push_back(std::move(*closure));
     }
     // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
+    std::vector<Closure> kept = longClosures(std::move(closures), scale);
+    std::vector<DVector2D> middles;
+    middles.reserve(kept.size());
+    for (const Closure& closure : kept) middles.push_back(closure.middle);
+    const std::vector<int> windings = windingsAt(sides, lost, middles);
     ClipperLib::Paths strips;
-    for (Closure& closure : longClosures(std::move(closures), scale)) {
-        if (windingAt(sides, lost, closure.middle) <= 0) strips.push_back(std::move(closure.strip));
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (windings[k] <= 0) strips.push_back(std::move(kept[k].strip));
     }
     return strips;
 }
