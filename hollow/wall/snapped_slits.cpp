@@ -1,6 +1,7 @@
 #include "hollow/wall/snapped_slits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -15,6 +16,56 @@
 #include "geometry/triangulation/grid_geometry.h"
 
 namespace {
+
+// How many times a section winds round points.
+
+/// A cut of the section, from `a` to `b`, of `shell`.
+struct Cut {
+    DVector2D a, b;
+    int shell = 0;
+};
+
+/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
+int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
+    // Half-open in y, so that a ray through a corner counts it once.
+    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
+    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
+}
+
+/// A point, and the shell whose winding round it is told from the others'.
+struct Probe {
+    DVector2D point;
+    int shell = 0;
+};
+
+struct Winding {
+    int own = 0, others = 0;
+};
+
+/// How many times the cuts of each probe's shell, and those of the other shells, wind round its point. A sweep along
+/// y: each point meets only the cuts that span its height, which a ray toward +x can cross.
+std::vector<Winding> windingsAt(std::span<const Cut> cuts, std::span<const Probe> probes) {
+    std::vector<std::pair<double, double>> heights(cuts.size());  // low and high y of each cut
+    for (std::size_t k = 0; k < cuts.size(); ++k) heights[k] = std::minmax(cuts[k].a.y, cuts[k].b.y);
+    std::vector<std::size_t> byLowY(cuts.size()), byY(probes.size());
+    std::iota(byLowY.begin(), byLowY.end(), 0);
+    std::iota(byY.begin(), byY.end(), 0);
+    std::ranges::sort(byLowY, {}, [&](std::size_t k) { return heights[k].first; });
+    std::ranges::sort(byY, {}, [&](std::size_t k) { return probes[k].point.y; });
+    std::vector<Winding> windings(probes.size());
+    std::vector<std::size_t> spanning;
+    std::size_t next = 0;
+    for (const std::size_t k : byY) {
+        const auto& [point, shell] = probes[k];
+        while (next < byLowY.size() && heights[byLowY[next]].first <= point.y) spanning.push_back(byLowY[next++]);
+        std::erase_if(spanning, [&](std::size_t cut) { return heights[cut].second < point.y; });
+        for (const std::size_t cut : spanning) {
+            (cuts[cut].shell == shell ? windings[k].own : windings[k].others) +=
+                windingOf(cuts[cut].a, cuts[cut].b, point);
+        }
+    }
+    return windings;
+}
 
 // Sides that snapping laid onto one line, running it both ways.
 
@@ -76,39 +127,21 @@ ClipperLib::Path stripAlong(const Run& line, std::int64_t from, std::int64_t to,
             corner(fx - ux - uy, fy - uy + ux)};
 }
 
-/// How many times the segments of `shell`, and those of the other shells, wind round the point (x, y) of the
-/// snapping grid: the sum of the crossings of a ray from it toward +x, each by its way.
-std::pair<int, int> snappedWindings(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
-                                    int shell, double x, double y) {
-    int own = 0, others = 0;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const double ax = onSnapGrid(segments[k].start.x), ay = onSnapGrid(segments[k].start.y);
-        const double bx = onSnapGrid(segments[k].end.x), by = onSnapGrid(segments[k].end.y);
-        // Half-open in y, so that a ray through a corner counts it once.
-        const int way = ay <= y && y < by ? 1 : by <= y && y < ay ? -1 : 0;
-        if (way == 0 || ax + (y - ay) / (by - ay) * (bx - ax) <= x) continue;
-        ((shells.empty() ? 0 : shells[k]) == shell ? own : others) += way;
-    }
-    return {own, others};
-}
-
-/// Whether the piece of the line from `from` to `to` is a slit: its own shell winds round either side of it, where a
-/// fin that snapping laid flat has none, and no other shell's solid fills it. A small body whose cut snapping laid
-/// onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no slit.
-bool isSlit(const Run& line, std::int64_t from, std::int64_t to, std::span<const Segement<FVector2D>> segments,
-            std::span<const int> shells) {
+/// The points on either side of the piece of the line from `from` to `to` where it is judged a slit: its own shell
+/// winds round both, where a fin that snapping laid flat has none, and no other shell's solid fills them. A small body
+/// whose cut snapping laid onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no
+/// slit.
+std::array<Probe, 2> slitProbes(const Run& line, std::int64_t from, std::int64_t to) {
     const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
     const double t = 0.5 * static_cast<double>(from + to);
     const double x = (t * line.dx - line.across * line.dy) / length2,
                  y = (t * line.dy + line.across * line.dx) / length2;
     // Off the line by a quarter of the way to the next line of the grid that runs beside it.
     const double side = 0.25 / std::sqrt(length2);
-    for (const double way : {1.0, -1.0}) {
-        const auto [own, others] =
-            snappedWindings(segments, shells, line.shell, x - way * side * line.dy, y + way * side * line.dx);
-        if (own == 0 || others != 0) return false;
-    }
-    return true;
+    const auto off = [&](double way) {
+        return Probe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
+    };
+    return {off(1.0), off(-1.0)};
 }
 
 /// The strips along the pieces of a line that one shell's snapped sides run both ways, where they are a slit's.
@@ -120,7 +153,11 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
         runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k]));
     std::ranges::sort(runs, [](const Run& a, const Run& b) { return a.line() < b.line(); });
 
-    ClipperLib::Paths strips;
+    struct Piece {
+        std::size_t line;  // the first run of the line
+        std::int64_t from, to;
+    };
+    std::vector<Piece> pieces;
     for (std::size_t first = 0; first < runs.size();) {
         std::size_t last = first + 1;
         while (last < runs.size() && runs[last].line() == runs[first].line()) ++last;
@@ -132,12 +169,35 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
             for (std::size_t i = 0, j = 0; i < back.size() && j < ahead.size();) {
                 const std::int64_t from = std::max(back[i].first, ahead[j].first);
                 const std::int64_t to = std::min(back[i].second, ahead[j].second);
-                if (from < to && isSlit(runs[first], from, to, segments, shells))
-                    strips.push_back(stripAlong(runs[first], from, to, scale, halfWidth));
+                if (from < to) pieces.push_back({first, from, to});
                 (back[i].second < ahead[j].second ? i : j) += 1;
             }
         }
         first = last;
+    }
+    if (pieces.empty()) return {};
+
+    std::vector<Cut> cuts(segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const Segement<FVector2D>& segment = segments[k];
+        cuts[k] = {
+            DVector2D(static_cast<double>(onSnapGrid(segment.start.x)),
+                      static_cast<double>(onSnapGrid(segment.start.y))),
+            DVector2D(static_cast<double>(onSnapGrid(segment.end.x)), static_cast<double>(onSnapGrid(segment.end.y))),
+            shells.empty() ? 0 : shells[k]};
+    }
+    std::vector<Probe> probes;
+    probes.reserve(2 * pieces.size());
+    for (const Piece& piece : pieces) {
+        for (const Probe& probe : slitProbes(runs[piece.line], piece.from, piece.to)) probes.push_back(probe);
+    }
+    const std::vector<Winding> windings = windingsAt(cuts, probes);
+    ClipperLib::Paths strips;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const bool slit = std::ranges::all_of(std::span(windings).subspan(2 * k, 2), [](const Winding& winding) {
+            return winding.own != 0 && winding.others == 0;
+        });
+        if (slit) strips.push_back(stripAlong(runs[pieces[k].line], pieces[k].from, pieces[k].to, scale, halfWidth));
     }
     return strips;
 }
@@ -278,43 +338,13 @@ std::optional<std::pair<double, double>> wrongWay(const Beside& beside) {
     return a < 0 ? std::pair(beside.from, crossing) : std::pair(crossing, beside.to);
 }
 
-/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
-int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
-    // Half-open in y, so that a ray through a corner counts it once.
-    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
-    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
-}
-
-/// How many times the section as cut winds round each of `points`, all shells together. A sweep along y: each point
-/// meets only the cuts that span its height, which a ray toward +x can cross.
-std::vector<int> windingsAt(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
-                            std::span<const DVector2D> points) {
-    struct Cut {
-        DVector2D a, b;
-        double lowY, highY;
-    };
-    std::vector<Cut> all;
-    all.reserve(sides.size() + lost.size());
-    for (const Side& side : sides) all.push_back({side.start, side.end, side.lowY, side.highY});
-    for (const Segement<FVector2D>& cut : lost) {
-        const DVector2D a(cut.start), b(cut.end);
-        all.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y)});
-    }
-    std::vector<std::size_t> byLowY(all.size()), byY(points.size());
-    std::iota(byLowY.begin(), byLowY.end(), 0);
-    std::iota(byY.begin(), byY.end(), 0);
-    std::ranges::sort(byLowY, {}, [&](std::size_t k) { return all[k].lowY; });
-    std::ranges::sort(byY, {}, [&](std::size_t k) { return points[k].y; });
-    std::vector<int> windings(points.size(), 0);
-    std::vector<std::size_t> spanning;
-    std::size_t next = 0;
-    for (const std::size_t k : byY) {
-        const DVector2D& point = points[k];
-        while (next < byLowY.size() && all[byLowY[next]].lowY <= point.y) spanning.push_back(byLowY[next++]);
-        std::erase_if(spanning, [&](std::size_t cut) { return all[cut].highY < point.y; });
-        for (const std::size_t cut : spanning) windings[k] += windingOf(all[cut].a, all[cut].b, point);
-    }
-    return windings;
+/// The section as cut, all shells together: its sides, and the cuts that snapping took to a point.
+std::vector<Cut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost) {
+    std::vector<Cut> cuts;
+    cuts.reserve(sides.size() + lost.size());
+    for (const Side& side : sides) cuts.push_back({side.start, side.end, side.shell});
+    for (const Segement<FVector2D>& cut : lost) cuts.push_back({DVector2D(cut.start), DVector2D(cut.end)});
+    return cuts;
 }
 
 /// The strip over the stretch of the snapped side from `from` to `to` (grid units from its start), covering it and
@@ -465,13 +495,13 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
     }
     // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
     std::vector<Closure> kept = longClosures(std::move(closures), scale);
-    std::vector<DVector2D> middles;
+    std::vector<Probe> middles;
     middles.reserve(kept.size());
-    for (const Closure& closure : kept) middles.push_back(closure.middle);
-    const std::vector<int> windings = windingsAt(sides, lost, middles);
+    for (const Closure& closure : kept) middles.push_back({closure.middle});
+    const std::vector<Winding> windings = windingsAt(sectionAsCut(sides, lost), middles);
     ClipperLib::Paths strips;
     for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (windings[k] <= 0) strips.push_back(std::move(kept[k].strip));
+        if (windings[k].own + windings[k].others <= 0) strips.push_back(std::move(kept[k].strip));
     }
     return strips;
 }
