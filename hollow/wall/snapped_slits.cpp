@@ -67,141 +67,6 @@ std::vector<Winding> windingsAt(std::span<const Cut> cuts, std::span<const Probe
     return windings;
 }
 
-// Sides that snapping laid onto one line, running it both ways.
-
-/// A segment on the snapping grid, as a run along its line: the line by its reduced direction and its distance from
-/// the origin across it, the run by its ends' positions along it.
-struct Run {
-    std::int64_t dx = 0, dy = 0;  // reduced direction of the line, pointing into the upper half-plane or along +x
-    std::int64_t across = 0;      // dx * y - dy * x of every point of the line
-    int shell = 0;
-    std::int64_t from = 0, to = 0;  // positions along the line: dx * x + dy * y, from < to
-    bool forward = true;            // whether the segment runs the line's way
-
-    auto line() const { return std::tie(dx, dy, across, shell); }
-};
-
-std::int64_t onSnapGrid(float coordinate) { return std::llround(coordinate / XYPath::kSnapStep); }
-
-Run runOf(const Segement<FVector2D>& segment, int shell) {
-    const std::int64_t ax = onSnapGrid(segment.start.x), ay = onSnapGrid(segment.start.y);
-    const std::int64_t bx = onSnapGrid(segment.end.x), by = onSnapGrid(segment.end.y);
-    std::int64_t dx = bx - ax, dy = by - ay;
-    const std::int64_t common = std::gcd(dx, dy);
-    dx /= common, dy /= common;
-    const bool forward = dy > 0 || (dy == 0 && dx > 0);
-    if (!forward) dx = -dx, dy = -dy;
-    const std::int64_t a = dx * ax + dy * ay, b = dx * bx + dy * by;
-    return {dx, dy, dx * ay - dy * ax, shell, std::min(a, b), std::max(a, b), forward};
-}
-
-/// The union of the runs' spans, sorted.
-std::vector<std::pair<std::int64_t, std::int64_t>> spansOf(std::vector<std::pair<std::int64_t, std::int64_t>> spans) {
-    std::ranges::sort(spans);
-    std::vector<std::pair<std::int64_t, std::int64_t>> merged;
-    for (const auto& span : spans) {
-        if (!merged.empty() && span.first <= merged.back().second) {
-            merged.back().second = std::max(merged.back().second, span.second);
-        } else {
-            merged.push_back(span);
-        }
-    }
-    return merged;
-}
-
-/// The strip round the piece of the line from position `from` to `to`.
-ClipperLib::Path stripAlong(const Run& line, std::int64_t from, std::int64_t to, double scale, int halfWidth) {
-    // A point of the line at position t is (t * d + across * n) / |d|^2 on the snapping grid, n = (-dy, dx).
-    const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
-    const double units = XYPath::kSnapStep * scale;  // grid units per step of the snapping
-    const auto at = [&](double t) {
-        return std::pair((t * line.dx - line.across * line.dy) / length2 * units,
-                         (t * line.dy + line.across * line.dx) / length2 * units);
-    };
-    const double length = std::sqrt(length2);
-    const double ux = line.dx / length * halfWidth, uy = line.dy / length * halfWidth;
-    const auto [fx, fy] = at(static_cast<double>(from));
-    const auto [tx, ty] = at(static_cast<double>(to));
-    const auto corner = [](double x, double y) { return ClipperLib::IntPoint(std::llround(x), std::llround(y)); };
-    return {corner(fx - ux + uy, fy - uy - ux), corner(tx + ux + uy, ty + uy - ux), corner(tx + ux - uy, ty + uy + ux),
-            corner(fx - ux - uy, fy - uy + ux)};
-}
-
-/// The points on either side of the piece of the line from `from` to `to` where it is judged a slit: its own shell
-/// winds round both, where a fin that snapping laid flat has none, and no other shell's solid fills them. A small body
-/// whose cut snapping laid onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no
-/// slit.
-std::array<Probe, 2> slitProbes(const Run& line, std::int64_t from, std::int64_t to) {
-    const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
-    const double t = 0.5 * static_cast<double>(from + to);
-    const double x = (t * line.dx - line.across * line.dy) / length2,
-                 y = (t * line.dy + line.across * line.dx) / length2;
-    // Off the line by a quarter of the way to the next line of the grid that runs beside it.
-    const double side = 0.25 / std::sqrt(length2);
-    const auto off = [&](double way) {
-        return Probe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
-    };
-    return {off(1.0), off(-1.0)};
-}
-
-/// The strips along the pieces of a line that one shell's snapped sides run both ways, where they are a slit's.
-ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
-                                   double scale, int halfWidth) {
-    std::vector<Run> runs;
-    runs.reserve(segments.size());
-    for (std::size_t k = 0; k < segments.size(); ++k)
-        runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k]));
-    std::ranges::sort(runs, [](const Run& a, const Run& b) { return a.line() < b.line(); });
-
-    struct Piece {
-        std::size_t line;  // the first run of the line
-        std::int64_t from, to;
-    };
-    std::vector<Piece> pieces;
-    for (std::size_t first = 0; first < runs.size();) {
-        std::size_t last = first + 1;
-        while (last < runs.size() && runs[last].line() == runs[first].line()) ++last;
-        std::vector<std::pair<std::int64_t, std::int64_t>> ways[2];
-        for (std::size_t k = first; k < last; ++k) ways[runs[k].forward].emplace_back(runs[k].from, runs[k].to);
-        if (!ways[0].empty() && !ways[1].empty()) {
-            const auto back = spansOf(std::move(ways[0])), ahead = spansOf(std::move(ways[1]));
-            // Where the line is run both ways, the two sides met there.
-            for (std::size_t i = 0, j = 0; i < back.size() && j < ahead.size();) {
-                const std::int64_t from = std::max(back[i].first, ahead[j].first);
-                const std::int64_t to = std::min(back[i].second, ahead[j].second);
-                if (from < to) pieces.push_back({first, from, to});
-                (back[i].second < ahead[j].second ? i : j) += 1;
-            }
-        }
-        first = last;
-    }
-    if (pieces.empty()) return {};
-
-    std::vector<Cut> cuts(segments.size());
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const Segement<FVector2D>& segment = segments[k];
-        cuts[k] = {
-            DVector2D(static_cast<double>(onSnapGrid(segment.start.x)),
-                      static_cast<double>(onSnapGrid(segment.start.y))),
-            DVector2D(static_cast<double>(onSnapGrid(segment.end.x)), static_cast<double>(onSnapGrid(segment.end.y))),
-            shells.empty() ? 0 : shells[k]};
-    }
-    std::vector<Probe> probes;
-    probes.reserve(2 * pieces.size());
-    for (const Piece& piece : pieces) {
-        for (const Probe& probe : slitProbes(runs[piece.line], piece.from, piece.to)) probes.push_back(probe);
-    }
-    const std::vector<Winding> windings = windingsAt(cuts, probes);
-    ClipperLib::Paths strips;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const bool slit = std::ranges::all_of(std::span(windings).subspan(2 * k, 2), [](const Winding& winding) {
-            return winding.own != 0 && winding.others == 0;
-        });
-        if (slit) strips.push_back(stripAlong(runs[pieces[k].line], pieces[k].from, pieces[k].to, scale, halfWidth));
-    }
-    return strips;
-}
-
 // Boxes that meet.
 
 /// An extent on x and y.
@@ -280,6 +145,233 @@ std::vector<std::pair<std::size_t, std::size_t>> nearPairs(std::span<const Box> 
     return pairs;
 }
 
+/// Calls `lay(first, last)` for each run of pieces side by side that `keep` keeps, with the bounds of its first piece's
+/// start and its last piece's end, where piece k runs from bound k to bound k + 1.
+template <class Keep, class Lay>
+void layKeptRuns(std::size_t pieces, const Keep& keep, const Lay& lay) {
+    for (std::size_t piece = 0; piece < pieces;) {
+        if (!keep(piece)) {
+            ++piece;
+            continue;
+        }
+        std::size_t end = piece + 1;
+        while (end < pieces && keep(end)) ++end;
+        lay(piece, end);
+        piece = end;
+    }
+}
+
+/// The cuts of other shells among those `near` each cut, as pairs (cut, other), sorted.
+std::vector<std::pair<std::size_t, std::size_t>> otherShellsNear(
+    std::span<const Cut> cuts, std::span<const std::pair<std::size_t, std::size_t>> near) {
+    std::vector<std::pair<std::size_t, std::size_t>> others;
+    for (const auto& [first, second] : near) {
+        if (cuts[first].shell == cuts[second].shell) continue;
+        others.emplace_back(first, second);
+        others.emplace_back(second, first);
+    }
+    std::ranges::sort(others);
+    return others;
+}
+
+/// The cuts of other shells near cut `k`, from the pairs of `otherShellsNear`.
+auto othersNear(std::span<const std::pair<std::size_t, std::size_t>> others, std::size_t k) {
+    return std::ranges::equal_range(others, k, {}, [](const auto& pair) { return pair.first; });
+}
+
+// Sides that snapping laid onto one line, running it both ways.
+
+/// A segment on the snapping grid, as a run along its line: the line by its reduced direction and its distance from
+/// the origin across it, the run by its ends' positions along it.
+struct Run {
+    std::int64_t dx = 0, dy = 0;  // reduced direction of the line, pointing into the upper half-plane or along +x
+    std::int64_t across = 0;      // dx * y - dy * x of every point of the line
+    int shell = 0;
+    std::int64_t from = 0, to = 0;  // positions along the line: dx * x + dy * y, from < to
+    bool forward = true;            // whether the segment runs the line's way
+    std::size_t segment = 0;
+
+    auto line() const { return std::tie(dx, dy, across, shell); }
+};
+
+std::int64_t onSnapGrid(float coordinate) { return std::llround(coordinate / XYPath::kSnapStep); }
+
+Run runOf(const Segement<FVector2D>& segment, int shell, std::size_t index) {
+    const std::int64_t ax = onSnapGrid(segment.start.x), ay = onSnapGrid(segment.start.y);
+    const std::int64_t bx = onSnapGrid(segment.end.x), by = onSnapGrid(segment.end.y);
+    std::int64_t dx = bx - ax, dy = by - ay;
+    const std::int64_t common = std::gcd(dx, dy);
+    dx /= common, dy /= common;
+    const bool forward = dy > 0 || (dy == 0 && dx > 0);
+    if (!forward) dx = -dx, dy = -dy;
+    const std::int64_t a = dx * ax + dy * ay, b = dx * bx + dy * by;
+    return {dx, dy, dx * ay - dy * ax, shell, std::min(a, b), std::max(a, b), forward, index};
+}
+
+/// The union of the runs' spans, sorted.
+std::vector<std::pair<std::int64_t, std::int64_t>> spansOf(std::vector<std::pair<std::int64_t, std::int64_t>> spans) {
+    std::ranges::sort(spans);
+    std::vector<std::pair<std::int64_t, std::int64_t>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    return merged;
+}
+
+/// The strip round the piece of the line from position `from` to `to`, `halfWidth` either side of it, and `before`
+/// and `after` beyond its ends (grid units).
+ClipperLib::Path stripAlong(const Run& line, double from, double to, double before, double after, double scale,
+                            int halfWidth) {
+    // A point of the line at position t is (t * d + across * n) / |d|^2 on the snapping grid, n = (-dy, dx).
+    const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
+    const double units = XYPath::kSnapStep * scale;  // grid units per step of the snapping
+    const auto at = [&](double t) {
+        return std::pair((t * line.dx - line.across * line.dy) / length2 * units,
+                         (t * line.dy + line.across * line.dx) / length2 * units);
+    };
+    const double length = std::sqrt(length2);
+    const double ux = line.dx / length * halfWidth, uy = line.dy / length * halfWidth;  // across, turned
+    const double bx = line.dx / length * before, by = line.dy / length * before;
+    const double ax = line.dx / length * after, ay = line.dy / length * after;
+    const auto [fx, fy] = at(from);
+    const auto [tx, ty] = at(to);
+    const auto corner = [](double x, double y) { return ClipperLib::IntPoint(std::llround(x), std::llround(y)); };
+    return {corner(fx - bx + uy, fy - by - ux), corner(tx + ax + uy, ty + ay - ux), corner(tx + ax - uy, ty + ay + ux),
+            corner(fx - bx - uy, fy - by + ux)};
+}
+
+/// The points on either side of the piece of the line from `from` to `to` where it is judged a slit: its own shell
+/// winds round both, where a fin that snapping laid flat has none, and no other shell's solid fills them. A small body
+/// whose cut snapping laid onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no
+/// slit.
+std::array<Probe, 2> slitProbes(const Run& line, double from, double to) {
+    const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
+    const double t = 0.5 * (from + to);
+    const double x = (t * line.dx - line.across * line.dy) / length2,
+                 y = (t * line.dy + line.across * line.dx) / length2;
+    // Off the line by a quarter of the way to the next line of the grid that runs beside it.
+    const double side = 0.25 / std::sqrt(length2);
+    const auto off = [&](double way) {
+        return Probe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
+    };
+    return {off(1.0), off(-1.0)};
+}
+
+/// Where the cut crosses the line, as a position along it; none where it runs beside the line or along it.
+std::optional<double> crossingOf(const Run& line, const Cut& cut) {
+    const auto across = [&](const DVector2D& p) { return line.dx * p.y - line.dy * p.x - line.across; };
+    const double a = across(cut.a), b = across(cut.b);
+    if (a == b || (a > 0 && b > 0) || (a < 0 && b < 0)) return std::nullopt;
+    const auto position = [&](const DVector2D& p) { return line.dx * p.x + line.dy * p.y; };
+    return position(cut.a) + a / (a - b) * (position(cut.b) - position(cut.a));
+}
+
+/// Where a shell's snapped sides run the line both ways: between `from` and `to` (positions along it), over the runs
+/// of the line from `first` to `last`, and the positions between them where other shells' sides cross it.
+struct BothWays {
+    std::size_t first = 0, last = 0;
+    std::vector<double> bounds;  // from, the crossings in order, to
+};
+
+/// Parts each stretch where other shells' sides cross it: another body's solid may begin or end in the slit there.
+void partWhereOtherShellsCross(std::vector<BothWays>& stretches, std::span<const Run> runs, std::span<const Cut> cuts) {
+    std::vector<Box> boxes(cuts.size());
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        const auto [lowX, highX] = std::minmax(cuts[k].a.x, cuts[k].b.x);
+        const auto [lowY, highY] = std::minmax(cuts[k].a.y, cuts[k].b.y);
+        boxes[k] = {lowX, highX, lowY, highY};
+    }
+    const auto others = otherShellsNear(cuts, nearPairs(boxes, /*finestCell=*/1));
+    if (others.empty()) return;
+    for (BothWays& stretch : stretches) {
+        const double from = stretch.bounds.front(), to = stretch.bounds.back();
+        std::vector<double> crossings;
+        for (std::size_t k = stretch.first; k < stretch.last; ++k) {
+            const Run& run = runs[k];
+            if (run.to <= from || run.from >= to) continue;
+            for (const auto& [_, other] : othersNear(others, run.segment)) {
+                const std::optional<double> at = crossingOf(run, cuts[other]);
+                if (at && from < *at && *at < to) crossings.push_back(*at);
+            }
+        }
+        std::ranges::sort(crossings);
+        crossings.erase(std::unique(crossings.begin(), crossings.end()), crossings.end());
+        stretch.bounds.insert(stretch.bounds.begin() + 1, crossings.begin(), crossings.end());
+    }
+}
+
+/// The strips along the pieces of a line that one shell's snapped sides run both ways, where they are a slit's.
+ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
+                                   double scale, int halfWidth) {
+    std::vector<Run> runs;
+    runs.reserve(segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k)
+        runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k], k));
+    std::ranges::sort(runs, [](const Run& a, const Run& b) { return a.line() < b.line(); });
+
+    std::vector<BothWays> stretches;
+    for (std::size_t first = 0; first < runs.size();) {
+        std::size_t last = first + 1;
+        while (last < runs.size() && runs[last].line() == runs[first].line()) ++last;
+        std::vector<std::pair<std::int64_t, std::int64_t>> ways[2];
+        for (std::size_t k = first; k < last; ++k) ways[runs[k].forward].emplace_back(runs[k].from, runs[k].to);
+        if (!ways[0].empty() && !ways[1].empty()) {
+            const auto back = spansOf(std::move(ways[0])), ahead = spansOf(std::move(ways[1]));
+            // Where the line is run both ways, the two sides met there.
+            for (std::size_t i = 0, j = 0; i < back.size() && j < ahead.size();) {
+                const std::int64_t from = std::max(back[i].first, ahead[j].first);
+                const std::int64_t to = std::min(back[i].second, ahead[j].second);
+                if (from < to) {
+                    stretches.push_back({first, last, {static_cast<double>(from), static_cast<double>(to)}});
+                }
+                (back[i].second < ahead[j].second ? i : j) += 1;
+            }
+        }
+        first = last;
+    }
+    if (stretches.empty()) return {};
+
+    std::vector<Cut> cuts(segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const Segement<FVector2D>& segment = segments[k];
+        cuts[k] = {
+            DVector2D(static_cast<double>(onSnapGrid(segment.start.x)),
+                      static_cast<double>(onSnapGrid(segment.start.y))),
+            DVector2D(static_cast<double>(onSnapGrid(segment.end.x)), static_cast<double>(onSnapGrid(segment.end.y))),
+            shells.empty() ? 0 : shells[k]};
+    }
+    partWhereOtherShellsCross(stretches, runs, cuts);
+    std::vector<Probe> probes;
+    for (const BothWays& stretch : stretches) {
+        for (std::size_t piece = 0; piece + 1 < stretch.bounds.size(); ++piece) {
+            const Run& line = runs[stretch.first];
+            for (const Probe& probe : slitProbes(line, stretch.bounds[piece], stretch.bounds[piece + 1]))
+                probes.push_back(probe);
+        }
+    }
+    const std::vector<Winding> windings = windingsAt(cuts, probes);
+    ClipperLib::Paths strips;
+    std::size_t next = 0;
+    for (const BothWays& stretch : stretches) {
+        const auto isSlit = [&](std::size_t piece) {
+            return std::ranges::all_of(std::span(windings).subspan(next + 2 * piece, 2),
+                                       [](const Winding& winding) { return winding.own != 0 && winding.others == 0; });
+        };
+        const auto lay = [&](std::size_t from, std::size_t to) {
+            const double before = from == 0 ? halfWidth : 0, after = to + 1 == stretch.bounds.size() ? halfWidth : 0;
+            strips.push_back(stripAlong(runs[stretch.first], stretch.bounds[from], stretch.bounds[to], before, after,
+                                        scale, halfWidth));
+        };
+        layKeptRuns(stretch.bounds.size() - 1, isSlit, lay);
+        next += 2 * (stretch.bounds.size() - 1);
+    }
+    return strips;
+}
+
 // Sides that snapping crossed.
 
 // mm. Snapping moves each cut end by less than a step on either axis, so two sides farther apart than this stay
@@ -338,18 +430,23 @@ std::optional<std::pair<double, double>> wrongWay(const Beside& beside) {
     return a < 0 ? std::pair(beside.from, crossing) : std::pair(crossing, beside.to);
 }
 
-/// The section as cut, all shells together: its sides, and the cuts that snapping took to a point.
-std::vector<Cut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost) {
+/// The section as cut: its sides, and the cuts that snapping took to a point.
+std::vector<Cut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
+                              std::span<const int> lostShells) {
     std::vector<Cut> cuts;
     cuts.reserve(sides.size() + lost.size());
     for (const Side& side : sides) cuts.push_back({side.start, side.end, side.shell});
-    for (const Segement<FVector2D>& cut : lost) cuts.push_back({DVector2D(cut.start), DVector2D(cut.end)});
+    for (std::size_t k = 0; k < lost.size(); ++k) {
+        cuts.push_back({DVector2D(lost[k].start), DVector2D(lost[k].end), lostShells.empty() ? 0 : lostShells[k]});
+    }
     return cuts;
 }
 
 /// The strip over the stretch of the snapped side from `from` to `to` (grid units from its start), covering it and
-/// the other side beside it, `halfWidth` beyond both and beyond the stretch's ends; counter-clockwise.
-ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, double to, int halfWidth) {
+/// the other side beside it, `halfWidth` beyond both, and `before` and `after` beyond the stretch's ends;
+/// counter-clockwise.
+ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, double to, double before, double after,
+                           int halfWidth) {
     const DVector2D along = side.gridEnd - side.gridStart;
     const DVector2D unit = along / along.length();
     const DVector2D right(unit.y, -unit.x);
@@ -359,20 +456,24 @@ ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, 
         const DVector2D p = side.gridStart + unit * at + right * across;
         return ClipperLib::IntPoint(std::llround(p.x), std::llround(p.y));
     };
-    ClipperLib::Path strip = {corner(from - halfWidth, low), corner(to + halfWidth, low), corner(to + halfWidth, high),
-                              corner(from - halfWidth, high)};
+    ClipperLib::Path strip = {corner(from - before, low), corner(to + after, low), corner(to + after, high),
+                              corner(from - before, high)};
     if (!ClipperLib::Orientation(strip)) std::ranges::reverse(strip);
     return strip;
 }
 
-/// A strip over a stretch where snapping crossed a slit's sides, and the slit's middle over it as cut (mm).
+/// A stretch where snapping crossed a slit's sides: along the snapped near side `side` from `from` to `to` (grid
+/// units from its start), with the far side beside it as cut and as snapped, and the strip over all of it.
 struct Closure {
+    std::size_t side = 0;
+    Beside cut, snapped;
+    double from = 0, to = 0;
     ClipperLib::Path strip;
-    DVector2D middle;
 };
 
-/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the strip that the slit needs there.
-std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int halfWidth) {
+/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the stretch that the slit needs kept
+/// along `a`.
+std::optional<Closure> closureOf(const Side& a, const Side& b, int halfWidth) {
     const DVector2D alongA = a.end - a.start, alongB = b.end - b.start;
     if (DVector2D::dotProduct(alongA, alongB) >= -kFacingCos * alongA.length() * alongB.length()) return std::nullopt;
     // As cut, the far side lies to the right of the near one, near it: a slit, where a fin's lies to its left.
@@ -386,13 +487,45 @@ std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int
     if (snapped->acrossFrom == 0 && snapped->acrossTo == 0) return std::nullopt;
     const std::optional<std::pair<double, double>> wrong = wrongWay(*snapped);
     if (!wrong) return std::nullopt;
+    const auto [from, to] = *wrong;
+    return Closure{0, *cut, *snapped, from, to, stripOver(a, *snapped, from, to, halfWidth, halfWidth, halfWidth)};
+}
+
+/// The slit's middle as cut (mm), across from the point `at` grid units along the snapped near side `a`.
+DVector2D middleOf(const Side& a, const Beside& cut, double at, double scale) {
     const DVector2D gridAlong = a.gridEnd - a.gridStart;
-    const DVector2D onGrid = a.gridStart + gridAlong * ((wrong->first + wrong->second) / 2 / gridAlong.length());
+    const DVector2D onGrid = a.gridStart + gridAlong * (at / gridAlong.length());
+    const DVector2D alongA = a.end - a.start;
     const double length = alongA.length();
-    const double at = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut->from, cut->to);
+    const double along = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut.from, cut.to);
     const DVector2D unit = alongA / length;
-    const DVector2D middle = a.start + unit * at + DVector2D(unit.y, -unit.x) * (cut->acrossAt(at) / 2);
-    return Closure{stripOver(a, *snapped, wrong->first, wrong->second, halfWidth), middle};
+    return a.start + unit * along + DVector2D(unit.y, -unit.x) * (cut.acrossAt(along) / 2);
+}
+
+/// Where `cuts` cross the slit's middle line as cut over the closure, as points of its stretch (grid units along the
+/// snapped near side `a`), in order: there another body's solid may begin or end in the slit.
+std::vector<double> crossingsOf(const Closure& closure, const Side& a, std::span<const Cut> cuts, double scale) {
+    const DVector2D alongA = a.end - a.start;
+    const DVector2D unit = alongA / alongA.length();
+    const DVector2D right(unit.y, -unit.x);
+    const DVector2D start = a.start + unit * closure.cut.from + right * (closure.cut.acrossFrom / 2);
+    const DVector2D line = a.start + unit * closure.cut.to + right * (closure.cut.acrossTo / 2) - start;
+    const DVector2D gridAlong = a.gridEnd - a.gridStart;
+    const DVector2D gridUnit = gridAlong / gridAlong.length();
+    std::vector<double> crossings;
+    for (const Cut& cut : cuts) {
+        const DVector2D way = cut.b - cut.a;
+        const double turn = DVector2D::crossProduct(line, way);
+        if (turn == 0) continue;
+        const double onLine = DVector2D::crossProduct(cut.a - start, way) / turn;
+        const double onCut = DVector2D::crossProduct(cut.a - start, line) / turn;
+        if (onLine < 0 || onLine > 1 || onCut < 0 || onCut > 1) continue;
+        const double at = DVector2D::dotProduct((start + line * onLine) * scale - a.gridStart, gridUnit);
+        if (closure.from < at && at < closure.to) crossings.push_back(at);
+    }
+    std::ranges::sort(crossings);
+    crossings.erase(std::unique(crossings.begin(), crossings.end()), crossings.end());
+    return crossings;
 }
 
 /// The closures that run on into one another over at least kShortestClosure; one meets another where their strips'
@@ -402,7 +535,8 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
         ClipperLib::cInt lowX, highX, lowY, highY;
     };
     std::vector<Extent> extents;
-    for (const auto& [strip, middle] : closures) {
+    for (const Closure& closure : closures) {
+        const ClipperLib::Path& strip = closure.strip;
         Extent& extent = extents.emplace_back(strip[0].X, strip[0].X, strip[0].Y, strip[0].Y);
         for (const ClipperLib::IntPoint& corner : strip) {
             extent = {std::min(extent.lowX, corner.X), std::max(extent.highX, corner.X),
@@ -444,10 +578,9 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
     return kept;
 }
 
-/// The strips over the stretches where one shell's snapped sides crossed, off any one line.
-ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
-                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
-                               int halfWidth) {
+/// The sides of the section, as cut and as snapped.
+std::vector<Side> sidesOf(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                          std::span<const int> shells, double scale) {
     std::vector<Side> sides(cuts.size());
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         Side& side = sides[k];
@@ -458,14 +591,13 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
         side.lowX = std::min(side.start.x, side.end.x), side.highX = std::max(side.start.x, side.end.x);
         side.lowY = std::min(side.start.y, side.end.y), side.highY = std::max(side.start.y, side.end.y);
     }
-    // The pairs of one shell within the meeting reach of each other, tried in the order of a sweep along x over the
-    // sides: by the place of the one that the sweep meets later, then of the other.
-    std::vector<Box> boxes;
-    boxes.reserve(sides.size());
-    for (const Side& side : sides) {
-        boxes.push_back({side.lowX - kMeetingReach, side.highX + kMeetingReach, side.lowY - kMeetingReach,
-                         side.highY + kMeetingReach});
-    }
+    return sides;
+}
+
+/// The closures of the pairs of one shell's sides within the meeting reach of each other, among `near`, tried in the
+/// order of a sweep along x over the sides: by the place of the one that the sweep meets later, then of the other.
+std::vector<Closure> closuresOf(std::span<const Side> sides, std::span<const std::pair<std::size_t, std::size_t>> near,
+                                int halfWidth) {
     std::vector<std::pair<double, std::size_t>> order(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
     std::ranges::sort(order);
@@ -476,7 +608,8 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
         auto operator<=>(const Meeting&) const = default;
     };
     std::vector<Meeting> meetings;
-    for (const auto& [first, second] : nearPairs(boxes, kMeetingReach)) {
+    for (const auto& [first, second] : near) {
+        if (second >= sides.size()) continue;
         const auto [earlier, later] =
             place[first] < place[second] ? std::pair(first, second) : std::pair(second, first);
         const Side &side = sides[later], &other = sides[earlier];
@@ -490,29 +623,83 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
     for (const auto& [later, earlier] : meetings) {
         // The side cut first is the near one, whichever the sweep meets first.
         const std::size_t i = order[later].second, j = order[earlier].second;
-        if (auto closure = closureOf(sides[std::min(i, j)], sides[std::max(i, j)], scale, halfWidth))
+        if (auto closure = closureOf(sides[std::min(i, j)], sides[std::max(i, j)], halfWidth)) {
+            closure->side = std::min(i, j);
             closures.push_back(std::move(*closure));
+        }
     }
-    // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
-    std::vector<Closure> kept = longClosures(std::move(closures), scale);
+    return closures;
+}
+
+/// The strips over the pieces of the closures that no shell's solid fills as cut, or they would cut into another
+/// body there: each closure is parted where the cuts of other shells among `near` cross it, and each piece is judged
+/// at its middle. Pieces kept side by side make one strip, which reaches beyond the closure's own ends only.
+ClipperLib::Paths openStrips(std::span<const Closure> closures, std::span<const Side> sides,
+                             std::span<const Cut> section, std::span<const std::pair<std::size_t, std::size_t>> near,
+                             double scale, int halfWidth) {
+    const auto others = otherShellsNear(section, near);
+    std::vector<std::vector<double>> bounds(closures.size());  // of each closure's pieces
     std::vector<Probe> middles;
-    middles.reserve(kept.size());
-    for (const Closure& closure : kept) middles.push_back({closure.middle});
-    const std::vector<Winding> windings = windingsAt(sectionAsCut(sides, lost), middles);
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        const Closure& closure = closures[k];
+        const Side& side = sides[closure.side];
+        std::vector<Cut> crossing;
+        for (const auto& [_, other] : othersNear(others, closure.side)) crossing.push_back(section[other]);
+        bounds[k] = crossingsOf(closure, side, crossing, scale);
+        bounds[k].insert(bounds[k].begin(), closure.from);
+        bounds[k].push_back(closure.to);
+        for (std::size_t piece = 0; piece + 1 < bounds[k].size(); ++piece) {
+            const double at = (bounds[k][piece] + bounds[k][piece + 1]) / 2;
+            middles.push_back({middleOf(side, closure.cut, at, scale)});
+        }
+    }
+    const std::vector<Winding> windings = windingsAt(section, middles);
     ClipperLib::Paths strips;
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (windings[k].own + windings[k].others <= 0) strips.push_back(std::move(kept[k].strip));
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        const Closure& closure = closures[k];
+        const std::vector<double>& bound = bounds[k];
+        const auto open = [&](std::size_t piece) {
+            return windings[next + piece].own + windings[next + piece].others <= 0;
+        };
+        const auto lay = [&](std::size_t from, std::size_t to) {
+            const double before = from == 0 ? halfWidth : 0, after = to + 1 == bound.size() ? halfWidth : 0;
+            strips.push_back(
+                stripOver(sides[closure.side], closure.snapped, bound[from], bound[to], before, after, halfWidth));
+        };
+        layKeptRuns(bound.size() - 1, open, lay);
+        next += bound.size() - 1;
     }
     return strips;
+}
+
+/// The strips over the stretches where one shell's snapped sides crossed, off any one line.
+ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost,
+                               std::span<const int> lostShells, double scale, int halfWidth) {
+    const std::vector<Side> sides = sidesOf(cuts, snapped, shells, scale);
+    const std::vector<Cut> section = sectionAsCut(sides, lost, lostShells);
+    // The cuts by the meeting reach on either hand: two sides that a closure comes of lie within it of each other, and
+    // so does another body's side that crosses the slit's space where it is closed.
+    std::vector<Box> boxes(section.size());
+    for (std::size_t k = 0; k < section.size(); ++k) {
+        const auto [lowX, highX] = std::minmax(section[k].a.x, section[k].b.x);
+        const auto [lowY, highY] = std::minmax(section[k].a.y, section[k].b.y);
+        boxes[k] = {lowX - kMeetingReach, highX + kMeetingReach, lowY - kMeetingReach, highY + kMeetingReach};
+    }
+    const std::vector<std::pair<std::size_t, std::size_t>> near = nearPairs(boxes, kMeetingReach);
+    const std::vector<Closure> closures = longClosures(closuresOf(sides, near, halfWidth), scale);
+    if (closures.empty()) return {};
+    return openStrips(closures, sides, section, near, scale, halfWidth);
 }
 
 }  // namespace
 
 ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
-                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
-                               int halfWidth) {
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost,
+                               std::span<const int> lostShells, double scale, int halfWidth) {
     ClipperLib::Paths strips = linesRunBothWays(snapped, shells, scale, halfWidth);
-    ClipperLib::Paths crossed = crossedSides(cuts, snapped, shells, lost, scale, halfWidth);
+    ClipperLib::Paths crossed = crossedSides(cuts, snapped, shells, lost, lostShells, scale, halfWidth);
     strips.insert(strips.end(), std::make_move_iterator(crossed.begin()), std::make_move_iterator(crossed.end()));
     return strips;
 }
