@@ -279,6 +279,7 @@ struct BothWays {
 
 /// Parts each stretch where other shells' sides cross it: another body's solid may begin or end in the slit there.
 void partWhereOtherShellsCross(std::vector<BothWays>& stretches, std::span<const Run> runs, std::span<const Cut> cuts) {
+    if (std::ranges::all_of(cuts, [&](const Cut& cut) { return cut.shell == cuts.front().shell; })) return;
     std::vector<Box> boxes(cuts.size());
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         const auto [lowX, highX] = std::minmax(cuts[k].a.x, cuts[k].b.x);
