@@ -682,8 +682,11 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
     const std::vector<Cut> section = sectionAsCut(sides, lost, lostShells);
     // The cuts by the meeting reach on either hand: two sides that a closure comes of lie within it of each other, and
     // so does another body's side that crosses the slit's space where it is closed.
-    std::vector<Box> boxes(section.size());
-    for (std::size_t k = 0; k < section.size(); ++k) {
+    // The cuts that snapping took to a point matter here only as another body's.
+    const bool oneShell =
+        std::ranges::all_of(section, [&](const Cut& cut) { return cut.shell == section.front().shell; });
+    std::vector<Box> boxes(oneShell ? sides.size() : section.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
         const auto [lowX, highX] = std::minmax(section[k].a.x, section[k].b.x);
         const auto [lowY, highY] = std::minmax(section[k].a.y, section[k].b.y);
         boxes[k] = {lowX - kMeetingReach, highX + kMeetingReach, lowY - kMeetingReach, highY + kMeetingReach};
