@@ -359,6 +359,7 @@ struct SectionCuts {
     XYPath::Segments exact;     // the same, as the faces were cut
     XYPath::Segments lost;      // cuts that snapping took to a point
     std::vector<int> shells;    // the shell of each segment's face, where the shells are known
+    std::vector<int> lostShells;
     CutPlaces places;
     BoundBox2D extent;  // of the cuts before snapping
 };
@@ -534,14 +535,16 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
         FVector2D ends[2];
         if (!XYPath::triSlice(corners, z, ends)) continue;
         cuts.extent.combine(BoundBox2D(ends[0], ends[1]));
+        const int shell = faceShells_.empty() ? 0 : faceShells_[element.mesh->getTriIdxByPhaseSize(face)];
         if (!XYPath::appendSnapped(ends, cuts.segments)) {
             cuts.lost.push_back({ends[0], ends[1], -1});
+            if (!faceShells_.empty()) cuts.lostShells.push_back(shell);
             continue;
         }
         cuts.exact.push_back({ends[0], ends[1], -1});
         cuts.places.add(cuts.segments.back().start, ends[0]);
         cuts.places.add(cuts.segments.back().end, ends[1]);
-        if (!faceShells_.empty()) cuts.shells.push_back(faceShells_[element.mesh->getTriIdxByPhaseSize(face)]);
+        if (!faceShells_.empty()) cuts.shells.push_back(shell);
         if (bodiesAt) {
             const int body = bodyOf(cuts.shells.back());
             for (const FVector2D& end : {cuts.segments.back().start, cuts.segments.back().end})
@@ -551,8 +554,9 @@ void Hollow::sectionAt(const SlicerElement& element, PathBoolOp& boolOp, float z
     cuts.places.sort();
     sectionOfCuts(cuts, boolOp, out, inLine);
     // The union closed every slit over the stretch where snapping laid its two sides onto each other.
-    leaveOut(slitsInside(
-                 snappedSlits(cuts.exact, cuts.segments, cuts.shells, cuts.lost, Hollow::kScale, kSlitHalfWidth), out),
+    leaveOut(slitsInside(snappedSlits(cuts.exact, cuts.segments, cuts.shells, cuts.lost, cuts.lostShells,
+                                      Hollow::kScale, kSlitHalfWidth),
+                         out),
              out, inLine);
 }
 

@@ -1,6 +1,7 @@
 #include "hollow/wall/snapped_slits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -16,6 +17,168 @@
 
 namespace {
 
+// How many times a section winds round points.
+
+/// A cut of the section, from `a` to `b`, of `shell`.
+struct Cut {
+    DVector2D a, b;
+    int shell = 0;
+};
+
+/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
+int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
+    // Half-open in y, so that a ray through a corner counts it once.
+    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
+    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
+}
+
+/// A point, and the shell whose winding round it is told from the others'.
+struct Probe {
+    DVector2D point;
+    int shell = 0;
+};
+
+struct Winding {
+    int own = 0, others = 0;
+};
+
+/// How many times the cuts of each probe's shell, and those of the other shells, wind round its point. A sweep along
+/// y: each point meets only the cuts that span its height, which a ray toward +x can cross.
+std::vector<Winding> windingsAt(std::span<const Cut> cuts, std::span<const Probe> probes) {
+    std::vector<std::pair<double, double>> heights(cuts.size());  // low and high y of each cut
+    for (std::size_t k = 0; k < cuts.size(); ++k) heights[k] = std::minmax(cuts[k].a.y, cuts[k].b.y);
+    std::vector<std::size_t> byLowY(cuts.size()), byY(probes.size());
+    std::iota(byLowY.begin(), byLowY.end(), 0);
+    std::iota(byY.begin(), byY.end(), 0);
+    std::ranges::sort(byLowY, {}, [&](std::size_t k) { return heights[k].first; });
+    std::ranges::sort(byY, {}, [&](std::size_t k) { return probes[k].point.y; });
+    std::vector<Winding> windings(probes.size());
+    std::vector<std::size_t> spanning;
+    std::size_t next = 0;
+    for (const std::size_t k : byY) {
+        const auto& [point, shell] = probes[k];
+        while (next < byLowY.size() && heights[byLowY[next]].first <= point.y) spanning.push_back(byLowY[next++]);
+        std::erase_if(spanning, [&](std::size_t cut) { return heights[cut].second < point.y; });
+        for (const std::size_t cut : spanning) {
+            (cuts[cut].shell == shell ? windings[k].own : windings[k].others) +=
+                windingOf(cuts[cut].a, cuts[cut].b, point);
+        }
+    }
+    return windings;
+}
+
+// Boxes that meet.
+
+/// An extent on x and y.
+struct Box {
+    double lowX = 0, highX = 0, lowY = 0, highY = 0;
+
+    bool meets(const Box& other) const {
+        return lowX <= other.highX && other.lowX <= highX && lowY <= other.highY && other.lowY <= highY;
+    }
+};
+
+// A box that spans more cells than this on either axis meets every other box by their extents, not through the cells:
+// a side far longer than most would go into a great many of them.
+constexpr std::int64_t kWideCells = 4;
+
+/// Every pair of `boxes` that overlap or touch, and some that only lie near, each once, the lower index first, in no
+/// particular order. A grid of cells about as wide as most of the boxes, and never finer than `finestCell`, holds each
+/// box in the cells it covers; two boxes meet in the lowest cell they share, so the work goes with the pairs that lie
+/// near each other rather than with all pairs.
+std::vector<std::pair<std::size_t, std::size_t>> nearPairs(std::span<const Box> boxes, double finestCell) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (boxes.size() < 2) return pairs;
+    std::vector<double> sizes(boxes.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        sizes[k] = std::max(boxes[k].highX - boxes[k].lowX, boxes[k].highY - boxes[k].lowY);
+    const auto median = sizes.begin() + std::ssize(sizes) / 2;
+    std::ranges::nth_element(sizes, median);
+    const double cell = std::max(*median, finestCell);
+    const auto cellOf = [cell](double at) { return static_cast<std::int64_t>(std::floor(at / cell)); };
+
+    struct Cells {
+        std::int64_t lowX, highX, lowY, highY;
+    };
+    struct Entry {
+        std::int64_t x, y;
+        std::size_t box;
+        auto operator<=>(const Entry&) const = default;
+    };
+    std::vector<Cells> spans(boxes.size());
+    std::vector<Entry> entries;
+    std::vector<std::size_t> wide;
+    std::vector<bool> isWide(boxes.size(), false);
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Box& box = boxes[k];
+        const Cells span{cellOf(box.lowX), cellOf(box.highX), cellOf(box.lowY), cellOf(box.highY)};
+        spans[k] = span;
+        if (span.highX - span.lowX >= kWideCells || span.highY - span.lowY >= kWideCells) {
+            wide.push_back(k);
+            isWide[k] = true;
+            continue;
+        }
+        for (std::int64_t x = span.lowX; x <= span.highX; ++x) {
+            for (std::int64_t y = span.lowY; y <= span.highY; ++y) entries.push_back({x, y, k});
+        }
+    }
+    std::ranges::sort(entries);
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t last = first + 1;
+        while (last < entries.size() && entries[last].x == entries[first].x && entries[last].y == entries[first].y)
+            ++last;
+        for (std::size_t a = first; a < last; ++a) {
+            for (std::size_t b = a + 1; b < last; ++b) {
+                const Cells &p = spans[entries[a].box], &q = spans[entries[b].box];
+                if (std::max(p.lowX, q.lowX) == entries[a].x && std::max(p.lowY, q.lowY) == entries[a].y)
+                    pairs.emplace_back(entries[a].box, entries[b].box);
+            }
+        }
+        first = last;
+    }
+    for (const std::size_t w : wide) {
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            if (k == w || (isWide[k] && k < w) || !boxes[w].meets(boxes[k])) continue;
+            pairs.emplace_back(std::min(w, k), std::max(w, k));
+        }
+    }
+    return pairs;
+}
+
+/// Calls `lay(first, last)` for each run of pieces side by side that `keep` keeps, with the bounds of its first piece's
+/// start and its last piece's end, where piece k runs from bound k to bound k + 1.
+template <class Keep, class Lay>
+void layKeptRuns(std::size_t pieces, const Keep& keep, const Lay& lay) {
+    for (std::size_t piece = 0; piece < pieces;) {
+        if (!keep(piece)) {
+            ++piece;
+            continue;
+        }
+        std::size_t end = piece + 1;
+        while (end < pieces && keep(end)) ++end;
+        lay(piece, end);
+        piece = end;
+    }
+}
+
+/// The cuts of other shells among those `near` each cut, as pairs (cut, other), sorted.
+std::vector<std::pair<std::size_t, std::size_t>> otherShellsNear(
+    std::span<const Cut> cuts, std::span<const std::pair<std::size_t, std::size_t>> near) {
+    std::vector<std::pair<std::size_t, std::size_t>> others;
+    for (const auto& [first, second] : near) {
+        if (cuts[first].shell == cuts[second].shell) continue;
+        others.emplace_back(first, second);
+        others.emplace_back(second, first);
+    }
+    std::ranges::sort(others);
+    return others;
+}
+
+/// The cuts of other shells near cut `k`, from the pairs of `otherShellsNear`.
+auto othersNear(std::span<const std::pair<std::size_t, std::size_t>> others, std::size_t k) {
+    return std::ranges::equal_range(others, k, {}, [](const auto& pair) { return pair.first; });
+}
+
 // Sides that snapping laid onto one line, running it both ways.
 
 /// A segment on the snapping grid, as a run along its line: the line by its reduced direction and its distance from
@@ -26,13 +189,14 @@ struct Run {
     int shell = 0;
     std::int64_t from = 0, to = 0;  // positions along the line: dx * x + dy * y, from < to
     bool forward = true;            // whether the segment runs the line's way
+    std::size_t segment = 0;
 
     auto line() const { return std::tie(dx, dy, across, shell); }
 };
 
 std::int64_t onSnapGrid(float coordinate) { return std::llround(coordinate / XYPath::kSnapStep); }
 
-Run runOf(const Segement<FVector2D>& segment, int shell) {
+Run runOf(const Segement<FVector2D>& segment, int shell, std::size_t index) {
     const std::int64_t ax = onSnapGrid(segment.start.x), ay = onSnapGrid(segment.start.y);
     const std::int64_t bx = onSnapGrid(segment.end.x), by = onSnapGrid(segment.end.y);
     std::int64_t dx = bx - ax, dy = by - ay;
@@ -41,7 +205,7 @@ Run runOf(const Segement<FVector2D>& segment, int shell) {
     const bool forward = dy > 0 || (dy == 0 && dx > 0);
     if (!forward) dx = -dx, dy = -dy;
     const std::int64_t a = dx * ax + dy * ay, b = dx * bx + dy * by;
-    return {dx, dy, dx * ay - dy * ax, shell, std::min(a, b), std::max(a, b), forward};
+    return {dx, dy, dx * ay - dy * ax, shell, std::min(a, b), std::max(a, b), forward, index};
 }
 
 /// The union of the runs' spans, sorted.
@@ -58,8 +222,10 @@ std::vector<std::pair<std::int64_t, std::int64_t>> spansOf(std::vector<std::pair
     return merged;
 }
 
-/// The strip round the piece of the line from position `from` to `to`.
-ClipperLib::Path stripAlong(const Run& line, std::int64_t from, std::int64_t to, double scale, int halfWidth) {
+/// The strip round the piece of the line from position `from` to `to`, `halfWidth` either side of it, and `before`
+/// and `after` beyond its ends (grid units).
+ClipperLib::Path stripAlong(const Run& line, double from, double to, double before, double after, double scale,
+                            int halfWidth) {
     // A point of the line at position t is (t * d + across * n) / |d|^2 on the snapping grid, n = (-dy, dx).
     const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
     const double units = XYPath::kSnapStep * scale;  // grid units per step of the snapping
@@ -68,47 +234,75 @@ ClipperLib::Path stripAlong(const Run& line, std::int64_t from, std::int64_t to,
                          (t * line.dy + line.across * line.dx) / length2 * units);
     };
     const double length = std::sqrt(length2);
-    const double ux = line.dx / length * halfWidth, uy = line.dy / length * halfWidth;
-    const auto [fx, fy] = at(static_cast<double>(from));
-    const auto [tx, ty] = at(static_cast<double>(to));
+    const double ux = line.dx / length * halfWidth, uy = line.dy / length * halfWidth;  // across, turned
+    const double bx = line.dx / length * before, by = line.dy / length * before;
+    const double ax = line.dx / length * after, ay = line.dy / length * after;
+    const auto [fx, fy] = at(from);
+    const auto [tx, ty] = at(to);
     const auto corner = [](double x, double y) { return ClipperLib::IntPoint(std::llround(x), std::llround(y)); };
-    return {corner(fx - ux + uy, fy - uy - ux), corner(tx + ux + uy, ty + uy - ux), corner(tx + ux - uy, ty + uy + ux),
-            corner(fx - ux - uy, fy - uy + ux)};
+    return {corner(fx - bx + uy, fy - by - ux), corner(tx + ax + uy, ty + ay - ux), corner(tx + ax - uy, ty + ay + ux),
+            corner(fx - bx - uy, fy - by + ux)};
 }
 
-/// How many times the segments of `shell`, and those of the other shells, wind round the point (x, y) of the
-/// snapping grid: the sum of the crossings of a ray from it toward +x, each by its way.
-std::pair<int, int> snappedWindings(std::span<const Segement<FVector2D>> segments, std::span<const int> shells,
-                                    int shell, double x, double y) {
-    int own = 0, others = 0;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-        const double ax = onSnapGrid(segments[k].start.x), ay = onSnapGrid(segments[k].start.y);
-        const double bx = onSnapGrid(segments[k].end.x), by = onSnapGrid(segments[k].end.y);
-        // Half-open in y, so that a ray through a corner counts it once.
-        const int way = ay <= y && y < by ? 1 : by <= y && y < ay ? -1 : 0;
-        if (way == 0 || ax + (y - ay) / (by - ay) * (bx - ax) <= x) continue;
-        ((shells.empty() ? 0 : shells[k]) == shell ? own : others) += way;
-    }
-    return {own, others};
-}
-
-/// Whether the piece of the line from `from` to `to` is a slit: its own shell winds round either side of it, where a
-/// fin that snapping laid flat has none, and no other shell's solid fills it. A small body whose cut snapping laid
-/// onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no slit.
-bool isSlit(const Run& line, std::int64_t from, std::int64_t to, std::span<const Segement<FVector2D>> segments,
-            std::span<const int> shells) {
+/// The points on either side of the piece of the line from `from` to `to` where it is judged a slit: its own shell
+/// winds round both, where a fin that snapping laid flat has none, and no other shell's solid fills them. A small body
+/// whose cut snapping laid onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no
+/// slit.
+std::array<Probe, 2> slitProbes(const Run& line, double from, double to) {
     const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
-    const double t = 0.5 * static_cast<double>(from + to);
+    const double t = 0.5 * (from + to);
     const double x = (t * line.dx - line.across * line.dy) / length2,
                  y = (t * line.dy + line.across * line.dx) / length2;
     // Off the line by a quarter of the way to the next line of the grid that runs beside it.
     const double side = 0.25 / std::sqrt(length2);
-    for (const double way : {1.0, -1.0}) {
-        const auto [own, others] =
-            snappedWindings(segments, shells, line.shell, x - way * side * line.dy, y + way * side * line.dx);
-        if (own == 0 || others != 0) return false;
+    const auto off = [&](double way) {
+        return Probe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
+    };
+    return {off(1.0), off(-1.0)};
+}
+
+/// Where the cut crosses the line, as a position along it; none where it runs beside the line or along it.
+std::optional<double> crossingOf(const Run& line, const Cut& cut) {
+    const auto across = [&](const DVector2D& p) { return line.dx * p.y - line.dy * p.x - line.across; };
+    const double a = across(cut.a), b = across(cut.b);
+    if (a == b || (a > 0 && b > 0) || (a < 0 && b < 0)) return std::nullopt;
+    const auto position = [&](const DVector2D& p) { return line.dx * p.x + line.dy * p.y; };
+    return position(cut.a) + a / (a - b) * (position(cut.b) - position(cut.a));
+}
+
+/// Where a shell's snapped sides run the line both ways: between `from` and `to` (positions along it), over the runs
+/// of the line from `first` to `last`, and the positions between them where other shells' sides cross it.
+struct BothWays {
+    std::size_t first = 0, last = 0;
+    std::vector<double> bounds;  // from, the crossings in order, to
+};
+
+/// Parts each stretch where other shells' sides cross it: another body's solid may begin or end in the slit there.
+void partWhereOtherShellsCross(std::vector<BothWays>& stretches, std::span<const Run> runs, std::span<const Cut> cuts) {
+    if (std::ranges::all_of(cuts, [&](const Cut& cut) { return cut.shell == cuts.front().shell; })) return;
+    std::vector<Box> boxes(cuts.size());
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        const auto [lowX, highX] = std::minmax(cuts[k].a.x, cuts[k].b.x);
+        const auto [lowY, highY] = std::minmax(cuts[k].a.y, cuts[k].b.y);
+        boxes[k] = {lowX, highX, lowY, highY};
     }
-    return true;
+    const auto others = otherShellsNear(cuts, nearPairs(boxes, /*finestCell=*/1));
+    if (others.empty()) return;
+    for (BothWays& stretch : stretches) {
+        const double from = stretch.bounds.front(), to = stretch.bounds.back();
+        std::vector<double> crossings;
+        for (std::size_t k = stretch.first; k < stretch.last; ++k) {
+            const Run& run = runs[k];
+            if (run.to <= from || run.from >= to) continue;
+            for (const auto& [_, other] : othersNear(others, run.segment)) {
+                const std::optional<double> at = crossingOf(run, cuts[other]);
+                if (at && from < *at && *at < to) crossings.push_back(*at);
+            }
+        }
+        std::ranges::sort(crossings);
+        crossings.erase(std::unique(crossings.begin(), crossings.end()), crossings.end());
+        stretch.bounds.insert(stretch.bounds.begin() + 1, crossings.begin(), crossings.end());
+    }
 }
 
 /// The strips along the pieces of a line that one shell's snapped sides run both ways, where they are a slit's.
@@ -117,10 +311,10 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
     std::vector<Run> runs;
     runs.reserve(segments.size());
     for (std::size_t k = 0; k < segments.size(); ++k)
-        runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k]));
+        runs.push_back(runOf(segments[k], shells.empty() ? 0 : shells[k], k));
     std::ranges::sort(runs, [](const Run& a, const Run& b) { return a.line() < b.line(); });
 
-    ClipperLib::Paths strips;
+    std::vector<BothWays> stretches;
     for (std::size_t first = 0; first < runs.size();) {
         std::size_t last = first + 1;
         while (last < runs.size() && runs[last].line() == runs[first].line()) ++last;
@@ -132,12 +326,49 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
             for (std::size_t i = 0, j = 0; i < back.size() && j < ahead.size();) {
                 const std::int64_t from = std::max(back[i].first, ahead[j].first);
                 const std::int64_t to = std::min(back[i].second, ahead[j].second);
-                if (from < to && isSlit(runs[first], from, to, segments, shells))
-                    strips.push_back(stripAlong(runs[first], from, to, scale, halfWidth));
+                if (from < to) {
+                    stretches.push_back({first, last, {static_cast<double>(from), static_cast<double>(to)}});
+                }
                 (back[i].second < ahead[j].second ? i : j) += 1;
             }
         }
         first = last;
+    }
+    if (stretches.empty()) return {};
+
+    std::vector<Cut> cuts(segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const Segement<FVector2D>& segment = segments[k];
+        cuts[k] = {
+            DVector2D(static_cast<double>(onSnapGrid(segment.start.x)),
+                      static_cast<double>(onSnapGrid(segment.start.y))),
+            DVector2D(static_cast<double>(onSnapGrid(segment.end.x)), static_cast<double>(onSnapGrid(segment.end.y))),
+            shells.empty() ? 0 : shells[k]};
+    }
+    partWhereOtherShellsCross(stretches, runs, cuts);
+    std::vector<Probe> probes;
+    for (const BothWays& stretch : stretches) {
+        for (std::size_t piece = 0; piece + 1 < stretch.bounds.size(); ++piece) {
+            const Run& line = runs[stretch.first];
+            for (const Probe& probe : slitProbes(line, stretch.bounds[piece], stretch.bounds[piece + 1]))
+                probes.push_back(probe);
+        }
+    }
+    const std::vector<Winding> windings = windingsAt(cuts, probes);
+    ClipperLib::Paths strips;
+    std::size_t next = 0;
+    for (const BothWays& stretch : stretches) {
+        const auto isSlit = [&](std::size_t piece) {
+            return std::ranges::all_of(std::span(windings).subspan(next + 2 * piece, 2),
+                                       [](const Winding& winding) { return winding.own != 0 && winding.others == 0; });
+        };
+        const auto lay = [&](std::size_t from, std::size_t to) {
+            const double before = from == 0 ? halfWidth : 0, after = to + 1 == stretch.bounds.size() ? halfWidth : 0;
+            strips.push_back(stripAlong(runs[stretch.first], stretch.bounds[from], stretch.bounds[to], before, after,
+                                        scale, halfWidth));
+        };
+        layKeptRuns(stretch.bounds.size() - 1, isSlit, lay);
+        next += 2 * (stretch.bounds.size() - 1);
     }
     return strips;
 }
@@ -200,24 +431,23 @@ std::optional<std::pair<double, double>> wrongWay(const Beside& beside) {
     return a < 0 ? std::pair(beside.from, crossing) : std::pair(crossing, beside.to);
 }
 
-/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
-int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
-    // Half-open in y, so that a ray through a corner counts it once.
-    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
-    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
-}
-
-/// How many times the section as cut winds round `point`, all shells together.
-int windingAt(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost, const DVector2D& point) {
-    int winding = 0;
-    for (const Side& side : sides) winding += windingOf(side.start, side.end, point);
-    for (const Segement<FVector2D>& cut : lost) winding += windingOf(DVector2D(cut.start), DVector2D(cut.end), point);
-    return winding;
+/// The section as cut: its sides, and the cuts that snapping took to a point.
+std::vector<Cut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
+                              std::span<const int> lostShells) {
+    std::vector<Cut> cuts;
+    cuts.reserve(sides.size() + lost.size());
+    for (const Side& side : sides) cuts.push_back({side.start, side.end, side.shell});
+    for (std::size_t k = 0; k < lost.size(); ++k) {
+        cuts.push_back({DVector2D(lost[k].start), DVector2D(lost[k].end), lostShells.empty() ? 0 : lostShells[k]});
+    }
+    return cuts;
 }
 
 /// The strip over the stretch of the snapped side from `from` to `to` (grid units from its start), covering it and
-/// the other side beside it, `halfWidth` beyond both and beyond the stretch's ends; counter-clockwise.
-ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, double to, int halfWidth) {
+/// the other side beside it, `halfWidth` beyond both, and `before` and `after` beyond the stretch's ends;
+/// counter-clockwise.
+ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, double to, double before, double after,
+                           int halfWidth) {
     const DVector2D along = side.gridEnd - side.gridStart;
     const DVector2D unit = along / along.length();
     const DVector2D right(unit.y, -unit.x);
@@ -227,20 +457,24 @@ ClipperLib::Path stripOver(const Side& side, const Beside& beside, double from, 
         const DVector2D p = side.gridStart + unit * at + right * across;
         return ClipperLib::IntPoint(std::llround(p.x), std::llround(p.y));
     };
-    ClipperLib::Path strip = {corner(from - halfWidth, low), corner(to + halfWidth, low), corner(to + halfWidth, high),
-                              corner(from - halfWidth, high)};
+    ClipperLib::Path strip = {corner(from - before, low), corner(to + after, low), corner(to + after, high),
+                              corner(from - before, high)};
     if (!ClipperLib::Orientation(strip)) std::ranges::reverse(strip);
     return strip;
 }
 
-/// A strip over a stretch where snapping crossed a slit's sides, and the slit's middle over it as cut (mm).
+/// A stretch where snapping crossed a slit's sides: along the snapped near side `side` from `from` to `to` (grid
+/// units from its start), with the far side beside it as cut and as snapped, and the strip over all of it.
 struct Closure {
+    std::size_t side = 0;
+    Beside cut, snapped;
+    double from = 0, to = 0;
     ClipperLib::Path strip;
-    DVector2D middle;
 };
 
-/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the strip that the slit needs there.
-std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int halfWidth) {
+/// Where sides `a` and `b` of one shell are a slit's and snapping crossed them, the stretch that the slit needs kept
+/// along `a`.
+std::optional<Closure> closureOf(const Side& a, const Side& b, int halfWidth) {
     const DVector2D alongA = a.end - a.start, alongB = b.end - b.start;
     if (DVector2D::dotProduct(alongA, alongB) >= -kFacingCos * alongA.length() * alongB.length()) return std::nullopt;
     // As cut, the far side lies to the right of the near one, near it: a slit, where a fin's lies to its left.
@@ -254,13 +488,45 @@ std::optional<Closure> closureOf(const Side& a, const Side& b, double scale, int
     if (snapped->acrossFrom == 0 && snapped->acrossTo == 0) return std::nullopt;
     const std::optional<std::pair<double, double>> wrong = wrongWay(*snapped);
     if (!wrong) return std::nullopt;
+    const auto [from, to] = *wrong;
+    return Closure{0, *cut, *snapped, from, to, stripOver(a, *snapped, from, to, halfWidth, halfWidth, halfWidth)};
+}
+
+/// The slit's middle as cut (mm), across from the point `at` grid units along the snapped near side `a`.
+DVector2D middleOf(const Side& a, const Beside& cut, double at, double scale) {
     const DVector2D gridAlong = a.gridEnd - a.gridStart;
-    const DVector2D onGrid = a.gridStart + gridAlong * ((wrong->first + wrong->second) / 2 / gridAlong.length());
+    const DVector2D onGrid = a.gridStart + gridAlong * (at / gridAlong.length());
+    const DVector2D alongA = a.end - a.start;
     const double length = alongA.length();
-    const double at = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut->from, cut->to);
+    const double along = std::clamp(DVector2D::dotProduct(onGrid / scale - a.start, alongA) / length, cut.from, cut.to);
     const DVector2D unit = alongA / length;
-    const DVector2D middle = a.start + unit * at + DVector2D(unit.y, -unit.x) * (cut->acrossAt(at) / 2);
-    return Closure{stripOver(a, *snapped, wrong->first, wrong->second, halfWidth), middle};
+    return a.start + unit * along + DVector2D(unit.y, -unit.x) * (cut.acrossAt(along) / 2);
+}
+
+/// Where `cuts` cross the slit's middle line as cut over the closure, as points of its stretch (grid units along the
+/// snapped near side `a`), in order: there another body's solid may begin or end in the slit.
+std::vector<double> crossingsOf(const Closure& closure, const Side& a, std::span<const Cut> cuts, double scale) {
+    const DVector2D alongA = a.end - a.start;
+    const DVector2D unit = alongA / alongA.length();
+    const DVector2D right(unit.y, -unit.x);
+    const DVector2D start = a.start + unit * closure.cut.from + right * (closure.cut.acrossFrom / 2);
+    const DVector2D line = a.start + unit * closure.cut.to + right * (closure.cut.acrossTo / 2) - start;
+    const DVector2D gridAlong = a.gridEnd - a.gridStart;
+    const DVector2D gridUnit = gridAlong / gridAlong.length();
+    std::vector<double> crossings;
+    for (const Cut& cut : cuts) {
+        const DVector2D way = cut.b - cut.a;
+        const double turn = DVector2D::crossProduct(line, way);
+        if (turn == 0) continue;
+        const double onLine = DVector2D::crossProduct(cut.a - start, way) / turn;
+        const double onCut = DVector2D::crossProduct(cut.a - start, line) / turn;
+        if (onLine < 0 || onLine > 1 || onCut < 0 || onCut > 1) continue;
+        const double at = DVector2D::dotProduct((start + line * onLine) * scale - a.gridStart, gridUnit);
+        if (closure.from < at && at < closure.to) crossings.push_back(at);
+    }
+    std::ranges::sort(crossings);
+    crossings.erase(std::unique(crossings.begin(), crossings.end()), crossings.end());
+    return crossings;
 }
 
 /// The closures that run on into one another over at least kShortestClosure; one meets another where their strips'
@@ -270,7 +536,8 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
         ClipperLib::cInt lowX, highX, lowY, highY;
     };
     std::vector<Extent> extents;
-    for (const auto& [strip, middle] : closures) {
+    for (const Closure& closure : closures) {
+        const ClipperLib::Path& strip = closure.strip;
         Extent& extent = extents.emplace_back(strip[0].X, strip[0].X, strip[0].Y, strip[0].Y);
         for (const ClipperLib::IntPoint& corner : strip) {
             extent = {std::min(extent.lowX, corner.X), std::max(extent.highX, corner.X),
@@ -283,12 +550,16 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
         while (joined[k] != k) k = joined[k] = joined[joined[k]];
         return k;
     };
-    for (std::size_t i = 0; i < closures.size(); ++i) {
-        for (std::size_t j = i + 1; j < closures.size(); ++j) {
-            const Extent &a = extents[i], &b = extents[j];
-            if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
-                joined[rootOf(j)] = rootOf(i);
-        }
+    std::vector<Box> boxes;
+    boxes.reserve(extents.size());
+    for (const Extent& extent : extents) {
+        boxes.push_back({static_cast<double>(extent.lowX), static_cast<double>(extent.highX),
+                         static_cast<double>(extent.lowY), static_cast<double>(extent.highY)});
+    }
+    for (const auto& [i, j] : nearPairs(boxes, /*finestCell=*/1)) {
+        const Extent &a = extents[i], &b = extents[j];
+        if (a.lowX <= b.highX && b.lowX <= a.highX && a.lowY <= b.highY && b.lowY <= a.highY)
+            joined[rootOf(j)] = rootOf(i);
     }
     std::vector<Extent> together(
         closures.size(), {std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::min(),
@@ -308,10 +579,9 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
     return kept;
 }
 
-/// The strips over the stretches where one shell's snapped sides crossed, off any one line.
-ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
-                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
-                               int halfWidth) {
+/// The sides of the section, as cut and as snapped.
+std::vector<Side> sidesOf(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                          std::span<const int> shells, double scale) {
     std::vector<Side> sides(cuts.size());
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         Side& side = sides[k];
@@ -322,41 +592,118 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
         side.lowX = std::min(side.start.x, side.end.x), side.highX = std::max(side.start.x, side.end.x);
         side.lowY = std::min(side.start.y, side.end.y), side.highY = std::max(side.start.y, side.end.y);
     }
-    // A sweep along x over the sides, each met by those that reach within the meeting reach of it.
+    return sides;
+}
+
+/// The closures of the pairs of one shell's sides within the meeting reach of each other, among `near`, tried in the
+/// order of a sweep along x over the sides: by the place of the one that the sweep meets later, then of the other.
+std::vector<Closure> closuresOf(std::span<const Side> sides, std::span<const std::pair<std::size_t, std::size_t>> near,
+                                int halfWidth) {
     std::vector<std::pair<double, std::size_t>> order(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k) order[k] = {sides[k].lowX, k};
     std::ranges::sort(order);
-    std::vector<Closure> closures;
-    std::vector<std::size_t> open;
-    for (const auto& [lowX, i] : order) {
-        const Side& side = sides[i];
-        std::erase_if(open, [&](std::size_t j) { return sides[j].highX < side.lowX - kMeetingReach; });
-        for (const std::size_t j : open) {
-            const Side& other = sides[j];
-            if (other.shell != side.shell || other.highY < side.lowY - kMeetingReach ||
-                other.lowY > side.highY + kMeetingReach)
-                continue;
-            // The side cut first is the near one, whichever the sweep meets first.
-            const auto [near, far] = j < i ? std::pair(&other, &side) : std::pair(&side, &other);
-            if (auto closure = closureOf(*near, *far, scale, halfWidth)) closures.push_back(std::move(*closure));
-        }
-        open.push_back(i);
+    std::vector<std::size_t> place(sides.size());
+    for (std::size_t k = 0; k < order.size(); ++k) place[order[k].second] = k;
+    struct Meeting {
+        std::size_t later, earlier;  // places in the sweep
+        auto operator<=>(const Meeting&) const = default;
+    };
+    std::vector<Meeting> meetings;
+    for (const auto& [first, second] : near) {
+        if (second >= sides.size()) continue;
+        const auto [earlier, later] =
+            place[first] < place[second] ? std::pair(first, second) : std::pair(second, first);
+        const Side &side = sides[later], &other = sides[earlier];
+        if (other.shell != side.shell || other.highX < side.lowX - kMeetingReach ||
+            other.highY < side.lowY - kMeetingReach || other.lowY > side.highY + kMeetingReach)
+            continue;
+        meetings.push_back({place[later], place[earlier]});
     }
-    // The slit's space must be one that no shell's solid fills, or the strip would cut into another body there.
+    std::ranges::sort(meetings);
+    std::vector<Closure> closures;
+    for (const auto& [later, earlier] : meetings) {
+        // The side cut first is the near one, whichever the sweep meets first.
+        const std::size_t i = order[later].second, j = order[earlier].second;
+        if (auto closure = closureOf(sides[std::min(i, j)], sides[std::max(i, j)], halfWidth)) {
+            closure->side = std::min(i, j);
+            closures.push_back(std::move(*closure));
+        }
+    }
+    return closures;
+}
+
+/// The strips over the pieces of the closures that no shell's solid fills as cut, or they would cut into another
+/// body there: each closure is parted where the cuts of other shells among `near` cross it, and each piece is judged
+/// at its middle. Pieces kept side by side make one strip, which reaches beyond the closure's own ends only.
+ClipperLib::Paths openStrips(std::span<const Closure> closures, std::span<const Side> sides,
+                             std::span<const Cut> section, std::span<const std::pair<std::size_t, std::size_t>> near,
+                             double scale, int halfWidth) {
+    const auto others = otherShellsNear(section, near);
+    std::vector<std::vector<double>> bounds(closures.size());  // of each closure's pieces
+    std::vector<Probe> middles;
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        const Closure& closure = closures[k];
+        const Side& side = sides[closure.side];
+        std::vector<Cut> crossing;
+        for (const auto& [_, other] : othersNear(others, closure.side)) crossing.push_back(section[other]);
+        bounds[k] = crossingsOf(closure, side, crossing, scale);
+        bounds[k].insert(bounds[k].begin(), closure.from);
+        bounds[k].push_back(closure.to);
+        for (std::size_t piece = 0; piece + 1 < bounds[k].size(); ++piece) {
+            const double at = (bounds[k][piece] + bounds[k][piece + 1]) / 2;
+            middles.push_back({middleOf(side, closure.cut, at, scale)});
+        }
+    }
+    const std::vector<Winding> windings = windingsAt(section, middles);
     ClipperLib::Paths strips;
-    for (Closure& closure : longClosures(std::move(closures), scale)) {
-        if (windingAt(sides, lost, closure.middle) <= 0) strips.push_back(std::move(closure.strip));
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < closures.size(); ++k) {
+        const Closure& closure = closures[k];
+        const std::vector<double>& bound = bounds[k];
+        const auto open = [&](std::size_t piece) {
+            return windings[next + piece].own + windings[next + piece].others <= 0;
+        };
+        const auto lay = [&](std::size_t from, std::size_t to) {
+            const double before = from == 0 ? halfWidth : 0, after = to + 1 == bound.size() ? halfWidth : 0;
+            strips.push_back(
+                stripOver(sides[closure.side], closure.snapped, bound[from], bound[to], before, after, halfWidth));
+        };
+        layKeptRuns(bound.size() - 1, open, lay);
+        next += bound.size() - 1;
     }
     return strips;
+}
+
+/// The strips over the stretches where one shell's snapped sides crossed, off any one line.
+ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost,
+                               std::span<const int> lostShells, double scale, int halfWidth) {
+    const std::vector<Side> sides = sidesOf(cuts, snapped, shells, scale);
+    const std::vector<Cut> section = sectionAsCut(sides, lost, lostShells);
+    // The cuts by the meeting reach on either hand: two sides that a closure comes of lie within it of each other, and
+    // so does another body's side that crosses the slit's space where it is closed.
+    // The cuts that snapping took to a point matter here only as another body's.
+    const bool oneShell =
+        std::ranges::all_of(section, [&](const Cut& cut) { return cut.shell == section.front().shell; });
+    std::vector<Box> boxes(oneShell ? sides.size() : section.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const auto [lowX, highX] = std::minmax(section[k].a.x, section[k].b.x);
+        const auto [lowY, highY] = std::minmax(section[k].a.y, section[k].b.y);
+        boxes[k] = {lowX - kMeetingReach, highX + kMeetingReach, lowY - kMeetingReach, highY + kMeetingReach};
+    }
+    const std::vector<std::pair<std::size_t, std::size_t>> near = nearPairs(boxes, kMeetingReach);
+    const std::vector<Closure> closures = longClosures(closuresOf(sides, near, halfWidth), scale);
+    if (closures.empty()) return {};
+    return openStrips(closures, sides, section, near, scale, halfWidth);
 }
 
 }  // namespace
 
 ClipperLib::Paths snappedSlits(std::span<const Segement<FVector2D>> cuts, std::span<const Segement<FVector2D>> snapped,
-                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost, double scale,
-                               int halfWidth) {
+                               std::span<const int> shells, std::span<const Segement<FVector2D>> lost,
+                               std::span<const int> lostShells, double scale, int halfWidth) {
     ClipperLib::Paths strips = linesRunBothWays(snapped, shells, scale, halfWidth);
-    ClipperLib::Paths crossed = crossedSides(cuts, snapped, shells, lost, scale, halfWidth);
+    ClipperLib::Paths crossed = crossedSides(cuts, snapped, shells, lost, lostShells, scale, halfWidth);
     strips.insert(strips.end(), std::make_move_iterator(crossed.begin()), std::make_move_iterator(crossed.end()));
     return strips;
 }

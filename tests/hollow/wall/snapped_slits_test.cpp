@@ -43,7 +43,7 @@ TEST(SnappedSlits, AStripRunsWhereOneShellRunsALineBothWays) {
         addSquare(segments, 1 + c.gap, 1);
         std::vector<int> shells(segments.size(), 0);
         if (c.twoShells) std::fill(shells.begin() + 4, shells.end(), 1);
-        const ClipperLib::Paths strips = snappedSlits(segments, segments, shells, {}, Hollow::kScale, 2);
+        const ClipperLib::Paths strips = snappedSlits(segments, segments, shells, {}, {}, Hollow::kScale, 2);
         ASSERT_EQ(std::ssize(strips), c.strips);
         if (strips.empty()) continue;
         // Along the whole shared side, and no more than a few grid units either side of it.
@@ -67,14 +67,14 @@ TEST(SnappedSlits, NoStripWhereNoSolidOfTheLinesOwnShellLiesBeside) {
         std::vector<int> shells(segments.size(), 0);
         segments.insert(segments.end(), needle.begin(), needle.end());
         shells.resize(segments.size(), 1);
-        EXPECT_TRUE(snappedSlits(segments, segments, shells, {}, Hollow::kScale, 2).empty());
+        EXPECT_TRUE(snappedSlits(segments, segments, shells, {}, {}, Hollow::kScale, 2).empty());
     }
 }
 
 /// A section's cuts, as cut and as snapped, with the shell of each.
 struct Cuts {
     Segments exact, snapped, lost;
-    std::vector<int> shells;
+    std::vector<int> shells, lostShells;
 
     /// Adds the ring's sides; a side that snapping takes to a point is dropped, as the section drops it.
     void addRing(const std::vector<DVector2D>& corners, int shell) {
@@ -82,13 +82,16 @@ struct Cuts {
             const FVector2D ends[] = {FVector2D(corners[k]), FVector2D(corners[(k + 1) % corners.size()])};
             if (!XYPath::appendSnapped(ends, snapped)) {
                 lost.push_back({ends[0], ends[1], -1});
+                lostShells.push_back(shell);
                 continue;
             }
             exact.push_back({ends[0], ends[1], -1});
             shells.push_back(shell);
         }
     }
-    ClipperLib::Paths strips() const { return snappedSlits(exact, snapped, shells, lost, Hollow::kScale, 2); }
+    ClipperLib::Paths strips() const {
+        return snappedSlits(exact, snapped, shells, lost, lostShells, Hollow::kScale, 2);
+    }
 
     /// How many times the snapped sides wind round `point`, a point of the grid that the section is united on.
     int windingAt(const DVector2D& point) const {
@@ -120,17 +123,40 @@ struct Slit {
     }
 };
 
-/// How many of the lines across the slit, one every 0.01 mm of its length, the section fills from one block to the
-/// other: between its ends, 0.03 mm into either block, the snapped sides wind round all of it, and no strip takes a
-/// piece of it out. Not within 0.02 mm of the slit's ends, where an inset takes the blocks' corners off anyway.
-int linesFilledAcross(const Cuts& cuts, const Slit& slit, const ClipperLib::Paths& strips) {
+/// Whether a strip takes a piece out of the line from `from` to `to` (grid units).
+bool stripsCross(const DVector2D& from, const DVector2D& to, const ClipperLib::Paths& strips) {
+    const DVector2D line = to - from;
+    for (const ClipperLib::Path& strip : strips) {
+        for (std::size_t k = 0; k < strip.size(); ++k) {
+            const DVector2D a(strip[k].X, strip[k].Y);
+            const DVector2D way = DVector2D(strip[(k + 1) % strip.size()].X, strip[(k + 1) % strip.size()].Y) - a;
+            const double turn = DVector2D::crossProduct(line, way);
+            if (turn == 0) continue;
+            const double onSide = DVector2D::crossProduct(a - from, line) / turn;
+            const double at = DVector2D::crossProduct(a - from, way) / turn;
+            if (onSide >= 0 && onSide <= 1 && at > 0 && at < 1) return true;
+        }
+    }
+    return false;
+}
+
+/// The line across the slit at `along` mm of its length, 0.03 mm into either block, in grid units.
+std::pair<DVector2D, DVector2D> lineAcross(const Slit& slit, double along) {
+    return {slit.at(along, -0.03) * Hollow::kScale, slit.at(along, 0.03) * Hollow::kScale};
+}
+
+/// How many of the lines across the slit, one every 0.01 mm of its length from `first` to `last` mm, the section fills
+/// from one block to the other: the snapped sides wind round all of the line, and no strip takes a piece of it out.
+/// By default not within 0.02 mm of the slit's ends, where an inset takes the blocks' corners off anyway.
+int linesFilledAcross(const Cuts& cuts, const Slit& slit, const ClipperLib::Paths& strips, double first = -0.98,
+                      double last = 0.98) {
     const auto onGrid = [](const FVector2D& p) {
         const PairInt at = toGrid(p, Hollow::kScale);
         return DVector2D(at.x, at.y);
     };
     int filled = 0;
-    for (double along = -0.98; along <= 0.98; along += 0.01) {
-        const DVector2D from = slit.at(along, -0.03) * Hollow::kScale, to = slit.at(along, 0.03) * Hollow::kScale;
+    for (double along = first; along <= last; along += 0.01) {
+        const auto [from, to] = lineAcross(slit, along);
         const DVector2D line = to - from;
         // Where the line crosses a side, from 0 at `from` to 1 at `to`, and by how much the winding changes there.
         std::vector<std::pair<double, int>> crossings;
@@ -151,19 +177,7 @@ int linesFilledAcross(const Cuts& cuts, const Slit& slit, const ClipperLib::Path
             winding += change;
             last = at;
         }
-        // A strip that the line passes through leaves a piece of it out.
-        for (const ClipperLib::Path& strip : strips) {
-            for (std::size_t k = 0; k < strip.size() && !open; ++k) {
-                const DVector2D a(strip[k].X, strip[k].Y);
-                const DVector2D way = DVector2D(strip[(k + 1) % strip.size()].X, strip[(k + 1) % strip.size()].Y) - a;
-                const double turn = DVector2D::crossProduct(line, way);
-                if (turn == 0) continue;
-                const double onSide = DVector2D::crossProduct(a - from, line) / turn;
-                const double at = DVector2D::crossProduct(a - from, way) / turn;
-                open = onSide >= 0 && onSide <= 1 && at > 0 && at < 1;
-            }
-        }
-        filled += !open;
+        filled += !open && !stripsCross(from, to, strips);
     }
     return filled;
 }
@@ -176,6 +190,14 @@ Slit randomSlit(std::mt19937& random) {
         unit(random) < 0.5 ? DVector2D() : DVector2D(40 * unit(random) - 20, 40 * unit(random) - 20);
     const double gap = 0.0005 * std::pow(40.0, unit(random));  // 0.0005 to 0.02 mm
     return {middle, DVector2D(std::cos(angle), std::sin(angle)), gap, 0.2 + 0.6 * unit(random)};
+}
+
+/// The two blocks of the slit, of one shell.
+Cuts slitAlone(const Slit& slit) {
+    Cuts cuts;
+    cuts.addRing(slit.leftBlock(), 0);
+    cuts.addRing(slit.rightBlock(), 0);
+    return cuts;
 }
 
 TEST(SnappedSlits, EverySlitThatSnappingClosedIsKeptAndNothingBesideIt) {
@@ -233,6 +255,40 @@ TEST(SnappedSlits, NoStripWhereNoSlitIs) {
         EXPECT_TRUE(finInBlock.strips().empty());
         EXPECT_TRUE(slitFilled.strips().empty());
     }
+}
+
+TEST(SnappedSlits, AStripStopsWhereAnotherBodyFillsTheSlit) {
+    // A block of another shell over one end of the slit, up to `cover` along it: the slit is that block's solid there,
+    // and space beyond. Where snapping closed a stretch that runs on under the block's side, the slit must open up to
+    // that side and no farther.
+    std::mt19937 random(5013);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int closedOnBothSides = 0;
+    for (int k = 0; k < 400; ++k) {
+        const Slit slit = randomSlit(random);
+        const double cover = 1.2 * unit(random) - 0.6;
+        SCOPED_TRACE(testing::Message() << "case " << k << ", gap " << slit.gap << ", along " << slit.along.x << " "
+                                        << slit.along.y << ", middle " << slit.middle.x << " " << slit.middle.y
+                                        << ", covered up to " << cover);
+        Cuts cuts;
+        cuts.addRing(slit.leftBlock(), 0);
+        cuts.addRing(slit.rightBlock(), 0);
+        cuts.addRing({slit.at(-1.5, -1.5), slit.at(cover, -1.5), slit.at(cover, 1.5), slit.at(-1.5, 1.5)}, 1);
+        const ClipperLib::Paths strips = cuts.strips();
+        const Cuts alone = slitAlone(slit);
+        closedOnBothSides += linesFilledAcross(alone, slit, {}, cover + 0.03, cover + 0.03) > 0 &&
+                             linesFilledAcross(alone, slit, {}, cover - 0.03, cover - 0.03) > 0;
+        // Beyond the block, as open as without it: a stretch too short for the cavity to reach across stays closed.
+        EXPECT_LE(linesFilledAcross(cuts, slit, strips, cover + 0.03),
+                  linesFilledAcross(alone, slit, alone.strips(), cover + 0.03));
+        int cutIntoTheBlock = 0;
+        for (double along = -0.98; along <= cover - 0.03; along += 0.01) {
+            const auto [from, to] = lineAcross(slit, along);
+            cutIntoTheBlock += stripsCross(from, to, strips);
+        }
+        EXPECT_EQ(cutIntoTheBlock, 0);
+    }
+    EXPECT_GT(closedOnBothSides, 10);  // the cases do close stretches that run under the block's side
 }
 
 /// A block from x0 to x1, `depth` mm deep (y from 0) and 10 mm high, with a slit from a to b (x) open at the base and
