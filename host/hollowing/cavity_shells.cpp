@@ -285,21 +285,32 @@ std::vector<HollowShellRecord> findLatticeShells(const VertexElements& mesh,
         if (!cavity.faces.empty()) isCavity[groupOfFace[cavity.faces.front()]] = true;
     }
     std::vector<BoundBox> boxOf(groups.size());
+    std::vector<DVector3D> lastCornerOf(groups.size());
     forFacesOfGroups(mesh, groupOfFace, std::vector<bool>(groups.size(), true), [&](int own, const FVector3D* corners) {
         for (int k = 0; k < 3; ++k) boxOf[own].combine(corners[k]);
+        lastCornerOf[own] = DVector3D(corners[0]);
     });
-
-    // A body that stands in a cavity and holds less than it: the model round the cavity holds more.
     std::vector<int> cavityGroups;
     for (int group = 0; group < std::ssize(groups); ++group) {
         if (isCavity[group]) cavityGroups.push_back(group);
     }
+
+    // A closed body that meets a cavity and does not hold it, as the model round it does: a pillar that passes through
+    // the cavity's surface may hold a point of it, but hardly two of its far ends.
+    const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
+    const auto holds = [&](int own, int cavity) {
+        const auto byOwn = [own](int group) { return group == own; };
+        return windingAt(mesh, *cells, groupOfFace, groups[cavity].origin, byOwn) > 0 &&
+               windingAt(mesh, *cells, groupOfFace, lastCornerOf[cavity], byOwn) > 0;
+    };
     std::vector<bool> candidate(groups.size());
-    for (std::size_t group = 0; group < groups.size(); ++group) {
+    std::vector<std::vector<int>> cavitiesMetBy(groups.size());
+    for (int group = 0; group < std::ssize(groups); ++group) {
         if (isCavity[group] || groups[group].volume <= 0 || !groups[group].isClosed()) continue;
-        candidate[group] = std::ranges::any_of(cavityGroups, [&](int cavity) {
-            return boxOf[group].overlap(boxOf[cavity]) && groups[group].volume < -groups[cavity].volume;
-        });
+        for (const int cavity : cavityGroups) {
+            if (boxOf[group].overlap(boxOf[cavity]) && !holds(group, cavity)) cavitiesMetBy[group].push_back(cavity);
+        }
+        candidate[group] = !cavitiesMetBy[group].empty();
     }
     if (std::ranges::none_of(candidate, std::identity{})) return {};
 
@@ -309,15 +320,15 @@ std::vector<HollowShellRecord> findLatticeShells(const VertexElements& mesh,
     forFacesOfGroups(mesh, groupOfFace, candidate, [&](int own, const FVector3D* corners) {
         cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
     });
-    const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
-    const auto edgeCrossesCavity = [&](const FVector3D& p, const FVector3D& q) {
+    const auto edgeCrossesCavity = [&](const std::vector<int>& met, const FVector3D& p, const FVector3D& q) {
         const BoundBox reach(p, q);
         const FVector3D box[2] = {reach.min, reach.max};
         FVector3D corners[3];
         for (const auto near = cells->begin(); near->getSliceVertexNormaFlagXYTravel(box, corners, nullptr, nullptr);) {
             fIndex_t face;
             near->getCurrentFaceIdx(face);
-            if (isCavity[groupOfFace[mesh.getTriIdx(face)]] && passesThrough(DVector3D(p), DVector3D(q), corners)) {
+            if (std::ranges::find(met, groupOfFace[mesh.getTriIdx(face)]) != met.end() &&
+                passesThrough(DVector3D(p), DVector3D(q), corners)) {
                 return true;
             }
         }
@@ -330,9 +341,10 @@ std::vector<HollowShellRecord> findLatticeShells(const VertexElements& mesh,
     std::vector<char> crosses(candidates.size());
     qel::parallelFor(candidates.size(), [&](std::size_t i) {
         const std::vector<FVector3D>& corners = cornersOf[candidates[i]];
+        const std::vector<int>& met = cavitiesMetBy[candidates[i]];
         for (std::size_t first = 0; first < corners.size() && !crosses[i]; first += 3) {
             for (int k = 0; k < 3 && !crosses[i]; ++k) {
-                crosses[i] = edgeCrossesCavity(corners[first + k], corners[first + (k + 1) % 3]);
+                crosses[i] = edgeCrossesCavity(met, corners[first + k], corners[first + (k + 1) % 3]);
             }
         }
     });

@@ -1128,15 +1128,22 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
 TEST_F(HollowingJobTest, SolidFillTakesOutTheLatticeBuiltInTheCavity) {
     // Cross pillars are bodies of their own that stand in the cavity and reach into the wall: left in the filled
     // model, they lay sunk in it, and a new wall found them in its cavity and said it was closed.
-    const kit::Triangles cube = kit::box({0, 0, 0}, {20, 20, 20});
-    const kit::Triangles ball = kit::sphere({0, 0, 12}, 12, 32);
+    const auto& fixtures = kit::hollowFixtures();
+    const auto cubesOnAnEdge = std::ranges::find(fixtures, "cubes_on_an_edge", &kit::SupportFixture::name);
+    ASSERT_NE(cubesOnAnEdge, fixtures.end());
+    const std::tuple<const char*, kit::Triangles, float> cases[] = {
+        {"a cube", kit::box({0, 0, 0}, {20, 20, 20}), 2.f},
+        {"a ball", kit::sphere({0, 0, 12}, 12, 32), 2.f},
+        // At 3 mm one pillar runs through both cavities, and holds more than either.
+        {"cubes on an edge", cubesOnAnEdge->make(), 3.f},
+    };
     for (const InfillKind infill : {InfillKind::Cross, InfillKind::HexColumns, InfillKind::SquareColumns}) {
-        for (const kit::Triangles& solid : {cube, ball}) {
-            SCOPED_TRACE(testing::PrintToString(std::array{static_cast<int>(infill), static_cast<int>(solid.size())}));
-            const HollowingOutcome shell = hollow(*modelOf(solid), {.infill = infill});
+        for (const auto& [name, solid, wall] : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::tuple{std::string(name), static_cast<int>(infill)}));
+            const HollowingOutcome shell = hollow(*modelOf(solid), {.wallThickness = wall, .infill = infill});
             ASSERT_TRUE(shell.model) << shell.message;
             ASSERT_GT(piecesOf(placedFaces(*shell.model)).size(), 2u);  // the model, its cavity and the lattice
-            const HollowingOutcome filled = hollow(*shell.model, {.fillSolid = true});
+            const HollowingOutcome filled = hollow(*shell.model, {.wallThickness = wall, .fillSolid = true});
             ASSERT_TRUE(filled.model) << filled.message;
             const kit::Triangles faces = placedFaces(*filled.model);
             EXPECT_EQ(piecesOf(faces).size(), 1u);
