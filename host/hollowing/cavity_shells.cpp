@@ -254,6 +254,107 @@ std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh) {
     return shells;
 }
 
+namespace {
+
+/// Whether the segment from `p` to `q` passes through the face of `corners` between its two ends. A segment that
+/// only touches the face, or runs in its plane, does not.
+bool passesThrough(const DVector3D& p, const DVector3D& q, const FVector3D* corners) {
+    const DVector3D a(corners[0]), b(corners[1]), c(corners[2]);
+    const DVector3D normal = DVector3D::crossProduct(b - a, c - a);
+    const double sideOfP = DVector3D::dotProduct(p - a, normal);
+    const double sideOfQ = DVector3D::dotProduct(q - a, normal);
+    if (!(sideOfP < 0 && sideOfQ > 0) && !(sideOfP > 0 && sideOfQ < 0)) return false;
+    // The segment's line passes each edge of the face on the same side.
+    const auto turn = [&](const DVector3D& u, const DVector3D& v) {
+        return DVector3D::dotProduct(q - p, DVector3D::crossProduct(u - p, v - p));
+    };
+    const double ab = turn(a, b), bc = turn(b, c), ca = turn(c, a);
+    return (ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0);
+}
+
+}  // namespace
+
+std::vector<HollowShellRecord> findLatticeShells(const VertexElements& mesh,
+                                                 const std::vector<HollowShellRecord>& cavities) {
+    if (cavities.empty()) return {};
+    const std::vector<int> groupOfFace = connectFaces(mesh);
+    std::vector<FaceGroup> groups = faceGroups(mesh, groupOfFace);
+    // The same faces make the same groups: a cavity is the group of any face of its own.
+    std::vector<bool> isCavity(groups.size());
+    for (const HollowShellRecord& cavity : cavities) {
+        if (!cavity.faces.empty()) isCavity[groupOfFace[cavity.faces.front()]] = true;
+    }
+    std::vector<BoundBox> boxOf(groups.size());
+    std::vector<DVector3D> lastCornerOf(groups.size());
+    forFacesOfGroups(mesh, groupOfFace, std::vector<bool>(groups.size(), true), [&](int own, const FVector3D* corners) {
+        for (int k = 0; k < 3; ++k) boxOf[own].combine(corners[k]);
+        lastCornerOf[own] = DVector3D(corners[0]);
+    });
+    std::vector<int> cavityGroups;
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        if (isCavity[group]) cavityGroups.push_back(group);
+    }
+
+    // A closed body that meets a cavity and does not hold it, as the model round it does: a pillar that passes through
+    // the cavity's surface may hold a point of it, but hardly two of its far ends.
+    const auto cells = mesh.newPreProcessSliceXY(/*cell=*/1);
+    const auto holds = [&](int own, int cavity) {
+        const auto byOwn = [own](int group) { return group == own; };
+        return windingAt(mesh, *cells, groupOfFace, groups[cavity].origin, byOwn) > 0 &&
+               windingAt(mesh, *cells, groupOfFace, lastCornerOf[cavity], byOwn) > 0;
+    };
+    std::vector<bool> candidate(groups.size());
+    std::vector<std::vector<int>> cavitiesMetBy(groups.size());
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        if (isCavity[group] || groups[group].volume <= 0 || !groups[group].isClosed()) continue;
+        for (const int cavity : cavityGroups) {
+            if (boxOf[group].overlap(boxOf[cavity]) && !holds(group, cavity)) cavitiesMetBy[group].push_back(cavity);
+        }
+        candidate[group] = !cavitiesMetBy[group].empty();
+    }
+    if (std::ranges::none_of(candidate, std::identity{})) return {};
+
+    // A pillar's edges run from the wall into the cavity and back into the wall: its corners may all lie in the wall,
+    // so it is its edges that are asked whether they pass through a cavity's surface.
+    std::vector<std::vector<FVector3D>> cornersOf(groups.size());
+    forFacesOfGroups(mesh, groupOfFace, candidate, [&](int own, const FVector3D* corners) {
+        cornersOf[own].insert(cornersOf[own].end(), corners, corners + 3);
+    });
+    const auto edgeCrossesCavity = [&](const std::vector<int>& met, const FVector3D& p, const FVector3D& q) {
+        const BoundBox reach(p, q);
+        const FVector3D box[2] = {reach.min, reach.max};
+        FVector3D corners[3];
+        for (const auto near = cells->begin(); near->getSliceVertexNormaFlagXYTravel(box, corners, nullptr, nullptr);) {
+            fIndex_t face;
+            near->getCurrentFaceIdx(face);
+            if (std::ranges::find(met, groupOfFace[mesh.getTriIdx(face)]) != met.end() &&
+                passesThrough(DVector3D(p), DVector3D(q), corners)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<int> candidates;
+    for (int group = 0; group < std::ssize(groups); ++group) {
+        if (candidate[group]) candidates.push_back(group);
+    }
+    std::vector<char> crosses(candidates.size());
+    qel::parallelFor(candidates.size(), [&](std::size_t i) {
+        const std::vector<FVector3D>& corners = cornersOf[candidates[i]];
+        const std::vector<int>& met = cavitiesMetBy[candidates[i]];
+        for (std::size_t first = 0; first < corners.size() && !crosses[i]; first += 3) {
+            for (int k = 0; k < 3 && !crosses[i]; ++k) {
+                crosses[i] = edgeCrossesCavity(met, corners[first + k], corners[first + (k + 1) % 3]);
+            }
+        }
+    });
+    std::vector<HollowShellRecord> shells;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (crosses[i]) shells.emplace_back().faces = std::move(groups[candidates[i]].faces);
+    }
+    return shells;
+}
+
 std::vector<HollowShellRecord> findBuriedShells(const VertexElements& mesh) {
     const std::vector<int> groupOfFace = connectFaces(mesh);
     // The faces are connected in groups numbered from 0 up.

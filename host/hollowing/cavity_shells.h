@@ -12,6 +12,13 @@ class VertexElements;
 /// a group that faces outward. Only the faces of the records are filled in.
 std::vector<HollowShellRecord> findCavityShells(const VertexElements& mesh);
 
+/// The closed bodies that pass through the surface of one of `cavities` (found by `findCavityShells` on the same mesh),
+/// as the pillars of a lattice stand in the cavity and reach into the wall round it at both ends: they were built with
+/// the cavity, and go with it. A body wholly inside a cavity, or wholly in the solid, is the model's own and is not
+/// among them. Only faces are filled in.
+std::vector<HollowShellRecord> findLatticeShells(const VertexElements& mesh,
+                                                 const std::vector<HollowShellRecord>& cavities);
+
 /// Closed groups of faces with solid on both of their sides, by the winding of the others round them: a body sunk
 /// wholly into another, or a void inside such a body. The model's sections unite them away. A body that only overlaps
 /// another is none where a corner of some two thousand faces spread over it lies outside. Of the others, an open one

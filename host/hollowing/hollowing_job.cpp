@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -294,7 +295,15 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     // smaller than the wall every way, as scans leave, are no cavity that a wall was built round: taken for one, they
     // would get a lattice in the solid round them, or none, and the model would come back solid.
     const bool onlyBubbles = !settings_.fillSolid && allSmallerThan(*model, cavities_.shells, settings_.wallThickness);
+    // A lattice built in the cavities stands in them and goes wherever they go: left in a filled model, its pillars
+    // would stay sunk in the solid, and a wall built anew would find them in its cavity. A lattice added to the
+    // cavity as it stands is kept to the cavity itself, and stands beside the old one.
+    const bool keepsCavities = modeFor(settings_, /*alreadyHollow=*/true) == HollowMode::LatticeOnly && !onlyBubbles;
+    std::vector<HollowShellRecord> lattice;
+    if (!keepsCavities) lattice = findLatticeShells(model->mesh, cavities_.shells);
     if (!cavities_.shells.empty() && (takesInCavities(settings_) || onlyBubbles)) {
+        std::ranges::move(lattice, std::back_inserter(cavities_.shells));
+        lattice.clear();
         markDeleted(model->mesh, std::exchange(cavities_, {}));
         refreshInPlace(*model);
     }
@@ -303,6 +312,7 @@ void HollowingJob::hollowModelStart(ModelBase* model) {
     hollowResults = {{model->getUUID(), &cavities_}};
     hollowMode = modeFor(settings_, !cavities_.shells.empty());
 
+    std::ranges::move(lattice, std::back_inserter(cavities_.shells));
     if (hollowMode == HollowMode::LatticeOnly) recordCavityCells(*model, wallThickness, cavities_);
     if (hollowMode == HollowMode::FillSolid) {
         if (opensThroughBase(*model, settings_.wallThickness)) cavities_.shells.emplace_back().open = true;

@@ -1,5 +1,8 @@
 #include "host/hollowing/wall_once_filled.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "host/hollowing/base_opening.h"
 #include "host/hollowing/cavity_shells.h"
 #include "model/baked_copy.h"
@@ -44,6 +47,7 @@ DigEmptyBase::WallLack wallLackOnceFilled(const ModelBase& model, const DigEmpty
     // As a fill finds the cavities: closed ones by their faces, one that opens through the base by its opening.
     DetermHollowResultInfo cavities;
     cavities.shells = findCavityShells(filled->mesh);
+    std::ranges::move(findLatticeShells(filled->mesh, cavities.shells), std::back_inserter(cavities.shells));
     if (opensThroughBase(*filled, trial.wallThickness)) cavities.shells.emplace_back().open = true;
     trial.hollowMode = HollowMode::FillSolid;
     trial.hollowResults = {{filled->getUUID(), &cavities}};

@@ -1126,6 +1126,57 @@ TEST_F(HollowingJobTest, SolidFillRestoresTheVolumeOfEveryBodyInPlace) {
     EXPECT_THAT(hollow(*modelOf(kCube), {.fillSolid = true}).message, HasSubstr("no cavity"));
 }
 
+TEST_F(HollowingJobTest, SolidFillTakesOutTheLatticeBuiltInTheCavity) {
+    // Cross pillars are bodies of their own that stand in the cavity and reach into the wall: left in the filled
+    // model, they lay sunk in it, and a new wall found them in its cavity and said it was closed.
+    const auto& fixtures = kit::hollowFixtures();
+    const auto cubesOnAnEdge = std::ranges::find(fixtures, "cubes_on_an_edge", &kit::SupportFixture::name);
+    ASSERT_NE(cubesOnAnEdge, fixtures.end());
+    const std::tuple<const char*, kit::Triangles, float> cases[] = {
+        {"a cube", kit::box({0, 0, 0}, {20, 20, 20}), 2.f},
+        {"a ball", kit::sphere({0, 0, 12}, 12, 32), 2.f},
+        // At 3 mm one pillar runs through both cavities, and holds more than either.
+        {"cubes on an edge", cubesOnAnEdge->make(), 3.f},
+    };
+    for (const InfillKind infill : {InfillKind::Cross, InfillKind::HexColumns, InfillKind::SquareColumns}) {
+        for (const auto& [name, solid, wall] : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::tuple{std::string(name), static_cast<int>(infill)}));
+            const HollowingOutcome shell = hollow(*modelOf(solid), {.wallThickness = wall, .infill = infill});
+            ASSERT_TRUE(shell.model) << shell.message;
+            ASSERT_GT(piecesOf(placedFaces(*shell.model)).size(), 2u);  // the model, its cavity and the lattice
+            const HollowingOutcome filled = hollow(*shell.model, {.wallThickness = wall, .fillSolid = true});
+            ASSERT_TRUE(filled.model) << filled.message;
+            const kit::Triangles faces = placedFaces(*filled.model);
+            EXPECT_EQ(piecesOf(faces).size(), 1u);
+            EXPECT_NEAR(kit::volume(faces), kit::volume(solid), 1e-6 * kit::volume(solid));
+            // Hollowed anew, it is the model it was.
+            const HollowingOutcome opened = hollow(*filled.model, {.openBottom = true});
+            const HollowingOutcome fresh = hollow(*modelOf(solid), {.openBottom = true});
+            ASSERT_TRUE(opened.model && fresh.model) << opened.message;
+            EXPECT_EQ(opened.trapsResin, fresh.trapsResin);
+            EXPECT_EQ(opened.message, fresh.message);
+            EXPECT_NEAR(kit::volume(placedFaces(*opened.model)), kit::volume(placedFaces(*fresh.model)), 1e-3);
+        }
+    }
+}
+
+TEST_F(HollowingJobTest, SolidFillKeepsTheBodiesOfTheModelItself) {
+    // Neither a ball loose in the cavity nor one sunk in the solid beside it passes through the cavity's wall.
+    const kit::Triangles block =
+        kit::joined(kit::box({0, 0, 0}, {30, 30, 30}), kit::flipped(kit::box({3, 3, 3}, {17, 27, 27})));
+    const kit::Triangles loose = kit::sphere({10, 15, 15}, 5, 24);
+    const kit::Triangles sunk = kit::sphere({23, 15, 15}, 4, 24);
+    for (const kit::Triangles& ball : {loose, sunk}) {
+        SCOPED_TRACE(testing::PrintToString(kit::bounds(ball).min.x));
+        const kit::Triangles bodies = kit::joined(block, ball);
+        const HollowingOutcome filled = hollow(*modelOf(bodies), {.fillSolid = true});
+        ASSERT_TRUE(filled.model) << filled.message;
+        const kit::Triangles faces = placedFaces(*filled.model);
+        EXPECT_EQ(piecesOf(faces).size(), 2u);
+        EXPECT_NEAR(kit::volume(faces), 30 * 30 * 30 + kit::volume(ball), 1e-3);
+    }
+}
+
 TEST_F(HollowingJobTest, SolidFillFillsASealedCavityBesideAScrewHoleCounterboredFromBelow) {
     // A bore 10 mm wide and 4 mm deep under a hole 5 mm wide that runs on to the top: no cavity, and it stays.
     const kit::Triangles counterbored =
