@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 #include <numeric>
+#include <span>
 #include <string>
 
 #include "geometry/triangulation/grid_geometry.h"
@@ -275,6 +276,24 @@ kit::Triangles withoutUnderside(kit::Triangles solid) {
     return solid;
 }
 
+/// Two outlines of a cell, with the vertices that stand at the cell's corners.
+struct MarkedOutlines {
+    const char* name;
+    Outline lower, upper;
+    std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
+};
+
+void expectEachClosedAndUncrossed(std::span<const MarkedOutlines> cases) {
+    for (const MarkedOutlines& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutlineStrip::Marks lowerMarks(c.lower.size(), HollowHexPaths::kNoCorner);
+        OutlineStrip::Marks upperMarks(c.upper.size(), HollowHexPaths::kNoCorner);
+        for (const auto& [vertex, corner] : c.lowerCorners) lowerMarks[vertex] = corner;
+        for (const auto& [vertex, corner] : c.upperCorners) upperMarks[vertex] = corner;
+        expectClosedAndUncrossed(c.lower, c.upper, lowerMarks, upperMarks);
+    }
+}
+
 }  // namespace
 
 TEST(OutlineStrip, JoinsAnyTwoOutlinesWithoutAGap) {
@@ -414,11 +433,6 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
     // round from where they differ most, the strip passes that corner askew and its fans cross.
     // "beside": a foot over a grooved base whose edge from corner 3 runs just inside the upper piece's. The strip keeps
     // the upright edge at the corner, but fans the upper edges beside it to the corner, through the face of that edge.
-    struct Case {
-        const char* name;
-        Outline lower, upper;
-        std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
-    };
     // The stretch along the wall below that both outlines of "stretch" run, point for point.
     const Outline wallBelow = {{-3.64f, -11.91f},  {-3.64f, -13.305f},  {-2.98f, -13.5f}, {-2.185f, -13.73f},
                                {-1.39f, -13.965f}, {-0.595f, -14.195f}, {0.39f, -14.49f}, {0.81f, -14.61f}};
@@ -426,7 +440,7 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
         points.insert(points.end(), wallBelow.begin(), wallBelow.end());
         return points;
     };
-    const Case cases[] = {
+    const MarkedOutlines cases[] = {
         {"stretch",
          before({{0.81f, -11.91f}}),
          before({{0.81f, -12.895f}, {0.085f, -12.68f}, {-0.9f, -12.39f}, {-1.89f, -12.1f}, {-2.545f, -11.91f}}),
@@ -457,14 +471,7 @@ TEST(OutlineStrip, StandsUprightAtThePointsBothOutlinesShareWhereFromElsewhereIt
          {{0, 3}},
          {{0, 3}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        OutlineStrip::Marks lowerMarks(c.lower.size(), HollowHexPaths::kNoCorner);
-        OutlineStrip::Marks upperMarks(c.upper.size(), HollowHexPaths::kNoCorner);
-        for (const auto& [vertex, corner] : c.lowerCorners) lowerMarks[vertex] = corner;
-        for (const auto& [vertex, corner] : c.upperCorners) upperMarks[vertex] = corner;
-        expectClosedAndUncrossed(c.lower, c.upper, lowerMarks, upperMarks);
-    }
+    expectEachClosedAndUncrossed(cases);
 }
 
 TEST(OutlineStrip, NeitherFoldsNorFansWhereTheOutlinesDifferMuchInShape) {
@@ -474,12 +481,7 @@ TEST(OutlineStrip, NeitherFoldsNorFansWhereTheOutlinesDifferMuchInShape) {
     // "widening": a small piece at corner 3 below a wide one that keeps corners 2 and 4 but not 3.
     // "sliver": a sliver at corner 1 below a wide piece that shares only that corner. Once round from it, the strip
     // is two fans, one from each outline to a single vertex of the other, whose four faces meet on one edge.
-    struct Case {
-        const char* name;
-        Outline lower, upper;
-        std::vector<std::pair<int, int>> lowerCorners, upperCorners;  // vertex, corner
-    };
-    const Case cases[] = {
+    const MarkedOutlines cases[] = {
         {"crescent",
          {{7.5f, 4.52f},
           {7.49f, 4.53f},
@@ -534,14 +536,7 @@ TEST(OutlineStrip, NeitherFoldsNorFansWhereTheOutlinesDifferMuchInShape) {
          {{0, 1}},
          {{0, 1}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        OutlineStrip::Marks lowerMarks(c.lower.size(), HollowHexPaths::kNoCorner);
-        OutlineStrip::Marks upperMarks(c.upper.size(), HollowHexPaths::kNoCorner);
-        for (const auto& [vertex, corner] : c.lowerCorners) lowerMarks[vertex] = corner;
-        for (const auto& [vertex, corner] : c.upperCorners) upperMarks[vertex] = corner;
-        expectClosedAndUncrossed(c.lower, c.upper, lowerMarks, upperMarks);
-    }
+    expectEachClosedAndUncrossed(cases);
 }
 
 TEST(SideHoles, BandsOfAnyHeightAddUpToOneRoundBore) {
