@@ -13,137 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/spatial/near_pairs.h"
 #include "geometry/triangulation/grid_geometry.h"
+#include "hollow/wall/section_windings.h"
 
 namespace {
-
-// How many times a section winds round points.
-
-/// A cut of the section, from `a` to `b`, of `shell`.
-struct Cut {
-    DVector2D a, b;
-    int shell = 0;
-};
-
-/// How many times the cut from `a` to `b` winds round `point`: whether a ray from it toward +x crosses it, by its way.
-int windingOf(const DVector2D& a, const DVector2D& b, const DVector2D& point) {
-    // Half-open in y, so that a ray through a corner counts it once.
-    const int way = a.y <= point.y && point.y < b.y ? 1 : b.y <= point.y && point.y < a.y ? -1 : 0;
-    return way != 0 && a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x) > point.x ? way : 0;
-}
-
-/// A point, and the shell whose winding round it is told from the others'.
-struct Probe {
-    DVector2D point;
-    int shell = 0;
-};
-
-struct Winding {
-    int own = 0, others = 0;
-};
-
-/// How many times the cuts of each probe's shell, and those of the other shells, wind round its point. A sweep along
-/// y: each point meets only the cuts that span its height, which a ray toward +x can cross.
-std::vector<Winding> windingsAt(std::span<const Cut> cuts, std::span<const Probe> probes) {
-    std::vector<std::pair<double, double>> heights(cuts.size());  // low and high y of each cut
-    for (std::size_t k = 0; k < cuts.size(); ++k) heights[k] = std::minmax(cuts[k].a.y, cuts[k].b.y);
-    std::vector<std::size_t> byLowY(cuts.size()), byY(probes.size());
-    std::iota(byLowY.begin(), byLowY.end(), 0);
-    std::iota(byY.begin(), byY.end(), 0);
-    std::ranges::sort(byLowY, {}, [&](std::size_t k) { return heights[k].first; });
-    std::ranges::sort(byY, {}, [&](std::size_t k) { return probes[k].point.y; });
-    std::vector<Winding> windings(probes.size());
-    std::vector<std::size_t> spanning;
-    std::size_t next = 0;
-    for (const std::size_t k : byY) {
-        const auto& [point, shell] = probes[k];
-        while (next < byLowY.size() && heights[byLowY[next]].first <= point.y) spanning.push_back(byLowY[next++]);
-        std::erase_if(spanning, [&](std::size_t cut) { return heights[cut].second < point.y; });
-        for (const std::size_t cut : spanning) {
-            (cuts[cut].shell == shell ? windings[k].own : windings[k].others) +=
-                windingOf(cuts[cut].a, cuts[cut].b, point);
-        }
-    }
-    return windings;
-}
-
-// Boxes that meet.
-
-/// An extent on x and y.
-struct Box {
-    double lowX = 0, highX = 0, lowY = 0, highY = 0;
-
-    bool meets(const Box& other) const {
-        return lowX <= other.highX && other.lowX <= highX && lowY <= other.highY && other.lowY <= highY;
-    }
-};
-
-// A box that spans more cells than this on either axis meets every other box by their extents, not through the cells:
-// a side far longer than most would go into a great many of them.
-constexpr std::int64_t kWideCells = 4;
-
-/// Every pair of `boxes` that overlap or touch, and some that only lie near, each once, the lower index first, in no
-/// particular order. A grid of cells about as wide as most of the boxes, and never finer than `finestCell`, holds each
-/// box in the cells it covers; two boxes meet in the lowest cell they share, so the work goes with the pairs that lie
-/// near each other rather than with all pairs.
-std::vector<std::pair<std::size_t, std::size_t>> nearPairs(std::span<const Box> boxes, double finestCell) {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    if (boxes.size() < 2) return pairs;
-    std::vector<double> sizes(boxes.size());
-    for (std::size_t k = 0; k < boxes.size(); ++k)
-        sizes[k] = std::max(boxes[k].highX - boxes[k].lowX, boxes[k].highY - boxes[k].lowY);
-    const auto median = sizes.begin() + std::ssize(sizes) / 2;
-    std::ranges::nth_element(sizes, median);
-    const double cell = std::max(*median, finestCell);
-    const auto cellOf = [cell](double at) { return static_cast<std::int64_t>(std::floor(at / cell)); };
-
-    struct Cells {
-        std::int64_t lowX, highX, lowY, highY;
-    };
-    struct Entry {
-        std::int64_t x, y;
-        std::size_t box;
-        auto operator<=>(const Entry&) const = default;
-    };
-    std::vector<Cells> spans(boxes.size());
-    std::vector<Entry> entries;
-    std::vector<std::size_t> wide;
-    std::vector<bool> isWide(boxes.size(), false);
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-        const Box& box = boxes[k];
-        const Cells span{cellOf(box.lowX), cellOf(box.highX), cellOf(box.lowY), cellOf(box.highY)};
-        spans[k] = span;
-        if (span.highX - span.lowX >= kWideCells || span.highY - span.lowY >= kWideCells) {
-            wide.push_back(k);
-            isWide[k] = true;
-            continue;
-        }
-        for (std::int64_t x = span.lowX; x <= span.highX; ++x) {
-            for (std::int64_t y = span.lowY; y <= span.highY; ++y) entries.push_back({x, y, k});
-        }
-    }
-    std::ranges::sort(entries);
-    for (std::size_t first = 0; first < entries.size();) {
-        std::size_t last = first + 1;
-        while (last < entries.size() && entries[last].x == entries[first].x && entries[last].y == entries[first].y)
-            ++last;
-        for (std::size_t a = first; a < last; ++a) {
-            for (std::size_t b = a + 1; b < last; ++b) {
-                const Cells &p = spans[entries[a].box], &q = spans[entries[b].box];
-                if (std::max(p.lowX, q.lowX) == entries[a].x && std::max(p.lowY, q.lowY) == entries[a].y)
-                    pairs.emplace_back(entries[a].box, entries[b].box);
-            }
-        }
-        first = last;
-    }
-    for (const std::size_t w : wide) {
-        for (std::size_t k = 0; k < boxes.size(); ++k) {
-            if (k == w || (isWide[k] && k < w) || !boxes[w].meets(boxes[k])) continue;
-            pairs.emplace_back(std::min(w, k), std::max(w, k));
-        }
-    }
-    return pairs;
-}
 
 /// Calls `lay(first, last)` for each run of pieces side by side that `keep` keeps, with the bounds of its first piece's
 /// start and its last piece's end, where piece k runs from bound k to bound k + 1.
@@ -163,7 +37,7 @@ void layKeptRuns(std::size_t pieces, const Keep& keep, const Lay& lay) {
 
 /// The cuts of other shells among those `near` each cut, as pairs (cut, other), sorted.
 std::vector<std::pair<std::size_t, std::size_t>> otherShellsNear(
-    std::span<const Cut> cuts, std::span<const std::pair<std::size_t, std::size_t>> near) {
+    std::span<const SectionCut> cuts, std::span<const std::pair<std::size_t, std::size_t>> near) {
     std::vector<std::pair<std::size_t, std::size_t>> others;
     for (const auto& [first, second] : near) {
         if (cuts[first].shell == cuts[second].shell) continue;
@@ -248,7 +122,7 @@ ClipperLib::Path stripAlong(const Run& line, double from, double to, double befo
 /// winds round both, where a fin that snapping laid flat has none, and no other shell's solid fills them. A small body
 /// whose cut snapping laid onto one line, sunk in another, is a fin of its own shell inside the other's solid, and no
 /// slit.
-std::array<Probe, 2> slitProbes(const Run& line, double from, double to) {
+std::array<WindingProbe, 2> slitProbes(const Run& line, double from, double to) {
     const double length2 = static_cast<double>(line.dx * line.dx + line.dy * line.dy);
     const double t = 0.5 * (from + to);
     const double x = (t * line.dx - line.across * line.dy) / length2,
@@ -256,13 +130,13 @@ std::array<Probe, 2> slitProbes(const Run& line, double from, double to) {
     // Off the line by a quarter of the way to the next line of the grid that runs beside it.
     const double side = 0.25 / std::sqrt(length2);
     const auto off = [&](double way) {
-        return Probe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
+        return WindingProbe{DVector2D(x - way * side * line.dy, y + way * side * line.dx), line.shell};
     };
     return {off(1.0), off(-1.0)};
 }
 
 /// Where the cut crosses the line, as a position along it; none where it runs beside the line or along it.
-std::optional<double> crossingOf(const Run& line, const Cut& cut) {
+std::optional<double> crossingOf(const Run& line, const SectionCut& cut) {
     const auto across = [&](const DVector2D& p) { return line.dx * p.y - line.dy * p.x - line.across; };
     const double a = across(cut.a), b = across(cut.b);
     if (a == b || (a > 0 && b > 0) || (a < 0 && b < 0)) return std::nullopt;
@@ -278,9 +152,10 @@ struct BothWays {
 };
 
 /// Parts each stretch where other shells' sides cross it: another body's solid may begin or end in the slit there.
-void partWhereOtherShellsCross(std::vector<BothWays>& stretches, std::span<const Run> runs, std::span<const Cut> cuts) {
-    if (std::ranges::all_of(cuts, [&](const Cut& cut) { return cut.shell == cuts.front().shell; })) return;
-    std::vector<Box> boxes(cuts.size());
+void partWhereOtherShellsCross(std::vector<BothWays>& stretches, std::span<const Run> runs,
+                               std::span<const SectionCut> cuts) {
+    if (std::ranges::all_of(cuts, [&](const SectionCut& cut) { return cut.shell == cuts.front().shell; })) return;
+    std::vector<Extent2D> boxes(cuts.size());
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         const auto [lowX, highX] = std::minmax(cuts[k].a.x, cuts[k].b.x);
         const auto [lowY, highY] = std::minmax(cuts[k].a.y, cuts[k].b.y);
@@ -336,7 +211,7 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
     }
     if (stretches.empty()) return {};
 
-    std::vector<Cut> cuts(segments.size());
+    std::vector<SectionCut> cuts(segments.size());
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const Segement<FVector2D>& segment = segments[k];
         cuts[k] = {
@@ -346,11 +221,11 @@ ClipperLib::Paths linesRunBothWays(std::span<const Segement<FVector2D>> segments
             shells.empty() ? 0 : shells[k]};
     }
     partWhereOtherShellsCross(stretches, runs, cuts);
-    std::vector<Probe> probes;
+    std::vector<WindingProbe> probes;
     for (const BothWays& stretch : stretches) {
         for (std::size_t piece = 0; piece + 1 < stretch.bounds.size(); ++piece) {
             const Run& line = runs[stretch.first];
-            for (const Probe& probe : slitProbes(line, stretch.bounds[piece], stretch.bounds[piece + 1]))
+            for (const WindingProbe& probe : slitProbes(line, stretch.bounds[piece], stretch.bounds[piece + 1]))
                 probes.push_back(probe);
         }
     }
@@ -432,9 +307,9 @@ std::optional<std::pair<double, double>> wrongWay(const Beside& beside) {
 }
 
 /// The section as cut: its sides, and the cuts that snapping took to a point.
-std::vector<Cut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
-                              std::span<const int> lostShells) {
-    std::vector<Cut> cuts;
+std::vector<SectionCut> sectionAsCut(std::span<const Side> sides, std::span<const Segement<FVector2D>> lost,
+                                     std::span<const int> lostShells) {
+    std::vector<SectionCut> cuts;
     cuts.reserve(sides.size() + lost.size());
     for (const Side& side : sides) cuts.push_back({side.start, side.end, side.shell});
     for (std::size_t k = 0; k < lost.size(); ++k) {
@@ -505,7 +380,7 @@ DVector2D middleOf(const Side& a, const Beside& cut, double at, double scale) {
 
 /// Where `cuts` cross the slit's middle line as cut over the closure, as points of its stretch (grid units along the
 /// snapped near side `a`), in order: there another body's solid may begin or end in the slit.
-std::vector<double> crossingsOf(const Closure& closure, const Side& a, std::span<const Cut> cuts, double scale) {
+std::vector<double> crossingsOf(const Closure& closure, const Side& a, std::span<const SectionCut> cuts, double scale) {
     const DVector2D alongA = a.end - a.start;
     const DVector2D unit = alongA / alongA.length();
     const DVector2D right(unit.y, -unit.x);
@@ -514,7 +389,7 @@ std::vector<double> crossingsOf(const Closure& closure, const Side& a, std::span
     const DVector2D gridAlong = a.gridEnd - a.gridStart;
     const DVector2D gridUnit = gridAlong / gridAlong.length();
     std::vector<double> crossings;
-    for (const Cut& cut : cuts) {
+    for (const SectionCut& cut : cuts) {
         const DVector2D way = cut.b - cut.a;
         const double turn = DVector2D::crossProduct(line, way);
         if (turn == 0) continue;
@@ -550,7 +425,7 @@ std::vector<Closure> longClosures(std::vector<Closure> closures, double scale) {
         while (joined[k] != k) k = joined[k] = joined[joined[k]];
         return k;
     };
-    std::vector<Box> boxes;
+    std::vector<Extent2D> boxes;
     boxes.reserve(extents.size());
     for (const Extent& extent : extents) {
         boxes.push_back({static_cast<double>(extent.lowX), static_cast<double>(extent.highX),
@@ -636,15 +511,15 @@ std::vector<Closure> closuresOf(std::span<const Side> sides, std::span<const std
 /// body there: each closure is parted where the cuts of other shells among `near` cross it, and each piece is judged
 /// at its middle. Pieces kept side by side make one strip, which reaches beyond the closure's own ends only.
 ClipperLib::Paths openStrips(std::span<const Closure> closures, std::span<const Side> sides,
-                             std::span<const Cut> section, std::span<const std::pair<std::size_t, std::size_t>> near,
-                             double scale, int halfWidth) {
+                             std::span<const SectionCut> section,
+                             std::span<const std::pair<std::size_t, std::size_t>> near, double scale, int halfWidth) {
     const auto others = otherShellsNear(section, near);
     std::vector<std::vector<double>> bounds(closures.size());  // of each closure's pieces
-    std::vector<Probe> middles;
+    std::vector<WindingProbe> middles;
     for (std::size_t k = 0; k < closures.size(); ++k) {
         const Closure& closure = closures[k];
         const Side& side = sides[closure.side];
-        std::vector<Cut> crossing;
+        std::vector<SectionCut> crossing;
         for (const auto& [_, other] : othersNear(others, closure.side)) crossing.push_back(section[other]);
         bounds[k] = crossingsOf(closure, side, crossing, scale);
         bounds[k].insert(bounds[k].begin(), closure.from);
@@ -679,13 +554,13 @@ ClipperLib::Paths crossedSides(std::span<const Segement<FVector2D>> cuts, std::s
                                std::span<const int> shells, std::span<const Segement<FVector2D>> lost,
                                std::span<const int> lostShells, double scale, int halfWidth) {
     const std::vector<Side> sides = sidesOf(cuts, snapped, shells, scale);
-    const std::vector<Cut> section = sectionAsCut(sides, lost, lostShells);
+    const std::vector<SectionCut> section = sectionAsCut(sides, lost, lostShells);
     // The cuts by the meeting reach on either hand: two sides that a closure comes of lie within it of each other, and
     // so does another body's side that crosses the slit's space where it is closed.
     // The cuts that snapping took to a point matter here only as another body's.
     const bool oneShell =
-        std::ranges::all_of(section, [&](const Cut& cut) { return cut.shell == section.front().shell; });
-    std::vector<Box> boxes(oneShell ? sides.size() : section.size());
+        std::ranges::all_of(section, [&](const SectionCut& cut) { return cut.shell == section.front().shell; });
+    std::vector<Extent2D> boxes(oneShell ? sides.size() : section.size());
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const auto [lowX, highX] = std::minmax(section[k].a.x, section[k].b.x);
         const auto [lowY, highY] = std::minmax(section[k].a.y, section[k].b.y);
