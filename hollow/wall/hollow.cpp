@@ -575,7 +575,7 @@ void Hollow::buildOldestFlight(int worker) {
 
 HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
     // Parts that take the meeting layer's cavity from the other worker ask for no insets.
-    const auto cutParts = [](HollowStep& step) {
+    const auto partsToCut = [](HollowStep& step) {
         std::vector<HollowPart*> parts;
         for (HollowPart& part : step.parts) {
             if (!part.insets.empty()) parts.push_back(&part);
@@ -588,7 +588,7 @@ HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
         if (goesOnFromBelow(worker, step)) {
             onFromBelow.push_back(&step);
         } else {
-            std::ranges::move(cutParts(step), std::back_inserter(parts));
+            std::ranges::move(partsToCut(step), std::back_inserter(parts));
         }
     }
     std::atomic<long long> nanoseconds = 0;
@@ -608,7 +608,7 @@ HollowWallStats Hollow::cutInsets(int worker, std::vector<HollowStep>& steps) {
         if (isFirstHeightNearBase(worker, step)) keepCavityNearBase(worker, step);
     }
     for (HollowStep* step : onFromBelow) {
-        const std::vector<HollowPart*> some = cutParts(*step);
+        const std::vector<HollowPart*> some = partsToCut(*step);
         for (HollowPart* part : some) takeCavityBelow(worker, *step, *part);
         cut(some);
         keepCavityNearBase(worker, *step);
