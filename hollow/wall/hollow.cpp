@@ -399,7 +399,7 @@ void Hollow::appendSlicedLayer(int worker, std::size_t ahead) {
     carryChainDepths(window[window.size() - 2], layer);
 }
 
-void Hollow::startHollow(const SlicerElement& element) {
+void Hollow::walkBothWorkers(const SlicerElement& element) {
     workerFailed_ = false;
     std::exception_ptr firstError;
     StdThread threads[2];
@@ -426,6 +426,10 @@ void Hollow::startHollow(const SlicerElement& element) {
         building_ = false;
         std::rethrow_exception(firstError);
     }
+}
+
+void Hollow::startHollow(const SlicerElement& element) {
+    walkBothWorkers(element);
     // The strips to the layer where they met, on the cavity that the upward worker cut there, and the last flights
     // of both walks, which waited for it. They take the tools of the pool again.
     buildMeetingSteps();

@@ -276,7 +276,12 @@ private:
                      std::vector<HollowLayerInfo>& out) const;
     /// Moves one of them to the front of the window.
     void appendSlicedLayer(int worker, std::size_t ahead);
+    /// Walks both workers to the meeting layer, builds the steps that they held back for it, and closes the wall
+    /// there. Throws what a worker threw first, or once the task is stopped.
     void startHollow(const SlicerElement& element);
+    /// Runs both workers' walks on two threads of their own, until both have ended; then throws what either threw
+    /// first.
+    void walkBothWorkers(const SlicerElement& element);
     /// Frees the tools that the pool built strips with, and gives the room that they took back to the system.
     void releaseBuildingRoom();
     void hollowOneModelConcur(int worker, const SlicerElement& element);
