@@ -265,7 +265,8 @@ private:
     void takeShellsOf(const VertexElements& mesh);
     /// The body that a shell bounds, by the name of its outer shell.
     int bodyOf(int shell) const;
-    /// Fills all of a window but its front, and returns the index of the height that comes next.
+    /// Fills the worker's window with all its layers but the last, which each step appends, and returns the index of
+    /// the height that comes next.
     int initLayers(const SlicerElement& element, bool upward);
     /// Slices, describes and matches the layers of the worker's next batch, on the pool; and starts slicing the
     /// batches after it there, while the worker goes on.
@@ -274,7 +275,8 @@ private:
     /// with the one before it, on the pool.
     void sliceLayers(const SlicerElement& element, int first, int step, int count,
                      std::vector<HollowLayerInfo>& out) const;
-    /// Moves one of them to the front of the window.
+    /// Moves the worker's sliced layer `ahead` to the back of its window, where the walk goes on, and carries the
+    /// chain depths of its contours on from the layer before.
     void appendSlicedLayer(int worker, std::size_t ahead);
     /// Walks both workers to the meeting layer, builds the steps that they held back for it, and closes the wall
     /// there. Throws what a worker threw first, or once the task is stopped.
