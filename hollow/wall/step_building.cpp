@@ -278,10 +278,6 @@ std::unique_ptr<TwoLayerSegsPrepro> takeNoded(TwoLayerSegsPrepro& noding) {
     return noded;
 }
 
-}  // namespace
-
-namespace {
-
 /// The rings of the part's final paths, as its layer holds them.
 Hollow::GridRings ringsOfPart(const HollowLayerInfo& layer, const HollowPart& part) {
     const auto first = layer.finalRings.begin() + static_cast<std::ptrdiff_t>(part.firstRing);
