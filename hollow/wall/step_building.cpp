@@ -29,11 +29,11 @@ bool Hollow::emitsTriangles(const HollowStep& step) const {
 
 void Hollow::takeFinals(HollowStep& step, const GridRings& rings) {
     HollowLayerInfo& current = *step.current;
+    // The skirt meets the first strip in its points, once that has noded them; a wall that only records its paths has
+    // neither.
+    const bool forTheSkirt = step.onOpenBottom && !largestPaths_ && !finalPaths_;
     for (HollowPart& part : step.parts) {
         part.firstRing = current.finalRings.size();
-        // The skirt meets the first strip in its points, once that has noded them; a wall that only records its paths
-        // has neither.
-        const bool forTheSkirt = step.onOpenBottom && !largestPaths_ && !finalPaths_;
         if (forTheSkirt) bottomFinals_.emplace_back();
         for (const Path& final : part.finals) {
             const GridRing& ring = rings[current.finalRings.size()];
