@@ -348,9 +348,9 @@ Cuts* cutsOn(std::span<Cuts> layers, const HollowLayerInfo* layer) {
     return at != layers.end() ? &*at : nullptr;
 }
 
-/// The strips whose last noding cut a layer that the rounds could not write, the strip on its other side being built:
-/// the layer before the steps. The first layer over an open bottom gave its rings to the skirt, which is made from
-/// that layer's points later.
+/// How many of the strips cut, in their last noding, a layer that the rounds could not write, the strip on its other
+/// side being built: the layer before the steps. The first layer over an open bottom gave its rings to the skirt, which
+/// is made from that layer's points later.
 int cutsOnBuilt(std::span<const HollowStrip> strips, std::span<const HollowLayerCuts> layers, bool openBottom) {
     const auto built = [&](const HollowLayerInfo* layer) {
         return !cutsOn(layers, layer) && !(openBottom && layer->height == 0);
@@ -541,6 +541,7 @@ std::vector<std::size_t> stripsOnWritten(std::span<const HollowStrip> strips, st
     return on;
 }
 
+/// Gives each layer that the rounds wrote, and its twin, the rings that it had before the first write.
 void restoreFirstRings(std::span<HollowLayerCuts> layers) {
     for (HollowLayerCuts& cuts : layers) {
         if (!cuts.firstRings) continue;
