@@ -347,7 +347,9 @@ private:
     static int dropSlicing(HollowWorker& own);
     /// Builds the step, whose final paths are taken already; `stripsMade` says that its parts have their strips.
     void buildStep(int worker, HollowStep& step, bool stripsMade = false);
-    /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid.
+    /// Gives the current layer of the step the final paths of its parts, and `rings`, one for each, on the grid. On an
+    /// open bottom the rings of each part also go to the skirt (`bottomFinals_`), unless the wall only records its
+    /// paths.
     void takeFinals(HollowStep& step, const GridRings& rings);
     /// The final paths of the step and of the next one noded together once, as both strips of each layer will take
     /// them: for each of the two, the edges that the other cuts; and the pieces that both run.
