@@ -169,10 +169,10 @@ void Hollow::hollowOneModel(SlicerElement& element, bool directOutput, bool open
         worker->pending.clear();
         worker->missing.clear();
         worker->flights.clear();
+        worker->heldSteps.clear();
         dropSlicing(*worker);
     }
     bottomFinals_.clear();
-    for (const auto& worker : workers_) worker->heldSteps.clear();
     maxFinalPathRecords = {};
     finalPathRecords = {};
     directOutput_ = directOutput;
