@@ -22,7 +22,7 @@ void SharedCornerLevels::find(const std::vector<int>& plane) {
 }
 
 int SharedCornerLevels::contourLevel(int a, int b) const {
-    return strip_.contourLevels.find(VexaMathHelper::edgeKey(a, b));
+    return strip_.edges.contourLevel(a, b);
 }
 
 /// Two triangles of the plane on the two sides of a chord between two points of one layer, each with a shared corner
@@ -45,7 +45,7 @@ void SharedCornerLevels::layFlatAlongChords(const std::vector<int>& plane) {
     for (std::size_t i = 0; i + 1 < apexes.size(); ++i) {
         if (apexes[i].first != apexes[i + 1].first) continue;
         const Round& one = apexes[i].second;
-        if (contourLevel(one.from, one.to) != PointKeyIndex::kAbsent) continue;
+        if (contourLevel(one.from, one.to) != StripEdges::kNone) continue;
         for (const Round& apex : {one, apexes[i + 1].second}) {
             const bool alongContour =
                 contourLevel(apex.shared, apex.from) == apex.level || contourLevel(apex.shared, apex.to) == apex.level;
@@ -151,27 +151,27 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
     // Beside a segment that both layers run opposite ways, the level of the layer whose cavity lies on that side.
     const auto besideStartingAt = [&](int from) {
         const auto at = std::ranges::find(besideOpposite, from, &Round::from);
-        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+        return at != besideOpposite.end() ? at->level : StripEdges::kNone;
     };
     const auto besideEndingAt = [&](int to) {
         const auto at = std::ranges::find(besideOpposite, to, &Round::to);
-        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+        return at != besideOpposite.end() ? at->level : StripEdges::kNone;
     };
     std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // arcs, and the level of both their ends
     for (const Round& start : round) {
         // An arc starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over
         // edges of the plane alone.
         int startLevel = contourLevel(shared, start.from);
-        const bool startsBeside = startLevel == PointKeyIndex::kAbsent;
+        const bool startsBeside = startLevel == StripEdges::kNone;
         if (startsBeside) startLevel = besideEndingAt(start.from);
-        if (startLevel == PointKeyIndex::kAbsent) continue;
+        if (startLevel == StripEdges::kNone) continue;
         std::vector<const Round*> arc{&start};
-        int endLevel = PointKeyIndex::kAbsent;
+        int endLevel = StripEdges::kNone;
         bool endsBeside = false;
         while (arc.size() <= round.size()) {
             const int to = arc.back()->to;
             endLevel = contourLevel(shared, to);
-            if (endLevel != PointKeyIndex::kAbsent) break;
+            if (endLevel != StripEdges::kNone) break;
             const Round* next = startingAt(to);
             if (!next) {
                 endLevel = besideStartingAt(to);
@@ -180,7 +180,7 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
             }
             arc.push_back(next);
         }
-        if (endLevel == PointKeyIndex::kAbsent || arc.size() > round.size()) continue;
+        if (endLevel == StripEdges::kNone || arc.size() > round.size()) continue;
         int climbs = 0, level = startLevel;
         for (const Round* triangle : arc) {
             climbs += triangle->level != level;

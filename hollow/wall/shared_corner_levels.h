@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/triangulation/point_key_index.h"
 #include "geometry/two_layer_segs_prepro.h"
+#include "hollow/wall/strip_edges.h"
 #include "hollow/wall/strip_points.h"
 
 /// A strip gives each shared corner of a triangle of the plane a level by the triangle's own kind. Where triangles
@@ -35,12 +35,12 @@ public:
     };
 
     /// What the levels are found from: the strip's noding, how each layer runs each segment (+1 its way, -1 back, 0
-    /// not at all), the layer whose contour alone has an edge (by undirected edge), and the level that the strip's
+    /// not at all), the strip's edges with the layer whose contour alone has each, and the level that the strip's
     /// rule by kind gives corner k of a triangle.
     struct Strip {
         const TwoLayerSegsPrepro& noded;
         std::span<const std::array<int, 2>> sides;
-        const PointKeyIndex& contourLevels;
+        const StripEdges& edges;
         std::function<int(const PlaneTriangle& points, int k)> levelByKind;
     };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -28,18 +29,6 @@
 
 namespace {
 
-uint64_t dirEdgeKey(const StripCorner& from, const StripCorner& to) {
-    const auto half = [](const StripCorner& c) {
-        return static_cast<uint64_t>(c.level) << 31 | static_cast<uint64_t>(c.point);
-    };
-    return half(from) << 32 | half(to);
-}
-
-/// One key for both directions of an edge between the levels.
-uint64_t edgeTimesKey(const StripCorner& from, const StripCorner& to) {
-    return from.level > to.level ? dirEdgeKey(to, from) : dirEdgeKey(from, to);
-}
-
 template <class Corners>
 Corners reversed(const Corners& c) {
     return {c[2], c[1], c[0]};
@@ -48,32 +37,35 @@ Corners reversed(const Corners& c) {
 /// The half-edges that the triangles made so far ask their neighbours to have.
 class Border {
 public:
-    Border(PointKeyIndex& wanted, PointKeyIndex& uses) : wanted_(wanted), uses_(uses) {}
-
-    /// Empty, with room for the half-edges of `triangles` triangles and of the `segments` that the contours run, made
-    /// at once rather than by doubling as the tables fill.
-    void clear(std::size_t triangles, std::size_t segments) {
-        for (PointKeyIndex* table : {&wanted_, &uses_}) {
-            table->clear();
-            table->reserve(3 * triangles + 2 * segments);
-        }
-    }
+    explicit Border(StripEdges& edges) : edges_(edges) {}
 
     void want(const StripCorner& from, const StripCorner& to) {
-        wanted_.set(dirEdgeKey(from, to), 1);
-        const uint64_t edge = edgeTimesKey(from, to);
-        uses_.set(edge, std::max(uses_.find(edge), 0) + 1);
+        StripEdges::Edge& edge = edges_.findOrAdd(from.point, to.point);
+        edge.wanted |= 1 << halfEdge(from, to);
+        std::uint8_t& asked = edge.asked[eitherWay(from, to)];
+        asked = std::min<std::uint8_t>(asked + 1, StripEdges::kAskedTwice);
     }
     bool wasWanted(const StripCorner& from, const StripCorner& to) const {
-        return wanted_.find(dirEdgeKey(from, to)) != PointKeyIndex::kAbsent;
+        const StripEdges::Edge* edge = edges_.find(from.point, to.point);
+        return edge && (edge->wanted >> halfEdge(from, to) & 1);
     }
     bool isStillWanted(const StripCorner& from, const StripCorner& to) const {
-        return wasWanted(from, to) && uses_.find(edgeTimesKey(from, to)) == 1;
+        const StripEdges::Edge* edge = edges_.find(from.point, to.point);
+        return edge && (edge->wanted >> halfEdge(from, to) & 1) && edge->asked[eitherWay(from, to)] == 1;
     }
 
 private:
-    PointKeyIndex& wanted_;
-    PointKeyIndex& uses_;
+    /// Which of the eight half-edges over one edge of the plane runs from `from` to `to`: from its lower point or
+    /// back, and the levels of its two ends. Over the upright edge at a shared point only the levels tell.
+    static int halfEdge(const StripCorner& from, const StripCorner& to) {
+        return (from.point > to.point) << 2 | from.level << 1 | to.level;
+    }
+    /// One half-edge for both ways of an edge between the levels; along a level each way counts apart.
+    static int eitherWay(const StripCorner& from, const StripCorner& to) {
+        return from.level > to.level ? halfEdge(to, from) : halfEdge(from, to);
+    }
+
+    StripEdges& edges_;
 };
 
 class WallStrip {
@@ -84,13 +76,13 @@ public:
           upward_(upward),
           heights_{zPrevious, zCurrent},
           sides_(sidesOfSegments()),
-          border_(tables.wanted, tables.uses),
-          contourLevels_(tables.contourLevels),
-          seams_(tables.seams),
+          edges_(tables.edges),
+          border_(edges_),
+          seams_(edges_, tables.seams),
+          seamRuns_(tables.seams),
           deferred_(tables.deferred),
-          deferredAt_(tables.deferredAt),
           turns_(tables.turns),
-          sharedCorners_({noded, sides_, contourLevels_,
+          sharedCorners_({noded, sides_, edges_,
                           [this](const PlaneTriangle& points, int k) {
                               return levelByKind(points, k, points_.sharingOf(points));
                           }},
@@ -98,7 +90,7 @@ public:
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
-        clearTables(plane.size() / 3);
+        clearTables();
         followContours();
         sharedCorners_.find(plane);
         for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
@@ -115,12 +107,9 @@ private:
 
     using Deferred = WallStripTables::Deferred;
 
-    void clearTables(std::size_t triangles) {
-        border_.clear(triangles, noded_.segs.size());
-        seams_.clear();
-        seams_.reserve(3 * triangles / 2 + noded_.segs.size());
-        contourLevels_.clear();
-        contourLevels_.reserve(noded_.segs.size());
+    void clearTables() {
+        edges_.clear(noded_.pnts.size());
+        seamRuns_.clear();
         deferred_.clear();
     }
 
@@ -208,7 +197,7 @@ private:
             const std::array<int, 2>& runs = sides_[i];
             const StripCorner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
             if (seg.layerBits != kBothLayers) {
-                contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
+                edges_.findOrAdd(seg.a, seg.b).contourLevel = static_cast<std::int8_t>(seg.layerBits - 1);
             }
             // These two stand for the strips next to this one.
             seams_.run(a0, b0, runs[0]);
@@ -264,8 +253,8 @@ private:
         return points_.levelOf(distance(before) > distance(after) ? before : after);
     }
 
-    /// The layer whose contour alone has the segment between the two points, or `PointKeyIndex::kAbsent`.
-    int contourLevel(int a, int b) const { return contourLevels_.find(VexaMathHelper::edgeKey(a, b)); }
+    /// The layer whose contour alone has the segment between the two points, or `StripEdges::kNone`.
+    int contourLevel(int a, int b) const { return edges_.contourLevel(a, b); }
 
     /// The main pass. A triangle whose shared corners take a level whatever its neighbours do, and that meets the
     /// border, is placed; the others wait for the retries.
@@ -286,11 +275,9 @@ private:
         };
         turns_.clear();
         turns_.reserve(deferred_.size());
-        deferredAt_.clear();
-        deferredAt_.reserve(3 * deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
             const PlaneTriangle& points = deferred_[i].points;
-            for (int k = 0; k < 3; ++k) deferredAt_.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
+            for (int k = 0; k < 3; ++k) deferredAt(points[k], points[(k + 1) % 3]) = i;
             push(0, i);
         }
 
@@ -301,8 +288,8 @@ private:
             if (deferred_[i].placed || !retry(deferred_[i], pass)) continue;
             const PlaneTriangle& points = deferred_[i].points;
             for (int k = 0; k < 3; ++k) {
-                const int neighbour = deferredAt_.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
-                if (neighbour != PointKeyIndex::kAbsent) push(neighbour > i ? pass : pass + 1, neighbour);
+                const int neighbour = deferredAt(points[(k + 1) % 3], points[k]);
+                if (neighbour != StripEdges::kNone) push(neighbour > i ? pass : pass + 1, neighbour);
             }
         }
 
@@ -310,6 +297,9 @@ private:
             if (!triangle.placed) placeByCover(triangle.points);
         }
     }
+
+    /// The deferred triangle that runs the edge of the plane from `from` to `to`, or `StripEdges::kNone`.
+    int& deferredAt(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
 
     /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
     /// its height alone, in the plane's turn.
@@ -344,7 +334,7 @@ private:
     /// Forgets all that the border made, and builds the strip again by cover alone.
     void startOverByCover(const std::vector<int>& plane) {
         corners_.clear();
-        clearTables(plane.size() / 3);
+        clearTables();
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeByCover({plane[i], plane[i + 1], plane[i + 2]});
     }
@@ -394,11 +384,11 @@ private:
     const bool upward_;
     const float heights_[2];
     const std::vector<std::array<int, 2>> sides_;  // by segment
+    StripEdges& edges_;
     Border border_;
-    PointKeyIndex& contourLevels_;  // by undirected edge
-    StripSeams& seams_;
+    StripSeams seams_;
+    std::vector<StripSeams::Seam>& seamRuns_;
     std::vector<Deferred>& deferred_;
-    PointKeyIndex& deferredAt_;
     std::vector<std::pair<int, int>>& turns_;
     SharedCornerLevels sharedCorners_;
     std::vector<FVector3D> corners_;
