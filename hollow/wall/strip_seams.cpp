@@ -25,6 +25,7 @@ std::vector<StripTriangle> StripSeams::patches() const {
     };
     for (const Seam& seam : seams_) {
         const auto& [a, b, excess] = seam;
+        if (excess == std::array<int, 4>{}) continue;  // run as often each way at each level: nothing to close
         // All unmatched runs are brought onto one of them. If they do not cancel out there, they go to level 0
         // instead: no section meets a level edge.
         int line = 0;
