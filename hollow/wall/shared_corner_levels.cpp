@@ -16,6 +16,8 @@
 
 void SharedCornerLevels::find(const std::vector<int>& plane) {
     levels_.clear();
+    tables_.sharing.clear();
+    for (std::size_t i = 0; i < plane.size(); i += 3) tables_.sharing.push_back(points_.sharingOf({plane[i], plane[i + 1], plane[i + 2]}));
     layFlatAlongChords(plane);
     takeOppositeRunsApart(plane);
     climbOnceRoundEachPoint(plane);
@@ -35,7 +37,7 @@ void SharedCornerLevels::layFlatAlongChords(const std::vector<int>& plane) {
     apexes.clear();
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        if (points_.sharingOf(points) != Sharing::Apex) continue;
+        if (sharingOf(i / 3) != Sharing::Apex) continue;
         const int k = points_.firstShared(points);
         const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
         // By the chord opposite the shared corner; the level is that of the chord's layer.
@@ -79,7 +81,7 @@ void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) 
     const auto addRound = [&](const PlaneTriangle& points, int k) { rounds.push_back(roundOf(points, k)); };
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Edge) {
             // One of two shared corners across a chord of the plane is in the arc of each. Beside a segment that both
             // layers run it is not: the arcs end beside one that they run opposite ways, and an upright stands on one
@@ -116,7 +118,7 @@ void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
     if (tables_.opposite.empty()) return;
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Flat) {
             // A flat triangle bounds the arcs that come to it over its other side.
             for (int k = 0; k < 3; ++k) {
@@ -258,7 +260,7 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     };
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Edge) {
             const int k = points_.firstUnshared(points);
             addSide(points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)], points[k],

@@ -93,7 +93,9 @@ public:
         clearTables();
         followContours();
         sharedCorners_.find(plane);
-        for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
+        for (std::size_t i = 0; i < plane.size(); i += 3) {
+            placeOrDefer({plane[i], plane[i + 1], plane[i + 2]}, sharedCorners_.sharingOf(i / 3));
+        }
         retryDeferred();
         closeNotches();
         // Where contours touch themselves or run against each other, the border can mislead.
@@ -258,8 +260,7 @@ private:
 
     /// The main pass. A triangle whose shared corners take a level whatever its neighbours do, and that meets the
     /// border, is placed; the others wait for the retries.
-    void placeOrDefer(const PlaneTriangle& points) {
-        const Sharing sharing = points_.sharingOf(points);
+    void placeOrDefer(const PlaneTriangle& points, Sharing sharing) {
         const bool plain = sharing == Sharing::None || sharing == Sharing::Apex;
         if (!plain || !placeByBorder(lift(points, sharing), &Border::wasWanted)) deferred_.push_back({points});
     }
