@@ -73,7 +73,8 @@ private:
                     for (int k = 0; k < 3; ++k) {
                         const int next = (k + 1) % 3;
                         if (corner[k].z != z_ || corner[next].z != z_) continue;
-                        visit(LayerEdge{std::min(keys[k], keys[next]), std::max(keys[k], keys[next]), side, list, i, k});
+                        visit(
+                            LayerEdge{std::min(keys[k], keys[next]), std::max(keys[k], keys[next]), side, list, i, k});
                     }
                 }
             }

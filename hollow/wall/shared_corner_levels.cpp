@@ -17,15 +17,14 @@
 void SharedCornerLevels::find(const std::vector<int>& plane) {
     levels_.clear();
     tables_.sharing.clear();
-    for (std::size_t i = 0; i < plane.size(); i += 3) tables_.sharing.push_back(points_.sharingOf({plane[i], plane[i + 1], plane[i + 2]}));
+    for (std::size_t i = 0; i < plane.size(); i += 3)
+        tables_.sharing.push_back(points_.sharingOf({plane[i], plane[i + 1], plane[i + 2]}));
     layFlatAlongChords(plane);
     takeOppositeRunsApart(plane);
     climbOnceRoundEachPoint(plane);
 }
 
-int SharedCornerLevels::contourLevel(int a, int b) const {
-    return strip_.edges.contourLevel(a, b);
-}
+int SharedCornerLevels::contourLevel(int a, int b) const { return strip_.edges.contourLevel(a, b); }
 
 /// Two triangles of the plane on the two sides of a chord between two points of one layer, each with a shared corner
 /// that its kind takes to the other layer, fold the strip down onto the layer along the chord: the strip touches its
