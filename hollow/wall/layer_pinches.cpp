@@ -57,25 +57,22 @@ private:
         return SharedLayer::gridPointOf(FVector2D(corner.x, corner.y), scale_);
     }
 
-    /// Calls `visit(edge)` for each triangle's edge that lies in the layer, side by side and list by list.
+    /// Calls `visit(edge)` for each of the side's triangle edges that lie in the layer, list by list.
     template <class Visit>
-    void forEachEdgeInLayer(Visit&& visit) const {
-        for (const int side : {0, 1}) {
-            for (std::vector<FVector3D>* list : sides_[side]) {
-                for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
-                    const FVector3D* corner = list->data() + i;
-                    const int inLayer = (corner[0].z == z_) + (corner[1].z == z_) + (corner[2].z == z_);
-                    if (inLayer < 2) continue;
-                    std::array<std::uint64_t, 3> keys{};
-                    for (int k = 0; k < 3; ++k) {
-                        if (corner[k].z == z_) keys[k] = VexaMathHelper::pntKey(grid(corner[k]));
-                    }
-                    for (int k = 0; k < 3; ++k) {
-                        const int next = (k + 1) % 3;
-                        if (corner[k].z != z_ || corner[next].z != z_) continue;
-                        visit(
-                            LayerEdge{std::min(keys[k], keys[next]), std::max(keys[k], keys[next]), side, list, i, k});
-                    }
+    void forEachEdgeInLayer(int side, Visit&& visit) const {
+        for (std::vector<FVector3D>* list : sides_[side]) {
+            for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
+                const FVector3D* corner = list->data() + i;
+                const int inLayer = (corner[0].z == z_) + (corner[1].z == z_) + (corner[2].z == z_);
+                if (inLayer < 2) continue;
+                std::array<std::uint64_t, 3> keys{};
+                for (int k = 0; k < 3; ++k) {
+                    if (corner[k].z == z_) keys[k] = VexaMathHelper::pntKey(grid(corner[k]));
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const int next = (k + 1) % 3;
+                    if (corner[k].z != z_ || corner[next].z != z_) continue;
+                    visit(LayerEdge{std::min(keys[k], keys[next]), std::max(keys[k], keys[next]), side, list, i, k});
                 }
             }
         }
@@ -83,24 +80,38 @@ private:
 
     std::vector<LayerEdge> edgesInLayer() const {
         std::vector<LayerEdge> edges;
-        forEachEdgeInLayer([&](const LayerEdge& edge) { edges.push_back(edge); });
+        for (const int side : {0, 1}) forEachEdgeInLayer(side, [&](const LayerEdge& edge) { edges.push_back(edge); });
         return edges;
     }
 
     /// Whether some edge in the layer may have faces of both sides, two of each. Most layers have none, and are
-    /// spared sorting all their edges. Edges are counted by a hash of their ends, so two that share one count
-    /// together, which can only find more.
+    /// spared sorting all their edges; most have no edge with two faces of the first side even, and are spared
+    /// looking at the second. Edges are counted by a hash of their ends, so two that share one count together, which
+    /// can only find more.
     bool mayPinch() const {
-        constexpr int kTwice = 2;  // faces of a side on one edge that are enough to count
-        PointKeyIndex faces;       // by hashed edge: faces of side 0, plus 3 times those of side 1, each up to twice
+        const auto hashed = [](const LayerEdge& edge) {
+            return edge.low * 0x9E3779B97F4A7C15ull ^ std::rotl(edge.high, 31);
+        };
+        constexpr int kTwice = 2;  // faces of the first side on one edge that are enough to count
+        PointKeyIndex faces;       // by hashed edge: faces of the first side up to twice, then those of the second
+        std::size_t triangles = 0;
+        for (const std::vector<FVector3D>* list : sides_[0]) triangles += list->size() / 3;
+        faces.reserve(triangles);
+        bool twice = false;
+        forEachEdgeInLayer(0, [&](const LayerEdge& edge) {
+            const std::uint64_t key = hashed(edge);
+            const int counted = std::min(std::max(faces.find(key), 0) + 1, kTwice);
+            faces.set(key, counted);
+            twice = twice || counted == kTwice;
+        });
+        if (!twice) return false;
         bool found = false;
-        forEachEdgeInLayer([&](const LayerEdge& edge) {
-            const std::uint64_t key = edge.low * 0x9E3779B97F4A7C15ull ^ std::rotl(edge.high, 31);
-            const int counted = std::max(faces.find(key), 0);
-            std::array<int, 2> bySide{counted % 3, counted / 3};
-            bySide[edge.side] = std::min(bySide[edge.side] + 1, kTwice);
-            faces.set(key, bySide[0] + 3 * bySide[1]);
-            found = found || (bySide[0] == kTwice && bySide[1] == kTwice);
+        forEachEdgeInLayer(1, [&](const LayerEdge& edge) {
+            const std::uint64_t key = hashed(edge);
+            const int counted = faces.find(key);
+            if (counted < kTwice) return;
+            faces.set(key, counted + 1);
+            found = found || counted + 1 == 2 * kTwice;
         });
         return found;
     }
