@@ -3,18 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-void StripSeams::run(StripCorner from, StripCorner to, int times) {
-    if (from.point == to.point) return;
-    const int direction = from.point < to.point ? 1 : -1;
-    if (direction < 0) std::swap(from, to);
-    StripEdges::Edge& edge = edges_.findOrAdd(from.point, to.point);
-    if (edge.seam == StripEdges::kNone) {
-        edge.seam = static_cast<int>(seams_.size());
-        seams_.push_back({from.point, to.point});
-    }
-    seams_[edge.seam].excess[2 * from.level + to.level] += direction * times;
-}
-
 bool StripSeams::closedFromAbove() const { return std::ranges::all_of(seams_, &Seam::cancelsOut); }
 
 std::vector<StripTriangle> StripSeams::patches() const {

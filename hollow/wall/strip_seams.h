@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "hollow/wall/strip_edges.h"
@@ -22,7 +23,20 @@ public:
     /// borrowed, and cleared together.
     StripSeams(StripEdges& edges, std::vector<Seam>& seams) : edges_(edges), seams_(seams) {}
 
-    void run(StripCorner from, StripCorner to, int times = 1);
+    void run(StripCorner from, StripCorner to, int times = 1) {
+        if (from.point != to.point) runOver(edges_.findOrAdd(from.point, to.point), from, to, times);
+    }
+    /// As `run`, where `edge` is the edge of the plane between the two corners' points; an upright one has no runs.
+    void runOver(StripEdges::Edge& edge, StripCorner from, StripCorner to, int times = 1) {
+        if (from.point == to.point) return;
+        if (edge.seam == StripEdges::kNone) {
+            edge.seam = static_cast<int>(seams_.size());
+            seams_.push_back({edge.low, edge.high});
+        }
+        const bool along = from.point < to.point;
+        if (!along) std::swap(from, to);
+        seams_[edge.seam].excess[2 * from.level + to.level] += along ? times : -times;
+    }
 
     /// Whether the runs cancel out when heights are ignored. If not, some triangle faces the wrong way.
     bool closedFromAbove() const;

@@ -40,7 +40,10 @@ public:
     explicit Border(StripEdges& edges) : edges_(edges) {}
 
     void want(const StripCorner& from, const StripCorner& to) {
-        StripEdges::Edge& edge = edges_.findOrAdd(from.point, to.point);
+        want(edges_.findOrAdd(from.point, to.point), from, to);
+    }
+    /// As above, where `edge` is the edge of the plane between the two corners' points.
+    static void want(StripEdges::Edge& edge, const StripCorner& from, const StripCorner& to) {
         edge.wanted |= 1 << halfEdge(from, to);
         std::uint8_t& asked = edge.asked[eitherWay(from, to)];
         asked = std::min<std::uint8_t>(asked + 1, StripEdges::kAskedTwice);
@@ -119,15 +122,25 @@ private:
 
     /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
     void emit(const StripTriangle& triangle) {
-        for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
-            corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
-        }
+        layDown(triangle);
         for (int k = 0; k < 3; ++k) seams_.run(triangle[k], triangle[(k + 1) % 3]);
     }
 
+    void layDown(const StripTriangle& triangle) {
+        for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
+            corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
+        }
+    }
+
+    /// Emits the triangle, and asks its neighbours for its edges the other way round: one lookup of each edge for both.
     void place(const StripTriangle& triangle) {
-        emit(triangle);
-        for (int k = 0; k < 3; ++k) border_.want(triangle[(k + 1) % 3], triangle[k]);
+        layDown(triangle);
+        for (int k = 0; k < 3; ++k) {
+            const StripCorner &from = triangle[k], &to = triangle[(k + 1) % 3];
+            StripEdges::Edge& edge = edges_.findOrAdd(from.point, to.point);
+            seams_.runOver(edge, from, to);
+            border_.want(edge, to, from);
+        }
     }
 
     /// False when the triangle meets the border neither way round. It is tried in its own turn first.
