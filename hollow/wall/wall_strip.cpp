@@ -211,12 +211,11 @@ private:
             if (seg.dead) continue;
             const std::array<int, 2>& runs = sides_[i];
             const StripCorner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
-            if (seg.layerBits != kBothLayers) {
-                edges_.findOrAdd(seg.a, seg.b).contourLevel = static_cast<std::int8_t>(seg.layerBits - 1);
-            }
+            StripEdges::Edge& edge = edges_.findOrAdd(seg.a, seg.b);
+            if (seg.layerBits != kBothLayers) edge.contourLevel = static_cast<std::int8_t>(seg.layerBits - 1);
             // These two stand for the strips next to this one.
-            seams_.run(a0, b0, runs[0]);
-            seams_.run(b1, a1, runs[1]);
+            seams_.runOver(edge, a0, b0, runs[0]);
+            seams_.runOver(edge, b1, a1, runs[1]);
             if (seg.layerBits == kBothLayers && runs[0] == runs[1] && runs[0] != 0) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
@@ -224,8 +223,8 @@ private:
                 // Each layer by the way that it runs the segment, if it does. Where the layers run it opposite ways,
                 // the cavity of one lies beside that of the other: an upright wall there would have the cavity on both
                 // of its faces. A contour that runs it there and back, as a spike thinner than the grid, runs it not.
-                if (runs[0] != 0) runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
-                if (runs[1] != 0) runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
+                if (runs[0] != 0) runs[0] > 0 ? border_.want(edge, b0, a0) : border_.want(edge, a0, b0);
+                if (runs[1] != 0) runs[1] > 0 ? border_.want(edge, a1, b1) : border_.want(edge, b1, a1);
             }
         }
     }
