@@ -20,8 +20,10 @@ public:
     };
 
     /// Keeps the runs in `seams`, in the order their edges were first run, and finds them through `edges`: both
-    /// borrowed, and cleared together.
+    /// borrowed.
     StripSeams(StripEdges& edges, std::vector<Seam>& seams) : edges_(edges), seams_(seams) {}
+    /// Forgets every run, and keeps the room. The edges that lead to them are to be cleared with them.
+    void clear() { seams_.clear(); }
 
     void run(StripCorner from, StripCorner to, int times = 1) {
         if (from.point != to.point) runOver(edges_.findOrAdd(from.point, to.point), from, to, times);

@@ -82,7 +82,6 @@ public:
           edges_(tables.edges),
           border_(edges_),
           seams_(edges_, tables.seams),
-          seamRuns_(tables.seams),
           deferred_(tables.deferred),
           turns_(tables.turns),
           sharedCorners_({noded, sides_, edges_,
@@ -114,18 +113,19 @@ private:
 
     void clearTables() {
         edges_.clear(noded_.pnts.size());
-        seamRuns_.clear();
+        seams_.clear();
         deferred_.clear();
     }
 
     FVector2D planePoint(int point) const { return SharedLayer::laidPoint(noded_.pnts[point].point, noded_.scale); }
 
-    /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
+    /// Emits the triangle, and counts its runs over the edges of the plane.
     void emit(const StripTriangle& triangle) {
         layDown(triangle);
         for (int k = 0; k < 3; ++k) seams_.run(triangle[k], triangle[(k + 1) % 3]);
     }
 
+    /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
     void layDown(const StripTriangle& triangle) {
         for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
             corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
@@ -400,7 +400,6 @@ private:
     StripEdges& edges_;
     Border border_;
     StripSeams seams_;
-    std::vector<StripSeams::Seam>& seamRuns_;
     std::vector<Deferred>& deferred_;
     std::vector<std::pair<int, int>>& turns_;
     SharedCornerLevels sharedCorners_;
