@@ -1,6 +1,8 @@
 #include "hollow/wall/layer_pinches.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +10,7 @@
 #include <utility>
 
 #include "geometry/triangulation/grid_geometry.h"
+#include "geometry/triangulation/point_key_index.h"
 #include "geometry/vexa_math_helper.h"
 #include "hollow/wall/shared_layer.h"
 
@@ -30,6 +33,7 @@ public:
     Pinches(const std::array<Lists, 2>& sides, float z, double scale) : sides_(sides), z_(z), scale_(scale) {}
 
     int lift() {
+        if (!mayPinch()) return 0;
         std::vector<LayerEdge> edges = edgesInLayer();
         std::ranges::sort(edges, {}, [](const LayerEdge& e) { return std::tie(e.low, e.high, e.side); });
         int lifted = 0;
@@ -53,22 +57,63 @@ private:
         return SharedLayer::gridPointOf(FVector2D(corner.x, corner.y), scale_);
     }
 
-    std::vector<LayerEdge> edgesInLayer() const {
-        std::vector<LayerEdge> edges;
-        for (const int side : {0, 1}) {
-            for (std::vector<FVector3D>* list : sides_[side]) {
-                for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
-                    const FVector3D* corner = list->data() + i;
-                    for (int k = 0; k < 3; ++k) {
-                        const FVector3D &a = corner[k], &b = corner[(k + 1) % 3];
-                        if (a.z != z_ || b.z != z_) continue;
-                        const std::uint64_t ka = VexaMathHelper::pntKey(grid(a)), kb = VexaMathHelper::pntKey(grid(b));
-                        edges.push_back({std::min(ka, kb), std::max(ka, kb), side, list, i, k});
-                    }
+    /// Calls `visit(edge)` for each of the side's triangle edges that lie in the layer, list by list.
+    template <class Visit>
+    void forEachEdgeInLayer(int side, Visit&& visit) const {
+        for (std::vector<FVector3D>* list : sides_[side]) {
+            for (std::size_t i = 0; i + 2 < list->size(); i += 3) {
+                const FVector3D* corner = list->data() + i;
+                const int inLayer = (corner[0].z == z_) + (corner[1].z == z_) + (corner[2].z == z_);
+                if (inLayer < 2) continue;
+                std::array<std::uint64_t, 3> keys{};
+                for (int k = 0; k < 3; ++k) {
+                    if (corner[k].z == z_) keys[k] = VexaMathHelper::pntKey(grid(corner[k]));
+                }
+                for (int k = 0; k < 3; ++k) {
+                    const int next = (k + 1) % 3;
+                    if (corner[k].z != z_ || corner[next].z != z_) continue;
+                    visit(LayerEdge{std::min(keys[k], keys[next]), std::max(keys[k], keys[next]), side, list, i, k});
                 }
             }
         }
+    }
+
+    std::vector<LayerEdge> edgesInLayer() const {
+        std::vector<LayerEdge> edges;
+        for (const int side : {0, 1}) forEachEdgeInLayer(side, [&](const LayerEdge& edge) { edges.push_back(edge); });
         return edges;
+    }
+
+    /// Whether some edge in the layer may have faces of both sides, two of each. Most layers have none, and are
+    /// spared sorting all their edges; most have no edge with two faces of the first side even, and are spared
+    /// looking at the second. Edges are counted by a hash of their ends, so two that share one count together, which
+    /// can only find more.
+    bool mayPinch() const {
+        const auto hashed = [](const LayerEdge& edge) {
+            return edge.low * 0x9E3779B97F4A7C15ull ^ std::rotl(edge.high, 31);
+        };
+        constexpr int kTwice = 2;  // faces of the first side on one edge that are enough to count
+        PointKeyIndex faces;       // by hashed edge: faces of the first side up to twice, then those of the second
+        std::size_t triangles = 0;
+        for (const std::vector<FVector3D>* list : sides_[0]) triangles += list->size() / 3;
+        faces.reserve(triangles);
+        bool twice = false;
+        forEachEdgeInLayer(0, [&](const LayerEdge& edge) {
+            const std::uint64_t key = hashed(edge);
+            const int counted = std::min(std::max(faces.find(key), 0) + 1, kTwice);
+            faces.set(key, counted);
+            twice = twice || counted == kTwice;
+        });
+        if (!twice) return false;
+        bool found = false;
+        forEachEdgeInLayer(1, [&](const LayerEdge& edge) {
+            const std::uint64_t key = hashed(edge);
+            const int counted = faces.find(key);
+            if (counted < kTwice) return;
+            faces.set(key, counted + 1);
+            found = found || counted + 1 == 2 * kTwice;
+        });
+        return found;
     }
 
     /// The side whose faces leave the layer upward first, so that a ceiling rises rather than a floor sinks.

@@ -16,14 +16,15 @@
 
 void SharedCornerLevels::find(const std::vector<int>& plane) {
     levels_.clear();
+    tables_.sharing.clear();
+    for (std::size_t i = 0; i < plane.size(); i += 3)
+        tables_.sharing.push_back(points_.sharingOf({plane[i], plane[i + 1], plane[i + 2]}));
     layFlatAlongChords(plane);
     takeOppositeRunsApart(plane);
     climbOnceRoundEachPoint(plane);
 }
 
-int SharedCornerLevels::contourLevel(int a, int b) const {
-    return strip_.contourLevels.find(VexaMathHelper::edgeKey(a, b));
-}
+int SharedCornerLevels::contourLevel(int a, int b) const { return strip_.edges.contourLevel(a, b); }
 
 /// Two triangles of the plane on the two sides of a chord between two points of one layer, each with a shared corner
 /// that its kind takes to the other layer, fold the strip down onto the layer along the chord: the strip touches its
@@ -35,7 +36,7 @@ void SharedCornerLevels::layFlatAlongChords(const std::vector<int>& plane) {
     apexes.clear();
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        if (points_.sharingOf(points) != Sharing::Apex) continue;
+        if (sharingOf(i / 3) != Sharing::Apex) continue;
         const int k = points_.firstShared(points);
         const int from = points[VexaMathHelper::nxtIdx(k, 3)], to = points[VexaMathHelper::preIdx(k, 3)];
         // By the chord opposite the shared corner; the level is that of the chord's layer.
@@ -45,7 +46,7 @@ void SharedCornerLevels::layFlatAlongChords(const std::vector<int>& plane) {
     for (std::size_t i = 0; i + 1 < apexes.size(); ++i) {
         if (apexes[i].first != apexes[i + 1].first) continue;
         const Round& one = apexes[i].second;
-        if (contourLevel(one.from, one.to) != PointKeyIndex::kAbsent) continue;
+        if (contourLevel(one.from, one.to) != StripEdges::kNone) continue;
         for (const Round& apex : {one, apexes[i + 1].second}) {
             const bool alongContour =
                 contourLevel(apex.shared, apex.from) == apex.level || contourLevel(apex.shared, apex.to) == apex.level;
@@ -79,7 +80,7 @@ void SharedCornerLevels::climbOnceRoundEachPoint(const std::vector<int>& plane) 
     const auto addRound = [&](const PlaneTriangle& points, int k) { rounds.push_back(roundOf(points, k)); };
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Edge) {
             // One of two shared corners across a chord of the plane is in the arc of each. Beside a segment that both
             // layers run it is not: the arcs end beside one that they run opposite ways, and an upright stands on one
@@ -116,7 +117,7 @@ void SharedCornerLevels::collectBesideOpposite(const std::vector<int>& plane) {
     if (tables_.opposite.empty()) return;
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Flat) {
             // A flat triangle bounds the arcs that come to it over its other side.
             for (int k = 0; k < 3; ++k) {
@@ -151,27 +152,27 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
     // Beside a segment that both layers run opposite ways, the level of the layer whose cavity lies on that side.
     const auto besideStartingAt = [&](int from) {
         const auto at = std::ranges::find(besideOpposite, from, &Round::from);
-        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+        return at != besideOpposite.end() ? at->level : StripEdges::kNone;
     };
     const auto besideEndingAt = [&](int to) {
         const auto at = std::ranges::find(besideOpposite, to, &Round::to);
-        return at != besideOpposite.end() ? at->level : PointKeyIndex::kAbsent;
+        return at != besideOpposite.end() ? at->level : StripEdges::kNone;
     };
     std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // arcs, and the level of both their ends
     for (const Round& start : round) {
         // An arc starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over
         // edges of the plane alone.
         int startLevel = contourLevel(shared, start.from);
-        const bool startsBeside = startLevel == PointKeyIndex::kAbsent;
+        const bool startsBeside = startLevel == StripEdges::kNone;
         if (startsBeside) startLevel = besideEndingAt(start.from);
-        if (startLevel == PointKeyIndex::kAbsent) continue;
+        if (startLevel == StripEdges::kNone) continue;
         std::vector<const Round*> arc{&start};
-        int endLevel = PointKeyIndex::kAbsent;
+        int endLevel = StripEdges::kNone;
         bool endsBeside = false;
         while (arc.size() <= round.size()) {
             const int to = arc.back()->to;
             endLevel = contourLevel(shared, to);
-            if (endLevel != PointKeyIndex::kAbsent) break;
+            if (endLevel != StripEdges::kNone) break;
             const Round* next = startingAt(to);
             if (!next) {
                 endLevel = besideStartingAt(to);
@@ -180,7 +181,7 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
             }
             arc.push_back(next);
         }
-        if (endLevel == PointKeyIndex::kAbsent || arc.size() > round.size()) continue;
+        if (endLevel == StripEdges::kNone || arc.size() > round.size()) continue;
         int climbs = 0, level = startLevel;
         for (const Round* triangle : arc) {
             climbs += triangle->level != level;
@@ -258,7 +259,7 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     };
     for (std::size_t i = 0; i < plane.size(); i += 3) {
         const PlaneTriangle points{plane[i], plane[i + 1], plane[i + 2]};
-        const Sharing sharing = points_.sharingOf(points);
+        const Sharing sharing = sharingOf(i / 3);
         if (sharing == Sharing::Edge) {
             const int k = points_.firstUnshared(points);
             addSide(points[VexaMathHelper::nxtIdx(k, 3)], points[VexaMathHelper::preIdx(k, 3)], points[k],

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/triangulation/point_key_index.h"
 #include "geometry/two_layer_segs_prepro.h"
+#include "hollow/wall/strip_edges.h"
 #include "hollow/wall/strip_points.h"
 
 /// A strip gives each shared corner of a triangle of the plane a level by the triangle's own kind. Where triangles
@@ -32,15 +32,16 @@ public:
         std::vector<std::pair<std::uint64_t, int>> opposite;  // segments that the layers run opposite ways, by ends
         std::vector<std::uint64_t> runByBoth;                 // segments that both layers run, by ends, sorted
         std::vector<Round> besideOpposite;                    // triangles beside those, from each shared corner
+        std::vector<Sharing> sharing;                         // of each triangle of the plane, in its order
     };
 
     /// What the levels are found from: the strip's noding, how each layer runs each segment (+1 its way, -1 back, 0
-    /// not at all), the layer whose contour alone has an edge (by undirected edge), and the level that the strip's
+    /// not at all), the strip's edges with the layer whose contour alone has each, and the level that the strip's
     /// rule by kind gives corner k of a triangle.
     struct Strip {
         const TwoLayerSegsPrepro& noded;
         std::span<const std::array<int, 2>> sides;
-        const PointKeyIndex& contourLevels;
+        const StripEdges& edges;
         std::function<int(const PlaneTriangle& points, int k)> levelByKind;
     };
 
@@ -51,6 +52,10 @@ public:
     /// Forgets the levels found before, and finds those of `plane`: the strip's counter-clockwise triangles of the
     /// plane, three corners each.
     void find(const std::vector<int>& plane);
+
+    /// How the shared corners of the plane's triangle `triangle` (the one from corner 3 x `triangle` on) get their
+    /// levels, as `find` saw it.
+    Sharing sharingOf(std::size_t triangle) const { return tables_.sharing[triangle]; }
 
     /// The level that the shared corner `shared` of the triangle with the other corners `other` and `third` takes from
     /// its neighbours, if it does.

@@ -9,6 +9,14 @@
 /// A triangle of the plane between two layers, by its noded points.
 using PlaneTriangle = std::array<int, 3>;
 
+/// A noded point at one of the two heights of a strip: level 0 is the previous layer, level 1 the current one.
+struct StripCorner {
+    int point;
+    int level;
+};
+
+using StripTriangle = std::array<StripCorner, 3>;
+
 /// How the shared corners of a triangle of the plane get their levels: by how many it has, and where the others lie.
 /// The main pass places only triangles of the first two kinds; the retries and the cover place every kind.
 enum class Sharing {

@@ -1,33 +1,43 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
+#include <utility>
 #include <vector>
 
-#include "geometry/triangulation/point_key_index.h"
-
-/// A noded point at one of the two heights of a strip: level 0 is the previous layer, level 1 the current one.
-struct StripCorner {
-    int point;
-    int level;
-};
-
-using StripTriangle = std::array<StripCorner, 3>;
+#include "hollow/wall/strip_edges.h"
+#include "hollow/wall/strip_points.h"
 
 /// Counts how often the edges of a strip of wall are run each way, and closes what is left open with upright
 /// triangles. Even the narrowest gap would leave the sections through it without a closed outline.
 class StripSeams {
 public:
-    void run(StripCorner from, StripCorner to, int times = 1);
-    /// Forgets every run, and keeps the room.
-    void clear() {
-        index_.clear();
-        edges_.clear();
+    /// The runs over one edge of the plane.
+    struct Seam {
+        int a = 0, b = 0;
+        std::array<int, 4> excess{};  // runs from a to b less those back, by 2 x level of a + level of b
+
+        bool cancelsOut() const { return excess[0] + excess[1] + excess[2] + excess[3] == 0; }
+    };
+
+    /// Keeps the runs in `seams`, in the order their edges were first run, and finds them through `edges`: both
+    /// borrowed.
+    StripSeams(StripEdges& edges, std::vector<Seam>& seams) : edges_(edges), seams_(seams) {}
+    /// Forgets every run, and keeps the room. The edges that lead to them are to be cleared with them.
+    void clear() { seams_.clear(); }
+
+    void run(StripCorner from, StripCorner to, int times = 1) {
+        if (from.point != to.point) runOver(edges_.findOrAdd(from.point, to.point), from, to, times);
     }
-    /// Room for this many edges of the plane, made at once rather than by doubling as the table fills.
-    void reserve(std::size_t edges) {
-        index_.reserve(edges);
-        edges_.reserve(edges);
+    /// As `run`, where `edge` is the edge of the plane between the two corners' points; an upright one has no runs.
+    void runOver(StripEdges::Edge& edge, StripCorner from, StripCorner to, int times = 1) {
+        if (from.point == to.point) return;
+        if (edge.seam == StripEdges::kNone) {
+            edge.seam = static_cast<int>(seams_.size());
+            seams_.push_back({edge.low, edge.high});
+        }
+        const bool along = from.point < to.point;
+        if (!along) std::swap(from, to);
+        seams_[edge.seam].excess[2 * from.level + to.level] += along ? times : -times;
     }
 
     /// Whether the runs cancel out when heights are ignored. If not, some triangle faces the wrong way.
@@ -36,13 +46,6 @@ public:
     std::vector<StripTriangle> patches() const;
 
 private:
-    struct Edge {
-        int a = 0, b = 0;
-        std::array<int, 4> excess{};  // runs from a to b less those back, by 2 x level of a + level of b
-
-        bool cancelsOut() const { return excess[0] + excess[1] + excess[2] + excess[3] == 0; }
-    };
-
-    PointKeyIndex index_;
-    std::vector<Edge> edges_;
+    StripEdges& edges_;
+    std::vector<Seam>& seams_;
 };

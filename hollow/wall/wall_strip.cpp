@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -28,18 +29,6 @@
 
 namespace {
 
-uint64_t dirEdgeKey(const StripCorner& from, const StripCorner& to) {
-    const auto half = [](const StripCorner& c) {
-        return static_cast<uint64_t>(c.level) << 31 | static_cast<uint64_t>(c.point);
-    };
-    return half(from) << 32 | half(to);
-}
-
-/// One key for both directions of an edge between the levels.
-uint64_t edgeTimesKey(const StripCorner& from, const StripCorner& to) {
-    return from.level > to.level ? dirEdgeKey(to, from) : dirEdgeKey(from, to);
-}
-
 template <class Corners>
 Corners reversed(const Corners& c) {
     return {c[2], c[1], c[0]};
@@ -48,32 +37,38 @@ Corners reversed(const Corners& c) {
 /// The half-edges that the triangles made so far ask their neighbours to have.
 class Border {
 public:
-    Border(PointKeyIndex& wanted, PointKeyIndex& uses) : wanted_(wanted), uses_(uses) {}
-
-    /// Empty, with room for the half-edges of `triangles` triangles and of the `segments` that the contours run, made
-    /// at once rather than by doubling as the tables fill.
-    void clear(std::size_t triangles, std::size_t segments) {
-        for (PointKeyIndex* table : {&wanted_, &uses_}) {
-            table->clear();
-            table->reserve(3 * triangles + 2 * segments);
-        }
-    }
+    explicit Border(StripEdges& edges) : edges_(edges) {}
 
     void want(const StripCorner& from, const StripCorner& to) {
-        wanted_.set(dirEdgeKey(from, to), 1);
-        const uint64_t edge = edgeTimesKey(from, to);
-        uses_.set(edge, std::max(uses_.find(edge), 0) + 1);
+        want(edges_.findOrAdd(from.point, to.point), from, to);
+    }
+    /// As above, where `edge` is the edge of the plane between the two corners' points.
+    static void want(StripEdges::Edge& edge, const StripCorner& from, const StripCorner& to) {
+        edge.wanted |= 1 << halfEdge(from, to);
+        std::uint8_t& asked = edge.asked[eitherWay(from, to)];
+        asked = std::min<std::uint8_t>(asked + 1, StripEdges::kAskedTwice);
     }
     bool wasWanted(const StripCorner& from, const StripCorner& to) const {
-        return wanted_.find(dirEdgeKey(from, to)) != PointKeyIndex::kAbsent;
+        const StripEdges::Edge* edge = edges_.find(from.point, to.point);
+        return edge && (edge->wanted >> halfEdge(from, to) & 1);
     }
     bool isStillWanted(const StripCorner& from, const StripCorner& to) const {
-        return wasWanted(from, to) && uses_.find(edgeTimesKey(from, to)) == 1;
+        const StripEdges::Edge* edge = edges_.find(from.point, to.point);
+        return edge && (edge->wanted >> halfEdge(from, to) & 1) && edge->asked[eitherWay(from, to)] == 1;
     }
 
 private:
-    PointKeyIndex& wanted_;
-    PointKeyIndex& uses_;
+    /// Which of the eight half-edges over one edge of the plane runs from `from` to `to`: from its lower point or
+    /// back, and the levels of its two ends. Over the upright edge at a shared point only the levels tell.
+    static int halfEdge(const StripCorner& from, const StripCorner& to) {
+        return (from.point > to.point) << 2 | from.level << 1 | to.level;
+    }
+    /// One half-edge for both ways of an edge between the levels; along a level each way counts apart.
+    static int eitherWay(const StripCorner& from, const StripCorner& to) {
+        return from.level > to.level ? halfEdge(to, from) : halfEdge(from, to);
+    }
+
+    StripEdges& edges_;
 };
 
 class WallStrip {
@@ -84,13 +79,12 @@ public:
           upward_(upward),
           heights_{zPrevious, zCurrent},
           sides_(sidesOfSegments()),
-          border_(tables.wanted, tables.uses),
-          contourLevels_(tables.contourLevels),
-          seams_(tables.seams),
+          edges_(tables.edges),
+          border_(edges_),
+          seams_(edges_, tables.seams),
           deferred_(tables.deferred),
-          deferredAt_(tables.deferredAt),
           turns_(tables.turns),
-          sharedCorners_({noded, sides_, contourLevels_,
+          sharedCorners_({noded, sides_, edges_,
                           [this](const PlaneTriangle& points, int k) {
                               return levelByKind(points, k, points_.sharingOf(points));
                           }},
@@ -98,10 +92,12 @@ public:
 
     /// `plane`: the counter-clockwise triangles inside exactly one layer. Three corners for each triangle of the strip.
     std::vector<FVector3D> build(const std::vector<int>& plane) && {
-        clearTables(plane.size() / 3);
+        clearTables();
         followContours();
         sharedCorners_.find(plane);
-        for (std::size_t i = 0; i < plane.size(); i += 3) placeOrDefer({plane[i], plane[i + 1], plane[i + 2]});
+        for (std::size_t i = 0; i < plane.size(); i += 3) {
+            placeOrDefer({plane[i], plane[i + 1], plane[i + 2]}, sharedCorners_.sharingOf(i / 3));
+        }
         retryDeferred();
         closeNotches();
         // Where contours touch themselves or run against each other, the border can mislead.
@@ -115,28 +111,36 @@ private:
 
     using Deferred = WallStripTables::Deferred;
 
-    void clearTables(std::size_t triangles) {
-        border_.clear(triangles, noded_.segs.size());
+    void clearTables() {
+        edges_.clear(noded_.pnts.size());
         seams_.clear();
-        seams_.reserve(3 * triangles / 2 + noded_.segs.size());
-        contourLevels_.clear();
-        contourLevels_.reserve(noded_.segs.size());
         deferred_.clear();
     }
 
     FVector2D planePoint(int point) const { return SharedLayer::laidPoint(noded_.pnts[point].point, noded_.scale); }
 
-    /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
+    /// Emits the triangle, and counts its runs over the edges of the plane.
     void emit(const StripTriangle& triangle) {
-        for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
-            corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
-        }
+        layDown(triangle);
         for (int k = 0; k < 3; ++k) seams_.run(triangle[k], triangle[(k + 1) % 3]);
     }
 
+    /// Triangles are turned as if the walk went upward; the other worker's strip is the mirror image.
+    void layDown(const StripTriangle& triangle) {
+        for (const StripCorner& corner : upward_ ? triangle : reversed(triangle)) {
+            corners_.emplace_back(planePoint(corner.point), heights_[corner.level]);
+        }
+    }
+
+    /// Emits the triangle, and asks its neighbours for its edges the other way round: one lookup of each edge for both.
     void place(const StripTriangle& triangle) {
-        emit(triangle);
-        for (int k = 0; k < 3; ++k) border_.want(triangle[(k + 1) % 3], triangle[k]);
+        layDown(triangle);
+        for (int k = 0; k < 3; ++k) {
+            const StripCorner &from = triangle[k], &to = triangle[(k + 1) % 3];
+            StripEdges::Edge& edge = edges_.findOrAdd(from.point, to.point);
+            seams_.runOver(edge, from, to);
+            border_.want(edge, to, from);
+        }
     }
 
     /// False when the triangle meets the border neither way round. It is tried in its own turn first.
@@ -207,12 +211,11 @@ private:
             if (seg.dead) continue;
             const std::array<int, 2>& runs = sides_[i];
             const StripCorner a0{seg.a, 0}, b0{seg.b, 0}, a1{seg.a, 1}, b1{seg.b, 1};
-            if (seg.layerBits != kBothLayers) {
-                contourLevels_.set(VexaMathHelper::edgeKey(seg.a, seg.b), seg.layerBits - 1);
-            }
+            StripEdges::Edge& edge = edges_.findOrAdd(seg.a, seg.b);
+            if (seg.layerBits != kBothLayers) edge.contourLevel = static_cast<std::int8_t>(seg.layerBits - 1);
             // These two stand for the strips next to this one.
-            seams_.run(a0, b0, runs[0]);
-            seams_.run(b1, a1, runs[1]);
+            seams_.runOver(edge, a0, b0, runs[0]);
+            seams_.runOver(edge, b1, a1, runs[1]);
             if (seg.layerBits == kBothLayers && runs[0] == runs[1] && runs[0] != 0) {
                 place({b0, a0, a1});
                 place({b0, a1, b1});
@@ -220,8 +223,8 @@ private:
                 // Each layer by the way that it runs the segment, if it does. Where the layers run it opposite ways,
                 // the cavity of one lies beside that of the other: an upright wall there would have the cavity on both
                 // of its faces. A contour that runs it there and back, as a spike thinner than the grid, runs it not.
-                if (runs[0] != 0) runs[0] > 0 ? border_.want(b0, a0) : border_.want(a0, b0);
-                if (runs[1] != 0) runs[1] > 0 ? border_.want(a1, b1) : border_.want(b1, a1);
+                if (runs[0] != 0) runs[0] > 0 ? border_.want(edge, b0, a0) : border_.want(edge, a0, b0);
+                if (runs[1] != 0) runs[1] > 0 ? border_.want(edge, a1, b1) : border_.want(edge, b1, a1);
             }
         }
     }
@@ -264,13 +267,12 @@ private:
         return points_.levelOf(distance(before) > distance(after) ? before : after);
     }
 
-    /// The layer whose contour alone has the segment between the two points, or `PointKeyIndex::kAbsent`.
-    int contourLevel(int a, int b) const { return contourLevels_.find(VexaMathHelper::edgeKey(a, b)); }
+    /// The layer whose contour alone has the segment between the two points, or `StripEdges::kNone`.
+    int contourLevel(int a, int b) const { return edges_.contourLevel(a, b); }
 
     /// The main pass. A triangle whose shared corners take a level whatever its neighbours do, and that meets the
     /// border, is placed; the others wait for the retries.
-    void placeOrDefer(const PlaneTriangle& points) {
-        const Sharing sharing = points_.sharingOf(points);
+    void placeOrDefer(const PlaneTriangle& points, Sharing sharing) {
         const bool plain = sharing == Sharing::None || sharing == Sharing::Apex;
         if (!plain || !placeByBorder(lift(points, sharing), &Border::wasWanted)) deferred_.push_back({points});
     }
@@ -286,11 +288,9 @@ private:
         };
         turns_.clear();
         turns_.reserve(deferred_.size());
-        deferredAt_.clear();
-        deferredAt_.reserve(3 * deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
             const PlaneTriangle& points = deferred_[i].points;
-            for (int k = 0; k < 3; ++k) deferredAt_.set(VexaMathHelper::edgeKey2(points[k], points[(k + 1) % 3]), i);
+            for (int k = 0; k < 3; ++k) deferredAt(points[k], points[(k + 1) % 3]) = i;
             push(0, i);
         }
 
@@ -301,8 +301,8 @@ private:
             if (deferred_[i].placed || !retry(deferred_[i], pass)) continue;
             const PlaneTriangle& points = deferred_[i].points;
             for (int k = 0; k < 3; ++k) {
-                const int neighbour = deferredAt_.find(VexaMathHelper::edgeKey2(points[(k + 1) % 3], points[k]));
-                if (neighbour != PointKeyIndex::kAbsent) push(neighbour > i ? pass : pass + 1, neighbour);
+                const int neighbour = deferredAt(points[(k + 1) % 3], points[k]);
+                if (neighbour != StripEdges::kNone) push(neighbour > i ? pass : pass + 1, neighbour);
             }
         }
 
@@ -310,6 +310,9 @@ private:
             if (!triangle.placed) placeByCover(triangle.points);
         }
     }
+
+    /// The deferred triangle that runs the edge of the plane from `from` to `to`, or `StripEdges::kNone`.
+    int& deferredAt(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
 
     /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
     /// its height alone, in the plane's turn.
@@ -344,7 +347,7 @@ private:
     /// Forgets all that the border made, and builds the strip again by cover alone.
     void startOverByCover(const std::vector<int>& plane) {
         corners_.clear();
-        clearTables(plane.size() / 3);
+        clearTables();
         followContours();
         for (std::size_t i = 0; i < plane.size(); i += 3) placeByCover({plane[i], plane[i + 1], plane[i + 2]});
     }
@@ -394,11 +397,10 @@ private:
     const bool upward_;
     const float heights_[2];
     const std::vector<std::array<int, 2>> sides_;  // by segment
+    StripEdges& edges_;
     Border border_;
-    PointKeyIndex& contourLevels_;  // by undirected edge
-    StripSeams& seams_;
+    StripSeams seams_;
     std::vector<Deferred>& deferred_;
-    PointKeyIndex& deferredAt_;
     std::vector<std::pair<int, int>>& turns_;
     SharedCornerLevels sharedCorners_;
     std::vector<FVector3D> corners_;

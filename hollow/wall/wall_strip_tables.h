@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/triangulation/point_key_index.h"
 #include "hollow/wall/shared_corner_levels.h"
+#include "hollow/wall/strip_edges.h"
 #include "hollow/wall/strip_points.h"
 #include "hollow/wall/strip_seams.h"
 
@@ -17,12 +17,9 @@ struct WallStripTables {
         bool placed = false;
     };
 
-    PointKeyIndex wanted;         // half-edges that the triangles made so far ask their neighbours to have
-    PointKeyIndex uses;           // how often each edge between the levels was asked for, either way
-    PointKeyIndex contourLevels;  // by undirected edge
-    StripSeams seams;
+    StripEdges edges;  // the border's half-edges, the contour levels, the seams and the deferred triangles, by edge
+    std::vector<StripSeams::Seam> seams;
     std::vector<Deferred> deferred;
-    PointKeyIndex deferredAt;                // by directed edge in the plane
     std::vector<std::pair<int, int>> turns;  // a heap of (pass, deferred triangle)
     SharedCornerLevels::Tables sharedCorners;
 };
