@@ -82,11 +82,18 @@ void WeldTable::weldRun(std::span<const FVector3D> corners, std::vector<FVector3
 // counting those first corners then gives the same positions.
 void WeldTable::weldOnPool(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices,
                            std::uint32_t* positions) {
-    // Even if every corner brought a point of its own, a quarter of the slots would stay free.
-    while (4 * (mCount + corners.size()) > 3 * mSlots.size()) grow();
-    if (mSlotOfCorner.size() < corners.size()) mSlotOfCorner = largeVector<std::uint32_t>(corners.size());
-    claimSlots(corners, vertices);
-    numberNewPoints(corners, vertices, positions);
+    // The slots cannot move while the threads claim them, so each part of the run is no longer than the free slots
+    // could take if every corner brought a point of its own. A mesh has several corners for each point: parts, rather
+    // than room for the whole run at once, let the table grow with the points it holds, not with the corners.
+    for (std::size_t first = 0; first < corners.size();) {
+        while (2 * (mCount + kLeastForPool) > mSlots.size()) grow();
+        const std::size_t count = std::min(mSlots.size() / 2 - mCount, corners.size() - first);
+        if (mSlotOfCorner.size() < count) mSlotOfCorner = largeVector<std::uint32_t>(count);
+        const std::span part = corners.subspan(first, count);
+        claimSlots(part, vertices);
+        numberNewPoints(part, vertices, positions + first);
+        first += count;
+    }
 }
 
 void WeldTable::claimSlots(std::span<const FVector3D> corners, const std::vector<FVector3D>& vertices) {

@@ -23,8 +23,7 @@ public:
     /// pool when it is long.
     void weldRun(std::span<const FVector3D> corners, std::vector<FVector3D>& vertices, std::uint32_t* positions);
 
-    /// Makes room for this many vertices in all, so that welding them corner by corner moves no slot. A run on the
-    /// pool makes room as if each of its corners brought a vertex of its own.
+    /// Makes room for this many vertices in all, so that welding them corner by corner moves no slot.
     void reserve(std::size_t vertices) {
         if (2 * vertices > mSlots.size()) rehash(std::bit_ceil(2 * vertices));
     }
@@ -51,7 +50,7 @@ private:
     /// Moves the slots into a table of `size` of them, a power of two.
     void rehash(std::size_t size);
 
-    // A power of two of them, at most half in use, or three quarters after a run on the pool.
+    // A power of two of them, at most half in use.
     std::vector<Slot> mSlots;
     std::size_t mCount = 0;
     std::vector<std::uint32_t> mSlotOfCorner;  // scratch of `weldOnPool`, kept for the next run

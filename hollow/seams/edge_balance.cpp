@@ -9,27 +9,62 @@
 
 namespace seam {
 
-EdgeBalance::EdgeBalance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
-    const auto eachRun = [&](auto onRun) {
-        for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
-            const Triangle& t = soup.triangles[i];
-            for (int k = 0; k < 3; ++k) {
-                const std::uint32_t from = t[k], to = t[(k + 1) % 3];
-                if (from != to) onRun(from, to, static_cast<std::uint32_t>(3 * i + k));
-            }
+namespace {
+
+/// Calls `onRun(from, to, corner)` for each edge of each triangle of the soup that joins two vertices, in the order of
+/// the corners that start them: three for each triangle.
+template <class OnRun>
+void eachRun(const Soup& soup, OnRun onRun) {
+    for (std::size_t i = 0; i < soup.triangles.size(); ++i) {
+        const Triangle& t = soup.triangles[i];
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t from = t[k], to = t[(k + 1) % 3];
+            if (from != to) onRun(from, to, static_cast<std::uint32_t>(3 * i + k));
         }
-    };
-    // Count the runs from each lower vertex, then lay them out in place, each vertex's in the order of the corners.
-    eachRun([&](std::uint32_t from, std::uint32_t to, std::uint32_t) { ++firstEdgeOf_[std::min(from, to) + 1]; });
+    }
+}
+
+}  // namespace
+
+EdgeBalance::EdgeBalance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() + 1, 0) {
+    // On a closed surface each edge is run once up from its lower vertex and once back down. The table is laid out
+    // from the runs up alone, in half the room that all runs would take; each run down then finds its edge there, and
+    // only the few edges that are never run up are added after.
+    eachRun(soup, [&](std::uint32_t from, std::uint32_t to, std::uint32_t) {
+        if (from < to) ++firstEdgeOf_[from + 1];
+    });
     std::partial_sum(firstEdgeOf_.begin(), firstEdgeOf_.end(), firstEdgeOf_.begin());
     edges_ = largeVector<Edge>(firstEdgeOf_.back());
     std::vector<std::uint32_t> nextOf(firstEdgeOf_.begin(), firstEdgeOf_.end() - 1);
-    eachRun([&](std::uint32_t from, std::uint32_t to, std::uint32_t corner) {
-        edges_[nextOf[std::min(from, to)]++] = {std::max(from, to), corner, from < to ? 1 : -1};
+    eachRun(soup, [&](std::uint32_t from, std::uint32_t to, std::uint32_t corner) {
+        if (from < to) edges_[nextOf[from]++] = {to, corner, 1};
     });
+    mergeRunsOfEachEdge();
 
-    // Merge the runs of each edge into its first. A vertex has few edges, and a search among them is quicker than a
-    // sort.
+    std::vector<RunDown> neverUp;
+    eachRun(soup, [&](std::uint32_t from, std::uint32_t to, std::uint32_t corner) {
+        if (from < to) return;
+        if (const std::optional<std::uint32_t> edge = counted(to, from)) {
+            edges_[*edge].excess -= 1;
+            edges_[*edge].firstRun = std::min(edges_[*edge].firstRun, corner);
+        } else {
+            neverUp.push_back({to, from, corner});
+        }
+    });
+    if (!neverUp.empty()) addEdgesNeverRunUp(neverUp);
+
+    listed_.resize(edges_.size());
+    for (std::uint32_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
+        for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
+            if (edges_[e].excess == 0) continue;
+            maybeOpen_.push_back({edges_[e].firstRun, low, e});
+            listed_[e] = true;
+        }
+    }
+}
+
+void EdgeBalance::mergeRunsOfEachEdge() {
+    // Into the first run of each edge. A vertex has few edges, and a search among them is quicker than a sort.
     std::uint32_t kept = 0, begin = 0;
     for (std::size_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
         const std::uint32_t end = firstEdgeOf_[low + 1];
@@ -48,14 +83,33 @@ EdgeBalance::EdgeBalance(const Soup& soup) : firstEdgeOf_(soup.vertices.size() +
     }
     firstEdgeOf_.back() = kept;
     edges_.resize(kept);
-    listed_.resize(kept);
-    for (std::uint32_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
-        for (std::uint32_t e = firstEdgeOf_[low]; e < firstEdgeOf_[low + 1]; ++e) {
-            if (edges_[e].excess == 0) continue;
-            maybeOpen_.push_back({edges_[e].firstRun, low, e});
-            listed_[e] = true;
+}
+
+void EdgeBalance::addEdgesNeverRunUp(std::vector<RunDown>& runs) {
+    // Each vertex's edges run up, then those run down only, each of these from its first run on.
+    std::ranges::stable_sort(runs, {}, &RunDown::low);
+    std::vector<Edge> edges = largeVector<Edge>(edges_.size() + runs.size());
+    std::uint32_t kept = 0;
+    auto run = runs.begin();
+    for (std::size_t low = 0; low + 1 < firstEdgeOf_.size(); ++low) {
+        const std::uint32_t begin = firstEdgeOf_[low], end = firstEdgeOf_[low + 1];
+        firstEdgeOf_[low] = kept;
+        kept = static_cast<std::uint32_t>(
+            std::copy(edges_.begin() + begin, edges_.begin() + end, edges.begin() + kept) - edges.begin());
+        const std::uint32_t firstDown = kept;
+        for (; run != runs.end() && run->low == low; ++run) {
+            const auto same = std::find_if(edges.begin() + firstDown, edges.begin() + kept,
+                                           [&](const Edge& edge) { return edge.high == run->high; });
+            if (same != edges.begin() + kept) {
+                same->excess -= 1;
+            } else {
+                edges[kept++] = {run->high, run->corner, -1};
+            }
         }
     }
+    firstEdgeOf_.back() = kept;
+    edges.resize(kept);
+    edges_.swap(edges);
 }
 
 std::vector<OpenEdge> EdgeBalance::openEdges() {

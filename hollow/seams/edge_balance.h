@@ -59,6 +59,15 @@ private:
         std::uint32_t firstRun, low, index;  // into `edges_`
     };
 
+    /// A run from `high` down to `low`, which starts at the soup's corner `corner`.
+    struct RunDown {
+        std::uint32_t low, high, corner;
+    };
+
+    void mergeRunsOfEachEdge();
+    /// Adds the edges of runs down whose edges are not in the table yet; the runs are in the order of their corners.
+    void addEdgesNeverRunUp(std::vector<RunDown>& runs);
+
     /// Where the edge is in the table, if it is among those of the soup that the table was made from.
     std::optional<std::uint32_t> counted(std::uint32_t low, std::uint32_t high) const {
         if (low + 1 >= firstEdgeOf_.size()) return std::nullopt;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
+#include "foundation/huge_pages.h"
 #include "hollow/seams/edge_balance.h"
 #include "hollow/seams/junction_split.h"
 #include "hollow/seams/ring_chaining.h"
@@ -79,9 +81,9 @@ std::size_t closeSeams(std::vector<FVector3D>& corners, std::size_t partCorners,
     bool changed = false;
     const std::size_t left = closeWelded(soup, given, partCorners, partTop, mayFold, found, changed);
     if (remade) {
-        corners.resize(3 * given);
+        reserveLarge(corners, 3 * given);
         for (std::size_t t = 0; t < given; ++t) {
-            for (int k = 0; k < 3; ++k) corners[3 * t + k] = soup.vertices[soup.triangles[t][k]];
+            for (const std::uint32_t vertex : soup.triangles[t]) corners.push_back(soup.vertices[vertex]);
         }
     }
     if (changed) writeBack(soup, given, corners);

@@ -16,6 +16,7 @@
 
 #include "driver/parallel_for.h"
 #include "driver/std_thread.h"
+#include "foundation/huge_pages.h"
 #include "foundation/mesh/vertex_elements.h"
 #include "foundation/numeric_cast.h"
 #include "hollow/dig_empty_base.h"
@@ -663,7 +664,7 @@ void Hollow::joinWallPieces() {
     for (const auto& worker : workers_) {
         for (const std::vector<FVector3D>& piece : worker->wallPieces) corners += piece.size();
     }
-    wallTris_.reserve(corners);
+    reserveLarge(wallTris_, corners);
     for (const int worker : {kUpward, kDownward}) {
         for (std::vector<FVector3D>& piece : workers_[worker]->wallPieces) {
             wallTris_.insert(wallTris_.end(), piece.begin(), piece.end());
