@@ -10,6 +10,7 @@
 #include "hollow/wall/shared_corner_levels.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "geometry/vexa_math_helper.h"
@@ -221,7 +222,8 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
 /// segment then had faces on both sides at that height and an upright face on it as well. There each side takes the
 /// layer whose cavity it lies beside. A side may be a flat sliver between three shared points almost in line: it keeps
 /// one level for all its corners, so it goes to the layer that the other side leaves free, and that side stays as its
-/// kind puts it.
+/// kind puts it. Where both sides are such slivers, they go to different layers: a sliver that another of its segments
+/// has given a level keeps it, and where neither has one, each goes to the layer whose cavity it lies beside.
 void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
     const TwoLayerSegsPrepro& noded = strip_.noded;
     std::vector<std::pair<std::uint64_t, int>>& opposite = tables_.opposite;
@@ -274,11 +276,15 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
         }
     }
     std::ranges::sort(sides, {}, &Side::segment);
+    std::vector<std::size_t> sliverPairs;  // the first of two slivers on the sides of one segment
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
         const Side &one = sides[i], &other = sides[i + 1];
         if (one.segment != other.segment || one.byKind != other.byKind) continue;
         if (i + 2 < sides.size() && sides[i + 2].segment == one.segment) continue;
-        if (one.flat && other.flat) continue;
+        if (one.flat && other.flat) {
+            sliverPairs.push_back(i);  // once the other segments have set what they set
+            continue;
+        }
         if (one.flat || other.flat) {
             // The sliver lies on the layer that its neighbour across the segment does not take the segment on.
             const Side& flat = one.flat ? one : other;
@@ -294,5 +300,29 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
             levels_[key(from, to, third)] = side.beside;
             levels_[key(to, from, third)] = side.beside;
         }
+    }
+    const auto levelOfSliver = [&](const Side& sliver) -> std::optional<int> {
+        const auto [from, to, third] = sliver.points;
+        const auto at = levels_.find(key(from, to, third));
+        return at != levels_.end() ? std::optional(at->second) : std::nullopt;
+    };
+    const auto laySliver = [&](const Side& sliver, int level) {
+        const auto [from, to, third] = sliver.points;
+        for (const Key& corner : {key(from, to, third), key(to, from, third), key(third, from, to)}) {
+            levels_[corner] = level;
+        }
+    };
+    for (const std::size_t i : sliverPairs) {
+        const Side &one = sides[i], &other = sides[i + 1];
+        const std::optional<int> levelOfOne = levelOfSliver(one), levelOfOther = levelOfSliver(other);
+        if (levelOfOne && levelOfOther) continue;
+        if (levelOfOne || levelOfOther) {
+            const Side& free = levelOfOne ? other : one;
+            const int taken = levelOfOne ? *levelOfOne : *levelOfOther;
+            if (free.byKind == taken) laySliver(free, 1 - taken);
+            continue;
+        }
+        laySliver(one, one.beside);
+        laySliver(other, other.beside);
     }
 }

@@ -7,19 +7,14 @@
 
 #include "hollow/wall/hollow.h"
 #include "hollow/wall/layer_pinches.h"
+#include "tests/hollow/task_probe.h"
 #include "tests/kit/mesh_oracles.h"
+#include "tests/kit/shapes.h"
 
 namespace {
 
 /// A corner in grid units, at a height of layers: 0 is the layer, -1 the one below, 1 the one above.
 FVector3D at(int x, int y, float z) { return FVector3D(x / 500.0f, y / 500.0f, z); }
-
-kit::Triangles trianglesOf(const std::vector<FVector3D>& corners) {
-    kit::Triangles triangles;
-    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
-        triangles.push_back({corners[i], corners[i + 1], corners[i + 2]});
-    return triangles;
-}
 
 /// mm²: what the faces cover facing up, less what they cover facing down.
 double areaFacingUp(const std::vector<FVector3D>& corners) {
@@ -114,6 +109,26 @@ TEST(LayerPinches, LiftsEveryPinchedEdgeOfAFlatTriangleThatTwoOrThreeOfThemBound
         EXPECT_TRUE(std::ranges::all_of(below, [](const FVector3D& corner) { return corner.z <= 0; }));
         EXPECT_TRUE(std::ranges::all_of(above, [](const FVector3D& corner) { return corner.z >= 0; }));
     }
+}
+
+TEST(LayerPinches, AThinTubeLyingAlmostFlatKeepsItsCavityOpenOnEveryLayerAndWhereTheWorkersMeet) {
+    // A rod 7 mm across, 10° off the level, hollowed at a 3 mm wall: its cavity is a tube about 1 mm across whose
+    // sections are slivers, each shifted along by about half its length from the one below. A layer's neighbours
+    // overlap its sliver from either end and leave off at nearly the same chord, so that the strip below floors the
+    // sliver on one side of the chord and the strip above roofs it on the other. Such chords lie on layers that one
+    // worker builds both sides of, and on the layer where the two workers meet.
+    constexpr float kRadius = 3.5f, kLength = 16.0f, kTilt = 80.0f;  // mm, mm, ° of the axis off upright
+    kit::Triangles rod = kit::rotated(kit::cylinder({0, 0, -kLength / 2}, kRadius, kLength, 12), {1, 0, 0}, kTilt);
+    rod = kit::translated(rod, {0, 0, -kit::bounds(rod).min.z});
+    TaskProbe task;
+    task.add(rod);
+    task.wallThickness = 3;
+    task.precision = 0.3f;
+    task.run();
+    const kit::Triangles& wall = task.results.at(0).wall;
+    ASSERT_FALSE(wall.empty());
+    EXPECT_EQ(kit::unpairedRunCount(wall), 0);
+    EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(wall), 0);
 }
 
 TEST(LayerPinches, LeavesAnEdgeThatOnlyOneSideReaches) {

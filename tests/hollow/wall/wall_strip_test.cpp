@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 #include "geometry/vexa_math_helper.h"
 #include "tests/hollow/wall/strip_fixtures.h"
@@ -139,6 +140,36 @@ TEST(WallStrip, LaysTheSliverBetweenASideThatTheLayersRunOppositeWaysAndItsChord
         SCOPED_TRACE(worker);
         EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
         expectSectionsClosed(strip);
+    }
+}
+
+TEST(WallStrip, LaysFlatSliversOnBothSidesOfASideThatTheLayersRunOppositeWaysOnDifferentLayers) {
+    // From two boxes a fraction of a wall apart, at a 3 mm wall: the sections are slivers along one line, and one runs
+    // through three or four points that the other passes the other way. Between a side of two of them that both run
+    // opposite ways and the point on either side lies a flat sliver of three shared points. Both slivers lay on the
+    // layer that the flat rule's tie gives them, the same for both: the side had faces on both of its sides at that
+    // height and an upright one besides, and the patches of the seams left stood four upright faces on an upright
+    // edge. Where a sliver lies beside a second such side, whose other side is no sliver, that side gives it its
+    // level, and the other sliver must take the other layer.
+    struct Case {
+        const char* name;
+        Hollow::Paths lower, upper;
+    };
+    const Case cases[] = {
+        {"a sliver beside the tip of the lower section",
+         gridRing(
+             {{22246, 583}, {19537, -217}, {19431, -250}, {19477, -235}, {19481, -234}, {19490, -231}, {16651, -1085}}),
+         gridRing({{23688, 976}, {19537, -217}, {19490, -231}, {19481, -234}, {19477, -235}, {16705, -1067}})},
+        {"each sliver beside a second such side",
+         gridRing({{18018, -1030}, {18012, -1032}, {18001, -1035}, {18406, -961}}),
+         gridRing({{17741, -1060}, {18001, -1035}, {18007, -1033}, {24475, 908}})},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [worker, strip] : stripsOfBothWorkers(c.lower, c.upper)) {
+            SCOPED_TRACE(std::string(c.name) + ", " + worker);
+            EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+            expectSectionsClosed(strip);
+        }
     }
 }
 
