@@ -86,8 +86,8 @@ private:
 
     /// Whether some edge in the layer may have faces of both sides, two of each. Most layers have none, and are
     /// spared sorting all their edges; most have no edge with two faces of the first side even, and are spared
-    /// looking at the second. Edges are counted by a hash of their ends, so two that share one count together, which
-    /// can only find more.
+    /// looking at the second. Edges are counted by a hash of their ends, so two edges whose ends hash alike count
+    /// together, which can only find more.
     bool mayPinch() const {
         const auto hashed = [](const LayerEdge& edge) {
             return edge.low * 0x9E3779B97F4A7C15ull ^ std::rotl(edge.high, 31);
