@@ -19,12 +19,13 @@ public:
     static constexpr int kNone = PointKeyIndex::kAbsent;
 
     struct Edge {
-        int low = 0, high = 0;                      // its ends, low <= high
-        int next = kNone;                           // the next edge in the chain of `low`
-        std::uint8_t wanted = 0;                    // by half-edge between the levels (see `Border`)
-        std::array<std::uint8_t, 8> asked{};        // by half-edge: how often asked for, up to `kAskedTwice`
-        std::int8_t contourLevel = kNone;           // the layer whose contour alone has it
-        int seam = kNone;                           // its runs in `StripSeams`
+        int low = 0, high = 0;  // its ends, low <= high
+        int next = kNone;       // the next edge in the chain of `low`
+        // Over one edge run eight half-edges: from `low` or back, at either level at each end (numbered in `Border`).
+        std::uint8_t wanted = 0;              // a bit for each half-edge asked for
+        std::array<std::uint8_t, 8> asked{};  // by half-edge, both ways between the levels as one: up to `kAskedTwice`
+        std::int8_t contourLevel = kNone;     // the layer whose contour alone has it
+        int seam = kNone;                     // its runs in `StripSeams`
         std::array<int, 2> deferred{kNone, kNone};  // the deferred triangle that runs it from `low`, and back
     };
     /// Two asks tell as much as more: only an edge asked for once is still open.
