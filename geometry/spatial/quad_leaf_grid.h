@@ -34,6 +34,8 @@ private:
     Span columnsOver(int minX, int maxX) const;
     Span rowsOver(int minY, int maxY) const;
     void visit(int level, int row, int column, const Span& rows, const Span& columns);
+    /// The items of the leaf, by its place row by row, that this search has not reported yet.
+    void report(int leaf);
 
     QuadTreeIntBox bounds_;
     int levels_ = 0;  // below the root
