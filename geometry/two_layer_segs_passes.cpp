@@ -27,11 +27,6 @@ QuadTreeIntBox treeBoundsAround(const GridBox& box) {
             clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin)};
 }
 
-template <class Tree>
-std::unique_ptr<Tree> treeOver(const QuadTreeIntBox& bounds) {
-    return std::make_unique<Tree>(bounds.minX, bounds.maxX, bounds.minY, bounds.maxY, kTreeDepth);
-}
-
 /// The most grid points inside a segment that are looked up one by one for the points that lie there; the points
 /// inside a segment through more are asked of the tree. Most segments pass through none.
 constexpr int64_t kMostGridPointsLookedUp = 32;
@@ -66,12 +61,6 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
 /// crossed by the line together there, and so are a point and a segment through it.
 int64_t sweepAt(const PairInt& p) { return 5 * int64_t{p.x} + 3 * int64_t{p.y}; }
 
-/// The items that may touch `box`, valid until the tree's next search.
-const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const QuadTreeIntBox& box) {
-    tree.search(box.minX, box.maxX, box.minY, box.maxY);
-    return tree.getSearched();
-}
-
 }  // namespace
 
 void TwoLayerSegsPrepro::plantTrees() {
@@ -81,7 +70,7 @@ void TwoLayerSegsPrepro::plantTrees() {
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
     pntTreeBounds_ = treeBoundsAround(bounds);
-    pntTree_.reset();      // made when a segment first asks it
+    pntsPlanted_ = false;  // the points' grid is made when a segment first asks it
     segsPlanted_ = false;  // and so is the segments' grid
 }
 
@@ -109,13 +98,13 @@ void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& 
         }
         return;
     }
-    if (!pntTree_) {
-        pntTree_ = treeOver<TwoLayerSegsPreproPntTree>(pntTreeBounds_);
-        for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
+    if (!pntsPlanted_) {
+        pntGrid_.reset(pntTreeBounds_, kTreeDepth);
+        for (const Pnt& pnt : pnts) pntGrid_.insert(pnt.index, {pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y});
+        pntsPlanted_ = true;
     }
-    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
-        const Pnt& pnt = static_cast<const Pnt&>(*item);
-        if (liesStrictlyInside(pnt.point, from, to)) inside.push_back(pnt.index);
+    for (const int point : pntGrid_.search(seg.box)) {
+        if (liesStrictlyInside(pnts[point].point, from, to)) inside.push_back(point);
     }
 }
 

@@ -18,7 +18,7 @@ using two_layer_noding::kBitsOfLayer;
 }  // namespace
 
 void TwoLayerSegsPrepro::clear() {
-    pntTree_.reset();
+    pntsPlanted_ = false;
     segsPlanted_ = false;
     for (auto& paths : gridPaths_) paths.clear();
     for (auto& edges : inputEdges_) edges.clear();
@@ -115,7 +115,7 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool is
         Pnt& added = pnts.emplace_back();
         added.index = index;
         added.point = p;
-        if (pntTree_) pntTree_->insert(&added, p.x, p.x, p.y, p.y);
+        if (pntsPlanted_) pntGrid_.insert(index, {p.x, p.x, p.y, p.y});
     }
     pnts[index].layerBits |= layerBits;
     if (isVertex) pnts[index].vertexBits |= layerBits;
