@@ -45,22 +45,35 @@ void QuadLeafGrid::reset(const QuadTreeIntBox& bounds, int depth) {
         rows_ = halved(rows_);
     }
     std::ranges::reverse(rows_);  // the upper half first
+    // Halving makes the leaves along an axis nearly equally wide: a coordinate's leaf is guessed from its offset.
+    const auto cells = [](int low, int high) { return static_cast<double>(high) - low + 1; };
+    leavesPerCell_ = {side_ / cells(bounds.minX, bounds.maxX), side_ / cells(bounds.minY, bounds.maxY)};
     leaves_.resize(static_cast<std::size_t>(side_) * side_);
     for (std::vector<int>& leaf : leaves_) leaf.clear();
 }
 
 auto QuadLeafGrid::columnsOver(int minX, int maxX) const -> Span {
     // Left to right, the columns' lows and highs only grow.
-    const auto first = std::ranges::partition_point(columns_, [&](const Range& c) { return c.high < minX; });
-    const auto end = std::ranges::partition_point(columns_, [&](const Range& c) { return c.low <= maxX; });
-    return {static_cast<int>(first - columns_.begin()), static_cast<int>(end - columns_.begin()) - 1};
+    const auto guess = [&](int x) { return (static_cast<double>(x) - bounds_.minX) * leavesPerCell_.x; };
+    const int first = firstWhere(guess(minX), [&](int c) { return columns_[c].high >= minX; });
+    const int end = firstWhere(guess(maxX) + 1, [&](int c) { return columns_[c].low > maxX; });
+    return {first, end - 1};
 }
 
 auto QuadLeafGrid::rowsOver(int minY, int maxY) const -> Span {
     // Top to bottom, the rows' lows and highs only fall.
-    const auto first = std::ranges::partition_point(rows_, [&](const Range& r) { return r.low > maxY; });
-    const auto end = std::ranges::partition_point(rows_, [&](const Range& r) { return r.high >= minY; });
-    return {static_cast<int>(first - rows_.begin()), static_cast<int>(end - rows_.begin()) - 1};
+    const auto guess = [&](int y) { return (static_cast<double>(bounds_.maxY) - y) * leavesPerCell_.y; };
+    const int first = firstWhere(guess(maxY), [&](int r) { return rows_[r].low <= maxY; });
+    const int end = firstWhere(guess(minY) + 1, [&](int r) { return rows_[r].high < minY; });
+    return {first, end - 1};
+}
+
+template <class Holds>
+int QuadLeafGrid::firstWhere(double guess, Holds holds) const {
+    int at = static_cast<int>(std::clamp(guess, 0.0, static_cast<double>(side_)));
+    while (at > 0 && holds(at - 1)) --at;
+    while (at < side_ && !holds(at)) ++at;
+    return at;
 }
 
 bool QuadLeafGrid::insert(int item, const QuadTreeIntBox& box) {
