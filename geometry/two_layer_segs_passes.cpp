@@ -78,7 +78,7 @@ QuadLeafGrid& TwoLayerSegsPrepro::segGrid() {
     if (segsPlanted_) return segGrid_;
     segGrid_.reset(pntTreeBounds_, kTreeDepth);
     // In the order in which they were made, as the passes find them: those made since go in as they are made.
-    for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
+    for (std::size_t i = 0; i < segEnds_.size(); ++i) segGrid_.insert(static_cast<int>(i), segEnds_[i].box);
     segsPlanted_ = true;
     return segGrid_;
 }
@@ -115,20 +115,23 @@ bool TwoLayerSegsPrepro::markWhatMayCut() {
     // grid make cross it one by one, not all at once.
     // The order is sorted apart from the segments, which are laid out in it after: the marks do not depend on the
     // order of segments that the line meets at once.
+    // The points' places and the segments' ends are read from flat arrays, not from the points and segments.
+    pntPlaces_.clear();
+    for (const Pnt& pnt : pnts) pntPlaces_.push_back(pnt.point);
     sweepOrder_.clear();
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        const Seg& seg = segs[i];
-        sweepOrder_.emplace_back(std::min(sweepAt(pnts[seg.a].point), sweepAt(pnts[seg.b].point)), static_cast<int>(i));
+    for (std::size_t i = 0; i < segEnds_.size(); ++i) {
+        const SegEnds& seg = segEnds_[i];
+        sweepOrder_.emplace_back(std::min(sweepAt(pntPlaces_[seg.a]), sweepAt(pntPlaces_[seg.b])), static_cast<int>(i));
     }
     std::ranges::sort(sweepOrder_);
     swept_.clear();
     for (const auto& [first, i] : sweepOrder_) {
-        const Seg& seg = segs[i];
-        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+        const SegEnds& seg = segEnds_[i];
+        const PairInt a = pntPlaces_[seg.a], b = pntPlaces_[seg.b];
         swept_.push_back({{a, b}, seg.a, seg.b, i, seg.box, {first, std::max(sweepAt(a), sweepAt(b))}});
     }
     sweptPnts_.clear();
-    for (const Pnt& pnt : pnts) sweptPnts_.emplace_back(sweepAt(pnt.point), pnt.point);
+    for (const PairInt& p : pntPlaces_) sweptPnts_.emplace_back(sweepAt(p), p);
     std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
     doubleOf_.resize(segs.size());
     std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
@@ -258,7 +261,8 @@ void TwoLayerSegsPrepro::rollProcess(bool swept) {
 
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     const PairInt from = pnts[seg.a].point;
-    std::vector<int> cuts;
+    std::vector<int>& cuts = cuts_;
+    cuts.clear();
     pointsStrictlyInside(seg, cuts);
     markEnds(seg);
     for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;

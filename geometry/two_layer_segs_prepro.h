@@ -221,8 +221,9 @@ private:
     std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets a segment first, and its number
     std::vector<SweptSeg> swept_;                      // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
-    std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
-    std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
+    std::vector<PairInt> pntPlaces_;  // by point
+    std::vector<SweptSeg> crossed_;   // by the sweep line, as far as it has come
+    std::vector<int> doubleOf_;       // by segment: the first with the same two points, or itself
     enum SweptMark : std::uint8_t { kHoldsPoint = 1, kCrossesSegment = 2, kHasDouble = 4 };
     std::vector<std::uint8_t> sweptMarks_;  // by segment, of those that the last sweep met
     std::vector<int> nextDouble_;           // by segment: the next with the same two points, or -1
@@ -232,6 +233,7 @@ private:
     std::vector<int> leavingOnLayer_[2];                 // segment indices
     std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
     std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
+    std::vector<int> cuts_;                              // for `checkPntsOnSeg2`: points inside a segment
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
 };
