@@ -84,7 +84,7 @@ QuadLeafGrid& TwoLayerSegsPrepro::segGrid() {
 }
 
 void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
-    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    const PairInt from = places_[seg.a], to = places_[seg.b];
     // The grid points on the segment divide it into `steps` equal pieces, gcd(dx, dy) of them.
     const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
     const int64_t steps = std::gcd(dx, dy);
@@ -104,7 +104,7 @@ void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& 
         pntsPlanted_ = true;
     }
     for (const int point : pntGrid_.search(seg.box)) {
-        if (liesStrictlyInside(pnts[point].point, from, to)) inside.push_back(point);
+        if (liesStrictlyInside(places_[point], from, to)) inside.push_back(point);
     }
 }
 
@@ -115,23 +115,21 @@ bool TwoLayerSegsPrepro::markWhatMayCut() {
     // grid make cross it one by one, not all at once.
     // The order is sorted apart from the segments, which are laid out in it after: the marks do not depend on the
     // order of segments that the line meets at once.
-    // The points' places and the segments' ends are read from flat arrays, not from the points and segments.
-    pntPlaces_.clear();
-    for (const Pnt& pnt : pnts) pntPlaces_.push_back(pnt.point);
+    // The segments' ends and the points' places are read from flat arrays, not from the segments and points.
     sweepOrder_.clear();
     for (std::size_t i = 0; i < segEnds_.size(); ++i) {
         const SegEnds& seg = segEnds_[i];
-        sweepOrder_.emplace_back(std::min(sweepAt(pntPlaces_[seg.a]), sweepAt(pntPlaces_[seg.b])), static_cast<int>(i));
+        sweepOrder_.emplace_back(std::min(sweepAt(places_[seg.a]), sweepAt(places_[seg.b])), static_cast<int>(i));
     }
     std::ranges::sort(sweepOrder_);
     swept_.clear();
     for (const auto& [first, i] : sweepOrder_) {
         const SegEnds& seg = segEnds_[i];
-        const PairInt a = pntPlaces_[seg.a], b = pntPlaces_[seg.b];
+        const PairInt a = places_[seg.a], b = places_[seg.b];
         swept_.push_back({{a, b}, seg.a, seg.b, i, seg.box, {first, std::max(sweepAt(a), sweepAt(b))}});
     }
     sweptPnts_.clear();
-    for (const PairInt& p : pntPlaces_) sweptPnts_.emplace_back(sweepAt(p), p);
+    for (const PairInt& p : places_) sweptPnts_.emplace_back(sweepAt(p), p);
     std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
     doubleOf_.resize(segs.size());
     std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
@@ -260,7 +258,7 @@ void TwoLayerSegsPrepro::rollProcess(bool swept) {
 }
 
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
-    const PairInt from = pnts[seg.a].point;
+    const PairInt from = places_[seg.a];
     std::vector<int>& cuts = cuts_;
     cuts.clear();
     pointsStrictlyInside(seg, cuts);
@@ -268,7 +266,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
     for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;
     if (cuts.empty()) return false;
 
-    std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(pnts[cut].point, from); });
+    std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(places_[cut], from); });
     cuts.push_back(seg.b);
     seg.dead = true;
     int start = seg.a;
@@ -278,7 +276,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 
 void TwoLayerSegsPrepro::markEnds(const Seg& seg) {
     for (const int point : {seg.a, seg.b}) {
-        const PairInt& p = pnts[point].point;
+        const PairInt& p = places_[point];
         if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
     }
 }
@@ -294,13 +292,13 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
         if (!other.dead && &other != &seg) absorb(seg, other);
     }
 
-    const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+    const PairInt a = places_[seg.a], b = places_[seg.b];
     for (const int index : near) {
         const SegEnds& ends = segEnds_[index];
         if (seg.endsAt(ends.a) || seg.endsAt(ends.b) || !box.overlap(ends.box)) continue;
         Seg& other = segs[index];
         if (other.dead) continue;
-        const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
+        const PairInt c = places_[other.a], d = places_[other.b];
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
             if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {
                 cutAtCrossing(seg, other, *end);
@@ -326,11 +324,11 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 }
 
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
-    const PairInt p = pnts[point].point;
+    const PairInt p = places_[point];
     bool cut = false;
     for (const int index : segGrid().search({p.x, p.x, p.y, p.y})) {
         Seg& seg = segs[index];
-        if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
+        if (seg.dead || !liesStrictlyInside(p, places_[seg.a], places_[seg.b])) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;
         addPiece(nextPass_, seg.a, point, seg);

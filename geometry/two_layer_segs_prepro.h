@@ -208,6 +208,8 @@ private:
         QuadTreeIntBox box;
     };
     std::vector<SegEnds> segEnds_;
+    /// Where each point lies, as in `pnts`, side by side for the passes and the zip, which read it most.
+    std::vector<PairInt> places_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
     // For the sweep of `markWhatMayCut`, kept between nodings.
@@ -221,9 +223,8 @@ private:
     std::vector<std::pair<int64_t, int>> sweepOrder_;  // where the sweep line meets a segment first, and its number
     std::vector<SweptSeg> swept_;                      // in the order that the sweep meets them
     std::vector<std::pair<int64_t, PairInt>> sweptPnts_;
-    std::vector<PairInt> pntPlaces_;  // by point
-    std::vector<SweptSeg> crossed_;   // by the sweep line, as far as it has come
-    std::vector<int> doubleOf_;       // by segment: the first with the same two points, or itself
+    std::vector<SweptSeg> crossed_;  // by the sweep line, as far as it has come
+    std::vector<int> doubleOf_;      // by segment: the first with the same two points, or itself
     enum SweptMark : std::uint8_t { kHoldsPoint = 1, kCrossesSegment = 2, kHasDouble = 4 };
     std::vector<std::uint8_t> sweptMarks_;  // by segment, of those that the last sweep met
     std::vector<int> nextDouble_;           // by segment: the next with the same two points, or -1
