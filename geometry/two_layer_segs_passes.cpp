@@ -27,11 +27,6 @@ QuadTreeIntBox treeBoundsAround(const GridBox& box) {
             clampToGrid(box.minY - kTreeMargin), clampToGrid(box.maxY + kTreeMargin)};
 }
 
-template <class Tree>
-std::unique_ptr<Tree> treeOver(const QuadTreeIntBox& bounds) {
-    return std::make_unique<Tree>(bounds.minX, bounds.maxX, bounds.minY, bounds.maxY, kTreeDepth);
-}
-
 /// The most grid points inside a segment that are looked up one by one for the points that lie there; the points
 /// inside a segment through more are asked of the tree. Most segments pass through none.
 constexpr int64_t kMostGridPointsLookedUp = 32;
@@ -66,12 +61,6 @@ std::optional<PairInt> endWithinReach(const PairInt& a, const PairInt& b, const 
 /// crossed by the line together there, and so are a point and a segment through it.
 int64_t sweepAt(const PairInt& p) { return 5 * int64_t{p.x} + 3 * int64_t{p.y}; }
 
-/// The items that may touch `box`, valid until the tree's next search.
-const std::vector<QuadTreeIntDataBase*>& candidates(QuadTreeIntBase& tree, const QuadTreeIntBox& box) {
-    tree.search(box.minX, box.maxX, box.minY, box.maxY);
-    return tree.getSearched();
-}
-
 }  // namespace
 
 void TwoLayerSegsPrepro::plantTrees() {
@@ -81,7 +70,7 @@ void TwoLayerSegsPrepro::plantTrees() {
                   std::min(bounds.minY, pnt.point.y), std::max(bounds.maxY, pnt.point.y)};
     }
     pntTreeBounds_ = treeBoundsAround(bounds);
-    pntTree_.reset();      // made when a segment first asks it
+    pntsPlanted_ = false;  // the points' grid is made when a segment first asks it
     segsPlanted_ = false;  // and so is the segments' grid
 }
 
@@ -89,13 +78,13 @@ QuadLeafGrid& TwoLayerSegsPrepro::segGrid() {
     if (segsPlanted_) return segGrid_;
     segGrid_.reset(pntTreeBounds_, kTreeDepth);
     // In the order in which they were made, as the passes find them: those made since go in as they are made.
-    for (std::size_t i = 0; i < segs.size(); ++i) segGrid_.insert(static_cast<int>(i), segs[i].box);
+    for (std::size_t i = 0; i < segEnds_.size(); ++i) segGrid_.insert(static_cast<int>(i), segEnds_[i].box);
     segsPlanted_ = true;
     return segGrid_;
 }
 
 void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& inside) {
-    const PairInt from = pnts[seg.a].point, to = pnts[seg.b].point;
+    const PairInt from = places_[seg.a], to = places_[seg.b];
     // The grid points on the segment divide it into `steps` equal pieces, gcd(dx, dy) of them.
     const int64_t dx = int64_t{to.x} - from.x, dy = int64_t{to.y} - from.y;
     const int64_t steps = std::gcd(dx, dy);
@@ -109,13 +98,13 @@ void TwoLayerSegsPrepro::pointsStrictlyInside(const Seg& seg, std::vector<int>& 
         }
         return;
     }
-    if (!pntTree_) {
-        pntTree_ = treeOver<TwoLayerSegsPreproPntTree>(pntTreeBounds_);
-        for (Pnt& pnt : pnts) pntTree_->insert(&pnt, pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y);
+    if (!pntsPlanted_) {
+        pntGrid_.reset(pntTreeBounds_, kTreeDepth);
+        for (const Pnt& pnt : pnts) pntGrid_.insert(pnt.index, {pnt.point.x, pnt.point.x, pnt.point.y, pnt.point.y});
+        pntsPlanted_ = true;
     }
-    for (QuadTreeIntDataBase* item : candidates(*pntTree_, seg.box)) {
-        const Pnt& pnt = static_cast<const Pnt&>(*item);
-        if (liesStrictlyInside(pnt.point, from, to)) inside.push_back(pnt.index);
+    for (const int point : pntGrid_.search(seg.box)) {
+        if (liesStrictlyInside(places_[point], from, to)) inside.push_back(point);
     }
 }
 
@@ -126,20 +115,21 @@ bool TwoLayerSegsPrepro::markWhatMayCut() {
     // grid make cross it one by one, not all at once.
     // The order is sorted apart from the segments, which are laid out in it after: the marks do not depend on the
     // order of segments that the line meets at once.
+    // The segments' ends and the points' places are read from flat arrays, not from the segments and points.
     sweepOrder_.clear();
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        const Seg& seg = segs[i];
-        sweepOrder_.emplace_back(std::min(sweepAt(pnts[seg.a].point), sweepAt(pnts[seg.b].point)), static_cast<int>(i));
+    for (std::size_t i = 0; i < segEnds_.size(); ++i) {
+        const SegEnds& seg = segEnds_[i];
+        sweepOrder_.emplace_back(std::min(sweepAt(places_[seg.a]), sweepAt(places_[seg.b])), static_cast<int>(i));
     }
     std::ranges::sort(sweepOrder_);
     swept_.clear();
     for (const auto& [first, i] : sweepOrder_) {
-        const Seg& seg = segs[i];
-        const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+        const SegEnds& seg = segEnds_[i];
+        const PairInt a = places_[seg.a], b = places_[seg.b];
         swept_.push_back({{a, b}, seg.a, seg.b, i, seg.box, {first, std::max(sweepAt(a), sweepAt(b))}});
     }
     sweptPnts_.clear();
-    for (const Pnt& pnt : pnts) sweptPnts_.emplace_back(sweepAt(pnt.point), pnt.point);
+    for (const PairInt& p : places_) sweptPnts_.emplace_back(sweepAt(p), p);
     std::ranges::sort(sweptPnts_, {}, &std::pair<int64_t, PairInt>::first);
     doubleOf_.resize(segs.size());
     std::iota(doubleOf_.begin(), doubleOf_.end(), 0);
@@ -268,14 +258,15 @@ void TwoLayerSegsPrepro::rollProcess(bool swept) {
 }
 
 bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
-    const PairInt from = pnts[seg.a].point;
-    std::vector<int> cuts;
+    const PairInt from = places_[seg.a];
+    std::vector<int>& cuts = cuts_;
+    cuts.clear();
     pointsStrictlyInside(seg, cuts);
     markEnds(seg);
     for (const int cut : cuts) pnts[cut].layerBits |= seg.layerBits;
     if (cuts.empty()) return false;
 
-    std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(pnts[cut].point, from); });
+    std::ranges::sort(cuts, {}, [&](int cut) { return VexaMathHelper::manhattanDistance(places_[cut], from); });
     cuts.push_back(seg.b);
     seg.dead = true;
     int start = seg.a;
@@ -285,7 +276,7 @@ bool TwoLayerSegsPrepro::checkPntsOnSeg2(Seg& seg) {
 
 void TwoLayerSegsPrepro::markEnds(const Seg& seg) {
     for (const int point : {seg.a, seg.b}) {
-        const PairInt& p = pnts[point].point;
+        const PairInt& p = places_[point];
         if (pntTreeBounds_.overlap({p.x, p.x, p.y, p.y})) pnts[point].layerBits |= seg.layerBits;
     }
 }
@@ -301,13 +292,13 @@ bool TwoLayerSegsPrepro::checkSegInterSegs2(Seg& seg, bool snap) {
         if (!other.dead && &other != &seg) absorb(seg, other);
     }
 
-    const PairInt a = pnts[seg.a].point, b = pnts[seg.b].point;
+    const PairInt a = places_[seg.a], b = places_[seg.b];
     for (const int index : near) {
         const SegEnds& ends = segEnds_[index];
         if (seg.endsAt(ends.a) || seg.endsAt(ends.b) || !box.overlap(ends.box)) continue;
         Seg& other = segs[index];
         if (other.dead) continue;
-        const PairInt c = pnts[other.a].point, d = pnts[other.b].point;
+        const PairInt c = places_[other.a], d = places_[other.b];
         if (const std::optional<PairInt> crossing = gridCrossing(a, b, c, d)) {
             if (const std::optional<PairInt> end = endWithinReach(a, b, c, d, *crossing)) {
                 cutAtCrossing(seg, other, *end);
@@ -333,11 +324,11 @@ void TwoLayerSegsPrepro::cutAtCrossing(Seg& seg, Seg& other, const PairInt& cros
 }
 
 bool TwoLayerSegsPrepro::checkPntOnSegs2(int point) {
-    const PairInt p = pnts[point].point;
+    const PairInt p = places_[point];
     bool cut = false;
     for (const int index : segGrid().search({p.x, p.x, p.y, p.y})) {
         Seg& seg = segs[index];
-        if (seg.dead || !liesStrictlyInside(p, pnts[seg.a].point, pnts[seg.b].point)) continue;
+        if (seg.dead || !liesStrictlyInside(p, places_[seg.a], places_[seg.b])) continue;
         seg.dead = true;
         pnts[point].layerBits |= seg.layerBits;
         addPiece(nextPass_, seg.a, point, seg);

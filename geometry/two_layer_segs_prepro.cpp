@@ -18,7 +18,7 @@ using two_layer_noding::kBitsOfLayer;
 }  // namespace
 
 void TwoLayerSegsPrepro::clear() {
-    pntTree_.reset();
+    pntsPlanted_ = false;
     segsPlanted_ = false;
     for (auto& paths : gridPaths_) paths.clear();
     for (auto& edges : inputEdges_) edges.clear();
@@ -27,6 +27,7 @@ void TwoLayerSegsPrepro::clear() {
     pnts.clear();
     segs.clear();
     segEnds_.clear();
+    places_.clear();
     pntIdxMap.clear();
 }
 
@@ -115,7 +116,8 @@ int TwoLayerSegsPrepro::addPnt(const PairInt& p, std::uint8_t layerBits, bool is
         Pnt& added = pnts.emplace_back();
         added.index = index;
         added.point = p;
-        if (pntTree_) pntTree_->insert(&added, p.x, p.x, p.y, p.y);
+        places_.push_back(p);
+        if (pntsPlanted_) pntGrid_.insert(index, {p.x, p.x, p.y, p.y});
     }
     pnts[index].layerBits |= layerBits;
     if (isVertex) pnts[index].vertexBits |= layerBits;
@@ -131,7 +133,7 @@ TwoLayerSegsPreproSeg& TwoLayerSegsPrepro::addNewPathSeg(std::vector<int>& list,
     seg.b = b;
     seg.layerBits = layerBits;
     seg.runs = runs;
-    const GridBox box = GridBox::spanning(pnts[a].point, pnts[b].point);
+    const GridBox box = GridBox::spanning(places_[a], places_[b]);
     seg.box = {box.minX, box.maxX, box.minY, box.maxY};
     segEnds_.push_back({a, b, seg.box});
     if (segsPlanted_) segGrid_.insert(index, seg.box);

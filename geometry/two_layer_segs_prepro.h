@@ -2,7 +2,6 @@
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,7 +15,7 @@
 /// On which of the two layers something lies.
 enum LayerBits : std::uint8_t { kFirstLayer = 1, kSecondLayer = 2, kBothLayers = 3 };
 
-struct TwoLayerSegsPreproPnt : QuadTreeIntDataBase {
+struct TwoLayerSegsPreproPnt {
     int index = 0;
     PairInt point;
     std::uint8_t layerBits = 0;   ///< the layers whose contours pass through the point
@@ -63,16 +62,6 @@ struct TwoLayerSegsPreproSeg {
 
     bool endsAt(int point) const { return a == point || b == point; }
 };
-
-/// A quadtree of points that only borrows them.
-class TwoLayerSegsPreproTree : public QuadTreeIntBase {
-public:
-    using QuadTreeIntBase::QuadTreeIntBase;
-    ~TwoLayerSegsPreproTree() override { clearDataVector(); }
-    TwoLayerSegsPreproTree(const TwoLayerSegsPreproTree&) = delete;
-    TwoLayerSegsPreproTree& operator=(const TwoLayerSegsPreproTree&) = delete;
-};
-using TwoLayerSegsPreproPntTree = TwoLayerSegsPreproTree;
 
 /// An input edge from `a` to `b`, and the points that noding put on it, in their order from `a`.
 struct NodedEdge {
@@ -166,7 +155,7 @@ private:
     /// Cuts the runs back that the passes made, and passes again over the pieces, for a few rounds at most. True where
     /// it cut any.
     bool zipWhatThePassesLeft();
-    /// Bounds the trees round the points. The trees are made when first asked.
+    /// Bounds the grids round the points. The grids are made when first asked.
     void plantTrees();
     /// The segments by number, made at its first search since `plantTrees`.
     QuadLeafGrid& segGrid();
@@ -194,7 +183,7 @@ private:
     /// A piece of `whole`, the same way round.
     Seg& addPiece(std::vector<int>& list, int a, int b, const Seg& whole);
 
-    /// The points that lie strictly inside the segment, of those that the point tree holds: in any order.
+    /// The points that lie strictly inside the segment, of those within the bounds of the points' grid: in any order.
     void pointsStrictlyInside(const Seg& seg, std::vector<int>& inside);
     bool checkPntsOnSeg2(Seg& seg);
     /// The ends of the segment take its layers, as `checkPntsOnSeg2` gives them.
@@ -205,8 +194,9 @@ private:
 
     std::vector<std::vector<PairInt>> gridPaths_[2];
     std::vector<std::array<int, 2>> inputEdges_[2];  // point indices of the ends
-    /// Holds every point within `pntTreeBounds_`, once a segment through many grid points has asked it.
-    std::unique_ptr<TwoLayerSegsPreproPntTree> pntTree_;
+    /// The points by number, once a segment through many grid points has asked: those within `pntTreeBounds_`.
+    QuadLeafGrid pntGrid_;
+    bool pntsPlanted_ = false;
     QuadTreeIntBox pntTreeBounds_;
     /// The segments by number, once planted; the order in which a search reports them decides which crossing is cut
     /// first.
@@ -218,6 +208,8 @@ private:
         QuadTreeIntBox box;
     };
     std::vector<SegEnds> segEnds_;
+    /// Where each point lies, as in `pnts`, side by side for the passes and the zip, which read it most.
+    std::vector<PairInt> places_;
     std::vector<int> thisPass_;  // segment indices
     std::vector<int> nextPass_;
     // For the sweep of `markWhatMayCut`, kept between nodings.
@@ -242,6 +234,7 @@ private:
     std::vector<int> leavingOnLayer_[2];                 // segment indices
     std::vector<std::pair<std::uint64_t, int>> byEnds_;  // live segments of one layer by their ends: for `hasDouble`
     std::size_t byEndsCovers_ = 0;                       // the segments made before it; 0 while there is none
+    std::vector<int> cuts_;                              // for `checkPntsOnSeg2`: points inside a segment
     std::vector<int> runBackQueue_;
     std::vector<int> runBack_;
 };

@@ -122,8 +122,8 @@ std::optional<TwoLayerSegsPrepro::ZipCandidate> TwoLayerSegsPrepro::zipCandidate
                         1 - layer,
                         seg.a,
                         seg.b,
-                        pnts[seg.a].point,
-                        pnts[seg.b].point,
+                        places_[seg.a],
+                        places_[seg.b],
                         previousOnLayer_[layer][seg.a],
                         nextOnLayer_[layer][seg.b]};
 }
@@ -143,7 +143,7 @@ void TwoLayerSegsPrepro::followRunBack(const ZipCandidate& seg, int end, const s
     int at = step[end];
     const std::size_t first = runBack_.size();
     for (std::size_t taken = 0; at >= 0 && at != seg.a && at != seg.b && taken < kMostPointsRunBack; ++taken) {
-        const PairInt& p = pnts[at].point;
+        const PairInt& p = places_[at];
         const int64_t along = alongEdge(seg.from, seg.to, p);
         if (towardA ? along >= last : along <= last) {
             // The other contour folds back on itself within the reach, as round a needle's tip thinner than it: the
@@ -165,10 +165,10 @@ bool TwoLayerSegsPrepro::turnsAway(const ZipCandidate& seg, int point, const std
     // A contour that turns so near an end of the segment is crossing it, not running back along it; unless, having
     // run back from the other end, it goes on into that end, or to the point past it that the segment's own contour
     // goes on to: then it runs along the next segment too.
-    const PairInt& p = pnts[point].point;
+    const PairInt& p = places_[point];
     const int ahead = towardA ? seg.a : seg.b, beyond = towardA ? seg.before : seg.after;
-    if (withinCrossingReach(p, pnts[towardA ? seg.b : seg.a].point)) return true;
-    if (!withinCrossingReach(p, pnts[ahead].point)) return false;
+    if (withinCrossingReach(p, places_[towardA ? seg.b : seg.a])) return true;
+    if (!withinCrossingReach(p, places_[ahead])) return false;
     return step[point] != ahead && (beyond < 0 || step[point] != beyond);
 }
 
@@ -176,17 +176,17 @@ bool TwoLayerSegsPrepro::foldsOver(const ZipCandidate& seg, int point) const {
     // The cuts must leave the segment's own contour simple. A point that it passes through already it would pass
     // twice; and where it turns back at an end of the segment, as round a needle's tip thinner than the reach, a point
     // beside the segment can lie beyond the contour's other side, and it would cross itself.
-    const PairInt& p = pnts[point].point;
+    const PairInt& p = places_[point];
     return (pnts[point].layerBits & kBitsOfLayer[seg.layer]) ||
-           (seg.before >= 0 && insideAngle(seg.from, seg.to, p, pnts[seg.before].point)) ||
-           (seg.after >= 0 && insideAngle(seg.to, seg.from, p, pnts[seg.after].point));
+           (seg.before >= 0 && insideAngle(seg.from, seg.to, p, places_[seg.before])) ||
+           (seg.after >= 0 && insideAngle(seg.to, seg.from, p, places_[seg.after]));
 }
 
 void TwoLayerSegsPrepro::cutAtRunBack(const ZipCandidate& seg) {
     // Cut at them, so that both layers run the same pieces there, opposite ways, rather than leave a sliver between
     // them thinner than the grid.
     std::vector<int>& cuts = runBack_;
-    std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(seg.from, seg.to, pnts[point].point); });
+    std::ranges::sort(cuts, {}, [&](int point) { return alongEdge(seg.from, seg.to, places_[point]); });
     const auto [last, end] = std::ranges::unique(cuts);
     cuts.erase(last, end);
     cuts.push_back(seg.b);

@@ -33,7 +33,13 @@ private:
     };
     Span columnsOver(int minX, int maxX) const;
     Span rowsOver(int minY, int maxY) const;
+    /// The first place along an axis, 0 to `side_`, where `holds` does, given that it holds from there on: looked for
+    /// from `guess` outwards.
+    template <class Holds>
+    int firstWhere(double guess, Holds holds) const;
     void visit(int level, int row, int column, const Span& rows, const Span& columns);
+    /// The items of the leaf, by its place row by row, that this search has not reported yet.
+    void report(int leaf);
 
     QuadTreeIntBox bounds_;
     int levels_ = 0;  // below the root
@@ -41,6 +47,9 @@ private:
     // The range of each column of leaves, left to right, and of each row, top to bottom: where the tree's ranges are a
     // single cell, both halves of it are that cell, as the tree's are.
     std::vector<Range> columns_, rows_;
+    struct {
+        double x = 1, y = 1;
+    } leavesPerCell_;
     std::vector<std::vector<int>> leaves_;  // row by row
     std::vector<std::uint32_t> seenIn_;     // by item: the search that reported it last
     std::uint32_t search_ = 0;

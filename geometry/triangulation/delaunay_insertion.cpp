@@ -69,12 +69,18 @@ std::vector<Site> insertionOrder(const std::vector<PairInt>& points, const GridB
 class Mesh {
 public:
     explicit Mesh(std::vector<Site> sites) : sites_(std::move(sites)) {
-        reserveLarge(tails_, 6 * sites_.size());
-        reserveLarge(twins_, 6 * sites_.size());
+        // Each insertion adds two triangles to the two of the start rectangle.
+        const std::size_t most = 6 * (sites_.size() - kCornerCount + 1);
+        reserveLarge(tails_, most);
+        reserveLarge(twins_, most);
+        tails_.assign({0, 3, 1, 0, 2, 3});
+        twins_.assign({5, -1, -1, -1, -1, 0});
+        tails_.resize(most);
+        twins_.resize(most);
         for (int site = kCornerCount; site < static_cast<int>(sites_.size()); ++site) insert(site);
     }
 
-    int halfEdgeCount() const { return static_cast<int>(tails_.size()); }
+    int halfEdgeCount() const { return halfEdgeCount_; }
     const Site& tail(int halfEdge) const { return sites_[tails_[halfEdge]]; }
     int twin(int halfEdge) const { return twins_[halfEdge]; }
 
@@ -142,10 +148,9 @@ private:
 
     /// The fan takes the places of the cavity's triangles, and two new ones.
     void fanCavity(int site) {
-        cavity_.push_back(halfEdgeCount());
-        cavity_.push_back(halfEdgeCount() + 3);
-        tails_.resize(tails_.size() + 6);
-        twins_.resize(twins_.size() + 6);
+        cavity_.push_back(halfEdgeCount_);
+        cavity_.push_back(halfEdgeCount_ + 3);
+        halfEdgeCount_ += 6;
         for (size_t k = 0, before = boundary_.size() - 1; k < boundary_.size(); before = k++) {
             const int first = cavity_[before];
             tails_[first] = site;
@@ -163,8 +168,9 @@ private:
     }
 
     std::vector<Site> sites_;
-    std::vector<int> tails_ = {0, 3, 1, 0, 2, 3};
-    std::vector<int> twins_ = {5, -1, -1, -1, -1, 0};
+    std::vector<int> tails_;  // of every half-edge there is room for: the first `halfEdgeCount_` are in use
+    std::vector<int> twins_;
+    int halfEdgeCount_ = 6;
     int lastTriangle_ = 0;
     std::vector<int> cavity_, pending_;
     std::vector<BoundaryEdge> boundary_;
@@ -207,11 +213,13 @@ void DelaunayTriangulate::insertPnts() {
     const int pointCount = static_cast<int>(points.size());
     const std::vector<int> order = inCreationOrder(mesh, pointCount);
 
-    std::vector<int> place(order.size());  // of each triangle of the mesh in that order
-    for (int t = 0; t < static_cast<int>(order.size()); ++t) place[order[t] / 3] = t;
-    const auto renumbered = [&](int edge) {
-        return edge < 0 ? -1 : 3 * place[edge / 3] + (edge - order[place[edge / 3]] + 3) % 3;
-    };
+    std::vector<int> renumbered(mesh.halfEdgeCount());  // of each half-edge of the mesh, in that order
+    for (int t = 0; t < static_cast<int>(order.size()); ++t) {
+        const int ab = order[t];
+        renumbered[ab] = 3 * t;
+        renumbered[nextHalfEdge(ab)] = 3 * t + 1;
+        renumbered[previousHalfEdge(ab)] = 3 * t + 2;
+    }
     const auto pointOf = [&](int edge) {
         const int index = mesh.tail(edge).index;
         return index < 0 ? index + pointCount : index;
@@ -221,9 +229,12 @@ void DelaunayTriangulate::insertPnts() {
     reserveLarge(twins, 3 * order.size());
     triangles.resize(order.size());
     twins.resize(3 * order.size());
-    for (const int t : place) {
+    for (int t = 0; t < static_cast<int>(order.size()); ++t) {
         const int ab = order[t], bc = nextHalfEdge(ab), ca = previousHalfEdge(ab);
         triangles[t] = {pointOf(ab), pointOf(bc), pointOf(ca)};
-        for (const int edge : {ab, bc, ca}) twins[renumbered(edge)] = renumbered(mesh.twin(edge));
+        for (const int edge : {ab, bc, ca}) {
+            const int twin = mesh.twin(edge);
+            twins[renumbered[edge]] = twin < 0 ? -1 : renumbered[twin];
+        }
     }
 }

@@ -1,6 +1,5 @@
 #include "geometry/triangulation/grid_geometry.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -98,14 +97,9 @@ bool insidesMeet(const GridTriangle& a, const GridTriangle& b) {
     return std::max(s, e) > 0 && std::min(s, e) < length;
 }
 
-int inCircleSign(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d) {
-    constexpr double kRelativeError = 2e-15;  // of the determinant in doubles, against the square of the lifts' sum
-    const Offset<double> da(a, d), db(b, d), dc(c, d);
-    const double estimate = inCircleDeterminant(da, db, dc);
-    const double lifts = da.lift() + db.lift() + dc.lift();
-    if (std::abs(estimate) > kRelativeError * lifts * lifts) return estimate > 0 ? 1 : -1;
-
-    // The determinant is now known to be far below 2^127, so it comes out right even where its terms wrap around.
+int inCircleSignExact(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d) {
+    // Past the filter the determinant is known to be far below 2^127, so it comes out right even where its terms wrap
+    // around.
     const auto exact = static_cast<__int128_t>(inCircleDeterminant<__uint128_t>({a, d}, {b, d}, {c, d}));
     return (exact > 0) - (exact < 0);
 }

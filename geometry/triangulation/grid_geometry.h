@@ -41,9 +41,25 @@ inline int turnSign(const PairInt& a, const PairInt& b, const PairInt& c) {
     return (left > right) - (left < right);
 }
 
+/// `inCircleSign`, right only where its estimate in doubles is too close to call: the determinant is small there.
+int inCircleSignExact(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d);
+
 /// +1 when d lies inside the circle through the counter-clockwise a, b, c, -1 outside, 0 on it. Exact for all
 /// coordinates.
-int inCircleSign(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d);
+inline int inCircleSign(const PairInt& a, const PairInt& b, const PairInt& c, const PairInt& d) {
+    constexpr double kRelativeError = 2e-15;  // of the determinant in doubles, against the square of the lifts' sum
+    const auto offset = [&](const PairInt& p) {
+        return std::array{static_cast<double>(int64_t{p.x} - d.x), static_cast<double>(int64_t{p.y} - d.y)};
+    };
+    const auto [ax, ay] = offset(a);
+    const auto [bx, by] = offset(b);
+    const auto [cx, cy] = offset(c);
+    const double liftA = ax * ax + ay * ay, liftB = bx * bx + by * by, liftC = cx * cx + cy * cy;
+    const double estimate = liftA * (bx * cy - by * cx) + liftB * (cx * ay - cy * ax) + liftC * (ax * by - ay * bx);
+    const double lifts = liftA + liftB + liftC;
+    if (std::abs(estimate) > kRelativeError * lifts * lifts) return estimate > 0 ? 1 : -1;
+    return inCircleSignExact(a, b, c, d);
+}
 
 /// A closed box on the grid. The empty box is inverted.
 struct GridBox {
