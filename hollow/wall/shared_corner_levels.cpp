@@ -160,6 +160,7 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
         return at != besideOpposite.end() ? at->level : StripEdges::kNone;
     };
     std::vector<std::pair<std::vector<const Round*>, int>> leavingAndBack;  // arcs, and the level of both their ends
+    int arcsFromLayerToLayer = 0;  // each climbs once, up or down the upright edge at the point
     for (const Round& start : round) {
         // An arc starts on a contour edge, or beside a segment that the layers run opposite ways, and runs on over
         // edges of the plane alone.
@@ -189,6 +190,7 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
             level = triangle->level;
         }
         climbs += level != endLevel;
+        arcsFromLayerToLayer += endLevel != startLevel;
         if (climbs <= 1) continue;
         // Between two contour edges of one layer the wall may leave the layer and come back, up and down the upright
         // edge at the point, where it does so once round the point; beside a segment run both ways it stays on the
@@ -208,8 +210,10 @@ void SharedCornerLevels::climbOnceRound(std::span<const Round> round, std::span<
             levels_[key(shared, arc[i]->from, arc[i]->to)] = i < best ? startLevel : endLevel;
         }
     }
-    // Where two or more arcs would do so, their upright faces would meet on that edge: each stays on its layer.
-    if (leavingAndBack.size() < 2) return;
+    // The upright edge at the point takes two faces, one for each climb round it. Where an arc that leaves its layer
+    // and comes back would climb there beside another climb, more faces would meet on that edge: such arcs then
+    // stay on their layers.
+    if (arcsFromLayerToLayer + 2 * std::ssize(leavingAndBack) <= 2) return;
     for (const auto& [arc, level] : leavingAndBack) {
         for (const Round* triangle : arc) levels_[key(shared, triangle->from, triangle->to)] = level;
     }

@@ -33,6 +33,22 @@ TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeW
     }
 }
 
+TEST(WallStrip, StaysOnALayerBetweenTwoOfItsRingsThatTouchAtAPointWhereTheOtherLayerClimbs) {
+    // From a turned terrace. Two rings of the upper layer touch at a point that the lower contour passes straight
+    // through: round the point the wall climbs from the lower contour to each upper ring, and between the two rings,
+    // over the lower cavity, the rule by kind of triangle took the point down and back up. That arc alone left its
+    // layer, and four upright faces stood on the point's upright edge.
+    const Hollow::Paths lower = gridRing({{-300, 80}, {0, 0}, {290, -78}, {290, 400}, {-300, 400}});
+    Hollow::Paths upper = gridRing({{-870, 110}, {0, 0}, {20, 70}, {-950, 620}});
+    upper.push_back(gridRing({{60, 50}, {0, 0}, {610, -610}, {1150, -560}}).front());
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        EXPECT_EQ(facesOnTheUprightEdgeAtTheOrigin(strip), 2);
+        expectSectionsClosed(strip);
+    }
+}
+
 TEST(WallStrip, ClimbsOnceRoundASharedPointWhereATriangleHasASecondSharedCornerAcrossAChord) {
     // The contours cross at two points 34 grid units apart and run between them as a lens two units wide. The chord
     // between the two points cuts the plane's triangles round each of them, and those with both as corners took the
