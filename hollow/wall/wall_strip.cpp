@@ -281,7 +281,7 @@ private:
         turns_.reserve(deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
             const PlaneTriangle& points = deferred_[i].points;
-            for (int k = 0; k < 3; ++k) deferredAt(points[k], points[(k + 1) % 3]) = i;
+            for (int k = 0; k < 3; ++k) deferredSlot(points[k], points[(k + 1) % 3]) = i;
             push(0, i);
         }
 
@@ -303,7 +303,12 @@ private:
     }
 
     /// The deferred triangle that runs the edge of the plane from `from` to `to`, or `StripEdges::kNone`.
-    int& deferredAt(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
+    int deferredAt(int from, int to) const {
+        const StripEdges::Edge* edge = edges_.find(from, to);
+        return edge ? edge->deferred[from > to] : StripEdges::kNone;
+    }
+    /// Where that triangle is kept; the edge is added where the strip has not touched it yet.
+    int& deferredSlot(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
 
     /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
     /// its height alone, in the plane's turn.
