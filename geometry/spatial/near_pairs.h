@@ -16,5 +16,5 @@ struct Extent2D {
 
 /// Every pair of `boxes` that overlap or touch, and some that only lie near, each once, the lower index first, in no
 /// particular order. The work goes with the pairs that lie near each other rather than with all pairs; cells are never
-/// finer than `finestCell`, in the boxes' unit.
+/// finer than `finestCell`, in the boxes' unit, which must be above 0.
 std::vector<std::pair<std::size_t, std::size_t>> nearPairs(std::span<const Extent2D> boxes, double finestCell);

@@ -44,30 +44,21 @@ public:
     }
     /// As above, where `edge` is the edge of the plane between the two corners' points.
     static void want(StripEdges::Edge& edge, const StripCorner& from, const StripCorner& to) {
-        edge.wanted |= 1 << halfEdge(from, to);
-        std::uint8_t& asked = edge.asked[eitherWay(from, to)];
+        edge.wanted |= 1 << StripEdges::halfEdge(from, to);
+        std::uint8_t& asked = edge.asked[StripEdges::eitherWay(from, to)];
         asked = std::min<std::uint8_t>(asked + 1, StripEdges::kAskedTwice);
     }
     bool wasWanted(const StripCorner& from, const StripCorner& to) const {
         const StripEdges::Edge* edge = edges_.find(from.point, to.point);
-        return edge && (edge->wanted >> halfEdge(from, to) & 1);
+        return edge && (edge->wanted >> StripEdges::halfEdge(from, to) & 1);
     }
     bool isStillWanted(const StripCorner& from, const StripCorner& to) const {
         const StripEdges::Edge* edge = edges_.find(from.point, to.point);
-        return edge && (edge->wanted >> halfEdge(from, to) & 1) && edge->asked[eitherWay(from, to)] == 1;
+        return edge && (edge->wanted >> StripEdges::halfEdge(from, to) & 1) &&
+               edge->asked[StripEdges::eitherWay(from, to)] == 1;
     }
 
 private:
-    /// Which of the eight half-edges over one edge of the plane runs from `from` to `to`: from its lower point or
-    /// back, and the levels of its two ends. Over the upright edge at a shared point only the levels tell.
-    static int halfEdge(const StripCorner& from, const StripCorner& to) {
-        return (from.point > to.point) << 2 | from.level << 1 | to.level;
-    }
-    /// One half-edge for both ways of an edge between the levels; along a level each way counts apart.
-    static int eitherWay(const StripCorner& from, const StripCorner& to) {
-        return from.level > to.level ? halfEdge(to, from) : halfEdge(from, to);
-    }
-
     StripEdges& edges_;
 };
 
@@ -290,7 +281,7 @@ private:
         turns_.reserve(deferred_.size());
         for (int i = 0; i < std::ssize(deferred_); ++i) {
             const PlaneTriangle& points = deferred_[i].points;
-            for (int k = 0; k < 3; ++k) deferredAt(points[k], points[(k + 1) % 3]) = i;
+            for (int k = 0; k < 3; ++k) deferredSlot(points[k], points[(k + 1) % 3]) = i;
             push(0, i);
         }
 
@@ -312,7 +303,12 @@ private:
     }
 
     /// The deferred triangle that runs the edge of the plane from `from` to `to`, or `StripEdges::kNone`.
-    int& deferredAt(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
+    int deferredAt(int from, int to) const {
+        const StripEdges::Edge* edge = edges_.find(from, to);
+        return edge ? edge->deferred[from > to] : StripEdges::kNone;
+    }
+    /// Where that triangle is kept; the edge is added where the strip has not touched it yet.
+    int& deferredSlot(int from, int to) { return edges_.findOrAdd(from, to).deferred[from > to]; }
 
     /// A retry takes only half-edges that have been asked for once. A flat triangle asks no neighbour: it is laid by
     /// its height alone, in the plane's turn.
