@@ -16,8 +16,10 @@
 //
 //     r:  ... P --forth--> Q ...        s:  ... Q --back--> P ...
 //
-// `forth` passes no point of s between P and Q, nor `back` one of r. Where the lens is a sliver, both rings come to run
-// from P to Q through the inner points of both runs.
+// `forth` passes no point of s between P and Q. Where the lens is a sliver and `back` passes no point of r either, both
+// rings come to run from P to Q through the inner points of both runs. Where `back` passes points of r, as a spike of
+// s that runs on past Q inside r and comes back does, and no point of it lies outside r, s comes to run `forth` back
+// instead: the lens lies inside r, so the layer covers what it covered, once.
 
 namespace {
 
@@ -119,6 +121,23 @@ bool isSimpleSide(const PairInt& p, const std::vector<PairInt>& inner, const Pai
     return isSimplePath(side);
 }
 
+/// Whether p lies strictly outside the ring, by its winding number: exact. A point on its boundary is not outside.
+bool strictlyOutside(const PairInt& p, const Ring& ring) {
+    int winding = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PairInt& a = ring[i];
+        const PairInt& b = ring[(i + 1) % ring.size()];
+        const int turn = turnSign(a, b, p);
+        if (turn == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+            p.y <= std::max(a.y, b.y)) {
+            return false;
+        }
+        if (a.y <= p.y && b.y > p.y && turn > 0) ++winding;
+        if (a.y > p.y && b.y <= p.y && turn < 0) --winding;
+    }
+    return winding == 0;
+}
+
 /// A lens, and the side that its two rings are to share.
 struct Share {
     Lens lens;
@@ -141,9 +160,16 @@ std::optional<Share> findShare(const std::vector<Ring>& rings, std::size_t r, st
         if (!qInS || !pInS || p == q) continue;
         const Lens lens{forth, Run{s, *qInS, *pInS}};
         if (isOneEdge(rings, lens.forth) && isOneEdge(rings, lens.back)) continue;  // one edge that both run: shared
-        const std::vector<PairInt> back = innerPointsOf(rings, lens.back);
-        if (std::ranges::any_of(back, [&](const PairInt& point) { return passesOfR.contains(point); })) continue;
         if (!isSliver(rings, lens)) continue;
+        const std::vector<PairInt> back = innerPointsOf(rings, lens.back);
+        if (std::ranges::any_of(back, [&](const PairInt& point) { return passesOfR.contains(point); })) {
+            // A spike of s that runs on past Q through points of r and back, as the noding of a neighbouring layer
+            // can leave it across r's side. Where it stays inside r, s runs r's side instead.
+            if (std::ranges::none_of(back, [&](const PairInt& point) { return strictlyOutside(point, ringR); })) {
+                return Share{lens, innerPointsOf(rings, lens.forth)};
+            }
+            continue;
+        }
         std::vector<PairInt> inner = sharedSide(rings, lens);
         if (isSimpleSide(p, inner, q)) return Share{lens, std::move(inner)};
     }

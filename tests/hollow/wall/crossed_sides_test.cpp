@@ -103,6 +103,31 @@ TEST(CrossedSides, TwoRingsOverlappingInASliverAlongOneSideComeToRunTheSamePoint
     }
 }
 
+TEST(CrossedSides, ASpikeThatRunsOnInsideTheOtherRingThroughItsPointsRunsItsSideInstead) {
+    // From two slab boxes side by side, at a 3 mm wall: two cavity rings of one layer run along one line, a spike of
+    // `spiked` touching `long` from outside. The noding against the layer above put its points on both: on `long`'s
+    // side a, p, e and others, on the spike's sides p, e, and a on its way back. The spike now runs on from p through
+    // e, turns at its tip and comes back to a, inside `long`: the two overlap in a sliver through three points that
+    // both pass, and no order along a side is both runs'. The strip over the layer took it for a cavity covered twice
+    // and stood faces on each other.
+    const PairInt a{-17288, 1189}, p{-17267, 1195}, e{-17242, 1202};
+    const Ring longRing{
+        {-17358, 1168}, a, p, {-17259, 1197}, e, {-17230, 1206}, {-17188, 1219}, {-17146, 1232}, {-17139, 1234},
+        {-17193, 1263}};
+    const Ring spiked{{-17344, 1171}, {-17306, 1183}, {-17283, 1190}, p, {-17253, 1199}, e, {-17237, 1204}, a,
+                      {-17293, 1187}, {-17359, 1167}, {-17450, 1130}};
+    ASSERT_TRUE(isSimple(longRing) && isSimple(spiked));
+    ASSERT_TRUE(anyPointInsideTheOther(longRing, spiked));
+    std::vector<Ring> rings{longRing, spiked};
+    shareCrossedSides(rings);
+    EXPECT_EQ(rings[0], longRing);
+    EXPECT_EQ(
+        rings[1],
+        (Ring{{-17344, 1171}, {-17306, 1183}, {-17283, 1190}, p, a, {-17293, 1187}, {-17359, 1167}, {-17450, 1130}}));
+    EXPECT_FALSE(anyPointInsideTheOther(rings[0], rings[1]));
+    for (const Ring& ring : rings) EXPECT_TRUE(isSimple(ring));
+}
+
 TEST(CrossedSides, LeavesASliverThatTurnsBackAlongTheSideItsRingsShare) {
     // The side that `inside` and `outside` share runs from (0, 0) east, up and back west to (0, 100), round a bay of
     // `outside`; `outside` runs it back through points that lie inside `inside` by a unit or less. The two overlap in a
