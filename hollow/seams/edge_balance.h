@@ -78,9 +78,10 @@ private:
     }
 
     std::vector<std::uint32_t> firstEdgeOf_;  // by lower vertex, into `edges_`; one more than there are vertices
-    std::vector<Edge> edges_;                 // by lower vertex, then in the order first run
-    std::vector<Counted> maybeOpen_;          // open when counted, or run since, by first run
-    std::vector<bool> listed_;                // by index into `edges_`: whether in `maybeOpen_`
+    // By lower vertex; a vertex's edges run up in the order first run up, then those only run down.
+    std::vector<Edge> edges_;
+    std::vector<Counted> maybeOpen_;  // open when counted, or run since, by first run
+    std::vector<bool> listed_;        // by index into `edges_`: whether in `maybeOpen_`
     // Edges first run after the table was made, such as those of the fans of split triangles, in that order.
     PointKeyIndex laterIndex_;
     std::vector<OpenEdge> later_;
