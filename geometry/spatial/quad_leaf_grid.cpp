@@ -46,7 +46,8 @@ void QuadLeafGrid::reset(const QuadTreeIntBox& bounds, int depth) {
     }
     std::ranges::reverse(rows_);  // the upper half first
     // Halving makes the leaves along an axis nearly equally wide: a coordinate's leaf is guessed from its offset.
-    const auto cells = [](int low, int high) { return static_cast<double>(high) - low + 1; };
+    // Bounds that hold no cell (an empty grid) count as one, so that the guess stays a number.
+    const auto cells = [](int low, int high) { return std::max(static_cast<double>(high) - low + 1, 1.0); };
     leavesPerCell_ = {side_ / cells(bounds.minX, bounds.maxX), side_ / cells(bounds.minY, bounds.maxY)};
     leaves_.resize(static_cast<std::size_t>(side_) * side_);
     for (std::vector<int>& leaf : leaves_) leaf.clear();
