@@ -321,9 +321,9 @@ void SharedCornerLevels::takeOppositeRunsApart(const std::vector<int>& plane) {
         const std::optional<int> levelOfOne = levelOfSliver(one), levelOfOther = levelOfSliver(other);
         if (levelOfOne && levelOfOther) continue;
         if (levelOfOne || levelOfOther) {
-            const Side& free = levelOfOne ? other : one;
+            const Side& unset = levelOfOne ? other : one;
             const int taken = levelOfOne ? *levelOfOne : *levelOfOther;
-            if (free.byKind == taken) laySliver(free, 1 - taken);
+            if (unset.byKind == taken) laySliver(unset, 1 - taken);
             continue;
         }
         laySliver(one, one.beside);
