@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -285,11 +286,13 @@ TEST(OpenBottom, TakesAPlinthThatEndsWithinTheCutsReach) {
 }
 
 /// The model and its wall after hollowing `shape` over an open bottom, whether or not the base was opened; empty, with
-/// a failure, where it was not hollowed.
-kit::Triangles hollowedOverAnOpenBottom(const kit::Triangles& shape, float wall) {
+/// a failure, where it was not hollowed. Without a `precision`, at the task's own.
+kit::Triangles hollowedOverAnOpenBottom(const kit::Triangles& shape, float wall,
+                                        std::optional<float> precision = std::nullopt) {
     TaskProbe task;
     const ModelBase& model = task.add(shape);
     task.wallThickness = wall;
+    if (precision) task.precision = *precision;
     task.bottomMode = BottomMode::Open;
     task.run();
     if (task.results.at(0).code != DigEmptyBase::kHollowed) {
@@ -618,14 +621,8 @@ TEST(OpenBottom, LeavesACupAsThickAsTheWallSolidHoweverFinelyItIsCut) {
 
 TEST(OpenBottom, StandsNoSkirtOnARingOfTheCavityThatEnclosesNothing) {
     // Each leg is exactly two walls thick at its foot, and thicker above: the cavity starts as a line in each leg.
-    TaskProbe task;
-    const ModelBase& model = task.add(kit::arch());
-    task.wallThickness = 3;
-    task.precision = 0.3f;
-    task.bottomMode = BottomMode::Open;
-    task.run();
-    ASSERT_EQ(task.results.at(0).code, DigEmptyBase::kHollowed);
-    const kit::Triangles shell = kit::joined(kit::liveFaces(model.mesh), task.results[0].wall);
+    const kit::Triangles shell = hollowedOverAnOpenBottom(kit::arch(), 3, 0.3f);
+    ASSERT_FALSE(shell.empty());
     EXPECT_EQ(kit::coincidentFacePairs(shell), 0);
     EXPECT_EQ(kit::unpairedRunCount(shell), 0);
 }

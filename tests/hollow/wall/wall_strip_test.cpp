@@ -16,6 +16,17 @@ int facesOnTheUprightEdgeAtTheOrigin(const kit::Triangles& strip) {
     }));
 }
 
+/// The strip between `lower` and `upper`, from both workers, has no edge of more than two faces, closed sections, and
+/// `faces` faces on the upright edge at the origin: two where the wall climbs there once, none where it does not.
+void expectFacesOnTheUprightEdgeAtTheOrigin(const Hollow::Paths& lower, const Hollow::Paths& upper, int faces) {
+    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
+        SCOPED_TRACE(worker);
+        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
+        EXPECT_EQ(facesOnTheUprightEdgeAtTheOrigin(strip), faces);
+        expectSectionsClosed(strip);
+    }
+}
+
 TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeWaysToAContourEdgeOfThatLayer) {
     // From a turned bunny. The lower section is a quad with a corner at the point, the upper one a sliver that passes
     // through it and runs on down the quad's side for a few grid units, the other way: below the point the two lie on
@@ -25,12 +36,7 @@ TEST(WallStrip, StaysOnALayerRoundASharedPointFromASideThatTheLayersRunOppositeW
     // bounds the way round started from, and stood four upright faces on the point's upright edge.
     const Hollow::Paths lower = gridRing({{-75, -99}, {0, 0}, {-95, 177}, {-160, 115}});
     const Hollow::Paths upper = gridRing({{257, 78}, {46, 47}, {0, 0}, {-4, -5}, {-13, -13}, {-476, -407}});
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        EXPECT_EQ(facesOnTheUprightEdgeAtTheOrigin(strip), 0);
-        expectSectionsClosed(strip);
-    }
+    expectFacesOnTheUprightEdgeAtTheOrigin(lower, upper, 0);
 }
 
 TEST(WallStrip, StaysOnALayerBetweenTwoOfItsRingsThatTouchAtAPointWhereTheOtherLayerClimbs) {
@@ -41,12 +47,7 @@ TEST(WallStrip, StaysOnALayerBetweenTwoOfItsRingsThatTouchAtAPointWhereTheOtherL
     const Hollow::Paths lower = gridRing({{-300, 80}, {0, 0}, {290, -78}, {290, 400}, {-300, 400}});
     Hollow::Paths upper = gridRing({{-870, 110}, {0, 0}, {20, 70}, {-950, 620}});
     upper.push_back(gridRing({{60, 50}, {0, 0}, {610, -610}, {1150, -560}}).front());
-    for (const auto& [worker, strip] : stripsOfBothWorkers(lower, upper)) {
-        SCOPED_TRACE(worker);
-        EXPECT_EQ(kit::edgesOfMoreThanTwoFaces(strip), 0);
-        EXPECT_EQ(facesOnTheUprightEdgeAtTheOrigin(strip), 2);
-        expectSectionsClosed(strip);
-    }
+    expectFacesOnTheUprightEdgeAtTheOrigin(lower, upper, 2);
 }
 
 TEST(WallStrip, ClimbsOnceRoundASharedPointWhereATriangleHasASecondSharedCornerAcrossAChord) {
