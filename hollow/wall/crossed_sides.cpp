@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -121,8 +122,8 @@ bool isSimpleSide(const PairInt& p, const std::vector<PairInt>& inner, const Pai
     return isSimplePath(side);
 }
 
-/// Whether p lies strictly outside the ring, by its winding number: exact. A point on its boundary is not outside.
-bool strictlyOutside(const PairInt& p, const Ring& ring) {
+/// Whether p lies strictly outside the loop of the ring, by its winding number: exact. A point on it is not outside.
+bool outsideTheLoop(const PairInt& p, const Ring& ring) {
     int winding = 0;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const PairInt& a = ring[i];
@@ -138,14 +139,60 @@ bool strictlyOutside(const PairInt& p, const Ring& ring) {
     return winding == 0;
 }
 
+/// Whether the ring runs counter-clockwise, round what it encloses; a hole's ring runs the other way.
+bool runsCounterClockwise(const Ring& ring) {
+    __int128 twiceArea = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PairInt& a = ring[i];
+        const PairInt& b = ring[(i + 1) % ring.size()];
+        twiceArea += static_cast<__int128>(a.x) * b.y - static_cast<__int128>(b.x) * a.y;
+    }
+    return twiceArea > 0;
+}
+
+/// Whether p lies on a side of the ring.
+bool onTheLoop(const PairInt& p, const Ring& ring) {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const PairInt &a = ring[i], &b = ring[(i + 1) % ring.size()];
+        if (turnSign(a, b, p) == 0 && GridBox::spanning(a, b).contains(p)) return true;
+    }
+    return false;
+}
+
+/// Whether the run from `from` through `inner` to `to` lies in what the ring covers, its loop included: every point
+/// and the middle of every side covered, and no side properly crossing the loop. A ring that runs clockwise covers
+/// what lies outside its loop. Coordinates are doubled so that the middles are grid points.
+bool runStaysIn(const PairInt& from, const std::vector<PairInt>& inner, const PairInt& to, const Ring& ring) {
+    const auto doubled = [](const PairInt& point) { return PairInt{2 * point.x, 2 * point.y}; };
+    Ring loop;
+    for (const PairInt& point : ring) loop.push_back(doubled(point));
+    const bool coversInside = runsCounterClockwise(ring);
+    const auto covered = [&](const PairInt& point) {
+        return onTheLoop(point, loop) || outsideTheLoop(point, loop) != coversInside;
+    };
+    std::vector<PairInt> run{doubled(from)};
+    for (const PairInt& point : inner) run.push_back(doubled(point));
+    run.push_back(doubled(to));
+    for (std::size_t k = 0; k + 1 < run.size(); ++k) {
+        const PairInt &a = run[k], &b = run[k + 1];
+        if (!covered(a) || !covered(PairInt{(a.x + b.x) / 2, (a.y + b.y) / 2})) return false;
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const PairInt &c = loop[i], &d = loop[(i + 1) % loop.size()];
+            if (turnSign(a, b, c) * turnSign(a, b, d) < 0 && turnSign(c, d, a) * turnSign(c, d, b) < 0) return false;
+        }
+    }
+    return covered(run.back());
+}
+
 /// A lens, and the side that its two rings are to share.
 struct Share {
     Lens lens;
     std::vector<PairInt> inner;
 };
 
-/// The first lens of rings r and s, in the order that r runs, that is a sliver that they can share.
-std::optional<Share> findShare(const std::vector<Ring>& rings, std::size_t r, std::size_t s) {
+/// The first lens of rings r and s, in the order that r runs, that is a sliver that they can share; with `spikesOnly`,
+/// only a spike of s that lies in r.
+std::optional<Share> findShare(const std::vector<Ring>& rings, std::size_t r, std::size_t s, bool spikesOnly) {
     const Ring &ringR = rings[r], &ringS = rings[s];
     const Passes passesOfR(ringR), passesOfS(ringS);
     std::vector<std::size_t> shared;
@@ -165,11 +212,10 @@ std::optional<Share> findShare(const std::vector<Ring>& rings, std::size_t r, st
         if (std::ranges::any_of(back, [&](const PairInt& point) { return passesOfR.contains(point); })) {
             // A spike of s that runs on past Q through points of r and back, as the noding of a neighbouring layer
             // can leave it across r's side. Where it stays inside r, s runs r's side instead.
-            if (std::ranges::none_of(back, [&](const PairInt& point) { return strictlyOutside(point, ringR); })) {
-                return Share{lens, innerPointsOf(rings, lens.forth)};
-            }
+            if (runStaysIn(q, back, p, ringR)) return Share{lens, innerPointsOf(rings, lens.forth)};
             continue;
         }
+        if (spikesOnly) continue;
         std::vector<PairInt> inner = sharedSide(rings, lens);
         if (isSimpleSide(p, inner, q)) return Share{lens, std::move(inner)};
     }
@@ -226,18 +272,22 @@ std::vector<std::pair<std::size_t, std::size_t>> touchingPairs(const std::vector
 
 void shareCrossedSides(std::vector<std::vector<PairInt>>& rings) {
     if (rings.size() < 2) return;
-    // A share gives one ring of the two, or both, points of the other that it did not pass, and takes none from
-    // either: so the shares come to an end. A share can make a ring pass a point of a third ring that it did not touch
-    // before, so the pairs are found again among the rings that changed, until none does.
+    // A share gives one ring of the two, or both, points of the other that it did not pass, or takes a spike's points
+    // from one where it runs the other's side instead, and takes nothing else: so the shares come to an end. A share
+    // can make a ring pass a point of a third ring that it did not touch before, so the pairs are found again among the
+    // rings that changed, until none does.
     std::vector<bool> changed(rings.size(), true);
     for (bool any = true; any;) {
         const std::vector<std::pair<std::size_t, std::size_t>> touching = touchingPairs(rings, changed);
         changed.assign(rings.size(), false);
         any = false;
         for (const auto& [r, s] : touching) {
-            while (std::optional<Share> found = findShare(rings, r, s)) {
-                share(rings, *found);
-                changed[r] = changed[s] = any = true;
+            // Each ring of the pair in turn may be the one with the spike.
+            for (const auto& [first, second, spikesOnly] : {std::tuple{r, s, false}, std::tuple{s, r, true}}) {
+                while (std::optional<Share> found = findShare(rings, first, second, spikesOnly)) {
+                    share(rings, *found);
+                    changed[r] = changed[s] = any = true;
+                }
             }
         }
     }

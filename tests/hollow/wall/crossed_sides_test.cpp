@@ -118,14 +118,28 @@ TEST(CrossedSides, ASpikeThatRunsOnInsideTheOtherRingThroughItsPointsRunsItsSide
                       {-17293, 1187}, {-17359, 1167}, {-17450, 1130}};
     ASSERT_TRUE(isSimple(longRing) && isSimple(spiked));
     ASSERT_TRUE(anyPointInsideTheOther(longRing, spiked));
-    std::vector<Ring> rings{longRing, spiked};
+    const Ring mended{{-17344, 1171}, {-17306, 1183}, {-17283, 1190}, p, a,
+                      {-17293, 1187}, {-17359, 1167}, {-17450, 1130}};
+    // Whichever of the two comes first.
+    for (const bool spikedFirst : {false, true}) {
+        SCOPED_TRACE(spikedFirst);
+        std::vector<Ring> rings = spikedFirst ? std::vector{spiked, longRing} : std::vector{longRing, spiked};
+        shareCrossedSides(rings);
+        EXPECT_EQ(rings[spikedFirst ? 1 : 0], longRing);
+        EXPECT_EQ(rings[spikedFirst ? 0 : 1], mended);
+        EXPECT_FALSE(anyPointInsideTheOther(rings[0], rings[1]));
+        for (const Ring& ring : rings) EXPECT_TRUE(isSimple(ring));
+    }
+}
+
+TEST(CrossedSides, KeepsASpikeWhoseSideRunsOutsideTheOtherRing) {
+    // Every point of the spike lies on `notched` or inside it, but the spike's side from (10, 0) to (20, 0) runs
+    // under the notch at (15, 1), outside it: running `notched`'s side there would leave that triangle in neither.
+    const Ring notched{{0, 0}, {10, 0}, {15, 1}, {20, 0}, {30, 0}, {30, 20}, {0, 20}};
+    const Ring spiked{{-10, -10}, {40, -10}, {40, -2}, {10, 0}, {20, 0}, {15, 2}, {0, 0}, {-10, -2}};
+    std::vector<Ring> rings{notched, spiked};
     shareCrossedSides(rings);
-    EXPECT_EQ(rings[0], longRing);
-    EXPECT_EQ(
-        rings[1],
-        (Ring{{-17344, 1171}, {-17306, 1183}, {-17283, 1190}, p, a, {-17293, 1187}, {-17359, 1167}, {-17450, 1130}}));
-    EXPECT_FALSE(anyPointInsideTheOther(rings[0], rings[1]));
-    for (const Ring& ring : rings) EXPECT_TRUE(isSimple(ring));
+    EXPECT_EQ(rings[1], spiked);
 }
 
 TEST(CrossedSides, LeavesASliverThatTurnsBackAlongTheSideItsRingsShare) {
